@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvex {
+
+// Tech bases and lists keep the numeric codes the files use.
+enum class TechBase : std::int16_t { InnerSphere = 1, Clan = 2 };
+
+namespace list {
+constexpr int energy = 1;
+constexpr int ballistic = 2;
+constexpr int ballisticAmmo = 3;
+constexpr int missile = 4;
+constexpr int missileAmmo = 5;
+constexpr int other = 6;
+// The equipment the construction options add by themselves, addressed by fixed index.
+constexpr int internal = 7;
+}  // namespace list
+
+// Fixed rows of the internal list. Rows 11 to 13 differ between the tech bases.
+namespace internal_item {
+constexpr int heatSink = 1;
+constexpr int doubleHeatSink = 2;
+constexpr int jumpJet = 3;
+constexpr int improvedJumpJet = 4;
+constexpr int endoSteel = 5;
+constexpr int ferroFibrous = 6;
+constexpr int laserReflective = 7;
+constexpr int reactive = 8;
+constexpr int masc = 9;
+constexpr int targetingComputer = 10;
+constexpr int tripleStrengthMyomerIS = 11;
+constexpr int compactHeatSinkIS = 12;
+constexpr int superchargerIS = 13;
+constexpr int laserHeatSinkClan = 11;
+constexpr int superchargerClan = 12;
+}  // namespace internal_item
+
+struct ItemRef {
+    std::int16_t techBase = 0;
+    std::int16_t listType = 0;
+    std::int16_t itemIndex = 0;
+    friend bool operator==(const ItemRef&, const ItemRef&) = default;
+};
+
+struct EquipmentRecord {
+    std::string name;
+    float weight = 0.0f;  // negative -k: SpecialValues entry k
+    std::int16_t criticals = 0;  // negative -k: SpecialValues entry k; in a list header: the count
+    std::int16_t heat = 0;
+    std::int16_t damage = 0;  // negative -k: SpecialValues entry k
+    std::string rangeText;
+    bool directFire = false;
+    bool explosive = false;
+    std::int16_t battleValue = 0;
+    std::int32_t price = 0;
+    std::int16_t bvCategory = 0;
+    std::string minRange;
+    std::string shortRange;
+    std::string mediumRange;
+    std::string longRange;
+    bool splittable = false;
+    bool turretMountable = false;
+    friend bool operator==(const EquipmentRecord&, const EquipmentRecord&) = default;
+};
+
+// The whole equipment database, indexed (techBase 0..B, listType 0..L, item 0..N).
+// Entry (b, t, 0) is the list header whose criticals hold the list's count.
+// Lookups outside the table answer an empty record, so a damaged design file that
+// names a row the database lacks cannot read past the table.
+class EquipmentTable {
+public:
+    EquipmentTable() = default;
+    EquipmentTable(int bases, int lists, int items);
+
+    int bases() const { return bases_; }
+    int lists() const { return lists_; }
+    int items() const { return items_; }
+
+    bool contains(int techBase, int listType, int itemIndex) const;
+    const EquipmentRecord& at(int techBase, int listType, int itemIndex) const;
+    EquipmentRecord& at(int techBase, int listType, int itemIndex);
+    const EquipmentRecord& record(const ItemRef& ref) const {
+        return at(ref.techBase, ref.listType, ref.itemIndex);
+    }
+    // Number of items of a list, from its header entry.
+    int count(int techBase, int listType) const;
+
+    friend bool operator==(const EquipmentTable&, const EquipmentTable&) = default;
+
+private:
+    std::size_t offset(int techBase, int listType, int itemIndex) const;
+
+    int bases_ = 0;
+    int lists_ = 0;
+    int items_ = 0;
+    std::vector<EquipmentRecord> records_;
+};
+
+}  // namespace tarvex

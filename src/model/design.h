@@ -1,0 +1,244 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/equipment.h"
+
+namespace tarvex {
+
+// Body locations 1..8; a quad's 5..8 are its front and back legs.
+namespace loc {
+constexpr int HD = 1;
+constexpr int LT = 2;
+constexpr int CT = 3;
+constexpr int RT = 4;
+constexpr int LA = 5;
+constexpr int RA = 6;
+constexpr int LL = 7;
+constexpr int RL = 8;
+constexpr int count = 8;
+}  // namespace loc
+
+constexpr std::array<const char*, 9> locationShortCodes{"", "HD", "LT", "CT", "RT",
+                                                         "LA", "RA", "LL", "RL"};
+constexpr std::array<const char*, 9> locationNames{"",          "Head",      "Left Torso",
+                                                    "Center Torso", "Right Torso", "Left Arm",
+                                                    "Right Arm", "Left Leg",  "Right Leg"};
+constexpr std::array<const char*, 9> quadLocationNames{
+    "",          "Head",           "Left Torso",      "Center Torso",   "Right Torso",
+    "Left Front Leg", "Right Front Leg", "Left Back Leg", "Right Back Leg"};
+
+// Armor positions: 1..8 the front of the location with that code, 12..14 the rear
+// of LT, CT and RT (location + 10). 9..11 do not exist.
+namespace armorpos {
+constexpr int rearOffset = 10;
+constexpr std::array<int, 11> all{1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
+constexpr bool valid(int p) { return (p >= 1 && p <= 8) || (p >= 12 && p <= 14); }
+constexpr bool isTorso(int p) { return p == 2 || p == 3 || p == 4 || p == 12 || p == 13 || p == 14; }
+}  // namespace armorpos
+
+// Built-in components occupying slots without a database row; stored negated.
+enum class FixedItem : std::int16_t {
+    Cockpit = 1,
+    Sensors = 2,
+    LifeSupport = 3,
+    Engine = 4,
+    Gyro = 5,
+    ShoulderActuator = 6,
+    UpperArmActuator = 7,
+    LowerArmActuator = 8,
+    HandActuator = 9,
+    HipActuator = 10,
+    UpperLegActuator = 11,
+    LowerLegActuator = 12,
+    FootActuator = 13,
+    Blocked = 14,
+    CommandConsole = 15,
+    VariableRangeTargeting = 16,
+    MultiTracIITargeting = 17,
+    MechanicalJumpBooster = 18,
+    NullSignatureSystem = 19,
+    Turret = 20,
+};
+constexpr std::int16_t fixedContent(FixedItem f) { return static_cast<std::int16_t>(-static_cast<int>(f)); }
+
+extern const std::array<const char*, 21> FixedItemNames;
+
+// Slot flag bits.
+namespace slotflag {
+constexpr std::int16_t rear = 1;
+constexpr std::int16_t armored = 2;
+constexpr std::int16_t turret = 4;
+constexpr std::int16_t artemis = 8;
+}  // namespace slotflag
+
+// Slot styles: the normal look and the raised look of an armored component.
+constexpr int styleNormal = 1;
+constexpr int styleArmored = 2;
+
+struct SlotEntry {
+    std::int16_t techBase = 0;  // in slot 0: the location's slot count
+    std::int16_t listType = 0;
+    std::int16_t content = 0;  // >0 item index, <0 minus a FixedItem code, 0 empty
+    std::int16_t mountedRow = 0;
+    std::int16_t flags = 0;
+    std::string text;  // what the slot cell shows
+    int style = styleNormal;
+    friend bool operator==(const SlotEntry&, const SlotEntry&) = default;
+};
+
+constexpr int slotsPerLocation = 12;
+using LocationSlots = std::array<SlotEntry, slotsPerLocation + 1>;
+
+// The eight locations' slots 0..12; index 0 of the outer array is never a location.
+struct CriticalGrid {
+    std::array<LocationSlots, loc::count + 1> locations{};
+
+    SlotEntry& at(int location, int slot) { return locations[location][slot]; }
+    const SlotEntry& at(int location, int slot) const { return locations[location][slot]; }
+    int slotCount(int location) const { return locations[location][0].techBase; }
+    void setSlotCount(int location, int n) {
+        locations[location][0].techBase = static_cast<std::int16_t>(n);
+    }
+    friend bool operator==(const CriticalGrid&, const CriticalGrid&) = default;
+};
+
+// Rows 1..M; a row whose item index is 0 is free and is reused before the list grows.
+// Row numbers never change while an item is on the design: slots and unplaced rows
+// point at them.
+struct MountedList {
+    std::vector<ItemRef> rows{ItemRef{}};  // rows[0] is not an item
+    int count = 0;                         // live rows
+
+    int size() const { return static_cast<int>(rows.size()) - 1; }
+    ItemRef& operator[](int row) { return rows.at(static_cast<std::size_t>(row)); }
+    const ItemRef& operator[](int row) const { return rows.at(static_cast<std::size_t>(row)); }
+    bool isLive(int row) const { return row >= 1 && row <= size() && rows[row].itemIndex != 0; }
+    void clear() {
+        rows.assign(1, ItemRef{});
+        count = 0;
+    }
+    friend bool operator==(const MountedList&, const MountedList&) = default;
+};
+
+struct UnplacedRow {
+    std::int16_t techBase = 0;
+    std::int16_t listType = 0;
+    std::int16_t itemIndex = 0;
+    std::int16_t mountedRow = 0;
+    ItemRef ref() const { return ItemRef{techBase, listType, itemIndex}; }
+    friend bool operator==(const UnplacedRow&, const UnplacedRow&) = default;
+};
+
+// Rows 1..U in order of arrival; a deleted row closes up.
+struct UnplacedList {
+    std::vector<UnplacedRow> rows;
+
+    int size() const { return static_cast<int>(rows.size()); }
+    UnplacedRow& operator[](int row) { return rows.at(static_cast<std::size_t>(row - 1)); }
+    const UnplacedRow& operator[](int row) const { return rows.at(static_cast<std::size_t>(row - 1)); }
+    void append(const UnplacedRow& r) { rows.push_back(r); }
+    void erase(int row) { rows.erase(rows.begin() + (row - 1)); }
+    friend bool operator==(const UnplacedList&, const UnplacedList&) = default;
+};
+
+// Tonnage summary categories; each is a weight kept at two decimals.
+namespace summary {
+constexpr int total = 0;
+constexpr int engine = 1;
+constexpr int gyro = 2;
+constexpr int controls = 3;
+constexpr int structure = 4;
+constexpr int armor = 5;
+constexpr int jumpJets = 6;
+constexpr int heatSinks = 7;
+constexpr int weapons = 8;
+constexpr int otherEquipment = 9;
+constexpr int remaining = 10;
+}  // namespace summary
+
+// A scroll-bar value whose range is design state: lowering the range pulls the value in.
+struct Bounded {
+    int value = 0;
+    int min = 0;
+    int max = 0;
+    friend bool operator==(const Bounded&, const Bounded&) = default;
+};
+
+struct MechDesign {
+    // Frame and movement.
+    int mechWeight = 20;
+    Bounded walk{0, 0, 30};
+    int engineRating = 0;
+    int run = 0;
+    int runMasc = 0;
+    Bounded jumpRating{0, 0, 0};
+    Bounded jumpBoosters{0, 0, 40};
+    Bounded heatSinks{10, 10, 40};
+    std::array<int, loc::count + 1> internalPoints{0, 3, 5, 6, 5, 3, 3, 4, 4};
+
+    // Construction choices: 1-based indices in menu order.
+    int techBase = 1;
+    int omni = 1;
+    int mechType = 1;
+    int turretLocation = 1;
+    int cockpit = 1;
+    int sensors = 1;
+    bool sensorsSecondary = false;
+    int artemisIV = 1;
+    int artemisV = 1;
+    int internal = 1;
+    int myomer = 1;
+    int engine = 1;
+    int gyro = 1;
+    bool engineSecondary = false;
+    int jumpJets = 1;
+    bool jumpSecondary = false;
+    int heatSinkType = 1;
+    int armorType = 1;
+    bool lockArmor = true;
+    bool restrictCriticals = true;
+
+    // Armor, indexed by armor position 0..14 (0 and 9..11 unused).
+    std::array<int, 15> armor{};
+    std::array<int, 15> armorMaximum{0, 9, 10, 12, 10, 6, 6, 8, 8, 0, 0, 0, 10, 12, 10};
+    int armorVal = 0;
+
+    // Ratings: absent means "n/a". combatValue is never computed, only carried.
+    std::optional<int> battleValue;
+    std::optional<int> combatValue;
+    std::optional<float> mechCost;
+
+    CriticalGrid grid;
+    MountedList mounted;
+    UnplacedList unplaced;
+    std::array<float, 21> specialValues{};  // 1..20
+    std::array<float, 5> turretLoad{};      // 1..4 by location code; 3 is never used
+    // Summary categories 0..10; a new frame carries its controls and its structure.
+    std::array<float, 11> tonnage{0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 15.0f};
+    int heatSinkItems = 0;
+    float directFireTonnage = 0.0f;
+    int mascTonnage = 0;
+
+    // What the window shows that rules set and read back.
+    std::string designName;  // empty: the caption is "Tarvex" alone
+    std::string engineRatingLabel = "Engine Rating:";
+    bool compactEngineEnabled = true;
+    bool overWeight = false;  // the total is drawn red
+    bool runMascVisible = false;
+    bool boostersVisible = false;
+    int heatQty = 10;  // heat dissipation figure
+    bool heatQtyShown = false;  // dissipation in parentheses beside the count
+    std::array<int, loc::count + 1> slotPanelHeight{0, 2055, 3735, 3735, 3735, 3735, 3735, 2055, 2055};
+};
+
+// Whether arms 5 and 6 take part (an armless design hides them).
+inline bool locationShown(const MechDesign& d, int location) {
+    return !(d.mechType == 2 && (location == loc::LA || location == loc::RA));
+}
+
+}  // namespace tarvex

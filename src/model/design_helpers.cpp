@@ -1,0 +1,62 @@
+#include "model/design_helpers.h"
+
+#include <cmath>
+
+namespace tarvex {
+
+const std::array<const char*, 21> FixedItemNames{"",
+                                                 "Cockpit",
+                                                 "Sensors",
+                                                 "Life Support",
+                                                 "Engine",
+                                                 "Gyro",
+                                                 "Shoulder Actuator",
+                                                 "Upper Arm Actuator",
+                                                 "Lower Arm Actuator",
+                                                 "Hand Actuator",
+                                                 "Hip Actuator",
+                                                 "Upper Leg Actuator",
+                                                 "Lower Leg Actuator",
+                                                 "Foot Actuator",
+                                                 "",
+                                                 "Command Console",
+                                                 "Variable Range Targeting",
+                                                 "Multi-trac II Targeting",
+                                                 "Mechanical Jump Booster",
+                                                 "Null Signature System",
+                                                 "Turret"};
+
+int testBit(int value, int bit) {
+    for (int i = 1; i < bit; ++i) value /= 2;
+    return value % 2;
+}
+
+int freeSlots(const MechDesign& design, int location) {
+    int n = 0;
+    for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
+        if (design.grid.at(location, slot).content == 0) ++n;
+    return n;
+}
+
+int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int itemDamage(const Editor& editor, int techBase, int listType, int itemIndex) {
+    const int damage = editor.record(techBase, listType, itemIndex).damage;
+    if (damage >= 0) return damage;
+    const int entry = -damage;
+    if (entry > 20) return 0;
+    return roundHalfEven(editor.design.specialValues[entry]);
+}
+
+void appendUnplaced(MechDesign& design, int techBase, int listType, int itemIndex, int mountedRow) {
+    design.unplaced.append(UnplacedRow{static_cast<std::int16_t>(techBase),
+                                       static_cast<std::int16_t>(listType),
+                                       static_cast<std::int16_t>(itemIndex),
+                                       static_cast<std::int16_t>(mountedRow)});
+}
+
+float turretWeight(float load) {
+    return static_cast<float>(std::floor(load / 10.0f * 2.0f + 0.9999f)) / 2.0f;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/editor.h"
+
+namespace tarvex {
+
+// Bit `bit` (1 is the lowest) of a non-negative value.
+int testBit(int value, int bit);
+// Slots 1..slot count of a location whose content is 0.
+int freeSlots(const MechDesign& design, int location);
+// The record's damage, or the SpecialValues entry it names, rounded halves to even.
+int itemDamage(const Editor& editor, int techBase, int listType, int itemIndex);
+void appendUnplaced(MechDesign& design, int techBase, int listType, int itemIndex, int mountedRow);
+// A tenth of the load, rounded up to the next half ton.
+float turretWeight(float load);
+// A SpecialValues reference resolved to a whole number, halves to the even neighbour.
+int roundHalfEven(double value);
+
+}  // namespace tarvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "database/equipment.h"
+#include "model/design.h"
+#include "model/host.h"
+#include "model/placement_request.h"
+#include "ui/window_state.h"
+
+namespace tarvex {
+
+// What every operation works on: the one design, the read-only database, the
+// window's own state and the person at the keyboard.
+struct Editor {
+    MechDesign& design;
+    const EquipmentTable& table;
+    WindowState& window;
+    Host& host;
+    std::filesystem::path programFolder;
+    PlacementRequest request{};
+
+    const EquipmentRecord& record(const ItemRef& ref) const { return table.record(ref); }
+    const EquipmentRecord& record(int techBase, int listType, int itemIndex) const {
+        return table.at(techBase, listType, itemIndex);
+    }
+};
+
+}  // namespace tarvex

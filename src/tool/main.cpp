@@ -1,0 +1,52 @@
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "database/text_database.h"
+#include "files/program_folder.h"
+#include "tool/console_host.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: tarvex-tool COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  convert [FOLDER]   convert FOLDER/mechdata.sav into FOLDER/mechdata.bin\n"
+    "                     (FOLDER defaults to the tool's own program folder)\n"
+    "\n"
+    "  tarvex-tool COMMAND --help   shows the usage of one command\n";
+
+int convert(int argc, char** argv) {
+    if (argc > 3) {
+        std::cerr << usage;
+        return 2;
+    }
+    const std::filesystem::path folder =
+        argc == 3 ? std::filesystem::path(argv[2]) : tarvex::executableFolder();
+    tarvex::ConsoleHost host;
+    try {
+        tarvex::upgradeDatabase(folder, host);
+    } catch (const tarvex::ProgramHalted&) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << usage;
+        return 2;
+    }
+    const std::string command = argv[1];
+    const bool help = argc >= 3 && std::strcmp(argv[2], "--help") == 0;
+    if (command == "--help" || command == "-h" || help) {
+        std::cout << usage;
+        return 0;
+    }
+    if (command == "convert") return convert(argc, argv);
+    std::cerr << usage;
+    return 2;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+// One item of a menu as the window shows it after the menu's opening step.
+struct MenuItem {
+    std::string caption;  // "-" is a separator
+    std::string name;     // the control, e.g. "m_engine(3)"; empty when the item has none
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+    bool isDefault = false;        // drawn bold in a pop-up
+    std::vector<MenuItem> items;   // a submenu's items
+
+    bool isSeparator() const { return caption == "-"; }
+};
+
+struct Menu {
+    std::string caption;
+    std::vector<MenuItem> items;
+
+    // The item with this caption (searched in submenus too); nullptr when absent.
+    MenuItem* find(std::string_view itemCaption);
+    const MenuItem* find(std::string_view itemCaption) const;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,47 @@
+#include "model/design_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace tarvex {
+namespace {
+
+TEST(TestBit, ReadsBitsFromTheLowest) {
+    struct Case {
+        int value, bit, expected;
+    };
+    for (const Case& c : {Case{9, 1, 1}, Case{9, 4, 1}, Case{9, 2, 0}, Case{9, 3, 0}, Case{9, 5, 0},
+                          Case{8, 4, 1}, Case{2, 2, 1}, Case{1, 1, 1}}) {
+        EXPECT_EQ(testBit(c.value, c.bit), c.expected) << c.value << " bit " << c.bit;
+    }
+    for (int bit = 1; bit <= 16; ++bit) EXPECT_EQ(testBit(0, bit), 0);
+}
+
+TEST(TurretWeight, IsATenthRoundedUpToTheHalfTon) {
+    struct Case {
+        float load, weight;
+    };
+    for (const Case& c : {Case{0, 0}, Case{5, 0.5f}, Case{10, 1.0f}, Case{12, 1.5f}, Case{0.1f, 0.5f},
+                          Case{20, 2.0f}}) {
+        EXPECT_FLOAT_EQ(turretWeight(c.load), c.weight) << c.load;
+    }
+}
+
+TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(2.4), 2);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+}
+
+TEST(FreeSlots, CountsOnlyEmptySlotsUpToTheSlotCount) {
+    MechDesign d;
+    d.grid.setSlotCount(loc::HD, 6);
+    for (int s = 1; s <= 12; ++s) d.grid.at(loc::HD, s).content = s <= 6 ? -1 : 0;
+    d.grid.at(loc::HD, 4).content = 0;
+    EXPECT_EQ(freeSlots(d, loc::HD), 1);
+}
+
+}  // namespace
+}  // namespace tarvex

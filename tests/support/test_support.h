@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/equipment.h"
+#include "model/editor.h"
+#include "model/host.h"
+
+namespace tarvex::test {
+
+// A Host that records every message and answers dialogs from queues.
+class RecordingHost : public Host {
+public:
+    std::vector<std::string> messages;  // texts of message boxes, in order
+    std::vector<std::string> titles;
+    std::vector<std::string> confirmations;
+    std::vector<std::string> halts;
+    std::deque<bool> confirmAnswers;  // empty: No
+    std::deque<std::string> textAnswers;
+    std::deque<std::optional<std::filesystem::path>> fileAnswers;
+    std::deque<PlacementRequest> splitAnswers;  // empty: abort
+    std::vector<PlacementRequest> splitRequests;  // what each dialog was opened with
+    int busyDepth = 0;
+
+    void message(const std::string& text, const std::string& title = "Tarvex") override;
+    bool confirm(const std::string& text) override;
+    std::string askText(const std::string& prompt, const std::string& title,
+                        const std::string& proposed) override;
+    std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
+                                                        const std::vector<std::string>& filters,
+                                                        const std::filesystem::path& folder) override;
+    void chooseSplit(PlacementRequest& request) override;
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+
+protected:
+    void showHalt(const std::string& text) override { halts.push_back(text); }
+};
+
+// The shipped database, converted at build time into the program folder.
+const EquipmentTable& shippedTable();
+
+// A design after start-up over the shipped database, with its own host and window.
+struct Fixture {
+    MechDesign design;
+    WindowState window;
+    RecordingHost host;
+    Editor editor;
+    Fixture();
+    explicit Fixture(const EquipmentTable& table);
+};
+
+// Finds an item of the shipped database by exact name; fails the test when absent.
+ItemRef findItem(int techBase, const std::string& name);
+
+std::filesystem::path programFolder();
+std::filesystem::path sourceFolder();
+
+}  // namespace tarvex::test
