@@ -10,41 +10,41 @@ namespace {
 
 // The value as its fifteen-digit decimal form, so that binary noise does not decide
 // which way a half rounds.
-double decimalForm(double value) {
+// Single-precision values are read at the seven digits they hold.
+double decimalForm(double value, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
     return std::strtod(buffer, nullptr);
 }
 
 // Rounds half away from zero at the given number of decimals.
-double roundAt(double value, int decimals) {
+double roundAt(double value, int decimals, int digits) {
     const double scale = std::pow(10.0, decimals);
-    return std::round(decimalForm(value) * scale) / scale;
+    return std::round(decimalForm(value, digits) * scale) / scale;
 }
 
-std::string withDecimals(double value, int decimals) {
+std::string withDecimals(double value, int decimals, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, roundAt(value, decimals));
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, roundAt(value, decimals, digits));
     std::string text = buffer;
     if (text == "-0.00" || text == "-0") text.erase(0, 1);
     return text;
 }
 
-}  // namespace
+constexpr int doubleDigits = 15;
+constexpr int singleDigits = 7;
 
-double keptTwoDecimals(double value) { return roundAt(value, 2); }
+std::string fixed2(double value, int digits) { return withDecimals(value, 2, digits); }
 
-std::string formatFixed2(double value) { return withDecimals(value, 2); }
-
-std::string formatHash(double value) {
-    std::string text = withDecimals(value, 0);
+std::string hash(double value, int digits) {
+    std::string text = withDecimals(value, 0, digits);
     return text == "0" ? std::string{} : text;
 }
 
-std::string formatWeight(double value) {
-    const double rounded = roundAt(value, 2);
-    if (rounded == std::trunc(rounded)) return formatHash(rounded);
-    std::string text = withDecimals(rounded, 2);
+std::string weight(double value, int digits) {
+    const double rounded = roundAt(value, 2, digits);
+    if (rounded == std::trunc(rounded)) return hash(rounded, digits);
+    std::string text = withDecimals(rounded, 2, digits);
     while (!text.empty() && text.back() == '0') text.pop_back();
     // "##" before the point forces no digit: 0.5 shows as ".5".
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);
@@ -52,17 +52,34 @@ std::string formatWeight(double value) {
     return text;
 }
 
-std::string formatThousands(double value) {
-    std::string digits = withDecimals(value, 0);
-    const bool negative = !digits.empty() && digits[0] == '-';
-    if (negative) digits.erase(0, 1);
+std::string thousands(double value, int digits) {
+    std::string whole = withDecimals(value, 0, digits);
+    const bool negative = !whole.empty() && whole[0] == '-';
+    if (negative) whole.erase(0, 1);
     std::string out;
-    const int n = static_cast<int>(digits.size());
+    const int n = static_cast<int>(whole.size());
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[static_cast<std::size_t>(i)];
+        out += whole[static_cast<std::size_t>(i)];
     }
     return negative ? "-" + out : out;
 }
+
+}  // namespace
+
+double keptTwoDecimals(double value) { return roundAt(value, 2, doubleDigits); }
+float keptTwoDecimals(float value) {
+    return static_cast<float>(roundAt(value, 2, singleDigits));
+}
+
+std::string formatFixed2(double value) { return fixed2(value, doubleDigits); }
+std::string formatFixed2(float value) { return fixed2(value, singleDigits); }
+std::string formatWeight(double value) { return weight(value, doubleDigits); }
+std::string formatWeight(float value) { return weight(value, singleDigits); }
+std::string formatHash(double value) { return hash(value, doubleDigits); }
+std::string formatHash(float value) { return hash(value, singleDigits); }
+std::string formatHash(int value) { return hash(value, doubleDigits); }
+std::string formatThousands(double value) { return thousands(value, doubleDigits); }
+std::string formatThousands(float value) { return thousands(value, singleDigits); }
 
 }  // namespace tarvex

@@ -35,7 +35,10 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
 
 TEST(Formats, KeptValueIsTheShownValue) {
     EXPECT_DOUBLE_EQ(keptTwoDecimals(5.1666667), 5.17);
-    EXPECT_DOUBLE_EQ(keptTwoDecimals(static_cast<float>(2.675)), 2.68);
+    EXPECT_FLOAT_EQ(keptTwoDecimals(2.675f), 2.68f);
+    EXPECT_EQ(formatFixed2(2.675f), "2.68");
+    EXPECT_EQ(formatFixed2(15.5f), "15.50");
+    EXPECT_EQ(formatHash(0), "");
     EXPECT_DOUBLE_EQ(keptTwoDecimals(20.000002), 20.0);
 }
 
