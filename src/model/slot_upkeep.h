@@ -1,15 +1,33 @@
 #pragma once
 
+#include <string>
+
 #include "model/editor.h"
 
 namespace tarvex {
 
 float itemWeight(const Editor& editor, const ItemRef& ref);
 int itemCriticals(const Editor& editor, const ItemRef& ref);
+// Whether a missile launcher takes the Artemis IV or Artemis V share under the
+// design's current options (Artemis IV wins when both apply).
+bool artemisIVApplies(const Editor& editor, const ItemRef& ref);
+bool artemisVApplies(const Editor& editor, const ItemRef& ref);
+
+// The cell text of a slot; "" for slots 7..12 of HD, LL and RL, which have no cell.
 std::string slotText(const MechDesign& design, int location, int slot);
+// Writes the text the slot's contents call for: a fixed item's name, the item's name
+// (in parentheses when rear mounted), the Artemis text of a fire-control slot, or "".
 void setSlotText(Editor& editor, int location, int slot);
+// Writes the given text; ignored for slots without a cell.
+void setSlotText(MechDesign& design, int location, int slot, const std::string& text);
 void setSlotStyle(MechDesign& design, int location, int slot, int style);
 void clearArmored(Editor& editor, int location, int slot);
 void clearSlot(Editor& editor, int location, int slot);
+
+// Double-click on a slot cell.
+void uninstallSlot(Editor& editor, int location, int slot);
+// Layout "&Uninstall" and "&Remove" on (selectedLocation, selectedSlot).
+void uninstallSelectedSlot(Editor& editor);
+void removeSelectedSlot(Editor& editor);
 
 }  // namespace tarvex
