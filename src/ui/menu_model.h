@@ -21,6 +21,7 @@ struct MenuItem {
 
 struct Menu {
     std::string caption;
+    std::string name;  // the pop-ups' control names ("m_layout"); empty for the menu bar's
     std::vector<MenuItem> items;
 
     // The item with this caption (searched in submenus too); nullptr when absent.

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "model/design.h"
 
 namespace tarvex {
+
+// One row of a list panel as drawn: the lists panel fills all six cells (name, weight,
+// criticals, damage, heat, range), the critical list the first three (name, weight,
+// criticals in the Critical List; name, heat, damage in the Weapon List).
+struct ListRow {
+    std::array<std::string, 6> cells{};
+    bool darkRed = false;  // an item of the other tech base (blank rows take the colour too)
+    const std::string& name() const { return cells[0]; }
+    friend bool operator==(const ListRow&, const ListRow&) = default;
+};
+
+constexpr int listPanelRows = 9;
+constexpr int criticalListRows = 13;
 
 // State that belongs to the window rather than to the design; never saved.
 struct WindowState {
@@ -16,6 +32,12 @@ struct WindowState {
     Bounded listScroll{0, 0, 0};      // v_list_box
     Bounded criticalScroll{0, 0, 0};  // v_critical_list
     bool visible = false;             // the window has been shown
+
+    // What the two list panels show, as last drawn by showEquipmentList and
+    // showCriticalList. Rules read these cells back ("if the row's name cell is not
+    // empty"), so they are kept rather than recomputed on every look.
+    std::array<ListRow, listPanelRows + 1> listRows{};         // 1..9
+    std::array<ListRow, criticalListRows + 1> criticalRows{};  // 1..13
 };
 
 }  // namespace tarvex

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/editor.h"
+#include "ui/lists.h"
+#include "ui/menu_model.h"
+#include "ui/window_state.h"
+
+// The main window without its widgets: what each control shows that is not plain design
+// data, every menu's opening step, and the routing of every event to its operation.
+// The Qt window and the command-line tool both drive the design only through these
+// functions, so no rule is written twice.
+
+namespace tarvex {
+
+// ---------------------------------------------------------------------------------------
+// What the window shows.
+
+// "Tarvex" while the design has no name, "Tarvex: " + name once it has one.
+std::string windowCaption(const MechDesign& design);
+
+// Caption of p_layout(i) and p_location(i): the location's name ("Left Front Leg" and
+// so on for a quad's locations 5..8).
+std::string locationCaption(const MechDesign& design, int location);
+// Whether p_layout(i) is visible (an armless design hides the arm buttons).
+bool locationButtonShown(const MechDesign& design, int location);
+// Bevel of p_layout(i): 1 inset for shownLocation, 2 raised for the others.
+int locationButtonStyle(const WindowState& window, int location);
+// Whether slot cell (location, slot) exists and lies inside its slot panel: HD, LL and
+// RL have cells 1..6 only, and a panel's height follows its location's slot count.
+bool slotCellShown(const MechDesign& design, int location, int slot);
+
+// ---------------------------------------------------------------------------------------
+// Menus.
+
+// The ten menus of the menu bar, in order: "&File", "&Edit", "&Mech Type", "&Cockpit",
+// "&Internal", "E&ngine", "&Jump Jets", "&Heat Sinks", "&Armor", "&Help".
+const std::vector<std::string>& menuBarCaptions();
+// The five pop-ups: "Layout", "Critical", "Mech List", "Item List", "Armor List".
+const std::vector<std::string>& popupCaptions();
+
+// A menu as the window builds it, with its initial checks and enabled states and no
+// opening step: a menu of the bar, one of its submenus ("&Turrets", "Artemis &IV",
+// "Artemis &V") or a pop-up. Nothing for an unknown caption. Every item that does
+// something carries a unique control name ("m_engine(3)", "m_save", "m_layout_remove").
+std::optional<Menu> menuTemplate(std::string_view caption);
+
+// Opens a menu of the bar, or one of its submenus: runs the menu's opening step (which
+// may change the design, e.g. the Armor menu unmarking Hardened armor on an omni) and
+// returns every item with its caption, enabled, checked, visible and default state.
+// A submenu is opened through its menu's opening step. Nothing for an unknown caption.
+std::optional<Menu> openMenu(Editor& editor, std::string_view caption);
+
+// The item at a path of captions below a menu (submenus included), e.g. {"&Turrets",
+// "&Head Turret"} below "&Mech Type"; nullptr when any step is missing.
+const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& path);
+
+// Runs the command of a chosen item of an opened menu or pop-up, found by its control
+// name. A disabled item, a separator or a submenu does nothing.
+void chooseMenuItem(Editor& editor, const MenuItem& item);
+
+// ---------------------------------------------------------------------------------------
+// Right-button presses and the pop-ups they open.
+
+enum class CellKind {
+    Slot,          // slot cell (location, index = slot)
+    ListRow,       // d_list_box(index), index 1..9
+    CriticalRow,   // d_critical_list(index), index 1..13
+    Armor,         // p_armor or any l_armor_pos(i)
+};
+
+struct Cell {
+    CellKind kind = CellKind::Armor;
+    int location = 0;
+    int index = 0;
+
+    static Cell slot(int location, int slot) { return {CellKind::Slot, location, slot}; }
+    static Cell listRow(int k) { return {CellKind::ListRow, 0, k}; }
+    static Cell criticalRow(int k) { return {CellKind::CriticalRow, 0, k}; }
+    static Cell armor() { return {CellKind::Armor, 0, 0}; }
+};
+
+// A right-button press on a cell: sets the selection fields, and when a pop-up opens
+// runs its opening step and returns it. The caller shows it, passes the chosen item (if
+// any) to chooseMenuItem, and then calls endPopup. When nothing opens the selection
+// fields are already reset and nothing is returned.
+std::optional<Menu> rightPress(Editor& editor, const Cell& cell);
+// After a pop-up closes, chosen or dismissed: selectedLocation, selectedSlot and
+// selectedRow go back to 0.
+void endPopup(Editor& editor);
+
+// ---------------------------------------------------------------------------------------
+// Clicks and double-clicks.
+
+// p_layout(i): shows location i. A hidden button (an armless design's arms) does nothing.
+void clickLocation(Editor& editor, int location);
+// p_mode(i), i 1..2: switches the critical list mode.
+void clickMode(Editor& editor, int mode);
+// o_list_base(b), b 1..2, and o_list_type(t), t 1..6: choose the list shown.
+void clickListBase(Editor& editor, int base);
+void clickListType(Editor& editor, int type);
+// cb_upgrade: the text database conversion.
+void clickUpgrade(Editor& editor);
+
+// Double-click on slot cell (location, slot); a cell that is not shown does nothing.
+void doubleClickSlot(Editor& editor, int location, int slot);
+// Double-click on d_list_box(k): adds that row's item.
+void doubleClickListRow(Editor& editor, int k);
+// Double-click on d_critical_list(k): installs the row's item (mode 1: into
+// shownLocation; mode 2: from the Weapon List).
+void doubleClickCriticalRow(Editor& editor, int k);
+
+// ---------------------------------------------------------------------------------------
+// Scroll bars.
+
+enum class ScrollControl {
+    MechWeight,    // v_mech_weight
+    Walk,          // v_walk
+    JumpRating,    // v_jump_rating
+    JumpBoosters,  // v_jump_boosters
+    HeatSinks,     // v_heat_sinks
+    Armor,         // v_armor(position), position 1..8, 12..14
+    ListBox,       // v_list_box
+    CriticalList,  // v_critical_list
+};
+
+struct ScrollSteps {
+    int small = 1;
+    int large = 1;
+};
+
+// "v_mech_weight", "v_armor(12)", ...
+std::string scrollControlName(ScrollControl control, int position = 0);
+// The control and armor position a name stands for; nothing for an unknown name.
+std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view name);
+// Value and range of the scroll bar as the window shows it now.
+Bounded scrollBar(const Editor& editor, ScrollControl control, int position = 0);
+ScrollSteps scrollSteps(ScrollControl control);
+// Whether the bar is drawn with its largest value at the top (so the up arrow raises the
+// value): the design's values are, the two list scroll bars are not.
+bool scrollTopIsMax(ScrollControl control);
+// Whether the bar is visible: the boosters' bar only while boosters are fitted, the arm
+// armor bars not on an armless design.
+bool scrollBarShown(const Editor& editor, ScrollControl control, int position = 0);
+
+// Moves a scroll bar: the value is kept inside the bar's range (the tonnage bar moves
+// in steps of 5) and the change rule runs only when the value really changes.
+void scroll(Editor& editor, ScrollControl control, int value, int position = 0);
+
+}  // namespace tarvex
