@@ -1,11 +1,295 @@
 #include "options/engine.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+#include <array>
+
+#include "model/frame.h"
+#include "model/slot_upkeep.h"
+#include "model/special_values.h"
+#include "model/summary.h"
+#include "options/fixed_slots.h"
+#include "options/jump_jets.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void updateMovement(Editor& editor) {}
-void placeEngineSlots(Editor& editor) {}
-void labelGyroSlots(Editor& editor) {}
+namespace {
+
+constexpr int hardenedArmor = 3;
+constexpr int mascMyomer = 3;
+
+struct SideTorsoSlots {
+    int innerSphere;
+    int clan;
+};
+// Clan engines pack their shielding tighter, so they spill fewer slots into the torsos.
+constexpr std::array<SideTorsoSlots, 5> sideTorsoSlots{{{0, 0}, {0, 0}, {0, 0}, {3, 2}, {6, 4}}};
+
+constexpr std::array<const char*, 5> engineNames{"", "Engine", "Compact Engine", "XL Engine",
+                                                 "XXL Engine"};
+constexpr std::array<const char*, 5> gyroNames{"", "Gyro", "Compact Gyro", "Heavy Duty Gyro",
+                                               "XL Gyro"};
+
+constexpr std::array<const char*, 5> engineCaptions{"", "Standard &Engine", "&Compact Engine",
+                                                    "&XL Engine", "XX&L Engine"};
+constexpr std::array<const char*, 5> gyroCaptions{"", "Standard &Gyro", "C&ompact Gryo",
+                                                  "&Heavy Duty Gyro", "XL G&yro"};
+
+constexpr int compactEngineGap = 3;  // Center Torso engine slots a Compact engine gives up
+constexpr int largeEngineSlots = 2;  // Center Torso engine slots a large engine adds
+constexpr int xlGyroExtra = 2;       // gyro slots an XL gyro needs beyond the standard four
+
+bool inRange(int index) {
+    return index >= 1 && index <= 4;
+}
+
+// Center Torso slots that could take a built-in component: empty ones and ones whose
+// item can be sent back to the critical list.
+int centreTorsoRoom(const MechDesign& design) {
+    int n = 0;
+    for (int slot = 1; slot <= slotsPerLocation; ++slot)
+        if (design.grid.at(loc::CT, slot).content >= 0) ++n;
+    return n;
+}
+
+// Makes up to `needed` Center Torso slots hold `item`: the empty slots first, from
+// slot 1 down, and only then slots holding equipment, whose items go back to the
+// critical list. A displaced item may free further slots of its own; those are taken
+// on the same pass, so a counted room is always found.
+int claimCentreTorsoSlots(Editor& editor, int needed, FixedItem item, const std::string& text) {
+    MechDesign& d = editor.design;
+    int made = 0;
+    for (int slot = 1; slot <= slotsPerLocation && made < needed; ++slot) {
+        if (d.grid.at(loc::CT, slot).content != 0) continue;
+        setFixedSlot(d, loc::CT, slot, item, text);
+        ++made;
+    }
+    for (int slot = 1; slot <= slotsPerLocation && made < needed; ++slot) {
+        if (d.grid.at(loc::CT, slot).content < 0) continue;
+        if (d.grid.at(loc::CT, slot).content > 0) clearSlot(editor, loc::CT, slot);
+        if (d.grid.at(loc::CT, slot).content != 0) continue;
+        setFixedSlot(d, loc::CT, slot, item, text);
+        ++made;
+    }
+    return made;
+}
+
+// Empties up to `count` Center Torso slots holding `item`, from slot 12 up.
+int releaseCentreTorsoSlots(Editor& editor, int count, FixedItem item) {
+    int released = 0;
+    for (int slot = slotsPerLocation; slot >= 1 && released < count; --slot) {
+        if (!holdsFixed(editor.design, loc::CT, slot, item)) continue;
+        emptySlot(editor, loc::CT, slot);
+        ++released;
+    }
+    return released;
+}
+
+// Brings one side torso's engine slots to `count`, taking empty slots from the top and,
+// when those run out, item slots from the bottom.
+void placeSideTorsoEngine(Editor& editor, int location, int count, const std::string& text) {
+    MechDesign& d = editor.design;
+    const int slots = d.grid.slotCount(location);
+    int counted = 0;
+    for (int slot = 1; slot <= slots; ++slot) {
+        SlotEntry& s = d.grid.at(location, slot);
+        if (s.content == fixedContent(FixedItem::Engine)) {
+            if (counted < count) {
+                ++counted;
+                s.text = text;
+            } else {
+                emptySlot(editor, location, slot);
+            }
+        } else if (s.content == 0 && counted < count) {
+            setFixedSlot(d, location, slot, FixedItem::Engine, text);
+            ++counted;
+        } else if (count == 0 && s.content > 0 && s.text == "Supercharger") {
+            // A supercharger must sit beside engine slots; with none here it goes back.
+            clearSlot(editor, location, slot);
+        }
+    }
+    for (int slot = slots; slot >= 1 && counted < count; --slot) {
+        if (d.grid.at(location, slot).content < 0) continue;
+        if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
+        if (d.grid.at(location, slot).content != 0) continue;
+        setFixedSlot(d, location, slot, FixedItem::Engine, text);
+        ++counted;
+    }
+}
+
+int afterHardened(const MechDesign& design, int mp) {
+    if (design.armorType == hardenedArmor) --mp;
+    return std::max(mp, 0);
+}
+
+void setItem(Menu& menu, const char* caption, bool enabled, bool checked) {
+    if (MenuItem* item = menu.find(caption)) {
+        item->enabled = enabled;
+        item->checked = checked;
+    }
+}
+
+}  // namespace
+
+// Read from walk and tonnage rather than the shown rating: the movement rule relabels
+// the slots before the rating is recomputed.
+bool largeEngine(const MechDesign& design) {
+    return design.walk.value * design.mechWeight > largeEngineRating;
+}
+
+int engineSlotsPerSideTorso(const MechDesign& design) {
+    if (!inRange(design.engine)) return 0;
+    const SideTorsoSlots& s = sideTorsoSlots[design.engine];
+    return design.techBase == 2 ? s.clan : s.innerSphere;
+}
+
+std::string engineText(const MechDesign& design) {
+    const std::string name = inRange(design.engine) ? engineNames[design.engine] : engineNames[1];
+    return largeEngine(design) ? "Large " + name : name;
+}
+
+int runningMP(const MechDesign& design) {
+    // walk × 1.5, rounded up
+    return afterHardened(design, (design.walk.value * 3 + 1) / 2);
+}
+
+int boostedRunningMP(const MechDesign& design) {
+    const bool both = design.myomer == mascMyomer && design.engineSecondary;
+    // walk × 2.5 rounded down with both boosts, walk × 2 with one
+    const int mp = both ? design.walk.value * 5 / 2 : design.walk.value * 2;
+    return afterHardened(design, mp);
+}
+
+void selectEngine(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (!inRange(index) || index == d.engine) return;
+    // A Compact engine cannot be large; the menu does not offer it then.
+    if (index == engine_type::compact && d.engineRating > largeEngineRating) return;
+
+    if (d.engine == engine_type::compact) {
+        if (centreTorsoRoom(d) < compactEngineGap) {
+            editor.host.message(
+                "Error: Not enough room in Center Torso to reinstall engine criticals; system not "
+                "installed.");
+            return;
+        }
+        if (claimCentreTorsoSlots(editor, compactEngineGap, FixedItem::Engine, FixedItemNames[4]) !=
+            compactEngineGap)
+            editor.host.halt("Critical Error trying to remove Compact Engine ... program halted.");
+    }
+
+    d.engine = index;
+
+    if (index == engine_type::compact &&
+        releaseCentreTorsoSlots(editor, compactEngineGap, FixedItem::Engine) != compactEngineGap)
+        editor.host.halt(
+            "Critical Error trying to remove Engine criticals for Compact Engine ... program "
+            "halted.");
+
+    updateEngineRating(editor);
+    // The supercharger's weight follows the engine weight.
+    recalculateSpecialValues(editor);
+    placeEngineSlots(editor);
+    showCriticalList(editor);
+    updateTonnageSummary(editor);
+}
+
+void selectGyro(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (!inRange(index) || index == d.gyro) return;
+
+    if (d.gyro == gyro_type::compact) {
+        if (claimCentreTorsoSlots(editor, 1, FixedItem::Gyro, gyroNames[1]) != 1) {
+            editor.host.message(
+                "Error: not enough room in the Center Torso to place a standard Gyro!  Compact "
+                "Gyro was not removed.");
+            return;
+        }
+    } else if (d.gyro == gyro_type::xl) {
+        releaseCentreTorsoSlots(editor, xlGyroExtra, FixedItem::Gyro);
+    }
+
+    d.gyro = index;
+
+    if (index == gyro_type::compact) {
+        releaseCentreTorsoSlots(editor, 1, FixedItem::Gyro);
+    } else if (index == gyro_type::xl) {
+        if (centreTorsoRoom(d) < xlGyroExtra) {
+            editor.host.message(
+                "There is not enough room in the center torso to install an XL gyro; system not "
+                "installed.");
+            d.gyro = gyro_type::standard;
+        } else if (claimCentreTorsoSlots(editor, xlGyroExtra, FixedItem::Gyro, gyroNames[1]) !=
+                   xlGyroExtra) {
+            editor.host.halt("Critical error trying to install XL Gyro ... program halted.");
+        }
+    }
+
+    labelGyroSlots(editor);
+    showCriticalList(editor);
+    updateEngineRating(editor);
+    updateTonnageSummary(editor);
+}
+
+void updateMovement(Editor& editor) {
+    MechDesign& d = editor.design;
+    if (d.mechWeight <= 0) return;
+
+    // Lowering the limit lowers a walk above it through the whole walk change rule.
+    const int ratingLimit =
+        d.engine == engine_type::compact ? largeEngineRating : maximumEngineRating;
+    setWalkMaximum(editor, std::min(walkTop, ratingLimit / d.mechWeight));
+
+    const int shownRating = d.engineRating;
+    const int newRating = d.walk.value * d.mechWeight;
+    if (shownRating <= largeEngineRating && newRating > largeEngineRating) {
+        if (centreTorsoRoom(d) < largeEngineSlots) {
+            setWalk(editor, largeEngineRating / d.mechWeight);
+            editor.host.message(
+                "A Large Engine requires 2 critical slots in the Center Torso - those slots are "
+                "currently unavailable.");
+        } else if (claimCentreTorsoSlots(editor, largeEngineSlots, FixedItem::Engine,
+                                         FixedItemNames[4]) != largeEngineSlots) {
+            editor.host.halt("Critical Error trying to add Large Engine ... program halted.");
+        }
+        placeEngineSlots(editor);
+    } else if (shownRating > largeEngineRating && newRating <= largeEngineRating) {
+        releaseCentreTorsoSlots(editor, largeEngineSlots, FixedItem::Engine);
+        // The remaining slots must stop reading "Large ..." even when no walk change follows.
+        placeEngineSlots(editor);
+    }
+
+    d.run = runningMP(d);
+    d.runMasc = boostedRunningMP(d);
+    setJumpRatingMaximum(editor, d.jumpJets == 1 ? d.walk.value : d.run);
+}
+
+void placeEngineSlots(Editor& editor) {
+    MechDesign& d = editor.design;
+    const int count = engineSlotsPerSideTorso(d);
+    const std::string text = engineText(d);
+    placeSideTorsoEngine(editor, loc::LT, count, text);
+    placeSideTorsoEngine(editor, loc::RT, count, text);
+    for (int slot = 1; slot <= d.grid.slotCount(loc::CT); ++slot)
+        if (holdsFixed(d, loc::CT, slot, FixedItem::Engine)) d.grid.at(loc::CT, slot).text = text;
+}
+
+void labelGyroSlots(Editor& editor) {
+    MechDesign& d = editor.design;
+    const char* text = inRange(d.gyro) ? gyroNames[d.gyro] : gyroNames[1];
+    for (int slot = 1; slot <= slotsPerLocation; ++slot)
+        if (holdsFixed(d, loc::CT, slot, FixedItem::Gyro)) d.grid.at(loc::CT, slot).text = text;
+}
+
+void enableEngineMenu(Editor& editor, Menu& menu) {
+    MechDesign& d = editor.design;
+    d.compactEngineEnabled = d.engineRating <= largeEngineRating;
+    for (int i = 1; i <= 4; ++i) {
+        const bool enabled = i != engine_type::compact || d.compactEngineEnabled;
+        setItem(menu, engineCaptions[i], enabled, d.engine == i);
+        setItem(menu, gyroCaptions[i], true, d.gyro == i);
+    }
+    if (MenuItem* item = menu.find("&Supercharger")) item->checked = d.engineSecondary;
+}
 
 }  // namespace tarvex

@@ -1,11 +1,47 @@
 #pragma once
 
+#include <string>
+
 #include "model/editor.h"
+#include "ui/menu_model.h"
 
 namespace tarvex {
 
+// Engine menu choices, in menu order.
+namespace engine_type {
+constexpr int standard = 1;
+constexpr int compact = 2;
+constexpr int xl = 3;
+constexpr int xxl = 4;
+}  // namespace engine_type
+
+namespace gyro_type {
+constexpr int standard = 1;
+constexpr int compact = 2;
+constexpr int heavyDuty = 3;
+constexpr int xl = 4;
+}  // namespace gyro_type
+
+// Above this rating an engine is a large engine; a Compact engine never is one.
+constexpr int largeEngineRating = 400;
+constexpr int maximumEngineRating = 500;
+
+// Whether the engine the walk and tonnage now call for is a large engine.
+bool largeEngine(const MechDesign& design);
+// Engine slots each side torso holds for the engine type and tech base.
+int engineSlotsPerSideTorso(const MechDesign& design);
+// What every engine slot reads: "Engine", "Compact Engine", "Large XL Engine", ...
+std::string engineText(const MechDesign& design);
+// Running MP, and the boosted running MP with MASC or a supercharger.
+int runningMP(const MechDesign& design);
+int boostedRunningMP(const MechDesign& design);
+
+void selectEngine(Editor& editor, int index);
+void selectGyro(Editor& editor, int index);
 void updateMovement(Editor& editor);
 void placeEngineSlots(Editor& editor);
 void labelGyroSlots(Editor& editor);
+// The Engine menu's opening step: checks the choices, offers Compact only up to 400.
+void enableEngineMenu(Editor& editor, Menu& menu);
 
 }  // namespace tarvex

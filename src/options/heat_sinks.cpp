@@ -1,10 +1,169 @@
 #include "options/heat_sinks.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "model/design_helpers.h"
+#include "model/item_lists.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void updateHeatSinks(Editor& editor) {}
-void setHeatSinks(Editor& editor, int count) {}
+namespace {
+
+constexpr int innerSphere = 1;
+constexpr int clan = 2;
+constexpr int ratingPerIntegralSink = 25;
+constexpr int freeHeatSinks = 10;  // the first ten weigh nothing
+constexpr float compactWeightFactor = 1.5f;
+constexpr std::string_view heatSinkSuffix = "Heat Sink";
+
+constexpr std::array<int, 5> itemIndexByType{
+    0, internal_item::heatSink, internal_item::doubleHeatSink, internal_item::compactHeatSinkIS,
+    internal_item::laserHeatSinkClan};
+constexpr std::array<const char*, 5> captions{"", "&Standard", "&Double", "&Compact", "&Laser"};
+
+bool typeInRange(int index) {
+    return index >= 1 && index <= 4;
+}
+
+// Compact sinks exist only in the Inner Sphere table and laser sinks only in the Clan
+// one; the other table holds different items at their rows.
+bool typeOffered(int type, int techBase) {
+    if (type == heat_sink_type::compact) return techBase == innerSphere;
+    if (type == heat_sink_type::laser) return techBase == clan;
+    return typeInRange(type);
+}
+
+bool isHeatSinkSlot(const Editor& editor, const SlotEntry& s) {
+    return s.content > 0 && isHeatSinkItem(editor, s.techBase, s.listType, s.content, s.mountedRow);
+}
+
+bool isHeatSinkRow(const Editor& editor, const UnplacedRow& r) {
+    return isHeatSinkItem(editor, r.techBase, r.listType, r.itemIndex, r.mountedRow);
+}
+
+}  // namespace
+
+int heatSinkItemIndex(const MechDesign& design) {
+    return itemIndexByType[typeInRange(design.heatSinkType) ? design.heatSinkType : 1];
+}
+
+int integralHeatSinks(const MechDesign& design) {
+    return std::max(design.engineRating, 0) / ratingPerIntegralSink;
+}
+
+int heatSinkItemsNeeded(const MechDesign& design) {
+    const bool compact = design.heatSinkType == heat_sink_type::compact;
+    const int integral = integralHeatSinks(design) * (compact ? 2 : 1);
+    const int needed = std::max(design.heatSinks.value - integral, 0);
+    // Each compact item holds two heat sinks.
+    return compact ? (needed + 1) / 2 : needed;
+}
+
+bool isHeatSinkItem(const Editor& editor, int techBase, int listType, int itemIndex,
+                    int mountedRow) {
+    if (listType != list::internal || mountedRow != 0) return false;
+    if (itemIndex != internal_item::heatSink && itemIndex != internal_item::doubleHeatSink &&
+        itemIndex != internal_item::laserHeatSinkClan &&
+        itemIndex != internal_item::compactHeatSinkIS)
+        return false;
+    const std::string& name = editor.record(techBase, listType, itemIndex).name;
+    return name.size() >= heatSinkSuffix.size() &&
+           std::string_view(name).substr(name.size() - heatSinkSuffix.size()) == heatSinkSuffix;
+}
+
+void updateHeatSinks(Editor& editor) {
+    MechDesign& d = editor.design;
+    const int item = heatSinkItemIndex(d);
+    const int delta = heatSinkItemsNeeded(d) - d.heatSinkItems;
+
+    // Sinks of another type or tech base leave their slots and wait to be placed again.
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            const SlotEntry& s = d.grid.at(location, slot);
+            if (isHeatSinkSlot(editor, s) && (s.techBase != d.techBase || s.content != item))
+                clearSlot(editor, location, slot);
+        }
+    }
+
+    adjustHeatSinkItems(editor, delta);
+
+    for (UnplacedRow& r : d.unplaced.rows) {
+        if (!isHeatSinkRow(editor, r)) continue;
+        r.techBase = static_cast<std::int16_t>(d.techBase);
+        r.itemIndex = static_cast<std::int16_t>(item);
+    }
+
+    const bool doubled =
+        d.heatSinkType == heat_sink_type::doubled || d.heatSinkType == heat_sink_type::laser;
+    d.heatQty = doubled ? 2 * d.heatSinks.value : d.heatSinks.value;
+    d.heatQtyShown = doubled;
+
+    const float factor = d.heatSinkType == heat_sink_type::compact ? compactWeightFactor : 1.0f;
+    setCategory(d, summary::heatSinks,
+                static_cast<float>(d.heatSinks.value - freeHeatSinks) * factor);
+}
+
+void adjustHeatSinkItems(Editor& editor, int delta) {
+    MechDesign& d = editor.design;
+    if (delta > 0) {
+        for (int i = 0; i < delta; ++i)
+            appendUnplaced(d, d.techBase, list::internal, heatSinkItemIndex(d), 0);
+        d.heatSinkItems += delta;
+        return;
+    }
+    // Unplaced sinks go first, newest first; then placed ones, each location from its
+    // bottom slot up.
+    for (int row = d.unplaced.size(); row >= 1 && delta < 0; --row) {
+        if (!isHeatSinkRow(editor, d.unplaced[row])) continue;
+        removeUnplaced(editor, row);
+        ++delta;
+        --d.heatSinkItems;
+    }
+    for (int location = 1; location <= loc::count && delta < 0; ++location) {
+        for (int slot = d.grid.slotCount(location); slot >= 1 && delta < 0; --slot) {
+            if (!isHeatSinkSlot(editor, d.grid.at(location, slot))) continue;
+            clearSlot(editor, location, slot);
+            const int last = d.unplaced.size();
+            if (last < 1 || !isHeatSinkRow(editor, d.unplaced[last])) continue;
+            removeUnplaced(editor, last);
+            ++delta;
+            --d.heatSinkItems;
+        }
+    }
+}
+
+void setHeatSinks(Editor& editor, int count) {
+    MechDesign& d = editor.design;
+    count = std::clamp(count, d.heatSinks.min, d.heatSinks.max);
+    if (count == d.heatSinks.value) return;
+    d.heatSinks.value = count;
+    updateHeatSinks(editor);
+    updateTonnageSummary(editor);
+    showCriticalList(editor);
+}
+
+void selectHeatSinkType(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index == d.heatSinkType || !typeOffered(index, d.techBase)) return;
+    d.heatSinkType = index;
+    updateHeatSinks(editor);
+    showCriticalList(editor);
+    updateTonnageSummary(editor);
+}
+
+void enableHeatSinkMenu(Editor& editor, Menu& menu) {
+    const MechDesign& d = editor.design;
+    for (int type = 1; type <= 4; ++type) {
+        if (MenuItem* item = menu.find(captions[type])) {
+            item->enabled = typeOffered(type, d.techBase);
+            item->checked = d.heatSinkType == type;
+        }
+    }
+}
 
 }  // namespace tarvex

@@ -1,10 +1,36 @@
 #pragma once
 
 #include "model/editor.h"
+#include "ui/menu_model.h"
 
 namespace tarvex {
 
+// Heat Sinks menu choices, in menu order.
+namespace heat_sink_type {
+constexpr int standard = 1;
+constexpr int doubled = 2;
+constexpr int compact = 3;
+constexpr int laser = 4;
+}  // namespace heat_sink_type
+
+// The internal-list item of one heat sink of the chosen type.
+int heatSinkItemIndex(const MechDesign& design);
+// Heat sinks the engine carries without critical slots.
+int integralHeatSinks(const MechDesign& design);
+// Heat sink items the design needs to place for its count, type and engine.
+int heatSinkItemsNeeded(const MechDesign& design);
+// Whether a row or slot holds a heat sink item. Rows 11 and 12 of the internal list are
+// heat sinks in one tech base and something else in the other, so the name decides.
+bool isHeatSinkItem(const Editor& editor, int techBase, int listType, int itemIndex,
+                    int mountedRow);
+
 void updateHeatSinks(Editor& editor);
+// Adds (delta > 0) or takes away (delta < 0) heat sink items.
+void adjustHeatSinkItems(Editor& editor, int delta);
+// The heat sink count: set the value, running the change rule only on a real change.
 void setHeatSinks(Editor& editor, int count);
+void selectHeatSinkType(Editor& editor, int index);
+// The Heat Sinks menu's opening step.
+void enableHeatSinkMenu(Editor& editor, Menu& menu);
 
 }  // namespace tarvex

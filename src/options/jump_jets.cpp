@@ -1,11 +1,207 @@
 #include "options/jump_jets.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "model/design_helpers.h"
+#include "model/item_lists.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+#include "options/engine.h"
+#include "options/fixed_slots.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void updateJumpWeight(Editor& editor) {}
-void setJumpRating(Editor& editor, int mp) {}
-void setJumpBoosters(Editor& editor, int mp) {}
+namespace {
+
+constexpr int standardJets = 1;
+constexpr int improvedJets = 2;
+constexpr int quadMech = 3;
+constexpr int firstBoosterSlot = 5;  // boosters fill the legs below the four actuators
+
+// One jet weighs more on a heavier frame; an improved jet twice that.
+struct JetWeightClass {
+    int belowTons;
+    float tons;
+};
+constexpr std::array<JetWeightClass, 3> jetWeightClasses{{{60, 0.5f}, {90, 1.0f}, {1000, 2.0f}}};
+
+float weightPerJet(const MechDesign& design) {
+    float tons = jetWeightClasses.back().tons;
+    for (const JetWeightClass& c : jetWeightClasses) {
+        if (design.mechWeight < c.belowTons) {
+            tons = c.tons;
+            break;
+        }
+    }
+    return design.jumpJets == improvedJets ? 2.0f * tons : tons;
+}
+
+// Booster weight: a twentieth of the tonnage per MP, rounded up to the half ton.
+float boosterWeight(const MechDesign& design) {
+    const float w = static_cast<float>(design.mechWeight) / 20.0f *
+                    static_cast<float>(design.jumpBoosters.value);
+    return static_cast<float>(std::floor(2.0f * w + 0.5f)) / 2.0f;
+}
+
+bool isJumpJetSlot(const SlotEntry& s, int itemIndex) {
+    return s.listType == list::internal && s.content == itemIndex && s.mountedRow == 0;
+}
+
+std::vector<int> legLocations(const MechDesign& design) {
+    if (design.mechType == quadMech) return {loc::LA, loc::RA, loc::LL, loc::RL};
+    return {loc::LL, loc::RL};
+}
+
+void setItem(Menu& menu, const char* caption, bool enabled, bool checked) {
+    if (MenuItem* item = menu.find(caption)) {
+        item->enabled = enabled;
+        item->checked = checked;
+    }
+}
+
+}  // namespace
+
+int jumpJetItemIndex(const MechDesign& design) {
+    return design.jumpJets == improvedJets ? internal_item::improvedJumpJet
+                                           : internal_item::jumpJet;
+}
+
+void updateJumpWeight(Editor& editor) {
+    const MechDesign& d = editor.design;
+    float tons = weightPerJet(d) * static_cast<float>(d.jumpRating.value);
+    if (d.jumpSecondary) tons += boosterWeight(d);
+    setCategory(editor.design, summary::jumpJets, tons);
+}
+
+void setJumpRating(Editor& editor, int mp) {
+    MechDesign& d = editor.design;
+    mp = std::clamp(mp, d.jumpRating.min, std::max(d.jumpRating.min, d.jumpRating.max));
+    if (mp == d.jumpRating.value) return;
+    const int delta = mp - d.jumpRating.value;
+    d.jumpRating.value = mp;
+    adjustJumpJetItems(editor, delta);
+    updateJumpWeight(editor);
+    showCriticalList(editor);
+    updateTonnageSummary(editor);
+}
+
+void setJumpBoosters(Editor& editor, int mp) {
+    MechDesign& d = editor.design;
+    mp = std::clamp(mp, d.jumpBoosters.min, d.jumpBoosters.max);
+    if (mp == d.jumpBoosters.value) return;
+    d.jumpBoosters.value = mp;
+    updateJumpWeight(editor);
+    updateTonnageSummary(editor);
+}
+
+void setJumpRatingMaximum(Editor& editor, int maximum) {
+    MechDesign& d = editor.design;
+    d.jumpRating.max = std::max(maximum, d.jumpRating.min);
+    if (d.jumpRating.value > d.jumpRating.max) setJumpRating(editor, d.jumpRating.max);
+}
+
+void adjustJumpJetItems(Editor& editor, int delta) {
+    MechDesign& d = editor.design;
+    const int item = jumpJetItemIndex(d);
+    if (delta > 0) {
+        for (int i = 0; i < delta; ++i) appendUnplaced(d, d.techBase, list::internal, item, 0);
+        return;
+    }
+    for (int row = d.unplaced.size(); row >= 1 && delta < 0; --row) {
+        const UnplacedRow& r = d.unplaced[row];
+        if (r.listType != list::internal || r.itemIndex != item || r.mountedRow != 0) continue;
+        removeUnplaced(editor, row);
+        ++delta;
+    }
+    // Placed jets go slot by slot; an improved jet fills two slots, so each is half a jet.
+    const double perSlot = d.jumpJets == standardJets ? 1.0 : 0.5;
+    double remaining = delta;
+    for (int location = 1; location <= loc::count && remaining < 0; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location) && remaining < 0; ++slot) {
+            if (!isJumpJetSlot(d.grid.at(location, slot), item)) continue;
+            emptySlot(editor, location, slot);
+            remaining += perSlot;
+        }
+    }
+}
+
+void selectJumpJetType(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index != standardJets && index != improvedJets) return;
+    if (index == d.jumpJets) return;
+    // Improved jets and mechanical boosters never go together; the menu does not offer it.
+    if (index == improvedJets && d.jumpSecondary) return;
+
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            const SlotEntry& s = d.grid.at(location, slot);
+            if (s.listType == list::internal && (s.content == internal_item::jumpJet ||
+                                                 s.content == internal_item::improvedJumpJet))
+                clearSlot(editor, location, slot);
+        }
+    }
+    for (UnplacedRow& r : d.unplaced.rows) {
+        if (r.listType == list::internal && (r.itemIndex == internal_item::jumpJet ||
+                                             r.itemIndex == internal_item::improvedJumpJet))
+            r.itemIndex = static_cast<std::int16_t>(index + 2);
+    }
+    d.jumpJets = index;
+
+    updateMovement(editor);
+    updateJumpWeight(editor);
+    showCriticalList(editor);
+    updateTonnageSummary(editor);
+}
+
+void toggleJumpBoosters(Editor& editor) {
+    MechDesign& d = editor.design;
+    const std::vector<int> legs = legLocations(d);
+
+    if (!d.jumpSecondary) {
+        if (d.jumpJets == improvedJets) return;  // never offered beside improved jets
+        for (int location : legs) {
+            for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot) {
+                if (d.grid.at(location, slot).content < 0) {
+                    editor.host.message(
+                        "Error: cannot install Mechanical Jump Boosters, not enough room in the "
+                        "legs.");
+                    return;
+                }
+            }
+        }
+        d.jumpSecondary = true;
+        for (int location : legs) {
+            for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot) {
+                if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
+                if (d.grid.at(location, slot).content != 0) continue;
+                setFixedSlot(d, location, slot, FixedItem::MechanicalJumpBooster,
+                             FixedItemNames[static_cast<int>(FixedItem::MechanicalJumpBooster)]);
+            }
+        }
+    } else {
+        d.jumpSecondary = false;
+        // Only the boosters go: anything else in those slots would be lost by emptying it.
+        for (int location : legs)
+            for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot)
+                if (holdsFixed(d, location, slot, FixedItem::MechanicalJumpBooster))
+                    emptySlot(editor, location, slot);
+    }
+
+    d.boostersVisible = d.jumpSecondary;
+    updateJumpWeight(editor);
+    updateTonnageSummary(editor);
+    showCriticalList(editor);
+}
+
+void enableJumpJetMenu(Editor& editor, Menu& menu) {
+    const MechDesign& d = editor.design;
+    setItem(menu, "&Standard", true, d.jumpJets == standardJets);
+    setItem(menu, "&Improved", !d.jumpSecondary, d.jumpJets == improvedJets);
+    setItem(menu, "&Mechanical", d.jumpJets == standardJets, d.jumpSecondary);
+}
 
 }  // namespace tarvex

@@ -1,11 +1,24 @@
 #pragma once
 
 #include "model/editor.h"
+#include "ui/menu_model.h"
 
 namespace tarvex {
 
+// The internal-list item of one jump jet of the chosen type: 3 standard, 4 improved.
+int jumpJetItemIndex(const MechDesign& design);
+
 void updateJumpWeight(Editor& editor);
+// Jumping MP and booster MP: set the value, running the change rule only on a real change.
 void setJumpRating(Editor& editor, int mp);
 void setJumpBoosters(Editor& editor, int mp);
+// Changes the jumping MP limit; a value above it is lowered through the jumping MP rule.
+void setJumpRatingMaximum(Editor& editor, int maximum);
+// Adds (delta > 0) or takes away (delta < 0) jump jet items.
+void adjustJumpJetItems(Editor& editor, int delta);
+void selectJumpJetType(Editor& editor, int index);
+void toggleJumpBoosters(Editor& editor);
+// The Jump Jets menu's opening step.
+void enableJumpJetMenu(Editor& editor, Menu& menu);
 
 }  // namespace tarvex
