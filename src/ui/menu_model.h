@@ -13,8 +13,8 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
-    bool isDefault = false;        // drawn bold in a pop-up
-    std::vector<MenuItem> items;   // a submenu's items
+    bool isDefault = false;       // drawn bold in a pop-up
+    std::vector<MenuItem> items;  // a submenu's items
 
     bool isSeparator() const { return caption == "-"; }
 };

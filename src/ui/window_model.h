@@ -68,10 +68,10 @@ void chooseMenuItem(Editor& editor, const MenuItem& item);
 // Right-button presses and the pop-ups they open.
 
 enum class CellKind {
-    Slot,          // slot cell (location, index = slot)
-    ListRow,       // d_list_box(index), index 1..9
-    CriticalRow,   // d_critical_list(index), index 1..13
-    Armor,         // p_armor or any l_armor_pos(i)
+    Slot,         // slot cell (location, index = slot)
+    ListRow,      // d_list_box(index), index 1..9
+    CriticalRow,  // d_critical_list(index), index 1..13
+    Armor,        // p_armor or any l_armor_pos(i)
 };
 
 struct Cell {

@@ -1,0 +1,508 @@
+// The menus of the main window: how each is built, its checks, and the opening steps
+// that enable and disable its items each time it opens.
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/item_lists.h"
+#include "model/slot_upkeep.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/structure.h"
+#include "ui/menu_opening.h"
+#include "ui/unbuilt.h"
+#include "ui/window_model.h"
+
+namespace tarvex {
+
+namespace {
+
+MenuItem item(std::string caption, std::string name, bool enabled = true, bool checked = false) {
+    MenuItem m;
+    m.caption = std::move(caption);
+    m.name = std::move(name);
+    m.enabled = enabled;
+    m.checked = checked;
+    return m;
+}
+
+MenuItem separator() {
+    return item("-", "");
+}
+
+std::string indexed(const char* array, int index) {
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
+// An array of menu items m_name(first..), in menu order.
+template <std::size_t N>
+void appendArray(std::vector<MenuItem>& items, const char* array, int first,
+                 const std::array<const char*, N>& captions) {
+    for (std::size_t i = 0; i < N; ++i)
+        items.push_back(item(captions[i], indexed(array, first + static_cast<int>(i))));
+}
+
+MenuItem submenu(std::string caption, std::string name, std::vector<MenuItem> items) {
+    MenuItem m = item(std::move(caption), std::move(name));
+    m.items = std::move(items);
+    return m;
+}
+
+constexpr std::array<const char*, 3> armorPresets{"&Maximum Armor", "&Half Armor", "&Zero Armor"};
+constexpr std::array<const char*, 4> artemisChoices{"&None", "&SRMs", "&LRMs", "&Both"};
+
+Menu fileMenu() {
+    return {
+        "&File",
+        "",
+        {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
+         item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
+         item("&Print Mech", "m_print"), separator(), item("&Exit", "m_exit")}};
+}
+
+Menu editMenu() {
+    Menu m{"&Edit", "", {}};
+    appendArray(m.items, "m_max_armor", 0, armorPresets);
+    m.items.push_back(separator());
+    m.items.push_back(item("&Lock Armor (Left/Right)", "m_lock_armor", true, true));
+    m.items.push_back(separator());
+    m.items.push_back(item("&Restrict Criticals", "m_restrict", true, true));
+    m.items.push_back(separator());
+    m.items.push_back(item("Calculate &Battle Value", "m_battle_value"));
+    m.items.push_back(item("Calculate &Price of Mech", "m_price"));
+    m.items.push_back(separator());
+    m.items.push_back(item("Remove All Items", "m_remove_all"));
+    m.items.push_back(item("Uninstall All Items", "m_uninstall_all"));
+    return m;
+}
+
+std::vector<MenuItem> turretItems() {
+    std::vector<MenuItem> items;
+    appendArray(items, "m_turret_loc", 1,
+                std::array<const char*, 5>{"&None", "&Head Turret", "&Left Torso", "&Right Torso",
+                                           "&Both Torsos"});
+    return items;
+}
+
+Menu mechTypeMenu() {
+    Menu m{"&Mech Type", "", {}};
+    appendArray(m.items, "m_tech_base", 1, std::array<const char*, 2>{"&Inner Sphere", "&Clan"});
+    m.items.push_back(separator());
+    appendArray(m.items, "m_omni", 1, std::array<const char*, 2>{"&Standard", "&Omni"});
+    m.items.push_back(separator());
+    appendArray(m.items, "m_mech_type", 1,
+                std::array<const char*, 3>{"&Bi-ped Mech", "&Armless Mech", "&Quad Mech"});
+    m.items.push_back(separator());
+    m.items.push_back(submenu("&Turrets", "m_turrets", turretItems()));
+    return m;
+}
+
+std::vector<MenuItem> artemisItems(const char* array) {
+    std::vector<MenuItem> items;
+    appendArray(items, array, 1, artemisChoices);
+    return items;
+}
+
+Menu cockpitMenu() {
+    Menu m{"&Cockpit", "", {}};
+    appendArray(m.items, "m_cockpit", 1,
+                std::array<const char*, 5>{"Standard Cockpit", "&Command Console",
+                                           "Enhanced Imaging &Display", "&Small Cockpit",
+                                           "T&orso-Mounted Cockpit"});
+    m.items.push_back(separator());
+    appendArray(m.items, "m_sensors", 1,
+                std::array<const char*, 9>{
+                    "Standard Sensors", "&Long-Range Sensors", "S&hort-Range Sensors",
+                    "Variable-&Range Sensors", "&Anti-Aircraft Sensors", "&Multi-Trac Sensors",
+                    "M&ulti-Trac II Sensors", "&Targeting Computer", "&Null Signature System"});
+    m.items.push_back(separator());
+    m.items.push_back(item("&Enhanced Satellite Uplink", "m_uplink"));
+    m.items.push_back(separator());
+    m.items.push_back(submenu("Artemis &IV", "m_artemis_iv_menu", artemisItems("m_artemis_iv")));
+    m.items.push_back(submenu("Artemis &V", "m_artemis_v_menu", artemisItems("m_artemis_v")));
+    return m;
+}
+
+Menu internalMenu() {
+    Menu m{"&Internal", "", {}};
+    appendArray(m.items, "m_internal", 1,
+                std::array<const char*, 4>{"Standard E&xoskeleton", "&Endo Steel Exoskeleton",
+                                           "&Composite Exoskeleton", "&Reinforced Exoskeleton"});
+    m.items.push_back(separator());
+    appendArray(m.items, "m_myomer", 1,
+                std::array<const char*, 3>{"&Standard Myomer", "&Triple Strength Myomer", "&MASC"});
+    return m;
+}
+
+Menu engineMenu() {
+    Menu m{"E&ngine", "", {}};
+    appendArray(m.items, "m_engine", 1,
+                std::array<const char*, 4>{"Standard &Engine", "&Compact Engine", "&XL Engine",
+                                           "XX&L Engine"});
+    m.items.push_back(separator());
+    // "Gryo" is the item's caption as the menu has always shown it.
+    appendArray(m.items, "m_gyro", 1,
+                std::array<const char*, 4>{"Standard &Gyro", "C&ompact Gryo", "&Heavy Duty Gyro",
+                                           "XL G&yro"});
+    m.items.push_back(separator());
+    m.items.push_back(item("&Supercharger", "m_supercharger"));
+    return m;
+}
+
+Menu jumpJetsMenu() {
+    Menu m{"&Jump Jets", "", {}};
+    appendArray(m.items, "m_jump_jets", 1, std::array<const char*, 2>{"&Standard", "&Improved"});
+    m.items.push_back(separator());
+    m.items.push_back(item("&Mechanical", "m_mechanical"));
+    return m;
+}
+
+Menu heatSinksMenu() {
+    Menu m{"&Heat Sinks", "", {}};
+    appendArray(m.items, "m_heat_sinks", 1,
+                std::array<const char*, 4>{"&Standard", "&Double", "&Compact", "&Laser"});
+    return m;
+}
+
+Menu armorMenu() {
+    Menu m{"&Armor", "", {}};
+    appendArray(m.items, "m_armor", 1,
+                std::array<const char*, 7>{"&Standard", "&Ferro-Fibrous", "&Hardened",
+                                           "L&ight Ferro-Fibrous", "Hea&vy Ferro-Fibrous",
+                                           "&Laser Reflective", "&Reactive (Blazer)"});
+    return m;
+}
+
+Menu helpMenu() {
+    return {"&Help",
+            "",
+            {item("Changes since v2.00", "m_changes"), item("&Contents", "m_contents"), separator(),
+             item("&About", "m_about")}};
+}
+
+Menu layoutMenu() {
+    Menu m{"Layout",
+           "m_layout",
+           {item("&Uninstall", "m_layout_uninstall"), item("&Remove", "m_layout_remove", false),
+            separator(), item("Rear &Mount", "m_layout_rear"),
+            item("&Armored Component", "m_layout_armored"),
+            item("Attach to &Turret", "m_layout_turret")}};
+    m.items[0].isDefault = true;
+    return m;
+}
+
+Menu criticalMenu() {
+    Menu m{"Critical",
+           "m_critical",
+           {item("&Install", "m_critical_install"), item("&Remove", "m_critical_remove")}};
+    m.items[0].isDefault = true;
+    return m;
+}
+
+Menu mechListMenu() {
+    Menu m{"Mech List",
+           "m_mech_list",
+           {item("&Install", "m_mech_list_install"), item("&Uninstall", "m_mech_list_uninstall"),
+            item("&Remove", "m_mech_list_remove")}};
+    m.items[0].isDefault = true;
+    return m;
+}
+
+Menu itemListMenu() {
+    Menu m{"Item List",
+           "m_item_list",
+           {item("&Add Item", "m_item_list_add"), item("&Install Item", "m_item_list_install")}};
+    m.items[0].isDefault = true;
+    return m;
+}
+
+Menu armorListMenu() {
+    Menu m{"Armor List", "m_armor2", {}};
+    appendArray(m.items, "m_max_armor2", 0,
+                std::array<const char*, 3>{"Maximum Armor", "Half Armor", "Zero Armor"});
+    m.items.push_back(separator());
+    m.items.push_back(item("Lock Armor (Left/Right)", "m_lock_armor2", true, true));
+    return m;
+}
+
+using MenuBuilder = Menu (*)();
+struct NamedMenu {
+    const char* caption;
+    MenuBuilder build;
+};
+
+constexpr std::array<NamedMenu, 15> menuBuilders{{
+    {"&File", fileMenu},
+    {"&Edit", editMenu},
+    {"&Mech Type", mechTypeMenu},
+    {"&Cockpit", cockpitMenu},
+    {"&Internal", internalMenu},
+    {"E&ngine", engineMenu},
+    {"&Jump Jets", jumpJetsMenu},
+    {"&Heat Sinks", heatSinksMenu},
+    {"&Armor", armorMenu},
+    {"&Help", helpMenu},
+    {"Layout", layoutMenu},
+    {"Critical", criticalMenu},
+    {"Mech List", mechListMenu},
+    {"Item List", itemListMenu},
+    {"Armor List", armorListMenu},
+}};
+
+// The submenus open through the opening step of the menu that holds them.
+struct Submenu {
+    const char* caption;
+    const char* parent;
+};
+constexpr std::array<Submenu, 3> submenus{{
+    {"&Turrets", "&Mech Type"},
+    {"Artemis &IV", "&Cockpit"},
+    {"Artemis &V", "&Cockpit"},
+}};
+
+MenuItem* findByName(std::vector<MenuItem>& items, std::string_view name) {
+    for (MenuItem& m : items) {
+        if (m.name == name) return &m;
+        if (MenuItem* inner = findByName(m.items, name)) return inner;
+    }
+    return nullptr;
+}
+
+MenuItem* named(Menu& menu, std::string_view name) {
+    return findByName(menu.items, name);
+}
+
+void setEnabled(Menu& menu, std::string_view name, bool enabled) {
+    if (MenuItem* m = named(menu, name)) m->enabled = enabled;
+}
+
+// Every choice of the design is shown by the check of exactly one item of its array.
+void checkChoice(Menu& menu, const char* array, int count, int chosen) {
+    for (int i = 1; i <= count; ++i)
+        if (MenuItem* m = named(menu, indexed(array, i))) m->checked = i == chosen;
+}
+
+void checkToggle(Menu& menu, std::string_view name, bool on) {
+    if (MenuItem* m = named(menu, name)) m->checked = on;
+}
+
+void applyChecks(const MechDesign& d, Menu& menu) {
+    checkChoice(menu, "m_tech_base", 2, d.techBase);
+    checkChoice(menu, "m_omni", 2, d.omni);
+    checkChoice(menu, "m_mech_type", 3, d.mechType);
+    checkChoice(menu, "m_turret_loc", 5, d.turretLocation);
+    checkChoice(menu, "m_cockpit", 5, d.cockpit);
+    checkChoice(menu, "m_sensors", 9, d.sensors);
+    checkToggle(menu, "m_uplink", d.sensorsSecondary);
+    checkChoice(menu, "m_artemis_iv", 4, d.artemisIV);
+    checkChoice(menu, "m_artemis_v", 4, d.artemisV);
+    checkChoice(menu, "m_internal", 4, d.internal);
+    checkChoice(menu, "m_myomer", 3, d.myomer);
+    checkChoice(menu, "m_engine", 4, d.engine);
+    checkChoice(menu, "m_gyro", 4, d.gyro);
+    checkToggle(menu, "m_supercharger", d.engineSecondary);
+    checkChoice(menu, "m_jump_jets", 2, d.jumpJets);
+    checkToggle(menu, "m_mechanical", d.jumpSecondary);
+    checkChoice(menu, "m_heat_sinks", 4, d.heatSinkType);
+    checkChoice(menu, "m_armor", 7, d.armorType);
+    // Both lock items show the one lockArmor value.
+    checkToggle(menu, "m_lock_armor", d.lockArmor);
+    checkToggle(menu, "m_lock_armor2", d.lockArmor);
+    checkToggle(menu, "m_restrict", d.restrictCriticals);
+    // The tonnage and walk rules withdraw the Compact engine between openings too.
+    setEnabled(menu, indexed("m_engine", 2), d.compactEngineEnabled);
+}
+
+// Save and Print need a design within its tonnage with every item placed.
+void openFileMenu(Editor& editor, Menu& menu) {
+    const MechDesign& d = editor.design;
+    const bool ready =
+        d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
+    setEnabled(menu, "m_save", ready);
+    setEnabled(menu, "m_print", ready);
+}
+
+void openEditMenu(Editor& editor, Menu& menu) {
+    const MountedList& mounted = editor.design.mounted;
+    bool anyItem = false;
+    for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
+    setEnabled(menu, "m_remove_all", anyItem);
+}
+
+void runOpeningStep(Editor& editor, std::string_view caption, Menu& menu) {
+    if (caption == "&File") openFileMenu(editor, menu);
+    if (caption == "&Edit") openEditMenu(editor, menu);
+    if (caption == "&Mech Type") unbuilt::enableMechTypeMenu(editor, menu);
+    if (caption == "&Cockpit") unbuilt::enableCockpitMenu(editor, menu);
+    if (caption == "&Internal") unbuilt::enableInternalMenu(editor, menu);
+    if (caption == "E&ngine") enableEngineMenu(editor, menu);
+    if (caption == "&Jump Jets") enableJumpJetMenu(editor, menu);
+    if (caption == "&Heat Sinks") enableHeatSinkMenu(editor, menu);
+    if (caption == "&Armor") enableArmorMenu(editor, menu);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+const std::vector<std::string>& menuBarCaptions() {
+    static const std::vector<std::string> captions{
+        "&File",   "&Edit",      "&Mech Type",  "&Cockpit", "&Internal",
+        "E&ngine", "&Jump Jets", "&Heat Sinks", "&Armor",   "&Help"};
+    return captions;
+}
+
+const std::vector<std::string>& popupCaptions() {
+    static const std::vector<std::string> captions{"Layout", "Critical", "Mech List", "Item List",
+                                                   "Armor List"};
+    return captions;
+}
+
+std::optional<Menu> menuTemplate(std::string_view caption) {
+    for (const NamedMenu& m : menuBuilders)
+        if (caption == m.caption) return m.build();
+    for (const Submenu& s : submenus) {
+        if (caption != s.caption) continue;
+        Menu parent = *menuTemplate(s.parent);
+        for (MenuItem& candidate : parent.items)
+            if (candidate.caption == caption)
+                return Menu{candidate.caption, candidate.name, std::move(candidate.items)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Menu> openMenu(Editor& editor, std::string_view caption) {
+    for (const Submenu& s : submenus) {
+        if (caption != s.caption) continue;
+        std::optional<Menu> parent = openMenu(editor, s.parent);
+        for (MenuItem& candidate : parent->items)
+            if (candidate.caption == caption)
+                return Menu{candidate.caption, candidate.name, std::move(candidate.items)};
+    }
+    const auto& bar = menuBarCaptions();
+    if (std::find(bar.begin(), bar.end(), caption) == bar.end()) return std::nullopt;
+    Menu menu = *menuTemplate(caption);
+    applyChecks(editor.design, menu);
+    runOpeningStep(editor, caption, menu);
+    return menu;
+}
+
+const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& path) {
+    const std::vector<MenuItem>* items = &menu.items;
+    const MenuItem* found = nullptr;
+    for (const std::string& caption : path) {
+        if (items == nullptr) return nullptr;
+        found = nullptr;
+        for (const MenuItem& m : *items)
+            if (m.caption == caption && !m.isSeparator()) found = &m;
+        if (found == nullptr) return nullptr;
+        items = &found->items;
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------
+// Pop-up opening steps. Each runs with the selection fields already set.
+
+namespace detail {
+
+Menu openLayoutMenu(Editor& editor) {
+    const MechDesign& d = editor.design;
+    const int location = editor.window.selectedLocation;
+    const int slot = editor.window.selectedSlot;
+    const SlotEntry& e = d.grid.at(location, slot);
+    const std::string text = slotText(d, location, slot);
+    Menu menu = *menuTemplate("Layout");
+
+    // The lower arm and hand actuators of a two-armed biped come out by hand; the other
+    // built-in components are part of the frame.
+    const bool armActuator = (location == loc::LA || location == loc::RA) &&
+                             (slot == 3 || slot == 4) &&
+                             (e.content == fixedContent(FixedItem::LowerArmActuator) ||
+                              e.content == fixedContent(FixedItem::HandActuator)) &&
+                             d.mechType == 1;
+    named(menu, "m_layout_uninstall")->enabled = e.content > 0 || armActuator;
+    named(menu, "m_layout_remove")->enabled = e.mountedRow > 0;
+
+    const bool attached = (e.flags & slotflag::turret) != 0;
+    const bool rear = (e.flags & slotflag::rear) != 0;
+    MenuItem& rearMount = *named(menu, "m_layout_rear");
+    rearMount.enabled = !attached && (e.listType == list::energy || e.listType == list::ballistic ||
+                                      e.listType == list::missile);
+    rearMount.checked = rear;
+
+    // Ammunition explodes whatever its armor, and the structure and armor slots and
+    // CASE are not components that a hit can destroy.
+    static constexpr std::array<const char*, 7> neverArmored{"",
+                                                             "CASE",
+                                                             "CASE II",
+                                                             "Endo Steel Exoskeleton",
+                                                             "Ferro Fibrous Armor",
+                                                             "Laser Reflective Armor",
+                                                             "Reactive Armor"};
+    bool armorable = e.listType != list::ballisticAmmo && e.listType != list::missileAmmo;
+    for (const char* t : neverArmored) armorable = armorable && text != t;
+    MenuItem& armored = *named(menu, "m_layout_armored");
+    armored.enabled = armorable;
+    armored.checked = (e.flags & slotflag::armored) != 0;
+
+    bool turretHere = false;
+    if (location == loc::HD) turretHere = d.turretLocation == 2;
+    if (location == loc::LT) turretHere = d.turretLocation == 3 || d.turretLocation == 5;
+    // The right torso turret takes only items made for it.
+    if (location == loc::RT)
+        turretHere = (d.turretLocation == 4 || d.turretLocation == 5) && e.content > 0 &&
+                     editor.record(e.techBase, e.listType, e.content).turretMountable;
+    bool whollyHere = false;
+    if (d.mounted.isLive(e.mountedRow)) {
+        int slotsHere = 0;
+        for (int s = 1; s <= d.grid.slotCount(location); ++s)
+            if (d.grid.at(location, s).mountedRow == e.mountedRow) ++slotsHere;
+        whollyHere = slotsHere == itemCriticals(editor, d.mounted[e.mountedRow]);
+    }
+    MenuItem& turret = *named(menu, "m_layout_turret");
+    turret.enabled = e.mountedRow > 0 && !rear && turretHere && whollyHere;
+    turret.checked = attached;
+
+    // An attribute that cannot be changed here is not shown as set either.
+    for (MenuItem* m : {&rearMount, &armored, &turret})
+        if (!m->enabled) m->checked = false;
+    return menu;
+}
+
+Menu openCriticalMenu(Editor& editor) {
+    Menu menu = *menuTemplate("Critical");
+    const UnplacedList& unplaced = editor.design.unplaced;
+    const int row = editor.window.selectedRow;
+    // Items the construction options put there (list 7) leave only with the option.
+    named(menu, "m_critical_remove")->enabled =
+        row >= 1 && row <= unplaced.size() && unplaced[row].mountedRow > 0;
+    return menu;
+}
+
+Menu openMechListMenu(Editor& editor) {
+    Menu menu = *menuTemplate("Mech List");
+    const int m = findMountedRow(editor, editor.window.selectedRow);
+    bool unplaced = false;
+    for (const UnplacedRow& r : editor.design.unplaced.rows)
+        unplaced = unplaced || (m > 0 && r.mountedRow == m);
+    named(menu, "m_mech_list_install")->enabled = unplaced;
+    named(menu, "m_mech_list_uninstall")->enabled = !unplaced;
+    return menu;
+}
+
+Menu openItemListMenu(Editor&) {
+    return *menuTemplate("Item List");
+}
+
+Menu openArmorListMenu(Editor& editor) {
+    Menu menu = *menuTemplate("Armor List");
+    applyChecks(editor.design, menu);
+    return menu;
+}
+
+}  // namespace detail
+
+}  // namespace tarvex

@@ -1,0 +1,398 @@
+// The main window's events and where each one goes.
+
+#include "ui/window_model.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+
+#include "database/text_database.h"
+#include "model/armor.h"
+#include "model/frame.h"
+#include "model/installing.h"
+#include "model/item_lists.h"
+#include "model/slot_counts.h"
+#include "model/slot_upkeep.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/structure.h"
+#include "ui/menu_opening.h"
+#include "ui/unbuilt.h"
+
+namespace tarvex {
+
+namespace {
+
+// Slot cell tops inside a slot panel, by slot number; every cell is 255 twips high.
+constexpr std::array<int, slotsPerLocation + 1> slotCellTop{
+    0, 240, 525, 810, 1095, 1380, 1665, 1995, 2280, 2565, 2850, 3135, 3420};
+constexpr int slotCellHeight = 255;
+
+bool validLocation(int location) {
+    return location >= 1 && location <= loc::count;
+}
+
+// HD and the legs have cells for slots 1..6 only.
+int slotCells(int location) {
+    return location == loc::HD || location == loc::LL || location == loc::RL ? 6 : slotsPerLocation;
+}
+
+// ---------------------------------------------------------------------------------------
+// Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
+// their index on.
+
+using Command = std::function<void(Editor&, int)>;
+
+struct Route {
+    const char* name;  // the item's name, or an array's name without its index
+    Command command;
+};
+
+template <typename F>
+Command plain(F f) {
+    return [f](Editor& editor, int) { f(editor); };
+}
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> table{
+        // File. Printer Setup is the window's own dialog and changes nothing here.
+        {"m_new", plain(unbuilt::newMech)},
+        {"m_load", plain(unbuilt::loadMech)},
+        {"m_save", plain(unbuilt::saveMech)},
+        {"m_printer_setup", plain([](Editor&) {})},
+        {"m_print", plain(unbuilt::printMech)},
+        {"m_exit", plain(unbuilt::exitProgram)},
+        // Edit.
+        {"m_max_armor", applyArmorPreset},
+        {"m_lock_armor", plain(toggleArmorLock)},
+        {"m_restrict", plain(toggleRestrictCriticals)},
+        {"m_battle_value", plain(unbuilt::calculateBattleValue)},
+        {"m_price", plain(unbuilt::calculatePrice)},
+        {"m_remove_all", plain(removeAllItems)},
+        {"m_uninstall_all", plain(uninstallAllItems)},
+        // Mech Type.
+        {"m_tech_base", unbuilt::selectTechBase},
+        {"m_omni", unbuilt::selectOmni},
+        {"m_mech_type", unbuilt::selectMechType},
+        {"m_turret_loc", unbuilt::selectTurretLocation},
+        // Cockpit.
+        {"m_cockpit", unbuilt::selectCockpit},
+        {"m_sensors", unbuilt::selectSensors},
+        {"m_uplink", plain(unbuilt::toggleSatelliteUplink)},
+        {"m_artemis_iv", unbuilt::selectArtemisIV},
+        {"m_artemis_v", unbuilt::selectArtemisV},
+        // Internal.
+        {"m_internal", selectInternalType},
+        {"m_myomer", unbuilt::selectMyomer},
+        // Engine.
+        {"m_engine", selectEngine},
+        {"m_gyro", selectGyro},
+        {"m_supercharger", plain(unbuilt::toggleSupercharger)},
+        // Jump Jets.
+        {"m_jump_jets", selectJumpJetType},
+        {"m_mechanical", plain(toggleJumpBoosters)},
+        // Heat Sinks and Armor.
+        {"m_heat_sinks", selectHeatSinkType},
+        {"m_armor", selectArmorType},
+        // Help: the window opens its text windows itself; nothing in the design changes.
+        {"m_changes", plain([](Editor&) {})},
+        {"m_contents", plain([](Editor&) {})},
+        {"m_about", plain([](Editor&) {})},
+        // Layout.
+        {"m_layout_uninstall", plain(uninstallSelectedSlot)},
+        {"m_layout_remove", plain(removeSelectedSlot)},
+        {"m_layout_rear", plain([](Editor& e) {
+             unbuilt::toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
+         })},
+        {"m_layout_armored", plain(unbuilt::toggleArmoredComponent)},
+        {"m_layout_turret", plain(unbuilt::toggleTurretAttachment)},
+        // Critical.
+        {"m_critical_install", plain(installFromCriticalList)},
+        {"m_critical_remove", plain(removeFromCriticalList)},
+        // Mech List.
+        {"m_mech_list_install", plain(installFromMechList)},
+        {"m_mech_list_uninstall", plain(uninstallFromMechList)},
+        {"m_mech_list_remove", plain(removeFromWeaponList)},
+        // Item List.
+        {"m_item_list_add", plain(addItemFromList)},
+        {"m_item_list_install", plain(installItemFromList)},
+        // Armor List.
+        {"m_max_armor2", applyArmorPreset},
+        {"m_lock_armor2", plain(toggleArmorLock)},
+    };
+    return table;
+}
+
+// "m_engine(3)" -> ("m_engine", 3); a plain name keeps index 0.
+std::pair<std::string_view, int> splitName(std::string_view name) {
+    const auto open = name.find('(');
+    if (open == std::string_view::npos || name.back() != ')') return {name, 0};
+    int index = 0;
+    const char* first = name.data() + open + 1;
+    const char* last = name.data() + name.size() - 1;
+    const auto [end, error] = std::from_chars(first, last, index);
+    if (error != std::errc{} || end != last) return {name, 0};
+    return {name.substr(0, open), index};
+}
+
+constexpr std::array<const char*, 8> scrollNames{
+    "v_mech_weight", "v_walk",  "v_jump_rating", "v_jump_boosters",
+    "v_heat_sinks",  "v_armor", "v_list_box",    "v_critical_list"};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// What the window shows.
+
+std::string windowCaption(const MechDesign& design) {
+    return design.designName.empty() ? "Tarvex" : "Tarvex: " + design.designName;
+}
+
+std::string locationCaption(const MechDesign& design, int location) {
+    if (!validLocation(location)) return "";
+    const auto& names = design.mechType == 3 ? quadLocationNames : locationNames;
+    return names[static_cast<std::size_t>(location)];
+}
+
+bool locationButtonShown(const MechDesign& design, int location) {
+    return validLocation(location) && locationShown(design, location);
+}
+
+int locationButtonStyle(const WindowState& window, int location) {
+    return window.shownLocation == location ? styleNormal : styleArmored;
+}
+
+bool slotCellShown(const MechDesign& design, int location, int slot) {
+    if (!validLocation(location) || slot < 1 || slot > slotCells(location)) return false;
+    return slotCellTop[static_cast<std::size_t>(slot)] + slotCellHeight <=
+           design.slotPanelHeight[static_cast<std::size_t>(location)];
+}
+
+// ---------------------------------------------------------------------------------------
+// Menus and pop-ups.
+
+void chooseMenuItem(Editor& editor, const MenuItem& item) {
+    if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
+    const auto [array, index] = splitName(item.name);
+    for (const Route& route : routes()) {
+        if (array == route.name) {
+            route.command(editor, index);
+            return;
+        }
+    }
+}
+
+std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
+    WindowState& w = editor.window;
+    const MechDesign& d = editor.design;
+    std::optional<Menu> menu;
+    switch (cell.kind) {
+        case CellKind::Slot:
+            if (!slotCellShown(d, cell.location, cell.index)) break;
+            w.selectedLocation = cell.location;
+            w.selectedSlot = cell.index;
+            // Only a slot that shows something has anything to act on.
+            if (!slotText(d, cell.location, cell.index).empty())
+                menu = detail::openLayoutMenu(editor);
+            break;
+        case CellKind::ListRow:
+            if (cell.index < 1 || cell.index > listPanelRows) break;
+            w.selectedRow = cell.index + w.listScroll.value;
+            if (!w.listRows[static_cast<std::size_t>(cell.index)].name().empty())
+                menu = detail::openItemListMenu(editor);
+            break;
+        case CellKind::CriticalRow:
+            if (cell.index < 1 || cell.index > criticalListRows) break;
+            w.selectedRow = cell.index + w.criticalScroll.value;
+            if (w.criticalListMode == 2) {
+                if (!w.criticalRows[static_cast<std::size_t>(cell.index)].name().empty())
+                    menu = detail::openMechListMenu(editor);
+            } else if (w.selectedRow <= d.unplaced.size()) {
+                menu = detail::openCriticalMenu(editor);
+            }
+            break;
+        case CellKind::Armor:
+            menu = detail::openArmorListMenu(editor);
+            break;
+    }
+    if (!menu) endPopup(editor);
+    return menu;
+}
+
+void endPopup(Editor& editor) {
+    editor.window.selectedLocation = 0;
+    editor.window.selectedSlot = 0;
+    editor.window.selectedRow = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Clicks and double-clicks.
+
+void clickLocation(Editor& editor, int location) {
+    if (!locationButtonShown(editor.design, location)) return;
+    editor.window.shownLocation = location;
+}
+
+void clickMode(Editor& editor, int mode) {
+    switchCriticalListMode(editor, mode);
+}
+
+void clickListBase(Editor& editor, int base) {
+    if (base < 1 || base > 2) return;
+    editor.window.listBase = base;
+    showEquipmentList(editor);
+}
+
+void clickListType(Editor& editor, int type) {
+    if (type < 1 || type > 6) return;
+    editor.window.listType = type;
+    showEquipmentList(editor);
+}
+
+void clickUpgrade(Editor& editor) {
+    upgradeDatabase(editor.programFolder, editor.host);
+}
+
+void doubleClickSlot(Editor& editor, int location, int slot) {
+    if (!slotCellShown(editor.design, location, slot)) return;
+    uninstallSlot(editor, location, slot);
+}
+
+void doubleClickListRow(Editor& editor, int k) {
+    if (k < 1 || k > listPanelRows) return;
+    if (editor.window.listRows[static_cast<std::size_t>(k)].name().empty()) return;
+    addFromList(editor, k);
+}
+
+void doubleClickCriticalRow(Editor& editor, int k) {
+    if (k < 1 || k > criticalListRows) return;
+    WindowState& w = editor.window;
+    w.selectedRow = k + w.criticalScroll.value;
+    if (!w.criticalRows[static_cast<std::size_t>(k)].name().empty()) {
+        if (w.criticalListMode == 2)
+            installFromWeaponList(editor);
+        else
+            installItem(editor);
+    }
+    w.selectedRow = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scroll bars.
+
+std::string scrollControlName(ScrollControl control, int position) {
+    std::string name = scrollNames[static_cast<std::size_t>(control)];
+    if (control == ScrollControl::Armor) name += "(" + std::to_string(position) + ")";
+    return name;
+}
+
+std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view name) {
+    const auto [array, index] = splitName(name);
+    for (std::size_t i = 0; i < scrollNames.size(); ++i) {
+        if (array != scrollNames[i]) continue;
+        const auto control = static_cast<ScrollControl>(i);
+        const bool indexed = array != name;
+        if (control == ScrollControl::Armor) {
+            if (!indexed || !armorpos::valid(index)) return std::nullopt;
+            return std::pair{control, index};
+        }
+        if (indexed) return std::nullopt;
+        return std::pair{control, 0};
+    }
+    return std::nullopt;
+}
+
+Bounded scrollBar(const Editor& editor, ScrollControl control, int position) {
+    const MechDesign& d = editor.design;
+    switch (control) {
+        case ScrollControl::MechWeight:
+            return {d.mechWeight, minimumTonnage, maximumTonnage};
+        case ScrollControl::Walk:
+            return d.walk;
+        case ScrollControl::JumpRating:
+            return d.jumpRating;
+        case ScrollControl::JumpBoosters:
+            return d.jumpBoosters;
+        case ScrollControl::HeatSinks:
+            return d.heatSinks;
+        case ScrollControl::Armor:
+            if (!armorpos::valid(position)) return {};
+            return {d.armor[static_cast<std::size_t>(position)], 0,
+                    std::max(0, d.armorMaximum[static_cast<std::size_t>(position)])};
+        case ScrollControl::ListBox:
+            return editor.window.listScroll;
+        case ScrollControl::CriticalList:
+            return editor.window.criticalScroll;
+    }
+    return {};
+}
+
+ScrollSteps scrollSteps(ScrollControl control) {
+    switch (control) {
+        case ScrollControl::MechWeight:
+            return {tonnageStep, tonnageStep};
+        case ScrollControl::ListBox:
+        case ScrollControl::CriticalList:
+            return {1, 5};
+        default:
+            return {1, 1};
+    }
+}
+
+bool scrollTopIsMax(ScrollControl control) {
+    return control != ScrollControl::ListBox && control != ScrollControl::CriticalList;
+}
+
+bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
+    const MechDesign& d = editor.design;
+    switch (control) {
+        case ScrollControl::JumpBoosters:
+            return d.jumpSecondary;
+        case ScrollControl::Armor:
+            if (!armorpos::valid(position)) return false;
+            // The rear positions belong to the torsos, which are always shown.
+            return position > loc::count || locationShown(d, position);
+        default:
+            return true;
+    }
+}
+
+void scroll(Editor& editor, ScrollControl control, int value, int position) {
+    const Bounded bar = scrollBar(editor, control, position);
+    if (control == ScrollControl::Armor && !armorpos::valid(position)) return;
+    int kept = std::clamp(value, bar.min, bar.max);
+    // The tonnage bar only ever stands on whole steps of five tons.
+    if (control == ScrollControl::MechWeight)
+        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
+    if (kept == bar.value) return;
+    switch (control) {
+        case ScrollControl::MechWeight:
+            setMechWeight(editor, kept);
+            break;
+        case ScrollControl::Walk:
+            setWalk(editor, kept);
+            break;
+        case ScrollControl::JumpRating:
+            setJumpRating(editor, kept);
+            break;
+        case ScrollControl::JumpBoosters:
+            setJumpBoosters(editor, kept);
+            break;
+        case ScrollControl::HeatSinks:
+            setHeatSinks(editor, kept);
+            break;
+        case ScrollControl::Armor:
+            setArmor(editor, position, kept);
+            break;
+        case ScrollControl::ListBox:
+            setListScroll(editor, kept);
+            break;
+        case ScrollControl::CriticalList:
+            setCriticalScroll(editor, kept);
+            break;
+    }
+}
+
+}  // namespace tarvex
