@@ -1,10 +1,211 @@
 #include "model/installing.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <array>
+#include <string>
+
+#include "model/design_helpers.h"
+#include "model/slot_upkeep.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void installItem(Editor& editor) {}
-void placeItem(Editor& editor, int location, int row) {}
+namespace {
+
+constexpr const char* zeroCriticalsMessage =
+    "I cannot install an item with 0 criticals.  Either remove the item, or modify your mech to "
+    "fix this problem.";
+constexpr const char* jumpJetMessage = "You must install Jump Jets into a leg or torso location!";
+constexpr const char* superchargerMessage =
+    "You must install a Supercharger into a location that has an Engine critical!";
+constexpr const char* caseTorsoMessage =
+    "Inner Sphere CASE can only be installed to a Torso location!";
+constexpr const char* oneCaseMessage =
+    "Only 1 CASE per slot is needed, multiple CASE units are not needed.";
+constexpr const char* hatchetThereMessage = "There's already a Hatchet installed in that location!";
+constexpr const char* swordThereMessage = "There's already a Sword installed in that location!";
+constexpr const char* grenadeLauncherMessage =
+    "You must install a Grenade Launcher to a Torso location!";
+constexpr const char* notEnoughRoomMessage =
+    "Not enough room to install that item in that location!";
+
+constexpr const char* artemisIVText = "Artemis IV FCS";
+constexpr const char* artemisVText = "Artemis V FCS";
+
+constexpr int engineXL = 3;
+constexpr int engineXXL = 4;
+
+bool isTorso(int location) {
+    return location == loc::LT || location == loc::CT || location == loc::RT;
+}
+
+bool isArm(int location) {
+    return location == loc::LA || location == loc::RA;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isHandWeapon(const std::string& name) {
+    return name == "Hatchet" || name == "Sword";
+}
+bool isCase(const std::string& name) {
+    return name == "CASE" || name == "CASE II";
+}
+
+struct LocationHolds {
+    bool hatchet = false;
+    bool sword = false;
+    bool caseUnit = false;
+};
+
+LocationHolds scanLocation(const Editor& editor, int location) {
+    LocationHolds holds;
+    const MechDesign& d = editor.design;
+    for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+        const SlotEntry& e = d.grid.at(location, slot);
+        if (e.content <= 0) continue;
+        const std::string& name = editor.record(e.techBase, e.listType, e.content).name;
+        holds.hatchet = holds.hatchet || name == "Hatchet";
+        holds.sword = holds.sword || name == "Sword";
+        holds.caseUnit = holds.caseUnit || isCase(name);
+    }
+    return holds;
+}
+
+// The placement rules of the game for one location, in the order they are told to the
+// user; the first broken rule's message, or nothing.
+std::string brokenRule(const Editor& editor, int location, const std::string& name, int n) {
+    const MechDesign& d = editor.design;
+    const bool biped = d.mechType == 1;
+    if (n == 0) return zeroCriticalsMessage;
+    // Jets must push from the legs or the body; a quad's front legs are legs.
+    if (endsWith(name, "Jump Jet") && (location == loc::HD || (isArm(location) && biped)))
+        return jumpJetMessage;
+    // The supercharger feeds the engine, so it sits where engine slots are.
+    if (name == "Supercharger") {
+        const bool sideEngine = (location == loc::LT || location == loc::RT) &&
+                                (d.engine == engineXL || d.engine == engineXXL);
+        if (location != loc::CT && !sideEngine) return superchargerMessage;
+    }
+    if (name == "CASE" && !isTorso(location)) return caseTorsoMessage;
+    const LocationHolds holds = scanLocation(editor, location);
+    if (isCase(name) && holds.caseUnit) return oneCaseMessage;
+    if (isHandWeapon(name)) {
+        if (holds.hatchet) return hatchetThereMessage;
+        if (holds.sword) return swordThereMessage;
+        const bool hasHand =
+            isArm(location) && biped &&
+            d.grid.at(location, 4).content == fixedContent(FixedItem::HandActuator);
+        if (!hasHand) return "A " + name + " must be installed to an arm with a hand actuator!";
+    }
+    if (name == "Grenade Launcher" && !isTorso(location)) return grenadeLauncherMessage;
+    return {};
+}
+
+int lowestEmptySlot(const MechDesign& design, int location) {
+    for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
+        if (design.grid.at(location, slot).content == 0) return slot;
+    return 0;
+}
+
+// What the dialog handed back must fit as it stands: two different locations, each
+// with the room it is asked for. Anything else places nothing.
+bool requestFits(const MechDesign& design, const PlacementRequest& r, int location, int n) {
+    if (r.primLocation != location || r.primQty < 0 || r.altQty < 0) return false;
+    if (r.primQty + r.altQty != n || r.primQty > freeSlots(design, location)) return false;
+    if (r.altQty == 0) return true;
+    return r.altLocation >= 1 && r.altLocation <= loc::count && r.altLocation != location &&
+           r.altQty <= freeSlots(design, r.altLocation);
+}
+
+}  // namespace
+
+void installItem(Editor& editor) {
+    MechDesign& d = editor.design;
+    const int row = editor.window.selectedRow;
+    const int location = editor.window.shownLocation;
+    if (row < 1 || row > d.unplaced.size() || location < 1 || location > loc::count) return;
+    const ItemRef ref = d.unplaced[row].ref();
+    const std::string name = editor.record(ref).name;
+    const std::string refusal = brokenRule(editor, location, name, itemCriticals(editor, ref));
+    if (!refusal.empty()) {
+        editor.host.message(refusal);
+        return;
+    }
+    placeItem(editor, location, row);
+    showCriticalList(editor);
+    showEquipmentList(editor);
+}
+
+void placeItem(Editor& editor, int location, int row) {
+    MechDesign& d = editor.design;
+    PlacementRequest& r = editor.request;
+    const UnplacedRow item = d.unplaced[row];
+    const ItemRef ref = item.ref();
+    const int n = itemCriticals(editor, ref);
+    const int f = freeSlots(d, location);
+    const bool artemisIV = artemisIVApplies(editor, ref);
+    const bool artemisV = artemisVApplies(editor, ref);
+
+    r.altLocation = 0;
+    r.altQty = 0;
+    if (f >= n) {
+        r.primQty = n;
+    } else {
+        r.primQty = f;
+        // Head and centre torso sit one above the other: the fire-control unit of a
+        // launcher may spill over into the other.
+        if (location == loc::HD || location == loc::CT) {
+            const int partner = 4 - location;
+            const int partnerFree = freeSlots(d, partner);
+            const int spill = artemisIV ? 1 : artemisV ? 2 : 0;
+            if (spill > 0 && partnerFree >= spill && f >= n - spill) {
+                r.primQty = n - spill;
+                r.altQty = spill;
+                r.altLocation = partner;
+            }
+        }
+    }
+    r.needed = n;
+    r.primLocation = location;
+
+    const bool splitLocation = isTorso(location) || isArm(location);
+    if (splitLocation && editor.record(ref).splittable) {
+        r.altLocation = location;
+        editor.host.chooseSplit(r);
+    }
+
+    if (!requestFits(d, r, location, n)) {
+        if (r.primLocation != 0) editor.host.message(notEnoughRoomMessage);
+        return;
+    }
+
+    const std::string& name = editor.record(ref).name;
+    const int artemisLocation = r.altQty > 0 ? r.altLocation : location;
+    const std::array<std::pair<int, int>, 2> visits{
+        {{location, r.primQty}, {r.altLocation, r.altQty}}};
+    for (const auto& [x, q] : visits) {
+        for (int j = 1; j <= q; ++j) {
+            const int slot = lowestEmptySlot(d, x);
+            SlotEntry& e = d.grid.at(x, slot);
+            e.techBase = item.techBase;
+            e.listType = item.listType;
+            e.content = item.itemIndex;
+            e.mountedRow = item.mountedRow;
+            std::string text = name;
+            if (x == artemisLocation) {
+                if (artemisIV && j == q)
+                    text = artemisIVText;
+                else if (artemisV && j >= q - 1)
+                    text = artemisVText;
+            }
+            if (text != name) e.flags = static_cast<std::int16_t>(e.flags | slotflag::artemis);
+            setSlotText(d, x, slot, text);
+        }
+    }
+    d.unplaced.erase(row);
+}
 
 }  // namespace tarvex

@@ -1,25 +1,234 @@
 #include "model/item_lists.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "model/design_helpers.h"
+#include "model/installing.h"
+#include "model/slot_upkeep.h"
+#include "model/special_values.h"
+#include "model/summary.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void addMounted(Editor& editor, int techBase, int listType, int itemIndex) {}
-void removeMounted(Editor& editor, int row) {}
-void removeUnplaced(Editor& editor, int row) {}
-int findMountedRow(Editor& editor, int n) { return 0; }
-void refresh(Editor& editor) {}
-void addFromList(Editor& editor, int k) {}
-void addItemFromList(Editor& editor) {}
-void installItemFromList(Editor& editor) {}
-void installFromCriticalList(Editor& editor) {}
-void removeFromCriticalList(Editor& editor) {}
-void installFromWeaponList(Editor& editor) {}
-void uninstallFromWeaponList(Editor& editor) {}
-void removeFromWeaponList(Editor& editor) {}
-void installFromMechList(Editor& editor) {}
-void uninstallFromMechList(Editor& editor) {}
-void removeAllItems(Editor& editor) {}
-void uninstallAllItems(Editor& editor) {}
+namespace {
+
+constexpr const char* twoHatchetsMessage = "There are already 2 Hatchets on this mech.";
+constexpr const char* twoSwordsMessage = "There are already 2 Swords on this mech.";
+constexpr const char* hatchetAndSwordMessage =
+    "There is already a Hatchet and a Sword on this mech!";
+constexpr const char* invalidOrdinalMessage =
+    "Critical Error trying to install from the mech list.  Invalid number of items.  Program "
+    "Halted.";
+constexpr const char* notInCriticalListMessage =
+    "Critical Error trying to find item in critical list.  Program Halted.";
+constexpr const char* removeAllWarning =
+    "You are about to remove all weapons and equipment from this mech frame!! Are you sure you "
+    "wish to do this? (Armor, Tonnage, Movement, Heat sinks, and all menu options will remain "
+    "unchanged.)";
+constexpr const char* uninstallAllWarning =
+    "You are about to uninstall all weapons and equipment from this mech's layout!! Are you "
+    "sure you wish to do this?";
+
+int weightCategory(int listType) {
+    return listType == list::other ? summary::otherEquipment : summary::weapons;
+}
+
+// The item the lists panel offers at an index of the chosen list; nothing past its end.
+bool listHasItem(const Editor& editor, int index) {
+    return index >= 1 &&
+           index <= editor.table.count(editor.window.listBase, editor.window.listType);
+}
+
+int unplacedRowOf(const MechDesign& design, int mountedRow) {
+    for (int row = 1; row <= design.unplaced.size(); ++row)
+        if (design.unplaced[row].mountedRow == mountedRow) return row;
+    return 0;
+}
+
+// Hand weapons are held in the hands: a design has two hands, so at most two of them.
+bool refuseHandWeapon(Editor& editor, const std::string& name) {
+    if (name != "Hatchet" && name != "Sword") return false;
+    int hatchets = 0;
+    int swords = 0;
+    const MechDesign& d = editor.design;
+    for (int row = 1; row <= d.mounted.size(); ++row) {
+        if (!d.mounted.isLive(row)) continue;
+        const std::string& mountedName = editor.record(d.mounted[row]).name;
+        if (mountedName == "Hatchet") ++hatchets;
+        if (mountedName == "Sword") ++swords;
+    }
+    if (hatchets + swords < 2) return false;
+    if (hatchets == 2)
+        editor.host.message(twoHatchetsMessage);
+    else if (swords == 2)
+        editor.host.message(twoSwordsMessage);
+    else
+        editor.host.message(hatchetAndSwordMessage);
+    return true;
+}
+
+}  // namespace
+
+void addMounted(Editor& editor, int techBase, int listType, int itemIndex) {
+    MechDesign& d = editor.design;
+    int row = 1;
+    while (row <= d.mounted.size() && d.mounted[row].itemIndex != 0) ++row;
+    if (row > d.mounted.size()) d.mounted.rows.emplace_back();
+    const ItemRef ref{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(listType),
+                      static_cast<std::int16_t>(itemIndex)};
+    d.mounted[row] = ref;
+    ++d.mounted.count;
+
+    const float w = itemWeight(editor, ref);
+    if (editor.record(ref).directFire) d.directFireTonnage += w;
+    addToCategory(d, weightCategory(listType), w);
+    appendUnplaced(d, techBase, listType, itemIndex, row);
+}
+
+void removeMounted(Editor& editor, int row) {
+    MechDesign& d = editor.design;
+    if (!d.mounted.isLive(row)) return;
+    const ItemRef ref = d.mounted[row];
+    addToCategory(d, weightCategory(ref.listType), -itemWeight(editor, ref));
+    d.mounted[row] = ItemRef{};
+    --d.mounted.count;
+}
+
+void removeUnplaced(Editor& editor, int row) {
+    MechDesign& d = editor.design;
+    if (row < 1 || row > d.unplaced.size()) return;
+    const UnplacedRow item = d.unplaced[row];
+    if (item.listType != list::internal) removeMounted(editor, item.mountedRow);
+    // The same weight that adding counted: the targeting computer's total comes back
+    // to where it was whatever the record says.
+    if (editor.record(item.ref()).directFire) d.directFireTonnage -= itemWeight(editor, item.ref());
+    d.unplaced.erase(row);
+    recalculateSpecialValues(editor);
+}
+
+int findMountedRow(Editor& editor, int n) {
+    const MechDesign& d = editor.design;
+    int seen = 0;
+    for (int row = 1; row <= d.mounted.size(); ++row) {
+        if (d.mounted[row].itemIndex > 0 && ++seen == n) return row;
+    }
+    editor.host.halt(invalidOrdinalMessage);
+}
+
+void refresh(Editor& editor) {
+    recalculateSpecialValues(editor);
+    updateTonnageSummary(editor);
+    showEquipmentList(editor);
+    showCriticalList(editor);
+}
+
+void addFromList(Editor& editor, int k) {
+    const int index = k + editor.window.listScroll.value;
+    if (!listHasItem(editor, index)) return;
+    const int base = editor.window.listBase;
+    const int type = editor.window.listType;
+    if (refuseHandWeapon(editor, editor.record(base, type, index).name)) return;
+    addMounted(editor, base, type, index);
+    refresh(editor);
+}
+
+void addItemFromList(Editor& editor) {
+    const int index = editor.window.selectedRow;
+    if (!listHasItem(editor, index)) return;
+    addMounted(editor, editor.window.listBase, editor.window.listType, index);
+    refresh(editor);
+}
+
+void installItemFromList(Editor& editor) {
+    const int index = editor.window.selectedRow;
+    if (!listHasItem(editor, index)) return;
+    addMounted(editor, editor.window.listBase, editor.window.listType, index);
+    editor.window.selectedRow = editor.design.unplaced.size();
+    installItem(editor);
+    refresh(editor);
+}
+
+void installFromCriticalList(Editor& editor) {
+    const int row = editor.window.selectedRow;
+    if (row < 1 || row > editor.design.unplaced.size()) return;
+    installItem(editor);
+}
+
+void removeFromCriticalList(Editor& editor) {
+    MechDesign& d = editor.design;
+    const int row = editor.window.selectedRow;
+    if (row < 1 || row > d.unplaced.size() || d.unplaced[row].mountedRow == 0) return;
+    if (editor.record(d.unplaced[row].ref()).name == "MASC") d.runMascVisible = false;
+    removeUnplaced(editor, row);
+    refresh(editor);
+}
+
+void installFromWeaponList(Editor& editor) {
+    const int m = findMountedRow(editor, editor.window.selectedRow);
+    const int row = unplacedRowOf(editor.design, m);
+    if (row == 0) return;
+    editor.window.selectedRow = row;
+    installItem(editor);
+}
+
+void uninstallFromWeaponList(Editor& editor) {
+    MechDesign& d = editor.design;
+    const int m = findMountedRow(editor, editor.window.selectedRow);
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            if (d.grid.at(location, slot).mountedRow == m) {
+                clearSlot(editor, location, slot);
+                editor.window.selectedRow = d.unplaced.size();
+                return;
+            }
+        }
+    }
+}
+
+void installFromMechList(Editor& editor) {
+    installFromWeaponList(editor);
+    updateTonnageSummary(editor);
+    showCriticalList(editor);
+}
+
+void uninstallFromMechList(Editor& editor) {
+    uninstallFromWeaponList(editor);
+    updateTonnageSummary(editor);
+    showCriticalList(editor);
+}
+
+void removeFromWeaponList(Editor& editor) {
+    MechDesign& d = editor.design;
+    const int m = findMountedRow(editor, editor.window.selectedRow);
+    if (unplacedRowOf(d, m) == 0) uninstallFromWeaponList(editor);
+    // Placed or not, the item must now be an unplaced row; if the lists disagree the
+    // design is no longer what the window shows.
+    const int row = unplacedRowOf(d, m);
+    if (row == 0) editor.host.halt(notInCriticalListMessage);
+    editor.window.selectedRow = row;
+    removeUnplaced(editor, row);
+    refresh(editor);
+}
+
+void removeAllItems(Editor& editor) {
+    if (!editor.host.confirm(removeAllWarning)) return;
+    MechDesign& d = editor.design;
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+            if (d.grid.at(location, slot).mountedRow > 0) clearSlot(editor, location, slot);
+    for (int row = d.unplaced.size(); row >= 1; --row)
+        if (d.unplaced[row].mountedRow > 0) removeUnplaced(editor, row);
+    refresh(editor);
+}
+
+void uninstallAllItems(Editor& editor) {
+    if (!editor.host.confirm(uninstallAllWarning)) return;
+    MechDesign& d = editor.design;
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+            if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
+    showEquipmentList(editor);
+    showCriticalList(editor);
+    updateTonnageSummary(editor);
+}
 
 }  // namespace tarvex

@@ -1,11 +1,188 @@
 #include "model/slot_counts.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <array>
+#include <string>
+
+#include "model/formats.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void resizeLayout(Editor& editor) {}
-void resizeLocation(Editor& editor, int location, int count) {}
-void toggleRestrictCriticals(Editor& editor) {}
+namespace {
+
+struct RestrictedCounts {
+    int fromTons;
+    int arms;  // LA, RA of a bi-ped
+    int sideTorsos;
+    int legs;  // LL, RL, and LA, RA of a quad
+};
+
+// Lighter frames have less room inside: the slot counts under "Restrict Criticals",
+// by the lowest tonnage of each row.
+constexpr std::array<RestrictedCounts, 5> restrictedCounts{{
+    {0, 9, 9, 5},
+    {20, 10, 10, 6},
+    {40, 11, 11, 6},
+    {60, 11, 12, 6},
+    {80, 12, 12, 6},
+}};
+
+struct PanelHeight {
+    int slots;
+    int twips;
+};
+constexpr std::array<PanelHeight, 6> panelHeights{
+    {{5, 1670}, {6, 1980}, {9, 2850}, {10, 3130}, {11, 3400}, {12, 3735}}};
+
+constexpr const char* unknownSizeMessage =
+    "Critical Error!! Unknown size during layout resize ... Program Halted.";
+
+constexpr int biped = 1;
+constexpr int quad = 3;
+
+int standardCount(const MechDesign& d, int location) {
+    switch (location) {
+        case loc::LT:
+        case loc::CT:
+        case loc::RT:
+            return 12;
+        case loc::LA:
+        case loc::RA:
+            return d.mechType == quad ? 6 : 12;
+        default:
+            return 6;
+    }
+}
+
+int panelHeight(int slots) {
+    for (const PanelHeight& p : panelHeights)
+        if (p.slots == slots) return p.twips;
+    return 0;
+}
+
+// Built-in components that belong to the location whatever its size: they move down
+// into the slots that remain.
+bool mustMove(std::int16_t content) {
+    return content == fixedContent(FixedItem::Turret) ||
+           content == fixedContent(FixedItem::NullSignatureSystem) ||
+           content == fixedContent(FixedItem::Engine) ||
+           content == fixedContent(FixedItem::LifeSupport);
+}
+
+void makeBlocked(Editor& editor, int location, int slot) {
+    SlotEntry& e = editor.design.grid.at(location, slot);
+    e.techBase = e.listType = e.mountedRow = e.flags = 0;
+    e.content = fixedContent(FixedItem::Blocked);
+    setSlotText(editor.design, location, slot, "");
+    setSlotStyle(editor.design, location, slot, styleNormal);
+}
+
+// A slot within the first n for a component moving down: the lowest empty one, else
+// the lowest one holding an item, whose item returns to the critical list, else the
+// lowest jump booster, which the boosters' own rule puts back wherever room is left.
+int makeRoom(Editor& editor, int location, int n) {
+    MechDesign& d = editor.design;
+    for (int s = 1; s <= n; ++s)
+        if (d.grid.at(location, s).content == 0) return s;
+    for (int s = 1; s <= n; ++s) {
+        if (d.grid.at(location, s).content > 0) {
+            clearSlot(editor, location, s);
+            return s;
+        }
+    }
+    for (int s = 1; s <= n; ++s) {
+        if (d.grid.at(location, s).content == fixedContent(FixedItem::MechanicalJumpBooster)) {
+            clearArmored(editor, location, s);
+            return s;
+        }
+    }
+    return 0;
+}
+
+void moveDown(Editor& editor, int location, int from, int n) {
+    MechDesign& d = editor.design;
+    const int to = makeRoom(editor, location, n);
+    if (to == 0) {
+        // Every remaining slot holds a built-in component; writing the blocked mark
+        // over this one would take an engine or life-support slot off the design.
+        editor.host.halt("Critical Error: No room for Fixed Item #" +
+                         formatHash(-d.grid.at(location, from).content) +
+                         " in resized location.  Program Halted.");
+    }
+    SlotEntry& target = d.grid.at(location, to);
+    target = d.grid.at(location, from);
+    setSlotStyle(d, location, to, (target.flags & slotflag::armored) ? styleArmored : styleNormal);
+}
+
+bool takesBoosters(const MechDesign& d, int location) {
+    if (!d.jumpSecondary) return false;
+    if (location == loc::LL || location == loc::RL) return true;
+    return (location == loc::LA || location == loc::RA) && d.mechType == quad;
+}
+
+}  // namespace
+
+void resizeLayout(Editor& editor) {
+    const MechDesign& d = editor.design;
+    RestrictedCounts row = restrictedCounts.front();
+    for (const RestrictedCounts& r : restrictedCounts)
+        if (d.mechWeight >= r.fromTons) row = r;
+    if (d.mechType == biped) {
+        resizeLocation(editor, loc::LA, row.arms);
+        resizeLocation(editor, loc::RA, row.arms);
+    }
+    resizeLocation(editor, loc::LT, row.sideTorsos);
+    resizeLocation(editor, loc::RT, row.sideTorsos);
+    if (d.mechType == quad) {
+        resizeLocation(editor, loc::LA, row.legs);
+        resizeLocation(editor, loc::RA, row.legs);
+    }
+    resizeLocation(editor, loc::LL, row.legs);
+    resizeLocation(editor, loc::RL, row.legs);
+}
+
+void resizeLocation(Editor& editor, int location, int count) {
+    MechDesign& d = editor.design;
+    const int n = d.restrictCriticals ? count : standardCount(d, location);
+    const int height = panelHeight(n);
+    if (height == 0) editor.host.halt(unknownSizeMessage);
+
+    for (int i = n + 1; i <= slotsPerLocation; ++i) {
+        const std::int16_t content = d.grid.at(location, i).content;
+        if (content > 0) {
+            clearSlot(editor, location, i);
+        } else if (mustMove(content)) {
+            moveDown(editor, location, i, n);
+        } else if (content == fixedContent(FixedItem::MechanicalJumpBooster)) {
+            clearArmored(editor, location, i);
+        } else if (content != 0 && content != fixedContent(FixedItem::Blocked)) {
+            editor.host.halt("Critical Error: Invalid Fixed Item #" + formatHash(-content) +
+                             " located in removable position.  Program Halted.");
+        }
+        makeBlocked(editor, location, i);
+    }
+    for (int s = n - 3; s <= n; ++s) {
+        SlotEntry& e = d.grid.at(location, s);
+        if (e.content == fixedContent(FixedItem::Blocked)) e.content = 0;
+    }
+    if (takesBoosters(d, location)) {
+        for (int s = 5; s <= n; ++s) {
+            if (d.grid.at(location, s).content != 0) continue;
+            d.grid.at(location, s).content = fixedContent(FixedItem::MechanicalJumpBooster);
+            setSlotText(editor, location, s);
+        }
+    }
+    d.slotPanelHeight[location] = height;
+    d.grid.setSlotCount(location, n);
+}
+
+void toggleRestrictCriticals(Editor& editor) {
+    editor.design.restrictCriticals = !editor.design.restrictCriticals;
+    resizeLayout(editor);
+    updateTonnageSummary(editor);
+    showCriticalList(editor);
+}
 
 }  // namespace tarvex

@@ -1,21 +1,255 @@
 #include "model/slot_upkeep.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <array>
+
+#include "model/design_helpers.h"
+#include "model/item_lists.h"
+#include "model/special_values.h"
+#include "model/summary.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-float itemWeight(const Editor& editor, const ItemRef& ref) { return 0.0f; }
-int itemCriticals(const Editor& editor, const ItemRef& ref) { return 0; }
-std::string slotText(const MechDesign& design, int location, int slot) { return {}; }
-void setSlotText(Editor& editor, int location, int slot) {}
-void setSlotStyle(MechDesign& design, int location, int slot, int style) {}
-void clearArmored(Editor& editor, int location, int slot) {}
-void clearSlot(Editor& editor, int location, int slot) {}
-bool artemisIVApplies(const Editor& editor, const ItemRef& ref) { return false; }
-bool artemisVApplies(const Editor& editor, const ItemRef& ref) { return false; }
-void setSlotText(MechDesign& design, int location, int slot, const std::string& text) {}
-void uninstallSlot(Editor& editor, int location, int slot) {}
-void uninstallSelectedSlot(Editor& editor) {}
-void removeSelectedSlot(Editor& editor) {}
+namespace {
+
+constexpr const char* artemisIVText = "Artemis IV FCS";
+constexpr const char* artemisVText = "Artemis V FCS";
+constexpr const char* handBeforeLowerArmMessage =
+    "You cannot reinstall the hand actuator without first reinstalling the lower arm actuator.";
+
+// Head and legs show six slot cells; the other locations twelve.
+bool hasCell(int location, int slot) {
+    if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return false;
+    const bool sixCells = location == loc::HD || location == loc::LL || location == loc::RL;
+    return !sixCells || slot <= 6;
+}
+
+bool contains(const std::string& text, const char* word) {
+    return text.find(word) != std::string::npos;
+}
+
+// Artemis fire control serves the SRM or LRM racks the option names; Streak racks
+// guide themselves and never take it.
+bool artemisApplies(const Editor& editor, const ItemRef& ref, int option) {
+    if (ref.listType != list::missile) return false;
+    const std::string& name = editor.record(ref).name;
+    if (contains(name, "Streak")) return false;
+    const bool srm = (option == 2 || option == 4) && contains(name, "SRM");
+    const bool lrm = (option == 3 || option == 4) && contains(name, "LRM");
+    return srm || lrm;
+}
+
+float specialValue(const MechDesign& design, int entry) {
+    if (entry < 1 || entry > 20) return 0.0f;
+    return design.specialValues[entry];
+}
+
+bool isArmActuatorLocation(int location) {
+    return location == loc::LA || location == loc::RA;
+}
+
+constexpr std::int16_t lowerArm = fixedContent(FixedItem::LowerArmActuator);
+constexpr std::int16_t hand = fixedContent(FixedItem::HandActuator);
+
+// The turret carries one tenth of what is attached to it; taking weight off the
+// load moves the turret's share of Other Equipment with it.
+void moveTurretLoad(MechDesign& design, int location, float load) {
+    addToCategory(design, summary::otherEquipment,
+                  turretWeight(load) - turretWeight(design.turretLoad[location]));
+    design.turretLoad[location] = load;
+}
+
+void emptySlot(Editor& editor, int location, int slot) {
+    clearArmored(editor, location, slot);
+    SlotEntry& e = editor.design.grid.at(location, slot);
+    e.techBase = e.listType = e.content = e.mountedRow = e.flags = 0;
+    setSlotText(editor.design, location, slot, "");
+}
+
+void putFixed(Editor& editor, int location, int slot, FixedItem item) {
+    SlotEntry& e = editor.design.grid.at(location, slot);
+    e.content = fixedContent(item);
+    setSlotText(editor, location, slot);
+}
+
+bool sameItem(const SlotEntry& a, const SlotEntry& b) {
+    return a.mountedRow == b.mountedRow && a.content == b.content && a.listType == b.listType &&
+           a.techBase == b.techBase;
+}
+
+// Hand actuator reinstalled into an empty slot 4: the lower arm must come first.
+void reinstallHand(Editor& editor, int location) {
+    const SlotEntry& third = editor.design.grid.at(location, 3);
+    if (third.content < 0 && third.content != lowerArm) {
+        editor.host.message(handBeforeLowerArmMessage);
+        return;
+    }
+    if (third.content > 0) clearSlot(editor, location, 3);
+    if (editor.design.grid.at(location, 3).content == 0) clearSlot(editor, location, 3);
+    putFixed(editor, location, 4, FixedItem::HandActuator);
+}
+
+void removeArmActuator(Editor& editor, int location, int slot) {
+    MechDesign& d = editor.design;
+    if (slot == 4) {
+        // A hand weapon is held by the hand: it cannot stay once the hand is gone.
+        for (int s = 5; s <= d.grid.slotCount(location); ++s) {
+            const std::string text = slotText(d, location, s);
+            if (contains(text, "Hatchet") || contains(text, "Sword"))
+                clearSlot(editor, location, s);
+        }
+        emptySlot(editor, location, 4);
+    } else if (slot == 3) {
+        if (d.grid.at(location, 4).content == hand) clearSlot(editor, location, 4);
+        emptySlot(editor, location, 3);
+    }
+}
+
+}  // namespace
+
+bool artemisIVApplies(const Editor& editor, const ItemRef& ref) {
+    return artemisApplies(editor, ref, editor.design.artemisIV);
+}
+
+bool artemisVApplies(const Editor& editor, const ItemRef& ref) {
+    return !artemisIVApplies(editor, ref) && artemisApplies(editor, ref, editor.design.artemisV);
+}
+
+float itemWeight(const Editor& editor, const ItemRef& ref) {
+    const float w = editor.record(ref).weight;
+    if (w < 0.0f) return specialValue(editor.design, static_cast<int>(-w));
+    if (artemisIVApplies(editor, ref)) return w + 1.0f;
+    if (artemisVApplies(editor, ref)) return w + 1.5f;
+    return w;
+}
+
+int itemCriticals(const Editor& editor, const ItemRef& ref) {
+    const int c = editor.record(ref).criticals;
+    if (c < 0) return roundHalfEven(specialValue(editor.design, -c));
+    if (artemisIVApplies(editor, ref)) return c + 1;
+    if (artemisVApplies(editor, ref)) return c + 2;
+    return c;
+}
+
+std::string slotText(const MechDesign& design, int location, int slot) {
+    if (!hasCell(location, slot)) return {};
+    return design.grid.at(location, slot).text;
+}
+
+void setSlotText(MechDesign& design, int location, int slot, const std::string& text) {
+    if (hasCell(location, slot)) design.grid.at(location, slot).text = text;
+}
+
+void setSlotText(Editor& editor, int location, int slot) {
+    const SlotEntry& e = editor.design.grid.at(location, slot);
+    std::string text;
+    if (e.content < 0 && -e.content < static_cast<int>(FixedItemNames.size())) {
+        text = FixedItemNames[-e.content];
+    } else if (e.content > 0) {
+        const ItemRef ref{e.techBase, e.listType, e.content};
+        text = editor.record(ref).name;
+        if (e.flags & slotflag::artemis) {
+            if (artemisIVApplies(editor, ref))
+                text = artemisIVText;
+            else if (artemisVApplies(editor, ref))
+                text = artemisVText;
+        }
+        if (e.flags & slotflag::rear) text = "(" + text + ")";
+    }
+    setSlotText(editor.design, location, slot, text);
+}
+
+void setSlotStyle(MechDesign& design, int location, int slot, int style) {
+    if (hasCell(location, slot)) design.grid.at(location, slot).style = style;
+}
+
+void clearArmored(Editor& editor, int location, int slot) {
+    MechDesign& d = editor.design;
+    SlotEntry& e = d.grid.at(location, slot);
+    if (!(e.flags & slotflag::armored)) return;
+    // An armored cockpit protects the pilot and weighs a full ton.
+    const double tons = slotText(d, location, slot) == "Cockpit" ? 1.0 : 0.5;
+    addToCategory(d, summary::otherEquipment, -tons);
+    e.flags = static_cast<std::int16_t>(e.flags & ~slotflag::armored);
+    setSlotStyle(d, location, slot, styleNormal);
+}
+
+void uninstallPlacedItem(Editor& editor, int location, int slot) {
+    MechDesign& d = editor.design;
+    const SlotEntry clicked = d.grid.at(location, slot);
+    const ItemRef ref{clicked.techBase, clicked.listType, clicked.content};
+    const int row = clicked.mountedRow;
+    const int n = itemCriticals(editor, ref);
+
+    appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, row);
+    if (clicked.flags & slotflag::turret)
+        moveTurretLoad(d, location, d.turretLoad[location] - itemWeight(editor, ref));
+    emptySlot(editor, location, slot);
+
+    if (row > 0) {
+        // A mounted item is known by its row wherever its slots lie, so every slot
+        // carrying the row goes, even when the item's size changed since it was placed.
+        for (int l = 1; l <= loc::count; ++l)
+            for (int s = slotsPerLocation; s >= 1; --s)
+                if (sameItem(d.grid.at(l, s), clicked)) emptySlot(editor, l, s);
+        return;
+    }
+    // Items of the internal list share no row: two of a kind in one location are told
+    // apart only by count, so the item's other slots are the highest matching ones.
+    for (int k = 1; k < n; ++k) {
+        for (int s = slotsPerLocation; s >= 1; --s) {
+            if (sameItem(d.grid.at(location, s), clicked)) {
+                emptySlot(editor, location, s);
+                break;
+            }
+        }
+    }
+}
+
+void clearSlot(Editor& editor, int location, int slot) {
+    MechDesign& d = editor.design;
+    const SlotEntry& e = d.grid.at(location, slot);
+    if (isArmActuatorLocation(location) && e.content == 0 && (slot == 3 || slot == 4)) {
+        if (slot == 3)
+            putFixed(editor, location, 3, FixedItem::LowerArmActuator);
+        else
+            reinstallHand(editor, location);
+        return;
+    }
+    if (isArmActuatorLocation(location) && (e.content == lowerArm || e.content == hand)) {
+        removeArmActuator(editor, location, slot);
+        return;
+    }
+    if (e.content < 0) return;
+    if (e.content > 0) uninstallPlacedItem(editor, location, slot);
+    recalculateSpecialValues(editor);
+    updateTonnageSummary(editor);
+}
+
+void uninstallSlot(Editor& editor, int location, int slot) {
+    if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return;
+    clearSlot(editor, location, slot);
+    showCriticalList(editor);
+}
+
+void uninstallSelectedSlot(Editor& editor) {
+    uninstallSlot(editor, editor.window.selectedLocation, editor.window.selectedSlot);
+}
+
+void removeSelectedSlot(Editor& editor) {
+    const int location = editor.window.selectedLocation;
+    const int slot = editor.window.selectedSlot;
+    if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return;
+    MechDesign& d = editor.design;
+    const int row = d.grid.at(location, slot).mountedRow;
+    if (row <= 0 || d.grid.at(location, slot).content <= 0) return;
+    clearSlot(editor, location, slot);
+    const int last = d.unplaced.size();
+    if (last > 0 && d.unplaced[last].mountedRow == row) removeUnplaced(editor, last);
+    recalculateSpecialValues(editor);
+    updateTonnageSummary(editor);
+    showEquipmentList(editor);
+    showCriticalList(editor);
+}
 
 }  // namespace tarvex

@@ -23,6 +23,10 @@ void setSlotText(MechDesign& design, int location, int slot, const std::string& 
 void setSlotStyle(MechDesign& design, int location, int slot, int style);
 void clearArmored(Editor& editor, int location, int slot);
 void clearSlot(Editor& editor, int location, int slot);
+// What clearSlot does to a slot holding an item, without the recalculation after it:
+// the item goes to the end of the UnplacedList and all of its slots are emptied. For
+// the recalculation itself, which must not start itself again.
+void uninstallPlacedItem(Editor& editor, int location, int slot);
 
 // Double-click on a slot cell.
 void uninstallSlot(Editor& editor, int location, int slot);
