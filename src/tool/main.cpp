@@ -5,6 +5,7 @@
 #include "database/text_database.h"
 #include "files/program_folder.h"
 #include "tool/console_host.h"
+#include "tool/run_recipe.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ constexpr const char* usage =
     "Commands:\n"
     "  convert [FOLDER]   convert FOLDER/mechdata.sav into FOLDER/mechdata.bin\n"
     "                     (FOLDER defaults to the tool's own program folder)\n"
+    "  run RECIPE [--folder DIR]\n"
+    "                     replay the window events of RECIPE headless (- reads\n"
+    "                     standard input); see tarvex-tool run --help\n"
     "\n"
     "  tarvex-tool COMMAND --help   shows the usage of one command\n";
 
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
     }
     const std::string command = argv[1];
     const bool help = argc >= 3 && std::strcmp(argv[2], "--help") == 0;
+    if (command == "run") return tarvex::recipe::runCommand(argc, argv, std::cout, std::cerr);
     if (command == "--help" || command == "-h" || help) {
         std::cout << usage;
         return 0;

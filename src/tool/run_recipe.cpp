@@ -1,0 +1,356 @@
+#include "tool/run_recipe.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "database/binary_database.h"
+#include "files/program_folder.h"
+#include "model/startup.h"
+#include "tool/state_dump.h"
+#include "ui/window_model.h"
+
+namespace tarvex::recipe {
+
+namespace {
+
+std::string quoteForMessage(const std::string& s) { return "\"" + s + "\""; }
+
+std::string joinedPath(const std::vector<std::string>& captions, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count && i < captions.size(); ++i)
+        out += (i > 0 ? " " : "") + quoteForMessage(captions[i]);
+    return out;
+}
+
+const MenuItem* itemByCaption(const std::vector<MenuItem>& items, const std::string& caption) {
+    for (const MenuItem& item : items)
+        if (item.caption == caption) return &item;
+    return nullptr;
+}
+
+bool isMenuBarCaption(const std::string& caption) {
+    const auto& bar = menuBarCaptions();
+    return std::find(bar.begin(), bar.end(), caption) != bar.end();
+}
+
+std::string menuBarList() {
+    std::string out;
+    for (const std::string& c : menuBarCaptions()) out += (out.empty() ? "" : ", ") + quoteForMessage(c);
+    return out;
+}
+
+}  // namespace
+
+Runner::Runner(Editor& editor, ScriptedHost& host, std::ostream& out)
+    : editor_(editor), host_(host), out_(out) {}
+
+void Runner::execute(const Command& c) {
+    host_.setLine(c.line);
+    switch (c.kind) {
+        case Command::Kind::Scroll: scrollTo(c); return;
+        case Command::Kind::Click: click(c); return;
+        case Command::Kind::Menu: menu(c); return;
+        case Command::Kind::DoubleClick: doubleClick(c); return;
+        case Command::Kind::Popup: popup(c); return;
+        case Command::Kind::Answer: host_.queue(c.answer); return;
+        case Command::Kind::StateMenu: stateMenu(c); return;
+        case Command::Kind::StatePopup: statePopup(c); return;
+        case Command::Kind::Dump: out_ << stateDump(editor_).dump() << '\n'; return;
+    }
+}
+
+void Runner::finish() {
+    if (host_.pending().empty()) return;
+    const Answer& unused = host_.pending().front();
+    throw RecipeError(unused.line, "the answer " + unused.describe() +
+                                       " was never used: no dialog that takes it opened after it");
+}
+
+void Runner::scrollTo(const Command& c) {
+    if (!scrollBarShown(editor_, c.scroll, c.position))
+        throw RecipeError(c.line, c.control.text() + " is hidden");
+    scroll(editor_, c.scroll, c.value, c.position);
+}
+
+void Runner::click(const Command& c) {
+    const int i = c.control.index.value_or(0);
+    if (c.control.name == "p_layout") {
+        if (!locationButtonShown(editor_.design, i))
+            throw RecipeError(c.line, c.control.text() + " is hidden");
+        clickLocation(editor_, i);
+    } else if (c.control.name == "p_mode") {
+        clickMode(editor_, i);
+    } else if (c.control.name == "o_list_base") {
+        clickListBase(editor_, i);
+    } else if (c.control.name == "o_list_type") {
+        clickListType(editor_, i);
+    } else if (c.control.name == "cb_upgrade") {
+        clickUpgrade(editor_);
+    }
+}
+
+void Runner::menu(const Command& c) {
+    const std::string& top = c.captions.front();
+    if (!isMenuBarCaption(top))
+        throw RecipeError(c.line, "the menu bar has no menu " + quoteForMessage(top) + "; one of " +
+                                      menuBarList());
+    const std::optional<Menu> opened = openMenu(editor_, top);
+    if (!opened) throw RecipeError(c.line, "the menu " + quoteForMessage(top) + " does not open");
+    const std::vector<MenuItem>* items = &opened->items;
+    const MenuItem* item = nullptr;
+    for (std::size_t i = 1; i < c.captions.size(); ++i) {
+        const std::string where = joinedPath(c.captions, i + 1);
+        item = itemByCaption(*items, c.captions[i]);
+        if (!item || item->isSeparator())
+            throw RecipeError(c.line, joinedPath(c.captions, i) + " has no item " +
+                                          quoteForMessage(c.captions[i]));
+        if (!item->visible) throw RecipeError(c.line, where + " is hidden");
+        if (!item->enabled) throw RecipeError(c.line, where + " is disabled");
+        const bool last = i + 1 == c.captions.size();
+        if (last && !item->items.empty())
+            throw RecipeError(c.line, where + " opens a submenu; name one of its items");
+        if (!last && item->items.empty())
+            throw RecipeError(c.line, where + " is an item, not a submenu");
+        items = &item->items;
+    }
+    chooseMenuItem(editor_, *item);
+}
+
+int Runner::findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists,
+                         int line) {
+    const auto shows = [&](int k) {
+        const ListRow& row = lists ? editor_.window.listRows[k] : editor_.window.criticalRows[k];
+        return row.name() == name;
+    };
+    // Look down the list a page at a time from the top, as a user would, for the first
+    // row showing the name; then leave the list where the user left it when that row is
+    // already in view, or scroll no further than needed to bring it into view.
+    const int original = tarvex::scrollBar(editor_, bar).value;
+    const int maximum = tarvex::scrollBar(editor_, bar).max;
+    int found = 0;
+    for (int top = 0; found == 0; top += pageRows) {
+        const int at = std::min(top, maximum);
+        scroll(editor_, bar, at);
+        for (int k = 1; k <= pageRows && found == 0; ++k)
+            if (shows(k)) found = at + k;
+        if (at >= maximum) break;
+    }
+    if (found == 0) {
+        scroll(editor_, bar, original);
+        throw RecipeError(line, std::string("no row of the ") +
+                                    (lists ? "lists panel" : "critical list") + " shows " +
+                                    quoteForMessage(name));
+    }
+    int target = original;
+    if (found <= original) target = found - 1;
+    else if (found > original + pageRows) target = found - pageRows;
+    scroll(editor_, bar, target);
+    return found - tarvex::scrollBar(editor_, bar).value;
+}
+
+tarvex::Cell Runner::windowCell(const recipe::Cell& cell, int line) {
+    switch (cell.kind) {
+        case recipe::Cell::Kind::Armor: return tarvex::Cell::armor();
+        case recipe::Cell::Kind::Slot: {
+            const int shown = editor_.window.shownLocation;
+            if (cell.location != shown)
+                throw RecipeError(line, cell.text() + " is not on screen: " +
+                                            locationCaption(editor_.design, shown) +
+                                            " is shown; click p_layout(" +
+                                            std::to_string(cell.location) + ") first");
+            if (!slotCellShown(editor_.design, cell.location, cell.number))
+                throw RecipeError(line, cell.text() + " has no cell on screen");
+            return tarvex::Cell::slot(cell.location, cell.number);
+        }
+        case recipe::Cell::Kind::List: {
+            const int k = cell.name ? findNamedRow(ScrollControl::ListBox, listPanelRows, *cell.name,
+                                                   true, line)
+                                    : cell.number;
+            return tarvex::Cell::listRow(k);
+        }
+        case recipe::Cell::Kind::Critical: {
+            const int k = cell.name ? findNamedRow(ScrollControl::CriticalList, criticalListRows,
+                                                   *cell.name, false, line)
+                                    : cell.number;
+            return tarvex::Cell::criticalRow(k);
+        }
+    }
+    return tarvex::Cell::armor();
+}
+
+void Runner::doubleClick(const Command& c) {
+    if (c.cell.kind == recipe::Cell::Kind::Armor)
+        throw RecipeError(c.line, "a double-click on the armor panel does nothing; use popup armor");
+    const tarvex::Cell cell = windowCell(c.cell, c.line);
+    switch (cell.kind) {
+        case CellKind::Slot: doubleClickSlot(editor_, cell.location, cell.index); return;
+        case CellKind::ListRow: doubleClickListRow(editor_, cell.index); return;
+        case CellKind::CriticalRow: doubleClickCriticalRow(editor_, cell.index); return;
+        case CellKind::Armor: return;
+    }
+}
+
+void Runner::popup(const Command& c) {
+    const tarvex::Cell cell = windowCell(c.cell, c.line);
+    const std::optional<Menu> menu = rightPress(editor_, cell);
+    if (!menu) throw RecipeError(c.line, "no pop-up opens on " + c.cell.text());
+    const std::string& caption = c.captions.front();
+    const MenuItem* item = itemByCaption(menu->items, caption);
+    std::string wrong;
+    if (!item || item->isSeparator())
+        wrong = "the pop-up " + quoteForMessage(menu->caption) + " has no item " + quoteForMessage(caption);
+    else if (!item->visible)
+        wrong = quoteForMessage(caption) + " of the pop-up " + quoteForMessage(menu->caption) + " is hidden";
+    else if (!item->enabled)
+        wrong = quoteForMessage(caption) + " of the pop-up " + quoteForMessage(menu->caption) + " is disabled";
+    if (!wrong.empty()) {
+        endPopup(editor_);
+        throw RecipeError(c.line, wrong);
+    }
+    chooseMenuItem(editor_, *item);
+    endPopup(editor_);
+}
+
+void Runner::stateMenu(const Command& c) {
+    const std::string& top = c.captions.front();
+    if (!isMenuBarCaption(top))
+        throw RecipeError(c.line, "the menu bar has no menu " + quoteForMessage(top) + "; one of " +
+                                      menuBarList() + " (for a pop-up: state popup CELL)");
+    const std::optional<Menu> opened = openMenu(editor_, top);
+    if (!opened) throw RecipeError(c.line, "the menu " + quoteForMessage(top) + " does not open");
+    const std::vector<MenuItem>* items = &opened->items;
+    for (std::size_t i = 1; i < c.captions.size(); ++i) {
+        const MenuItem* item = itemByCaption(*items, c.captions[i]);
+        if (!item || item->items.empty())
+            throw RecipeError(c.line, joinedPath(c.captions, i) + " has no submenu " +
+                                          quoteForMessage(c.captions[i]));
+        items = &item->items;
+    }
+    out_ << menuState(c.captions, *items).dump() << '\n';
+}
+
+void Runner::statePopup(const Command& c) {
+    const tarvex::Cell cell = windowCell(c.cell, c.line);
+    const std::optional<Menu> menu = rightPress(editor_, cell);
+    if (!menu) {
+        out_ << "null\n";
+        return;
+    }
+    out_ << menuState({menu->caption}, menu->items).dump() << '\n';
+    endPopup(editor_);
+}
+
+int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
+              std::ostream& err) {
+    ScriptedHost host(out, err, folder);
+    // Start exactly as the program does: the database first (a failure ends the run
+    // before any window exists), then the default design.
+    host.setStartingUp(true);
+    EquipmentTable table;
+    try {
+        table = loadEquipmentTable(folder, host);
+    } catch (const ProgramHalted&) {
+        return status::unreadable;
+    }
+    host.setStartingUp(false);
+
+    MechDesign design;
+    WindowState window;
+    Editor editor{design, table, window, host, folder};
+    host.attach(design);
+    try {
+        startUp(editor);
+        window.visible = true;
+        Runner runner(editor, host, out);
+        std::string text;
+        int line = 0;
+        while (std::getline(recipe, text)) {
+            ++line;
+            if (auto command = parseLine(text, line)) runner.execute(*command);
+        }
+        if (recipe.bad()) {
+            out.flush();
+            err << "tarvex-tool: the recipe could not be read past line " << line << '\n';
+            return status::unreadable;
+        }
+        runner.finish();
+    } catch (const RecipeError& error) {
+        out.flush();
+        err << error.report() << '\n';
+        return status::recipeError;
+    } catch (const ProgramHalted&) {
+        // The host has shown the halting text on standard error.
+        out.flush();
+        return status::halted;
+    }
+    out.flush();
+    return status::done;
+}
+
+int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> recipePath;
+    std::optional<std::filesystem::path> folder;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            out << runUsage;
+            return status::done;
+        }
+        if (arg == "--folder" || arg.rfind("--folder=", 0) == 0) {
+            if (folder) {
+                err << "tarvex-tool run: --folder is given twice\n\n" << runUsage;
+                return status::recipeError;
+            }
+            if (arg == "--folder") {
+                if (i + 1 >= argc) {
+                    err << "tarvex-tool run: --folder needs a folder\n\n" << runUsage;
+                    return status::recipeError;
+                }
+                folder = argv[++i];
+            } else {
+                folder = arg.substr(std::strlen("--folder="));
+            }
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            err << "tarvex-tool run: unknown option " << arg << "\n\n" << runUsage;
+            return status::recipeError;
+        }
+        if (recipePath) {
+            err << "tarvex-tool run: one recipe at a time\n\n" << runUsage;
+            return status::recipeError;
+        }
+        recipePath = arg;
+    }
+    if (!recipePath) {
+        err << "tarvex-tool run: no recipe given\n\n" << runUsage;
+        return status::recipeError;
+    }
+    if (!folder) {
+        try {
+            folder = executableFolder();
+        } catch (const std::exception& error) {
+            err << "tarvex-tool: " << error.what() << '\n';
+            return status::unreadable;
+        }
+    }
+    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err);
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(*recipePath, ec)) {
+        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": it is a folder\n";
+        return status::unreadable;
+    }
+    std::ifstream file(*recipePath);
+    if (!file) {
+        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": "
+            << std::strerror(errno) << '\n';
+        return status::unreadable;
+    }
+    return runRecipe(file, *folder, out, err);
+}
+
+}  // namespace tarvex::recipe

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "model/editor.h"
+#include "tool/recipe.h"
+#include "tool/scripted_host.h"
+
+namespace tarvex::recipe {
+
+// Exit status of `tarvex-tool run`.
+namespace status {
+constexpr int done = 0;
+constexpr int unreadable = 1;  // the database or a file could not be read
+constexpr int recipeError = 2;
+constexpr int halted = 3;  // a rule ended the program
+}  // namespace status
+
+// Executes recipe commands against a started window, one window event each, through
+// the same window model the desktop window drives.
+class Runner {
+public:
+    Runner(Editor& editor, ScriptedHost& host, std::ostream& out);
+
+    // Runs one command; throws RecipeError for a step the window would not allow,
+    // ProgramHalted when a rule ends the program.
+    void execute(const Command& command);
+    // After the last line: an answer no dialog used is a mistake in the recipe.
+    void finish();
+
+private:
+    void scrollTo(const Command& c);
+    void click(const Command& c);
+    void menu(const Command& c);
+    void doubleClick(const Command& c);
+    void popup(const Command& c);
+    void stateMenu(const Command& c);
+    void statePopup(const Command& c);
+
+    // The window cell a recipe cell stands for; a named row is scrolled into view
+    // first. A slot cell must be on screen (its location shown) and exist.
+    tarvex::Cell windowCell(const recipe::Cell& cell, int line);
+    int findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists, int line);
+
+    Editor& editor_;
+    ScriptedHost& host_;
+    std::ostream& out_;
+};
+
+// `tarvex-tool run RECIPE [--folder DIR]`: starts as the program does over DIR, runs
+// the recipe read from `recipe`, and answers the exit status.
+int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
+              std::ostream& err);
+
+// The whole `run` command line (argv[1] is "run"): options, --help, the recipe file.
+int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvex::recipe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/editor.h"
+#include "tool/json.h"
+#include "ui/menu_model.h"
+
+namespace tarvex::recipe {
+
+// The whole state as the recipe command `dump` prints it: the caption, every field of
+// the design, the critical grid, the summary as shown, what the window shows or hides,
+// and the window's own state with the rows of both list panels. Field names are the
+// design's own; locations and armor positions are object keys ("1".."8", "12".."14").
+json::Value stateDump(const Editor& editor);
+
+// The items of an opened menu as the recipe command `state` prints them:
+// {"menu":[path...],"items":[{"caption":..,"enabled":..,"checked":..},...]}.
+// Hidden items carry "visible":false, the bold item of a pop-up "default":true, and a
+// submenu its own "items".
+json::Value menuState(const std::vector<std::string>& path, const std::vector<MenuItem>& items);
+
+// A rating as the window shows it: "n/a" until computed, else with thousands separators.
+std::string ratingText(const std::optional<int>& value);
+std::string ratingText(const std::optional<float>& value);
+
+}  // namespace tarvex::recipe
