@@ -1,12 +1,118 @@
 #include "model/armor.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+#include <array>
+
+#include "model/summary.h"
+
 namespace tarvex {
 
-void setArmor(Editor& editor, int position, int points) {}
-void updateArmorWeight(Editor& editor) {}
-void applyArmorPreset(Editor& editor, int choice) {}
-void toggleArmorLock(Editor& editor) {}
+namespace {
+
+// What one point of each armor type counts as, in hundredths: the points are divided
+// by it before they are weighed, so lighter-per-point armor has a factor above 1.
+// Index 0 is Inner Sphere, 1 Clan; types are 1-based in menu order.
+constexpr std::array<std::array<int, 2>, 8> armorFactorHundredths{{
+    {100, 100},  // (no type 0)
+    {100, 100},  // Standard
+    {112, 120},  // Ferro-Fibrous
+    {50, 50},    // Hardened: a point weighs twice as much
+    {106, 106},  // Light Ferro-Fibrous
+    {124, 124},  // Heavy Ferro-Fibrous
+    {100, 100},  // Laser Reflective
+    {100, 100},  // Reactive (Blazer)
+}};
+
+constexpr int pointsPerTon = 16;
+
+int factorHundredths(int armorType, int techBase) {
+    if (armorType < 1 || armorType >= static_cast<int>(armorFactorHundredths.size())) return 100;
+    return armorFactorHundredths[static_cast<std::size_t>(armorType)][techBase == 2 ? 1 : 0];
+}
+
+// The front and rear of one torso are partners sharing a maximum.
+int partnerPosition(int position) {
+    if (position >= loc::LT && position <= loc::RT) return position + armorpos::rearOffset;
+    if (position >= loc::LT + armorpos::rearOffset && position <= loc::RT + armorpos::rearOffset)
+        return position - armorpos::rearOffset;
+    return 0;
+}
+
+void armorChanged(Editor& editor, int position) {
+    MechDesign& d = editor.design;
+    if (const int partner = partnerPosition(position); partner != 0) {
+        const int share = d.armorMaximum[position];
+        if (d.armor[position] + d.armor[partner] > share)
+            setArmor(editor, partner, share - d.armor[position]);
+    }
+    if (const int mirror = mirrorPosition(position); d.lockArmor && mirror != 0)
+        setArmor(editor, mirror, d.armor[position]);
+    updateArmorWeight(editor);
+    updateTonnageSummary(editor);
+}
+
+bool positionShown(const MechDesign& design, int position) {
+    return position > loc::count || locationShown(design, position);
+}
+
+}  // namespace
+
+int mirrorPosition(int position) {
+    // Left and right of LT, LT rear, arms and legs; the head and centre torso stand alone.
+    constexpr std::array<int, 15> mirrors{0, 0, 4, 0, 2, 6, 5, 8, 7, 0, 0, 0, 14, 0, 12};
+    return armorpos::valid(position) ? mirrors[static_cast<std::size_t>(position)] : 0;
+}
+
+float armorWeight(int points, int armorType, int techBase) {
+    const int factor = factorHundredths(armorType, techBase);
+    // Effective points rounded to the nearest whole point, halves up, in whole numbers
+    // so that no binary fraction decides a half.
+    const int effective = (points * 200 + factor) / (2 * factor);
+    // Tons are cut, not rounded, to hundredths: a part-used hundredth is not charged.
+    const int hundredths = effective * 100 / pointsPerTon;
+    return static_cast<float>(hundredths) / 100.0f;
+}
+
+void setArmor(Editor& editor, int position, int points) {
+    if (!armorpos::valid(position)) return;
+    MechDesign& d = editor.design;
+    const int value = std::clamp(points, 0, std::max(0, d.armorMaximum[position]));
+    if (value == d.armor[position]) return;
+    d.armor[position] = value;
+    armorChanged(editor, position);
+}
+
+void updateArmorWeight(Editor& editor) {
+    MechDesign& d = editor.design;
+    d.armorVal = 0;
+    for (int position : armorpos::all) d.armorVal += d.armor[position];
+    setCategory(d, summary::armor, armorWeight(d.armorVal, d.armorType, d.techBase));
+}
+
+void applyArmorPreset(Editor& editor, int choice) {
+    MechDesign& d = editor.design;
+    // Fractions in quarters so that half points and the rear's quarter stay exact.
+    const int quarters = choice == maximumArmor ? 4 : choice == halfArmor ? 2 : 0;
+    for (int position = loc::HD; position <= loc::RL; ++position) {
+        if (!positionShown(d, position)) continue;
+        setArmor(editor, position, d.armorMaximum[position] * quarters / 4);
+    }
+    // The rear takes a quarter of the torso's share, rounded half up; the front then
+    // gives way to it through the shared maximum.
+    for (int front : {loc::LT, loc::CT, loc::RT}) {
+        const int rear = front + armorpos::rearOffset;
+        if (!positionShown(d, rear)) continue;
+        setArmor(editor, rear, (d.armorMaximum[front] * quarters + 8) / 16);
+    }
+    updateTonnageSummary(editor);
+}
+
+void toggleArmorLock(Editor& editor) {
+    MechDesign& d = editor.design;
+    d.lockArmor = !d.lockArmor;
+    if (!d.lockArmor) return;
+    for (int left : {loc::LT, loc::LT + armorpos::rearOffset, loc::LA, loc::LL})
+        setArmor(editor, mirrorPosition(left), d.armor[left]);
+}
 
 }  // namespace tarvex

@@ -4,11 +4,20 @@
 
 namespace tarvex {
 
-// Sets one armor position through the armor change rule (only on a real change).
+// Armor presets of the Edit menu and the "Armor List" context menu.
+enum ArmorPreset : int { maximumArmor = 0, halfArmor = 1, zeroArmor = 2 };
+
+// Sets one armor position through the armor change rule (only on a real change),
+// kept inside 0..armorMaximum of the position.
 void setArmor(Editor& editor, int position, int points);
 void updateArmorWeight(Editor& editor);
 // 0 Maximum, 1 Half, 2 Zero.
 void applyArmorPreset(Editor& editor, int choice);
 void toggleArmorLock(Editor& editor);
+
+// Armor tonnage of a number of points for an armor type and tech base, cut to hundredths.
+float armorWeight(int points, int armorType, int techBase);
+// The right-side position a left-side one follows under the lock, and back; 0 for none.
+int mirrorPosition(int position);
 
 }  // namespace tarvex

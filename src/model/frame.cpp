@@ -1,13 +1,213 @@
 #include "model/frame.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <algorithm>
+#include <array>
+
+#include "model/armor.h"
+#include "model/slot_counts.h"
+#include "model/slot_upkeep.h"
+#include "model/special_values.h"
+#include "model/summary.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/structure.h"
+#include "ui/lists.h"
+
 namespace tarvex {
 
-void updateEngineRating(Editor& editor) {}
-void setInternalStructure(Editor& editor, int tonnage) {}
-void setMechWeight(Editor& editor, int tons) {}
-void setWalk(Editor& editor, int walk) {}
-void setWalkMaximum(Editor& editor, int maximum) {}
+namespace {
+
+// Internal structure points by tonnage; the head always has 3 and the sides are equal.
+struct StructureRow {
+    int tonnage;
+    int sideTorso;
+    int centreTorso;
+    int arm;
+    int leg;
+};
+
+constexpr std::array<StructureRow, 19> structureTable{{
+    {10, 3, 4, 1, 2},     {15, 4, 5, 2, 3},     {20, 5, 6, 3, 4},      {25, 6, 8, 4, 6},
+    {30, 7, 10, 5, 7},    {35, 8, 11, 6, 8},    {40, 10, 12, 6, 10},   {45, 11, 14, 7, 11},
+    {50, 12, 16, 8, 12},  {55, 13, 18, 9, 13},  {60, 14, 20, 10, 14},  {65, 15, 21, 10, 15},
+    {70, 15, 22, 11, 15}, {75, 16, 23, 12, 16}, {80, 17, 25, 13, 17},  {85, 18, 27, 14, 18},
+    {90, 19, 29, 15, 19}, {95, 20, 30, 16, 20}, {100, 21, 31, 17, 21},
+}};
+
+constexpr int headStructure = 3;
+constexpr int headArmorMaximum = 9;
+
+constexpr const StructureRow* structureRow(int tonnage) {
+    for (const StructureRow& row : structureTable)
+        if (row.tonnage == tonnage) return &row;
+    return nullptr;
+}
+
+// Standard engine weight in tons by rating / 5, ratings 0..500. Ratings 0 and 5 have no row.
+constexpr std::array<float, 101> engineWeightTable{
+    0,     0,    0.5,   0.5,  0.5,   0.5,  1,     1,    1,    1,     1.5,  1.5,  1.5,  2,     2,
+    2,     2.5,  2.5,   3,    3,     3,    3.5,   3.5,  4,    4,     4,    4.5,  4.5,  5,     5,
+    5.5,   5.5,  6,     6,    6,     7,    7,     7.5,  7.5,  8,     8.5,  8.5,  9,    9.5,   10,
+    10,    10.5, 11,    11.5, 12,    12.5, 13,    13.5, 14,   14.5,  15.5, 16,   16.5, 17.5,  18,
+    19,    19.5, 20.5,  21.5, 22.5,  23.5, 24.5,  25.5, 27,   28.5,  29.5, 31.5, 33,   34.5,  36.5,
+    38.5,  41,   43.5,  46,   49,    52.5, 56.5,  61,   66.5, 72.5,  79.5, 87.5, 97,   107.5, 119.5,
+    133.5, 150,  168.5, 190,  214.5, 243,  275.5, 313,  356,  405.5, 462.5};
+
+static_assert(engineWeightTable[20] == 3.0f && engineWeightTable[55] == 15.5f &&
+              engineWeightTable[80] == 52.5f && engineWeightTable[85] == 79.5f &&
+              engineWeightTable[100] == 462.5f);
+
+// Engine and gyro type factors, by the 1-based menu index.
+constexpr std::array<double, 5> engineFactor{0, 1.0, 1.5, 1.0 / 2.0, 1.0 / 3.0};
+constexpr std::array<double, 5> gyroFactor{0, 1.0, 1.5, 2.0, 0.5};
+
+double factorOf(const std::array<double, 5>& factors, int choice) {
+    return choice >= 1 && choice <= 4 ? factors[choice] : 1.0;
+}
+
+constexpr int commandConsoleMinimumTonnage = 60;
+constexpr float commandConsoleWeight = 3.0f;
+
+// A Command Console needs a frame of 60 tons or more; a lighter frame falls back to the
+// standard cockpit and gives up the console's head slot and weight.
+void dropCommandConsole(Editor& editor) {
+    MechDesign& d = editor.design;
+    for (int slot = 1; slot <= 6; ++slot) {
+        SlotEntry& s = d.grid.at(loc::HD, slot);
+        if (s.content != fixedContent(FixedItem::CommandConsole)) continue;
+        clearArmored(editor, loc::HD, slot);
+        s.content = 0;
+        s.flags = 0;
+        s.text.clear();
+        addToCategory(d, summary::controls, -commandConsoleWeight);
+        break;
+    }
+    d.cockpit = 1;
+}
+
+void tonnageChanged(Editor& editor) {
+    MechDesign& d = editor.design;
+    if (d.mechWeight < commandConsoleMinimumTonnage && d.cockpit == 2) dropCommandConsole(editor);
+    updateMovement(editor);
+    updateEngineRating(editor);
+    updateHeatSinks(editor);
+    setInternalStructure(editor, d.mechWeight);
+    placeEndoSteel(editor);
+    updateJumpWeight(editor);
+    recalculateSpecialValues(editor);
+    resizeLayout(editor);
+    showCriticalList(editor);
+    showEquipmentList(editor);
+    updateTonnageSummary(editor);
+}
+
+void walkChanged(Editor& editor) {
+    updateMovement(editor);
+    updateEngineRating(editor);
+    placeEngineSlots(editor);
+    updateHeatSinks(editor);
+    recalculateSpecialValues(editor);
+    showCriticalList(editor);
+    updateTonnageSummary(editor);
+}
+
+// The tonnage control moves in steps of 5 only, and neither frame table has a row
+// between them: an off-step value (a damaged file, a script) is taken to the nearest
+// step rather than leaving the frame half-described.
+int tonnageStepOf(int tons) {
+    const int clamped = std::clamp(tons, minimumTonnage, maximumTonnage);
+    return (clamped + tonnageStep / 2) / tonnageStep * tonnageStep;
+}
+
+}  // namespace
+
+int structurePoints(int tonnage, int location) {
+    if (location == loc::HD) return headStructure;
+    const StructureRow* row = structureRow(tonnage);
+    if (row == nullptr) return 0;
+    switch (location) {
+        case loc::LT:
+        case loc::RT:
+            return row->sideTorso;
+        case loc::CT:
+            return row->centreTorso;
+        case loc::LA:
+        case loc::RA:
+            return row->arm;
+        case loc::LL:
+        case loc::RL:
+            return row->leg;
+        default:
+            return 0;
+    }
+}
+
+float standardEngineWeight(int rating) {
+    if (rating < 0 || rating % 5 != 0 || rating / 5 >= static_cast<int>(engineWeightTable.size()))
+        return 0.0f;
+    return engineWeightTable[static_cast<std::size_t>(rating / 5)];
+}
+
+void updateEngineRating(Editor& editor) {
+    MechDesign& d = editor.design;
+    d.engineRating = d.walk.value * d.mechWeight;
+    d.compactEngineEnabled = d.engineRating <= largeEngineRating;
+    const float standard = standardEngineWeight(d.engineRating);
+    d.engineRatingLabel =
+        d.engineRating > largeEngineRating ? "Large Engine Rating:" : "Engine Rating:";
+    setCategory(d, summary::engine, standard * factorOf(engineFactor, d.engine));
+    // The gyro weighs the rating in hundreds, rounded up.
+    const int gyroTons = d.engineRating > 0 ? (d.engineRating + 99) / 100 : 0;
+    setCategory(d, summary::gyro, gyroTons * factorOf(gyroFactor, d.gyro));
+}
+
+void setInternalStructure(Editor& editor, int tonnage) {
+    MechDesign& d = editor.design;
+    if (structureRow(tonnage) != nullptr)
+        for (int location = loc::LT; location <= loc::RL; ++location)
+            d.internalPoints[location] = structurePoints(tonnage, location);
+    d.internalPoints[loc::HD] = headStructure;
+    // A quad's front legs are legs.
+    if (d.mechType == 3) {
+        d.internalPoints[loc::LA] = d.internalPoints[loc::LL];
+        d.internalPoints[loc::RA] = d.internalPoints[loc::RL];
+    }
+
+    d.armorMaximum[loc::HD] = headArmorMaximum;
+    for (int position = loc::LT; position <= loc::RL; ++position) {
+        d.armorMaximum[position] = 2 * d.internalPoints[position];
+        if (d.armor[position] > d.armorMaximum[position])
+            setArmor(editor, position, d.armorMaximum[position]);
+    }
+    // Front and rear of a torso share one maximum; the rear gives way.
+    for (int front : {loc::LT, loc::CT, loc::RT}) {
+        const int rear = front + armorpos::rearOffset;
+        d.armorMaximum[rear] = 2 * d.internalPoints[front];
+        if (d.armor[front] + d.armor[rear] > d.armorMaximum[rear])
+            setArmor(editor, rear, d.armorMaximum[rear] - d.armor[front]);
+    }
+}
+
+void setMechWeight(Editor& editor, int tons) {
+    const int value = tonnageStepOf(tons);
+    if (value == editor.design.mechWeight) return;
+    editor.design.mechWeight = value;
+    tonnageChanged(editor);
+}
+
+void setWalk(Editor& editor, int walk) {
+    Bounded& w = editor.design.walk;
+    const int value = std::clamp(walk, w.min, w.max);
+    if (value == w.value) return;
+    w.value = value;
+    walkChanged(editor);
+}
+
+void setWalkMaximum(Editor& editor, int maximum) {
+    Bounded& w = editor.design.walk;
+    w.max = std::clamp(maximum, w.min, walkTop);
+    if (w.value > w.max) setWalk(editor, w.max);
+}
 
 }  // namespace tarvex

@@ -1,12 +1,52 @@
 #include "model/summary.h"
 
-// Placeholder bodies: this unit is being built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <cmath>
+
+#include "model/formats.h"
+
 namespace tarvex {
 
-float keepTwoDecimals(double tons) { return 0.0f; }
-void addToCategory(MechDesign& design, int category, double tons) {}
-void setCategory(MechDesign& design, int category, double tons) {}
-void updateTonnageSummary(Editor& editor) {}
+const char* remainingLabel(const MechDesign& design) {
+    return design.omni == 2 ? podSpaceLabel : categoryLabels[summary::remaining];
+}
+
+// Summary weights are single precision throughout, so a value is kept at the seven
+// digits a single holds: 2.675 kept is 2.68 although its binary value lies below.
+float keepTwoDecimals(double tons) {
+    return keptTwoDecimals(static_cast<float>(tons));
+}
+
+void addToCategory(MechDesign& design, int category, double tons) {
+    const float sum = design.tonnage[category] + static_cast<float>(tons);
+    design.tonnage[category] = keptTwoDecimals(sum);
+}
+
+void setCategory(MechDesign& design, int category, double tons) {
+    design.tonnage[category] = keepTwoDecimals(tons);
+}
+
+void updateTonnageSummary(Editor& editor) {
+    MechDesign& d = editor.design;
+    float used = 0.0f;
+    for (int category = summary::engine; category <= summary::otherEquipment; ++category)
+        used += d.tonnage[category];
+
+    const float leftover = static_cast<float>(d.mechWeight) - used;
+    if (leftover < 0.0f) {
+        d.tonnage[summary::remaining] = 0.0f;
+    } else {
+        d.tonnage[summary::remaining] = keptTwoDecimals(leftover);
+        // Pod space is tonnage the omni frame has committed to swappable equipment.
+        if (d.omni == 2) used += leftover;
+    }
+    d.tonnage[summary::total] = keptTwoDecimals(used);
+
+    // Whole hundredths of the total as it is shown. The categories are kept at two
+    // decimals, so their single-precision sum lies within a hair of a hundredth on
+    // either side: truncating would take a shown 20.01 stored as 20.009998 for 20.00,
+    // rounding reads both that and a 20.000002 for what they are.
+    const long usedHundredths = std::lround(static_cast<double>(used) * 100.0);
+    d.overWeight = usedHundredths > static_cast<long>(d.mechWeight) * 100;
+}
 
 }  // namespace tarvex

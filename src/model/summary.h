@@ -1,8 +1,19 @@
 #pragma once
 
+#include <array>
+
 #include "model/editor.h"
 
 namespace tarvex {
+
+// Labels of the summary categories 0..10; category 10 is relabelled for an omni design.
+constexpr std::array<const char*, 11> categoryLabels{
+    "Total Tonnage Used:", "Engine Tonnage:",  "Gyro Tonnage:",     "Control Components:",
+    "Internal Structure:", "Armor Tonnage:",   "Jump Jets:",        "Heat Sinks:",
+    "Weapons/Ammo:",       "Other Equipment:", "Tonnage Remaining:"};
+constexpr const char* podSpaceLabel = "Pod Space:";
+// What category 10 is called for this design.
+const char* remainingLabel(const MechDesign& design);
 
 // Keeps a weight the way the summary shows it: two decimals.
 float keepTwoDecimals(double tons);

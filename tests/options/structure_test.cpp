@@ -1,0 +1,172 @@
+#include "options/structure.h"
+
+#include <gtest/gtest.h>
+
+#include "model/armor.h"
+#include "model/formats.h"
+#include "model/frame.h"
+#include "model/summary.h"
+#include "support/test_support.h"
+
+namespace tarvex {
+namespace {
+
+using test::Fixture;
+
+int unplacedCount(const MechDesign& d, int item) {
+    int n = 0;
+    for (const UnplacedRow& r : d.unplaced.rows)
+        if (r.listType == list::internal && r.itemIndex == item) ++n;
+    return n;
+}
+
+int placedCount(const MechDesign& d, int item) {
+    int n = 0;
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& s = d.grid.at(location, slot);
+            if (s.listType == list::internal && s.content == item) ++n;
+        }
+    return n;
+}
+
+// Puts one armor or structure slot item straight into an empty slot.
+void placeDirectly(MechDesign& d, int location, int slot, int item) {
+    SlotEntry& s = d.grid.at(location, slot);
+    ASSERT_EQ(s.content, 0) << location << "/" << slot;
+    s.techBase = static_cast<std::int16_t>(d.techBase);
+    s.listType = list::internal;
+    s.content = static_cast<std::int16_t>(item);
+    s.text = "slot item";
+}
+
+TEST(InternalStructure, WeightFollowsEveryTonnageAndType) {
+    const float divisor[] = {0, 10, 20, 20, 5};
+    Fixture f;
+    MechDesign& d = f.design;
+    for (int type = 1; type <= internal_type::count; ++type) {
+        selectInternalType(f.editor, type);
+        for (int tons = 10; tons <= 100; tons += 5) {
+            setMechWeight(f.editor, tons);
+            EXPECT_FLOAT_EQ(d.tonnage[summary::structure], keepTwoDecimals(tons / divisor[type]))
+                << tons << " t, type " << type;
+        }
+    }
+    setMechWeight(f.editor, 25);
+    const char* at25[] = {"", "2.50", "1.25", "1.25", "5.00"};
+    for (int type = 1; type <= internal_type::count; ++type) {
+        selectInternalType(f.editor, type);
+        EXPECT_EQ(formatFixed2(d.tonnage[summary::structure]), at25[type]);
+        EXPECT_EQ(formatFixed2(d.tonnage[summary::total]),
+                  formatFixed2(keepTwoDecimals(3.0f + d.tonnage[summary::structure])));
+    }
+}
+
+TEST(SlotItems, CountsFollowTypeAndTechBase) {
+    struct Case {
+        int armorType, internal, techBase, item, count;
+    };
+    const Case cases[] = {
+        {2, 1, 1, internal_item::ferroFibrous, 14},    {2, 1, 2, internal_item::ferroFibrous, 7},
+        {4, 1, 1, internal_item::ferroFibrous, 7},     {5, 1, 1, internal_item::ferroFibrous, 21},
+        {6, 1, 1, internal_item::laserReflective, 10}, {6, 1, 2, internal_item::laserReflective, 5},
+        {7, 1, 1, internal_item::reactive, 14},        {7, 1, 2, internal_item::reactive, 7},
+        {1, 2, 1, internal_item::endoSteel, 14},       {1, 2, 2, internal_item::endoSteel, 7},
+        {3, 1, 1, internal_item::ferroFibrous, 0},     {1, 3, 1, internal_item::endoSteel, 0},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        MechDesign& d = f.design;
+        d.techBase = c.techBase;
+        d.armorType = c.armorType;
+        d.internal = c.internal;
+        placeFerroFibrous(f.editor);
+        placeEndoSteel(f.editor);
+        EXPECT_EQ(unplacedCount(d, c.item), c.count) << c.armorType << "/" << c.internal;
+        EXPECT_EQ(d.unplaced.size(), 10 + c.count);  // the ten heat sinks stay
+        for (const UnplacedRow& r : d.unplaced.rows) {
+            EXPECT_EQ(r.mountedRow, 0);
+            if (r.itemIndex == c.item) {
+                EXPECT_EQ(r.techBase, c.techBase);
+            }
+        }
+    }
+}
+
+TEST(SlotItems, ChangingTypeKeepsPlacedSlotsFirstInSlotNumberOrder) {
+    Fixture f;
+    MechDesign& d = f.design;
+    selectArmorType(f.editor, armor_type::ferroFibrous);
+    ASSERT_EQ(unplacedCount(d, internal_item::ferroFibrous), 14);
+    // Stand-in for placing all fourteen: the rows go, the slots fill.
+    d.unplaced.rows.erase(d.unplaced.rows.begin() + 10, d.unplaced.rows.end());
+    for (int slot = 1; slot <= 7; ++slot) {
+        placeDirectly(d, loc::LT, slot, internal_item::ferroFibrous);
+        placeDirectly(d, loc::RT, slot, internal_item::ferroFibrous);
+    }
+    selectArmorType(f.editor, armor_type::lightFerroFibrous);
+    // Slot number first: LT 1, RT 1, LT 2, RT 2, ... the seventh is LT 4.
+    for (int slot = 1; slot <= 7; ++slot) {
+        EXPECT_EQ(d.grid.at(loc::LT, slot).content, slot <= 4 ? internal_item::ferroFibrous : 0)
+            << "LT " << slot;
+        EXPECT_EQ(d.grid.at(loc::RT, slot).content, slot <= 3 ? internal_item::ferroFibrous : 0)
+            << "RT " << slot;
+    }
+    const SlotEntry& emptied = d.grid.at(loc::RT, 4);
+    EXPECT_EQ(emptied, SlotEntry{});
+    EXPECT_EQ(unplacedCount(d, internal_item::ferroFibrous), 0);
+
+    selectArmorType(f.editor, armor_type::reactive);
+    EXPECT_EQ(placedCount(d, internal_item::ferroFibrous), 0);
+    EXPECT_EQ(unplacedCount(d, internal_item::reactive), 14);
+}
+
+TEST(SlotItems, SwitchingBackOrToClanTrimsFromTheEndOfTheList) {
+    Fixture f;
+    MechDesign& d = f.design;
+    selectInternalType(f.editor, internal_type::endoSteel);
+    ASSERT_EQ(unplacedCount(d, internal_item::endoSteel), 14);
+    d.techBase = 2;
+    placeEndoSteel(f.editor);
+    EXPECT_EQ(unplacedCount(d, internal_item::endoSteel), 7);
+    EXPECT_EQ(d.unplaced.size(), 17);
+    selectInternalType(f.editor, internal_type::standard);
+    EXPECT_EQ(unplacedCount(d, internal_item::endoSteel), 0);
+    EXPECT_EQ(d.unplaced.size(), 10);
+}
+
+TEST(ArmorType, HardenedDoublesTheWeightAndAnOmniCannotKeepIt) {
+    Fixture f;
+    MechDesign& d = f.design;
+    setMechWeight(f.editor, 100);
+    applyArmorPreset(f.editor, maximumArmor);
+    selectArmorType(f.editor, armor_type::hardened);
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "38.37");  // 614 / 16, cut
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "51.37");
+
+    Menu menu{"&Armor", "", {}};
+    for (int type = 1; type <= armor_type::count; ++type) {
+        MenuItem item;
+        item.name = "m_armor(" + std::to_string(type) + ")";
+        menu.items.push_back(item);
+    }
+    enableArmorMenu(f.editor, menu);
+    EXPECT_TRUE(menu.items[2].checked);
+    EXPECT_TRUE(menu.items[2].enabled);
+    EXPECT_TRUE(menu.items[3].enabled);
+
+    d.omni = 2;  // a design that arrives omni with Hardened armor falls back to Standard
+    d.techBase = 2;
+    enableArmorMenu(f.editor, menu);
+    EXPECT_EQ(d.armorType, armor_type::standard);
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "19.18");
+    EXPECT_FALSE(menu.items[2].enabled);
+    EXPECT_FALSE(menu.items[2].checked);
+    EXPECT_TRUE(menu.items[0].checked);
+    EXPECT_FALSE(menu.items[3].enabled);
+    EXPECT_FALSE(menu.items[4].enabled);
+    EXPECT_TRUE(menu.items[1].enabled);
+}
+
+}  // namespace
+}  // namespace tarvex
