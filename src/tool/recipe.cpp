@@ -354,8 +354,14 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         return c;
     }
     if (verb == "dump") {
-        expectCount(words, 1, line, "dump");
         c.kind = Command::Kind::Dump;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (words[i].text.empty() || words[i].text.front() == '.' || words[i].text.back() == '.' ||
+                words[i].text.find("..") != std::string::npos)
+                throw RecipeError(line, "the part " + quoteForMessage(words[i].text) +
+                                            " is not written KEY.KEY..., e.g. design.armor.3");
+            c.captions.push_back(words[i].text);
+        }
         return c;
     }
     throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
@@ -387,6 +393,9 @@ const char* const runUsage =
     "  state MENU...          print a menu's items after its opening step (JSON)\n"
     "  state popup CELL       the same for the pop-up CELL would open (null when none)\n"
     "  dump                   print the whole state (JSON, one line)\n"
+    "  dump PART...           print only these parts of it, each a path of keys, e.g.\n"
+    "                         dump summary design.unplacedList grid.3.slots.11\n"
+    "                         (array elements are numbered from 1, as rows are)\n"
     "\n"
     "Cells: slot LOC N (LOC one of HD LT CT RT LA RA LL RL), list K, list \"NAME\",\n"
     "critical K, critical \"NAME\", armor.\n"

@@ -75,7 +75,8 @@ struct Command {
     ScrollControl scroll = ScrollControl::MechWeight;  // Scroll
     int position = 0;                   // Scroll: the armor position of v_armor(P)
     int value = 0;                      // Scroll
-    std::vector<std::string> captions;  // Menu, StateMenu: the path; Popup: one caption
+    std::vector<std::string> captions;  // Menu, StateMenu: the path; Popup: one caption;
+                                        // Dump: the parts asked for (none: everything)
     Cell cell;                          // DoubleClick, Popup, StatePopup
     recipe::Answer answer;              // Answer
     friend bool operator==(const Command&, const Command&) = default;

@@ -58,8 +58,20 @@ void Runner::execute(const Command& c) {
         case Command::Kind::Answer: host_.queue(c.answer); return;
         case Command::Kind::StateMenu: stateMenu(c); return;
         case Command::Kind::StatePopup: statePopup(c); return;
-        case Command::Kind::Dump: out_ << stateDump(editor_).dump() << '\n'; return;
+        case Command::Kind::Dump: dump(c); return;
     }
+}
+
+void Runner::dump(const Command& c) {
+    const json::Value whole = stateDump(editor_);
+    if (c.captions.empty()) {
+        out_ << whole.dump() << '\n';
+        return;
+    }
+    std::string missing;
+    const auto parts = dumpParts(whole, c.captions, missing);
+    if (!parts) throw RecipeError(c.line, "the dump has no part " + quoteForMessage(missing));
+    out_ << parts->dump() << '\n';
 }
 
 void Runner::finish() {

@@ -39,6 +39,7 @@ private:
     void popup(const Command& c);
     void stateMenu(const Command& c);
     void statePopup(const Command& c);
+    void dump(const Command& c);
 
     // The window cell a recipe cell stands for; a named row is scrolled into view
     // first. A slot cell must be on screen (its location shown) and exist.

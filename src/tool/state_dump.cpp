@@ -1,5 +1,8 @@
 #include "tool/state_dump.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "model/formats.h"
 #include "model/summary.h"
 #include "ui/window_model.h"
@@ -208,6 +211,37 @@ json::Value stateDump(const Editor& editor) {
     out.set("shown", std::move(shown));
 
     out.set("window", windowFields(editor.window));
+    return out;
+}
+
+std::optional<json::Value> dumpParts(const json::Value& whole, const std::vector<std::string>& paths,
+                                     std::string& missing) {
+    Value out = Value::object();
+    for (const std::string& path : paths) {
+        const Value* at = &whole;
+        std::size_t from = 0;
+        while (at && from <= path.size()) {
+            const std::size_t dot = std::min(path.find('.', from), path.size());
+            const std::string key = path.substr(from, dot - from);
+            if (at->kind() == Value::Kind::Object) {
+                at = at->has(key) ? &(*at)[key] : nullptr;
+            } else if (at->kind() == Value::Kind::Array) {
+                std::size_t index = 0;
+                const auto r = std::from_chars(key.data(), key.data() + key.size(), index);
+                const bool ok = r.ec == std::errc{} && r.ptr == key.data() + key.size() && index >= 1 &&
+                                index <= at->size();
+                at = ok ? &(*at)[index - 1] : nullptr;
+            } else {
+                at = nullptr;
+            }
+            from = dot + 1;
+        }
+        if (!at) {
+            missing = path;
+            return std::nullopt;
+        }
+        out.set(path, *at);
+    }
     return out;
 }
 
