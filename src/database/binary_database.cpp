@@ -1,10 +1,280 @@
 #include "database/binary_database.h"
 
-// Placeholder bodies: this unit is being built.
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
 namespace tarvex {
 
-EquipmentTable loadEquipmentTable(const std::filesystem::path&, Host& host) {
-    host.halt("Error opening data file ... program halted.");
+namespace database {
+
+std::string loadingMessageAt(int line) {
+    // The counter reads like a printed number: a blank where a minus sign would go.
+    return std::string(loadingMessage) + (line >= 0 ? " " : "") + std::to_string(line);
+}
+
+bool priceFromSingle(float value, std::int32_t& price) {
+    const double v = value;
+    // Every single below 2^31 in magnitude rounds into the int32 range; NaN fails both tests.
+    if (!(v >= -2147483648.0 && v < 2147483648.0)) return false;
+    double whole = std::floor(v);
+    const double fraction = v - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    if (whole >= 2147483648.0) return false;
+    price = static_cast<std::int32_t>(whole);
+    return true;
+}
+
+}  // namespace database
+
+namespace {
+
+using namespace database;
+
+// Thrown inside the reader when the file ends early or holds a value the table cannot
+// take; turned into the loading message at the current line.
+struct Unreadable {};
+
+class ByteReader {
+public:
+    explicit ByteReader(std::istream& in) : in_(in) {}
+
+    template <std::size_t n>
+    std::array<unsigned char, n> take() {
+        std::array<unsigned char, n> bytes{};
+        in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(n));
+        if (in_.gcount() != static_cast<std::streamsize>(n)) throw Unreadable{};
+        return bytes;
+    }
+
+    std::int16_t integer() {
+        const auto b = take<2>();
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+    }
+
+    float single() {
+        const auto b = take<4>();
+        const std::uint32_t bits =
+            static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+        return std::bit_cast<float>(bits);
+    }
+
+    bool boolean() { return integer() != 0; }
+
+    template <std::size_t width>
+    std::string text() {
+        const auto b = take<width>();
+        return std::string(b.begin(), b.end());
+    }
+
+private:
+    std::istream& in_;
+};
+
+std::string trimRight(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string trimBoth(std::string text) {
+    text = trimRight(std::move(text));
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+EquipmentRecord readRecord(ByteReader& in) {
+    EquipmentRecord r;
+    r.name = trimRight(in.text<nameWidth>());
+    r.weight = in.single();
+    r.criticals = in.integer();
+    r.heat = in.integer();
+    r.damage = in.integer();
+    r.rangeText = trimBoth(in.text<textWidth>());
+    r.directFire = in.boolean();
+    r.explosive = in.boolean();
+    r.battleValue = in.integer();
+    if (!priceFromSingle(in.single(), r.price)) throw Unreadable{};
+    r.bvCategory = in.integer();
+    r.minRange = trimBoth(in.text<textWidth>());
+    r.shortRange = trimBoth(in.text<textWidth>());
+    r.mediumRange = trimBoth(in.text<textWidth>());
+    r.longRange = trimBoth(in.text<textWidth>());
+    r.splittable = in.boolean();
+    r.turretMountable = in.boolean();
+    return r;
+}
+
+// The table of a sound header; anything else is unreadable at line 1.
+EquipmentTable tableFor(int bases, int lists, int items) {
+    if (bases != techBases || lists != listTypes || items < 0) throw Unreadable{};
+    return EquipmentTable(bases, lists, items);
+}
+
+[[noreturn]] void fail(Host& host, const std::string& text) {
+    host.setBusy(false);
+    host.halt(text);
+}
+
+// Which of the two opening messages a file that cannot be opened gets.
+std::string openingFailure(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return fileNotFoundMessage;
+    return openingMessage;
+}
+
+void putInteger(std::vector<unsigned char>& out, int value) {
+    const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    out.push_back(static_cast<unsigned char>(bits & 0xFF));
+    out.push_back(static_cast<unsigned char>(bits >> 8));
+}
+
+void putSingle(std::vector<unsigned char>& out, float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<unsigned char>((bits >> shift) & 0xFF));
+}
+
+void putBoolean(std::vector<unsigned char>& out, bool value) {
+    putInteger(out, value ? -1 : 0);
+}
+
+// Left-aligned, cut to the field, padded with blanks.
+void putText(std::vector<unsigned char>& out, const std::string& text, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i)
+        out.push_back(i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
+}
+
+void putRecord(std::vector<unsigned char>& out, const EquipmentRecord& r) {
+    putText(out, r.name, nameWidth);
+    putSingle(out, r.weight);
+    putInteger(out, r.criticals);
+    putInteger(out, r.heat);
+    putInteger(out, r.damage);
+    putText(out, r.rangeText, textWidth);
+    putBoolean(out, r.directFire);
+    putBoolean(out, r.explosive);
+    putInteger(out, r.battleValue);
+    putSingle(out, static_cast<float>(r.price));  // the nearest single
+    putInteger(out, r.bvCategory);
+    putText(out, r.minRange, textWidth);
+    putText(out, r.shortRange, textWidth);
+    putText(out, r.mediumRange, textWidth);
+    putText(out, r.longRange, textWidth);
+    putBoolean(out, r.splittable);
+    putBoolean(out, r.turretMountable);
+}
+
+std::vector<unsigned char> encodeTable(const EquipmentTable& table) {
+    std::vector<unsigned char> out;
+    putInteger(out, table.bases());
+    putInteger(out, table.lists());
+    putInteger(out, table.items());
+    for (int base = 1; base <= table.bases(); ++base) {
+        for (int list = 1; list <= table.lists(); ++list) {
+            const int count = table.count(base, list);
+            putInteger(out, count);
+            for (int item = 1; item <= count; ++item) putRecord(out, table.at(base, list, item));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Host& host) {
+    const std::filesystem::path path = programFolder / binaryFileName;
+    int line = 0;
+    host.setBusy(true);
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) fail(host, openingMessage);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) fail(host, openingFailure(path));
+    line = 1;
+
+    EquipmentTable table;
+    try {
+        ByteReader in(file);
+        const int bases = in.integer();
+        const int lists = in.integer();
+        const int items = in.integer();
+        table = tableFor(bases, lists, items);
+        for (int base = 1; base <= bases; ++base) {
+            for (int list = 1; list <= lists; ++list) {
+                ++line;
+                const int count = in.integer();
+                // A negative count would leave a list that is neither empty nor readable.
+                if (count < 0) throw Unreadable{};
+                table.at(base, list, 0).criticals = static_cast<std::int16_t>(count);
+                for (int item = 1; item <= count; ++item) {
+                    ++line;
+                    // A count above N fails at the first record the table cannot hold.
+                    if (item > items) throw Unreadable{};
+                    table.at(base, list, item) = readRecord(in);
+                }
+            }
+        }
+    } catch (const Unreadable&) {
+        fail(host, loadingMessageAt(line));
+    }
+
+    host.setBusy(false);
+    return table;
+}
+
+void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::path& programFolder,
+                         Host& host) {
+    const std::filesystem::path path = programFolder / binaryFileName;
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    host.setBusy(true);
+
+    const std::vector<unsigned char> bytes = encodeTable(table);
+
+    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+    if (file == nullptr) {
+        fail(host, errno == ENOENT ? fileNotFoundMessage : openingMessage);
+    }
+
+    const auto savingFailed = [&](const std::string& description) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        fail(host, savingMessage + description);
+    };
+
+    bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    int error = written ? 0 : errno;
+#if defined(__unix__) || defined(__APPLE__)
+    // The new file must be on disk before it replaces the old one.
+    if (written && ::fsync(::fileno(file)) != 0) {
+        written = false;
+        error = errno;
+    }
+#endif
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) savingFailed(std::generic_category().message(error != 0 ? error : EIO));
+
+    std::error_code renameError;
+    std::filesystem::rename(temporary, path, renameError);
+    if (renameError) savingFailed(renameError.message());
+
+    host.setBusy(false);
 }
 
 }  // namespace tarvex

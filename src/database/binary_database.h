@@ -1,14 +1,49 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "database/equipment.h"
 #include "model/host.h"
 
 namespace tarvex {
 
+namespace database {
+// The only shape the rest of the program can use: two tech bases of seven lists.
+constexpr int techBases = 2;
+constexpr int listTypes = 7;
+constexpr int recordSize = 91;
+constexpr int nameWidth = 25;
+constexpr int textWidth = 8;
+constexpr const char* binaryFileName = "mechdata.bin";
+
+constexpr const char* fileNotFoundMessage = "Error: File not found ... program halted.";
+constexpr const char* openingMessage = "Error opening data file ... program halted.";
+// Followed by the line counter with one leading blank.
+constexpr const char* loadingMessage =
+    "Error loading data ... program halted. Check data file at line: ";
+// Followed by the system's description of the error.
+constexpr const char* savingMessage = "Error saving data ... program halted. ";
+
+// The loading message naming a line of the text database: " 12" after the text.
+std::string loadingMessageAt(int line);
+
+// The price field's single rounded to the nearest 32-bit integer, halves to the even
+// neighbour. False for a value no 32-bit integer can hold (NaN, infinities, beyond
+// +-2^31), which a sound database never contains.
+bool priceFromSingle(float value, std::int32_t& price);
+}  // namespace database
+
 // Reads <programFolder>/mechdata.bin. On failure shows the loading message through
 // the host and halts (throws ProgramHalted).
 EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Host& host);
+
+// Writes the table as <programFolder>/mechdata.bin in the layout loadEquipmentTable
+// reads. The bytes go to a temporary file beside it that replaces mechdata.bin only
+// once it is complete, so a failed write leaves the old database whole. On failure
+// shows the saving messages and halts.
+void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::path& programFolder,
+                         Host& host);
 
 }  // namespace tarvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ struct ItemRef {
 
 struct EquipmentRecord {
     std::string name;
-    float weight = 0.0f;  // negative -k: SpecialValues entry k
+    float weight = 0.0f;         // negative -k: SpecialValues entry k
     std::int16_t criticals = 0;  // negative -k: SpecialValues entry k; in a list header: the count
     std::int16_t heat = 0;
     std::int16_t damage = 0;  // negative -k: SpecialValues entry k
@@ -71,6 +72,12 @@ struct EquipmentRecord {
 // Entry (b, t, 0) is the list header whose criticals hold the list's count.
 // Lookups outside the table answer an empty record, so a damaged design file that
 // names a row the database lacks cannot read past the table.
+//
+// Each list stores only the rows written so far; the rows up to N beyond them read as
+// empty records. A header may claim N = 32767 while the file holds a handful of
+// items, and the memory then follows the items, not the claim. Writing through at()
+// grows the list up to the row written; the rows live in a deque, so references to
+// rows already handed out stay valid while the list grows.
 class EquipmentTable {
 public:
     EquipmentTable() = default;
@@ -82,6 +89,7 @@ public:
 
     bool contains(int techBase, int listType, int itemIndex) const;
     const EquipmentRecord& at(int techBase, int listType, int itemIndex) const;
+    // Throws std::out_of_range outside (0..B, 0..L, 0..N).
     EquipmentRecord& at(int techBase, int listType, int itemIndex);
     const EquipmentRecord& record(const ItemRef& ref) const {
         return at(ref.techBase, ref.listType, ref.itemIndex);
@@ -89,15 +97,16 @@ public:
     // Number of items of a list, from its header entry.
     int count(int techBase, int listType) const;
 
-    friend bool operator==(const EquipmentTable&, const EquipmentTable&) = default;
+    // Equal bounds and equal records everywhere; rows never written equal empty rows.
+    friend bool operator==(const EquipmentTable& a, const EquipmentTable& b);
 
 private:
-    std::size_t offset(int techBase, int listType, int itemIndex) const;
+    std::size_t listOffset(int techBase, int listType) const;
 
     int bases_ = 0;
     int lists_ = 0;
     int items_ = 0;
-    std::vector<EquipmentRecord> records_;
+    std::vector<std::deque<EquipmentRecord>> rows_;  // one per (techBase, listType)
 };
 
 }  // namespace tarvex

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -32,6 +33,10 @@ int convert(int argc, char** argv) {
     try {
         tarvex::upgradeDatabase(folder, host);
     } catch (const tarvex::ProgramHalted&) {
+        // The host has already written the message to standard error.
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
         return 1;
     }
     return 0;
