@@ -1,0 +1,226 @@
+#include "options/heat_sinks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/design_helpers.h"
+#include "model/frame.h"
+#include "support/test_support.h"
+
+namespace tarvex {
+namespace {
+
+using test::Fixture;
+
+// A menu holding items with these captions, as the window builds it.
+Menu menuOf(const char* caption, std::initializer_list<const char*> items) {
+    Menu menu;
+    menu.caption = caption;
+    for (const char* item : items) {
+        MenuItem entry;
+        entry.caption = item;
+        menu.items.push_back(entry);
+    }
+    return menu;
+}
+
+UnplacedRow internalRow(int techBase, int itemIndex) {
+    return UnplacedRow{static_cast<std::int16_t>(techBase), list::internal,
+                       static_cast<std::int16_t>(itemIndex), 0};
+}
+
+// Places one waiting single heat sink into a slot, as an install would.
+void placeSingleSink(Fixture& f, int location, int slot) {
+    auto& rows = f.design.unplaced.rows;
+    const auto it = std::find(rows.begin(), rows.end(), internalRow(1, internal_item::heatSink));
+    ASSERT_NE(it, rows.end());
+    rows.erase(it);
+    SlotEntry& s = f.design.grid.at(location, slot);
+    s = SlotEntry{};
+    s.techBase = 1;
+    s.listType = list::internal;
+    s.content = internal_item::heatSink;
+    s.text = "Heat Sink";
+}
+
+int heatSinkSlots(const Fixture& f) {
+    int n = 0;
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& s = f.design.grid.at(location, slot);
+            if (s.content > 0 &&
+                isHeatSinkItem(f.editor, s.techBase, s.listType, s.content, s.mountedRow))
+                ++n;
+        }
+    return n;
+}
+
+std::vector<UnplacedRow> rowsOf(const Fixture& f) {
+    return f.design.unplaced.rows;
+}
+
+TEST(HeatSinks, StartUpLeavesTenSinglesWaiting) {
+    Fixture f;
+    EXPECT_EQ(rowsOf(f), std::vector<UnplacedRow>(10, internalRow(1, internal_item::heatSink)));
+    EXPECT_EQ(f.design.heatSinkItems, 10);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 0.0f);
+    EXPECT_EQ(f.design.heatQty, 10);
+    EXPECT_FALSE(f.design.heatQtyShown);
+}
+
+TEST(HeatSinks, IntegralSinksTakeEveryItemButNothingElse) {
+    Fixture f;
+    placeSingleSink(f, loc::LT, 1);
+    placeSingleSink(f, loc::LT, 2);
+    placeSingleSink(f, loc::CT, 11);
+    placeSingleSink(f, loc::RA, 6);
+    // Rows 11 and 12 of the internal list that are not heat sinks must survive.
+    appendUnplaced(f.design, 1, list::internal, internal_item::tripleStrengthMyomerIS, 0);
+    appendUnplaced(f.design, 2, list::internal, internal_item::superchargerClan, 0);
+    SlotEntry& tsm = f.design.grid.at(loc::LT, 3);
+    tsm.techBase = 1;
+    tsm.listType = list::internal;
+    tsm.content = internal_item::tripleStrengthMyomerIS;
+    tsm.text = "Triple Strength Myomer";
+
+    setMechWeight(f.editor, 50);
+    setWalk(f.editor, 5);
+    ASSERT_EQ(f.design.engineRating, 250);
+    EXPECT_EQ(f.design.heatSinkItems, 0);
+    EXPECT_EQ(heatSinkSlots(f), 0);
+    EXPECT_EQ(rowsOf(f),
+              (std::vector<UnplacedRow>{internalRow(1, internal_item::tripleStrengthMyomerIS),
+                                        internalRow(2, internal_item::superchargerClan)}));
+    EXPECT_EQ(f.design.grid.at(loc::LT, 3).content, internal_item::tripleStrengthMyomerIS);
+}
+
+TEST(HeatSinks, RemovalTakesUnplacedFirstThenPlacedFromTheFirstLocationsBottom) {
+    Fixture f;
+    placeSingleSink(f, loc::LT, 1);
+    placeSingleSink(f, loc::LT, 2);
+    placeSingleSink(f, loc::CT, 11);
+    placeSingleSink(f, loc::RT, 1);
+    appendUnplaced(f.design, 1, list::internal, internal_item::tripleStrengthMyomerIS, 0);
+
+    // 25 tons at walk 7: rating 175, seven integral sinks, three items still needed.
+    setMechWeight(f.editor, 25);
+    setWalk(f.editor, 7);
+    ASSERT_EQ(integralHeatSinks(f.design), 7);
+    EXPECT_EQ(f.design.heatSinkItems, 3);
+    EXPECT_EQ(rowsOf(f),
+              (std::vector<UnplacedRow>{internalRow(1, internal_item::tripleStrengthMyomerIS)}));
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, internal_item::heatSink);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 2).content, 0);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 2).text, "");
+    EXPECT_EQ(f.design.grid.at(loc::CT, 11).content, internal_item::heatSink);
+    EXPECT_EQ(f.design.grid.at(loc::RT, 1).content, internal_item::heatSink);
+}
+
+TEST(HeatSinks, CompactItemsHoldTwoSinksEach) {
+    MechDesign d;
+    d.heatSinkType = heat_sink_type::compact;
+    d.engineRating = 100;  // four integral sinks, counted twice
+    for (const auto& [sinks, items] : {std::pair{12, 2}, {11, 2}, {9, 1}, {8, 0}}) {
+        d.heatSinks.value = sinks;
+        EXPECT_EQ(heatSinkItemsNeeded(d), items) << sinks << " sinks";
+    }
+
+    Fixture f;
+    setWalk(f.editor, 5);  // 20 tons: rating 100
+    selectHeatSinkType(f.editor, heat_sink_type::compact);
+    EXPECT_EQ(rowsOf(f),
+              (std::vector<UnplacedRow>{internalRow(1, internal_item::compactHeatSinkIS)}));
+    setHeatSinks(f.editor, 12);
+    EXPECT_EQ(f.design.heatSinkItems, 2);
+    EXPECT_EQ(rowsOf(f),
+              std::vector<UnplacedRow>(2, internalRow(1, internal_item::compactHeatSinkIS)));
+    setHeatSinks(f.editor, 11);
+    EXPECT_EQ(f.design.heatSinkItems, 2);
+    EXPECT_EQ(f.design.unplaced.size(), 2);
+}
+
+TEST(HeatSinks, TypeChangeSendsPlacedSinksBackAsTheNewType) {
+    Fixture f;
+    placeSingleSink(f, loc::LT, 1);
+    placeSingleSink(f, loc::LT, 2);
+    placeSingleSink(f, loc::RA, 5);
+
+    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    EXPECT_EQ(heatSinkSlots(f), 0);
+    EXPECT_EQ(rowsOf(f),
+              std::vector<UnplacedRow>(10, internalRow(1, internal_item::doubleHeatSink)));
+    EXPECT_EQ(f.design.heatSinkItems, 10);
+    EXPECT_EQ(f.design.heatQty, 20);
+    EXPECT_TRUE(f.design.heatQtyShown);
+
+    selectHeatSinkType(f.editor, heat_sink_type::standard);
+    EXPECT_EQ(rowsOf(f), std::vector<UnplacedRow>(10, internalRow(1, internal_item::heatSink)));
+    EXPECT_EQ(f.design.heatQty, 10);
+    EXPECT_FALSE(f.design.heatQtyShown);
+}
+
+TEST(HeatSinks, ClanSinksComeFromTheClanTable) {
+    Fixture f;
+    f.design.techBase = 2;
+    selectHeatSinkType(f.editor, heat_sink_type::laser);
+    EXPECT_EQ(rowsOf(f),
+              std::vector<UnplacedRow>(10, internalRow(2, internal_item::laserHeatSinkClan)));
+    EXPECT_TRUE(f.design.heatQtyShown);
+}
+
+TEST(HeatSinks, WeightAndDissipation) {
+    Fixture f;
+    setHeatSinks(f.editor, 15);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 5.0f);
+    EXPECT_EQ(f.design.heatSinkItems, 15);
+    selectHeatSinkType(f.editor, heat_sink_type::compact);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 7.5f);
+    EXPECT_EQ(f.design.heatSinkItems, 8);
+
+    setHeatSinks(f.editor, 12);
+    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    EXPECT_EQ(f.design.heatQty, 24);
+    EXPECT_TRUE(f.design.heatQtyShown);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 2.0f);
+}
+
+TEST(HeatSinks, CountStaysInsideTheScrollBar) {
+    Fixture f;
+    setHeatSinks(f.editor, 45);
+    EXPECT_EQ(f.design.heatSinks.value, 40);
+    EXPECT_EQ(f.design.heatSinkItems, 40);
+    setHeatSinks(f.editor, 3);
+    EXPECT_EQ(f.design.heatSinks.value, 10);
+    EXPECT_EQ(f.design.heatSinkItems, 10);
+    EXPECT_EQ(f.design.unplaced.size(), 10);
+}
+
+TEST(HeatSinks, TypesOfTheOtherTechBaseAreNotOffered) {
+    Menu menu = menuOf("&Heat Sinks", {"&Standard", "&Double", "&Compact", "&Laser"});
+    Fixture f;
+    enableHeatSinkMenu(f.editor, menu);
+    EXPECT_TRUE(menu.find("&Standard")->checked);
+    EXPECT_TRUE(menu.find("&Double")->enabled);
+    EXPECT_TRUE(menu.find("&Compact")->enabled);
+    EXPECT_FALSE(menu.find("&Laser")->enabled);
+
+    // Row 11 of the Inner Sphere table is myomer: asking for laser sinks there must not
+    // turn the waiting sinks into it.
+    selectHeatSinkType(f.editor, heat_sink_type::laser);
+    EXPECT_EQ(f.design.heatSinkType, heat_sink_type::standard);
+    EXPECT_EQ(rowsOf(f), std::vector<UnplacedRow>(10, internalRow(1, internal_item::heatSink)));
+
+    f.design.techBase = 2;
+    selectHeatSinkType(f.editor, heat_sink_type::compact);
+    EXPECT_EQ(f.design.heatSinkType, heat_sink_type::standard);
+    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    enableHeatSinkMenu(f.editor, menu);
+    EXPECT_TRUE(menu.find("&Double")->checked);
+    EXPECT_FALSE(menu.find("&Standard")->checked);
+    EXPECT_FALSE(menu.find("&Compact")->enabled);
+    EXPECT_TRUE(menu.find("&Laser")->enabled);
+}
+
+}  // namespace
+}  // namespace tarvex

@@ -1,0 +1,232 @@
+#include "options/jump_jets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/frame.h"
+#include "support/test_support.h"
+
+namespace tarvex {
+namespace {
+
+using test::Fixture;
+
+// A menu holding items with these captions, as the window builds it.
+Menu menuOf(const char* caption, std::initializer_list<const char*> items) {
+    Menu menu;
+    menu.caption = caption;
+    for (const char* item : items) {
+        MenuItem entry;
+        entry.caption = item;
+        menu.items.push_back(entry);
+    }
+    return menu;
+}
+
+constexpr std::int16_t booster = fixedContent(FixedItem::MechanicalJumpBooster);
+
+UnplacedRow jetRow(int itemIndex) {
+    return UnplacedRow{1, list::internal, static_cast<std::int16_t>(itemIndex), 0};
+}
+
+int countRows(const Fixture& f, const UnplacedRow& row) {
+    return static_cast<int>(
+        std::count(f.design.unplaced.rows.begin(), f.design.unplaced.rows.end(), row));
+}
+
+// Places one waiting jet of the given item into consecutive slots, as an install would.
+void placeJet(Fixture& f, int itemIndex, int location, int firstSlot, int slots) {
+    auto& rows = f.design.unplaced.rows;
+    const auto it = std::find(rows.begin(), rows.end(), jetRow(itemIndex));
+    ASSERT_NE(it, rows.end());
+    rows.erase(it);
+    for (int slot = firstSlot; slot < firstSlot + slots; ++slot) {
+        SlotEntry& s = f.design.grid.at(location, slot);
+        s = SlotEntry{};
+        s.techBase = 1;
+        s.listType = list::internal;
+        s.content = static_cast<std::int16_t>(itemIndex);
+        s.text = f.editor.record(1, list::internal, itemIndex).name;
+    }
+}
+
+struct WeightCase {
+    int tons;
+    int jets;
+    int jumpMP;
+    bool boosters;
+    int boosterMP;
+    float weight;
+};
+
+TEST(JumpWeight, ByTonnageClassTypeAndBoosters) {
+    for (const WeightCase& c :
+         {WeightCase{55, 1, 5, false, 0, 2.5f}, WeightCase{60, 1, 5, false, 0, 5.0f},
+          WeightCase{85, 1, 2, false, 0, 2.0f}, WeightCase{90, 2, 3, false, 0, 12.0f},
+          WeightCase{50, 2, 3, false, 0, 3.0f}, WeightCase{25, 1, 0, true, 1, 1.5f},
+          WeightCase{35, 1, 0, true, 3, 5.5f}, WeightCase{20, 1, 0, true, 1, 1.0f},
+          WeightCase{20, 1, 2, true, 1, 2.0f}, WeightCase{25, 1, 0, false, 1, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.tons << " t, type " << c.jets << ", " << c.jumpMP
+                                        << " MP, boosters " << c.boosters << " " << c.boosterMP);
+        Fixture f;
+        f.design.mechWeight = c.tons;
+        f.design.jumpJets = c.jets;
+        f.design.jumpRating.value = c.jumpMP;
+        f.design.jumpSecondary = c.boosters;
+        f.design.jumpBoosters.value = c.boosterMP;
+        updateJumpWeight(f.editor);
+        EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], c.weight);
+    }
+}
+
+TEST(JumpRating, LoweringTakesUnplacedJetsBeforePlacedOnes) {
+    Fixture f;
+    setWalk(f.editor, 5);
+    const int waiting = f.design.unplaced.size();  // the heat sinks
+    setJumpRating(f.editor, 3);
+    ASSERT_EQ(f.design.unplaced.size(), waiting + 3);
+    for (int row = waiting + 1; row <= waiting + 3; ++row)
+        EXPECT_EQ(f.design.unplaced[row], jetRow(internal_item::jumpJet));
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 1.5f);
+
+    placeJet(f, internal_item::jumpJet, loc::LT, 1, 1);
+    setJumpRating(f.editor, 1);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 0);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, internal_item::jumpJet);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);
+
+    setJumpRating(f.editor, 0);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, 0);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "");
+    EXPECT_EQ(f.design.unplaced.size(), waiting);
+}
+
+TEST(JumpRating, PlacedJetsGoInScanOrderAndImprovedSlotsCountHalf) {
+    Fixture f;
+    setWalk(f.editor, 5);
+    selectJumpJetType(f.editor, 2);
+    setJumpRating(f.editor, 3);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 3);
+    placeJet(f, internal_item::improvedJumpJet, loc::RT, 1, 2);
+    placeJet(f, internal_item::improvedJumpJet, loc::LT, 3, 2);
+    placeJet(f, internal_item::improvedJumpJet, loc::LT, 5, 2);
+
+    // One MP down: the first two matching slots in scan order are one improved jet.
+    setJumpRating(f.editor, 2);
+    for (int slot : {3, 4}) EXPECT_EQ(f.design.grid.at(loc::LT, slot).content, 0) << slot;
+    for (int slot : {5, 6})
+        EXPECT_EQ(f.design.grid.at(loc::LT, slot).content, internal_item::improvedJumpJet) << slot;
+    for (int slot : {1, 2})
+        EXPECT_EQ(f.design.grid.at(loc::RT, slot).content, internal_item::improvedJumpJet) << slot;
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.0f);
+}
+
+TEST(JumpRating, ValueStaysInsideItsLimit) {
+    Fixture f;
+    setWalk(f.editor, 3);
+    setJumpRating(f.editor, 6);
+    EXPECT_EQ(f.design.jumpRating.value, 3);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 3);
+}
+
+TEST(JumpJetType, SwitchingSendsPlacedJetsBackAndMovesTheLimit) {
+    Fixture f;
+    setWalk(f.editor, 4);  // run 6
+    setJumpRating(f.editor, 2);
+    placeJet(f, internal_item::jumpJet, loc::LL, 5, 1);
+
+    selectJumpJetType(f.editor, 2);
+    EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, 0);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 2);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 0);
+    EXPECT_EQ(f.design.jumpRating.max, 6);
+
+    setJumpRating(f.editor, 6);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 6);
+    selectJumpJetType(f.editor, 1);
+    EXPECT_EQ(f.design.jumpRating.max, 4);
+    EXPECT_EQ(f.design.jumpRating.value, 4);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 4);
+    EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 0);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.0f);
+}
+
+TEST(JumpBoosters, FillTheLegsAndGoAgain) {
+    Fixture f;
+    setWalk(f.editor, 3);
+    setJumpRating(f.editor, 1);
+    placeJet(f, internal_item::jumpJet, loc::RL, 5, 1);
+    setJumpBoosters(f.editor, 2);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);  // boosters not fitted yet
+
+    toggleJumpBoosters(f.editor);
+    EXPECT_TRUE(f.design.jumpSecondary);
+    EXPECT_TRUE(f.design.boostersVisible);
+    for (int location : {loc::LL, loc::RL})
+        for (int slot = 5; slot <= f.design.grid.slotCount(location); ++slot) {
+            EXPECT_EQ(f.design.grid.at(location, slot).content, booster) << location << "/" << slot;
+            EXPECT_EQ(f.design.grid.at(location, slot).text, "Mechanical Jump Booster");
+        }
+    EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 1);  // the displaced jet
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.5f);  // 0.5 + 20/20 × 2
+
+    toggleJumpBoosters(f.editor);
+    EXPECT_FALSE(f.design.jumpSecondary);
+    EXPECT_FALSE(f.design.boostersVisible);
+    EXPECT_EQ(f.design.jumpBoosters.value, 2);
+    for (int location : {loc::LL, loc::RL})
+        for (int slot = 5; slot <= f.design.grid.slotCount(location); ++slot)
+            EXPECT_EQ(f.design.grid.at(location, slot).content, 0) << location << "/" << slot;
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);
+}
+
+TEST(JumpBoosters, QuadFrontLegsTakeBoostersToo) {
+    Fixture f;
+    f.design.mechType = 3;
+    toggleJumpBoosters(f.editor);
+    ASSERT_TRUE(f.design.jumpSecondary);
+    EXPECT_EQ(f.design.grid.at(loc::LA, 5).content, booster);
+    EXPECT_EQ(f.design.grid.at(loc::RA, 5).content, booster);
+}
+
+TEST(JumpBoosters, RefusedBesideANullSignatureSystemSlot) {
+    Fixture f;
+    SlotEntry& nss = f.design.grid.at(loc::RL, 6);
+    nss.content = fixedContent(FixedItem::NullSignatureSystem);
+    nss.text = "Null Signature System";
+    const CriticalGrid grid = f.design.grid;
+
+    toggleJumpBoosters(f.editor);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0],
+              "Error: cannot install Mechanical Jump Boosters, not enough room in the legs.");
+    EXPECT_FALSE(f.design.jumpSecondary);
+    EXPECT_FALSE(f.design.boostersVisible);
+    EXPECT_EQ(f.design.grid, grid);
+}
+
+TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
+    Menu menu = menuOf("&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"});
+    Fixture f;
+    enableJumpJetMenu(f.editor, menu);
+    EXPECT_TRUE(menu.find("&Standard")->checked);
+    EXPECT_TRUE(menu.find("&Improved")->enabled);
+    EXPECT_TRUE(menu.find("&Mechanical")->enabled);
+    EXPECT_FALSE(menu.find("&Mechanical")->checked);
+
+    toggleJumpBoosters(f.editor);
+    enableJumpJetMenu(f.editor, menu);
+    EXPECT_TRUE(menu.find("&Mechanical")->checked);
+    EXPECT_FALSE(menu.find("&Improved")->enabled);
+    toggleJumpBoosters(f.editor);
+
+    selectJumpJetType(f.editor, 2);
+    enableJumpJetMenu(f.editor, menu);
+    EXPECT_TRUE(menu.find("&Improved")->checked);
+    EXPECT_FALSE(menu.find("&Standard")->checked);
+    EXPECT_FALSE(menu.find("&Mechanical")->enabled);
+}
+
+}  // namespace
+}  // namespace tarvex
