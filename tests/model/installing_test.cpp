@@ -1,0 +1,293 @@
+#include "model/installing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/item_lists.h"
+#include "model/item_steps.h"
+#include "model/slot_upkeep.h"
+#include "options/engine.h"
+
+namespace tarvex::test {
+namespace {
+
+ItemRef internalItem(int techBase, int index) {
+    return ItemRef{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(list::internal),
+                   static_cast<std::int16_t>(index)};
+}
+
+// Puts the item on the design (a list 7 item straight into the critical list, as the
+// options do) and answers its UnplacedList row.
+int putOnDesign(Fixture& f, const ItemRef& ref) {
+    if (ref.listType == list::internal)
+        appendUnplaced(f.design, ref.techBase, ref.listType, ref.itemIndex, 0);
+    else
+        addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+    return f.design.unplaced.size();
+}
+
+void installUnplaced(Fixture& f, int row, int location) {
+    f.window.shownLocation = location;
+    f.window.selectedRow = row;
+    installItem(f.editor);
+}
+
+int placedIn(const MechDesign& d, int location, const ItemRef& ref) {
+    int n = 0;
+    for (int s = 1; s <= d.grid.slotCount(location); ++s) {
+        const SlotEntry& e = d.grid.at(location, s);
+        if (e.techBase == ref.techBase && e.listType == ref.listType && e.content == ref.itemIndex)
+            ++n;
+    }
+    return n;
+}
+
+struct RuleCase {
+    const char* label;
+    std::function<void(Fixture&)> setup;
+    std::function<ItemRef()> item;
+    int location;
+    std::string message;  // empty: placed
+};
+
+ItemRef named(const char* name) {
+    return findItem(1, name);
+}
+
+void placeFirst(Fixture& f, const char* name, int location) {
+    installUnplaced(f, putOnDesign(f, named(name)), location);
+}
+
+void none(Fixture&) {}
+
+const std::string handMessage(const char* name) {
+    return std::string("A ") + name + " must be installed to an arm with a hand actuator!";
+}
+
+class PlacementRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(PlacementRules, FirstBrokenRuleRefusesAndChangesNothing) {
+    const RuleCase& c = GetParam();
+    Fixture f;
+    c.setup(f);
+    const ItemRef ref = c.item();
+    const int row = putOnDesign(f, ref);
+    f.host.messages.clear();
+    const MechDesign before = f.design;
+    installUnplaced(f, row, c.location);
+    if (c.message.empty()) {
+        EXPECT_TRUE(f.host.messages.empty()) << f.host.messages.front();
+        EXPECT_EQ(placedIn(f.design, c.location, ref), itemCriticals(f.editor, ref));
+        EXPECT_EQ(f.design.unplaced.size(), before.unplaced.size() - 1);
+    } else {
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0], c.message);
+        EXPECT_EQ(f.host.titles[0], "Tarvex");
+        EXPECT_EQ(f.design.grid, before.grid);
+        EXPECT_EQ(f.design.unplaced, before.unplaced);
+    }
+}
+
+const auto quad = [](Fixture& f) { f.design.mechType = 3; };
+const auto xlEngine = [](Fixture& f) { f.design.engine = 3; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementRules,
+    ::testing::Values(
+        RuleCase{"ZeroCriticals", none,
+                 [] { return internalItem(1, internal_item::targetingComputer); }, loc::LT,
+                 "I cannot install an item with 0 criticals.  Either remove the item, or modify "
+                 "your mech to fix this problem."},
+        RuleCase{"JetInHead", none, [] { return internalItem(1, internal_item::jumpJet); }, loc::HD,
+                 "You must install Jump Jets into a leg or torso location!"},
+        RuleCase{"JetInArm", none, [] { return internalItem(1, internal_item::jumpJet); }, loc::RA,
+                 "You must install Jump Jets into a leg or torso location!"},
+        RuleCase{"ImprovedJetInArm", none,
+                 [] { return internalItem(1, internal_item::improvedJumpJet); }, loc::LA,
+                 "You must install Jump Jets into a leg or torso location!"},
+        RuleCase{"JetInQuadFrontLeg", quad, [] { return internalItem(1, internal_item::jumpJet); },
+                 loc::LA, ""},
+        RuleCase{"JetInLeg", none, [] { return internalItem(1, internal_item::jumpJet); }, loc::LL,
+                 ""},
+        RuleCase{"SuperchargerSideTorsoStandard", none,
+                 [] { return internalItem(1, internal_item::superchargerIS); }, loc::LT,
+                 "You must install a Supercharger into a location that has an Engine critical!"},
+        RuleCase{"SuperchargerSideTorsoXL", xlEngine,
+                 [] { return internalItem(1, internal_item::superchargerIS); }, loc::LT, ""},
+        RuleCase{"SuperchargerArmXL", xlEngine,
+                 [] { return internalItem(1, internal_item::superchargerIS); }, loc::LA,
+                 "You must install a Supercharger into a location that has an Engine critical!"},
+        RuleCase{"SuperchargerCentre", none,
+                 [] { return internalItem(1, internal_item::superchargerIS); }, loc::CT, ""},
+        RuleCase{"CaseInArm", none, [] { return named("CASE"); }, loc::LA,
+                 "Inner Sphere CASE can only be installed to a Torso location!"},
+        RuleCase{"CaseIIInArm", none, [] { return named("CASE II"); }, loc::LA, ""},
+        RuleCase{"SecondCase", [](Fixture& f) { placeFirst(f, "CASE", loc::RT); },
+                 [] { return named("CASE II"); }, loc::RT,
+                 "Only 1 CASE per slot is needed, multiple CASE units are not needed."},
+        RuleCase{"CaseBesideCaseII", [](Fixture& f) { placeFirst(f, "CASE II", loc::LT); },
+                 [] { return named("CASE"); }, loc::LT,
+                 "Only 1 CASE per slot is needed, multiple CASE units are not needed."},
+        RuleCase{"HatchetInArm", none, [] { return named("Hatchet"); }, loc::LA, ""},
+        RuleCase{"SwordBesideHatchet", [](Fixture& f) { placeFirst(f, "Hatchet", loc::LA); },
+                 [] { return named("Sword"); }, loc::LA,
+                 "There's already a Hatchet installed in that location!"},
+        RuleCase{"HatchetBesideSword", [](Fixture& f) { placeFirst(f, "Sword", loc::RA); },
+                 [] { return named("Hatchet"); }, loc::RA,
+                 "There's already a Sword installed in that location!"},
+        RuleCase{"SwordWithoutHand", [](Fixture& f) { clearSlot(f.editor, loc::RA, 4); },
+                 [] { return named("Sword"); }, loc::RA, handMessage("Sword")},
+        RuleCase{"HatchetInTorso", none, [] { return named("Hatchet"); }, loc::LT,
+                 handMessage("Hatchet")},
+        RuleCase{"HatchetOnQuad", quad, [] { return named("Hatchet"); }, loc::LA,
+                 handMessage("Hatchet")},
+        RuleCase{"GrenadeLauncherInHead", none, [] { return named("Grenade Launcher"); }, loc::HD,
+                 "You must install a Grenade Launcher to a Torso location!"},
+        RuleCase{"GrenadeLauncherInCentre", none, [] { return named("Grenade Launcher"); }, loc::CT,
+                 ""},
+        RuleCase{"NoRoom", none, [] { return named("PPC"); }, loc::CT,
+                 "Not enough room to install that item in that location!"}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.label; });
+
+TEST(Installing, PlacesIntoTheLowestEmptySlotsAndDeletesTheRow) {
+    Fixture f;
+    const int laser = addByName(f, 1, "Small Laser");
+    installRow(f, laser, loc::LT);
+    const int ppc = addByName(f, 1, "PPC");
+    clearSlot(f.editor, loc::LT, 1);  // the small laser back to the list, slot 1 empty
+    installRow(f, ppc, loc::LT);
+    EXPECT_EQ(slotsOf(f.design, ppc),
+              (std::vector<std::pair<int, int>>{{loc::LT, 1}, {loc::LT, 2}, {loc::LT, 3}}));
+    const SlotEntry& e = f.design.grid.at(loc::LT, 2);
+    const ItemRef ref = findItem(1, "PPC");
+    EXPECT_EQ((ItemRef{e.techBase, e.listType, e.content}), ref);
+    EXPECT_EQ(e.text, "PPC");
+    EXPECT_EQ(e.flags, 0);
+    EXPECT_EQ(unplacedRowOf(f.design, ppc), 0);
+    EXPECT_NE(unplacedRowOf(f.design, laser), 0);
+}
+
+// The fire-control unit of a launcher may sit in the head when the centre torso is a
+// slot short, and the other way round.
+TEST(Installing, ArtemisIVSpillsFromCentreTorsoIntoHead) {
+    Fixture f;
+    selectGyro(f.editor, 2);  // a compact gyro frees one centre torso slot
+    ASSERT_EQ(freeSlots(f.design, loc::CT), 3);
+    f.design.artemisIV = 3;  // LRMs
+    const int lrm = addByName(f, 1, "LRM 15");
+    EXPECT_EQ(itemCriticals(f.editor, findItem(1, "LRM 15")), 4);
+    installRow(f, lrm, loc::CT);
+    EXPECT_TRUE(f.host.messages.empty());
+    const auto slots = slotsOf(f.design, lrm);
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_EQ(slots[0], (std::pair<int, int>{loc::HD, 4}));
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(slots[i].first, loc::CT);
+        EXPECT_EQ(f.design.grid.at(loc::CT, slots[i].second).text, "LRM 15");
+        EXPECT_EQ(f.design.grid.at(loc::CT, slots[i].second).flags, 0);
+    }
+    EXPECT_EQ(f.design.grid.at(loc::HD, 4).text, "Artemis IV FCS");
+    EXPECT_EQ(f.design.grid.at(loc::HD, 4).flags, slotflag::artemis);
+
+    // Uninstalling any of its slots takes the launcher out whole.
+    clearSlot(f.editor, loc::HD, 4);
+    EXPECT_TRUE(slotsOf(f.design, lrm).empty());
+    EXPECT_EQ(f.design.grid.at(loc::HD, 4).flags, 0);
+    EXPECT_EQ(freeSlots(f.design, loc::CT), 3);
+}
+
+TEST(Installing, ArtemisVSpillNeedsTwoFreeSlotsInThePartner) {
+    Fixture f;
+    selectGyro(f.editor, 2);
+    f.design.artemisV = 2;                     // SRMs
+    const int srm = addByName(f, 1, "SRM 6");  // 2 criticals, 4 with Artemis V
+    fillUntilFree(f, loc::CT, 2);
+    installRow(f, srm, loc::CT);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0], "Not enough room to install that item in that location!");
+    EXPECT_TRUE(slotsOf(f.design, srm).empty());
+
+    // Head sensors moved out (as the cockpit options can): two free head slots.
+    f.design.grid.at(loc::HD, 5).content = 0;
+    installRow(f, srm, loc::CT);
+    EXPECT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.design.grid.at(loc::HD, 4).text, "Artemis V FCS");
+    EXPECT_EQ(f.design.grid.at(loc::HD, 5).text, "Artemis V FCS");
+    EXPECT_EQ(f.design.grid.at(loc::HD, 5).flags, slotflag::artemis);
+    EXPECT_EQ(slotsOf(f.design, srm).size(), 4u);
+}
+
+TEST(Installing, ArtemisSlotsAreTheLastOfAWholeLauncher) {
+    struct Case {
+        int artemisIV;
+        int artemisV;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c :
+         {Case{3, 1, {"LRM 15", "LRM 15", "LRM 15", "Artemis IV FCS"}},
+          Case{1, 4, {"LRM 15", "LRM 15", "LRM 15", "Artemis V FCS", "Artemis V FCS"}},
+          Case{2, 1, {"LRM 15", "LRM 15", "LRM 15"}}}) {
+        Fixture f;
+        f.design.artemisIV = c.artemisIV;
+        f.design.artemisV = c.artemisV;
+        const int lrm = addByName(f, 1, "LRM 15");
+        installRow(f, lrm, loc::LT);
+        std::vector<std::string> texts;
+        for (const auto& [l, s] : slotsOf(f.design, lrm))
+            texts.push_back(f.design.grid.at(l, s).text);
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+TEST(Installing, SplittableItemInHeadOrLegOpensNoDialog) {
+    Fixture f;
+    const int ac = addByName(f, 1, "AC/10");  // 7 criticals, may be split
+    for (int location : {loc::HD, loc::LL}) {
+        installRow(f, ac, location);
+        EXPECT_TRUE(f.host.splitRequests.empty());
+    }
+    EXPECT_EQ(f.host.messages.size(), 2u);
+    EXPECT_NE(unplacedRowOf(f.design, ac), 0);
+}
+
+TEST(Installing, AbortedSplitLeavesTheItemWithoutAMessage) {
+    Fixture f;
+    const int ac = addByName(f, 1, "AC/20");
+    installRow(f, ac, loc::LT);  // the recording host aborts
+    ASSERT_EQ(f.host.splitRequests.size(), 1u);
+    const PlacementRequest& asked = f.host.splitRequests[0];
+    EXPECT_EQ(asked.primLocation, loc::LT);
+    EXPECT_EQ(asked.altLocation, loc::LT);
+    EXPECT_EQ(asked.primQty, 10);
+    EXPECT_EQ(asked.needed, 10);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_NE(unplacedRowOf(f.design, ac), 0);
+}
+
+// Whatever a dialog hands back, the placement never writes a slot twice, never uses
+// the primary location as its own partner and never overfills a location.
+TEST(Installing, UnsoundSplitAnswersPlaceNothing) {
+    const std::vector<PlacementRequest> answers{
+        {loc::LT, 6, loc::LT, 4, 10},  // the primary as secondary
+        {loc::LT, 6, 0, 4, 10},        // a secondary count without a location
+        {loc::LT, 10, 0, 0, 10},       // more than the location holds
+        {loc::LT, 2, loc::CT, 8, 10},  // more than the centre torso holds
+        {loc::LT, 6, 9, 4, 10},        // no such location
+    };
+    for (const PlacementRequest& answer : answers) {
+        Fixture f;
+        const int ac = addByName(f, 1, "AC/20");
+        fillUntilFree(f, loc::LT, 6);
+        const MechDesign before = f.design;
+        f.host.splitAnswers = {answer};
+        installRow(f, ac, loc::LT);
+        EXPECT_EQ(f.design.grid, before.grid);
+        EXPECT_EQ(f.design.unplaced, before.unplaced);
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0], "Not enough room to install that item in that location!");
+    }
+}
+
+}  // namespace
+}  // namespace tarvex::test

@@ -1,0 +1,222 @@
+#include "model/item_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "model/installing.h"
+#include "model/item_steps.h"
+#include "model/slot_upkeep.h"
+
+namespace tarvex::test {
+namespace {
+
+float weapons(const MechDesign& d) {
+    return d.tonnage[summary::weapons];
+}
+float other(const MechDesign& d) {
+    return d.tonnage[summary::otherEquipment];
+}
+
+TEST(ItemLists, AddingAfterARemovalReusesTheFreedRow) {
+    Fixture f;
+    addByName(f, 1, "Medium Laser");
+    const int second = addByName(f, 1, "Large Laser");
+    addByName(f, 1, "AC/5");
+    removeUnplaced(f.editor, unplacedRowOf(f.design, second));
+    EXPECT_EQ(f.design.mounted.count, 2);
+
+    const int fourth = addByName(f, 1, "PPC");
+    EXPECT_EQ(fourth, 2);
+    EXPECT_EQ(f.design.mounted.count, 3);
+    EXPECT_EQ(f.design.mounted.size(), 3);
+    EXPECT_EQ(f.design.mounted[2], findItem(1, "PPC"));
+    // 1 + 8 + 7: the removed large laser left no weight behind.
+    EXPECT_FLOAT_EQ(weapons(f.design), 16.0f);
+}
+
+TEST(ItemLists, AddedWeightGoesToItsCategoryAndLeavesWithTheItem) {
+    Fixture f;
+    const int laser = addByName(f, 1, "Large Laser");
+    const int ecm = addByName(f, 1, "Guardian ECM Suite");
+    EXPECT_FLOAT_EQ(weapons(f.design), 5.0f);
+    EXPECT_FLOAT_EQ(other(f.design), 1.5f);
+    EXPECT_FLOAT_EQ(f.design.directFireTonnage, 5.0f);
+    // Placed, then removed from the Weapon List: uninstalled first, then taken off.
+    installRow(f, laser, loc::LT);
+    ASSERT_EQ(slotsOf(f.design, laser).size(), 2u);
+    f.window.selectedRow = 1;  // the first live row of the Weapon List
+    removeFromWeaponList(f.editor);
+    EXPECT_TRUE(slotsOf(f.design, laser).empty());
+    EXPECT_EQ(unplacedRowOf(f.design, laser), 0);
+    EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);
+    EXPECT_FLOAT_EQ(f.design.directFireTonnage, 0.0f);
+    EXPECT_TRUE(f.design.mounted.isLive(ecm));
+    EXPECT_FALSE(f.design.mounted.isLive(laser));
+}
+
+// The lists panel's double-click is the only way the hand-weapon limit is applied.
+struct HandWeaponCase {
+    std::vector<const char*> onDesign;
+    const char* added;
+    const char* message;  // nullptr: added
+};
+
+class HandWeaponLimit : public ::testing::TestWithParam<HandWeaponCase> {};
+
+TEST_P(HandWeaponLimit, DoubleClickRefusesAThirdHandWeapon) {
+    Fixture f;
+    for (const char* name : GetParam().onDesign) addByName(f, 1, name);
+    const ItemRef ref = findItem(1, GetParam().added);
+    f.window.listBase = ref.techBase;
+    f.window.listType = ref.listType;
+    f.window.listScroll.value = ref.itemIndex - 1;
+    const MountedList before = f.design.mounted;
+    addFromList(f.editor, 1);
+    if (GetParam().message == nullptr) {
+        EXPECT_TRUE(f.host.messages.empty());
+        EXPECT_EQ(f.design.mounted.count, before.count + 1);
+    } else {
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0], GetParam().message);
+        EXPECT_EQ(f.design.mounted, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandWeaponLimit,
+    ::testing::Values(
+        HandWeaponCase{{"Hatchet"}, "Sword", nullptr},
+        HandWeaponCase{
+            {"Hatchet", "Hatchet"}, "Sword", "There are already 2 Hatchets on this mech."},
+        HandWeaponCase{{"Sword", "Sword"}, "Hatchet", "There are already 2 Swords on this mech."},
+        HandWeaponCase{{"Hatchet", "Sword"},
+                       "Hatchet",
+                       "There is already a Hatchet and a Sword on this mech!"},
+        HandWeaponCase{
+            {"Sword", "Hatchet"}, "Sword", "There is already a Hatchet and a Sword on this mech!"},
+        HandWeaponCase{{"Hatchet", "Hatchet"}, "Medium Laser", nullptr}));
+
+TEST(ItemLists, AddItemMenuSkipsTheHandWeaponLimit) {
+    Fixture f;
+    addByName(f, 1, "Hatchet");
+    addByName(f, 1, "Hatchet");
+    const ItemRef sword = findItem(1, "Sword");
+    f.window.listType = sword.listType;
+    f.window.selectedRow = sword.itemIndex;
+    addItemFromList(f.editor);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.design.mounted.count, 3);
+}
+
+TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {
+    Fixture f;
+    const ItemRef laser = findItem(1, "Medium Laser");
+    f.window.listType = laser.listType;
+    f.window.selectedRow = laser.itemIndex;
+    f.window.shownLocation = loc::RA;
+    installItemFromList(f.editor);
+    EXPECT_EQ(f.design.grid.at(loc::RA, 5).mountedRow, 1);
+    EXPECT_EQ(f.design.grid.at(loc::RA, 5).text, "Medium Laser");
+
+    // A refused install still adds the item: it waits in the critical list.
+    const ItemRef caseUnit = findItem(1, "CASE");
+    f.window.listType = caseUnit.listType;
+    f.window.selectedRow = caseUnit.itemIndex;
+    installItemFromList(f.editor);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.design.unplaced[f.design.unplaced.size()].mountedRow, 2);
+}
+
+TEST(ItemLists, CriticalListRemoveIgnoresInternalItems) {
+    Fixture f;
+    const MechDesign before = f.design;
+    f.window.selectedRow = 1;  // a heat sink of the internal list
+    removeFromCriticalList(f.editor);
+    EXPECT_EQ(f.design.unplaced, before.unplaced);
+
+    const int row = addByName(f, 1, "AC/2");
+    f.window.selectedRow = unplacedRowOf(f.design, row);
+    removeFromCriticalList(f.editor);
+    EXPECT_EQ(f.design.unplaced, before.unplaced);
+    EXPECT_EQ(f.design.mounted.count, 0);
+    EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);
+}
+
+TEST(ItemLists, WeaponListInstallAndUninstallFollowTheLiveOrdinal) {
+    Fixture f;
+    const int first = addByName(f, 1, "Small Laser");
+    const int second = addByName(f, 1, "Medium Laser");
+    removeUnplaced(f.editor, unplacedRowOf(f.design, first));  // row 1 free now
+    f.window.shownLocation = loc::CT;
+    f.window.selectedRow = 1;  // the first live row is row 2
+    installFromWeaponList(f.editor);
+    EXPECT_EQ(slotsOf(f.design, second), (std::vector<std::pair<int, int>>{{loc::CT, 11}}));
+
+    f.window.selectedRow = 1;
+    uninstallFromWeaponList(f.editor);
+    EXPECT_TRUE(slotsOf(f.design, second).empty());
+    EXPECT_EQ(f.window.selectedRow, f.design.unplaced.size());
+    EXPECT_EQ(f.design.unplaced[f.window.selectedRow].mountedRow, second);
+}
+
+TEST(ItemLists, FindMountedRowHaltsPastTheLiveRows) {
+    Fixture f;
+    addByName(f, 1, "Small Laser");
+    EXPECT_EQ(findMountedRow(f.editor, 1), 1);
+    EXPECT_THROW(findMountedRow(f.editor, 2), ProgramHalted);
+    ASSERT_EQ(f.host.halts.size(), 1u);
+    EXPECT_EQ(f.host.halts[0],
+              "Critical Error trying to install from the mech list.  Invalid number of items.  "
+              "Program Halted.");
+}
+
+TEST(ItemLists, RemoveAllKeepsInternalItemsAndUninstallAllMovesThem) {
+    Fixture f;
+    // Two heat sinks of the internal list placed, a weapon placed, one unplaced.
+    f.window.selectedRow = 1;
+    f.window.shownLocation = loc::LT;
+    installItem(f.editor);
+    installItem(f.editor);
+    const int laser = addByName(f, 1, "Large Laser");
+    installRow(f, laser, loc::RT);
+    addByName(f, 1, "AC/2");
+    ASSERT_EQ(f.design.grid.at(loc::LT, 2).listType, list::internal);
+
+    f.host.confirmAnswers = {false};
+    const MechDesign before = f.design;
+    removeAllItems(f.editor);
+    EXPECT_EQ(f.design.grid, before.grid);
+    EXPECT_EQ(f.design.mounted, before.mounted);
+
+    f.host.confirmAnswers = {true};
+    removeAllItems(f.editor);
+    EXPECT_EQ(f.host.confirmations.back(),
+              "You are about to remove all weapons and equipment from this mech frame!! Are you "
+              "sure you wish to do this? (Armor, Tonnage, Movement, Heat sinks, and all menu "
+              "options will remain unchanged.)");
+    EXPECT_EQ(f.design.mounted.count, 0);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).listType, list::internal);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 2).listType, list::internal);
+    EXPECT_EQ(f.design.grid.at(loc::RT, 1).content, 0);
+    EXPECT_EQ(f.design.unplaced.size(), 8);
+    EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);
+
+    f.host.confirmAnswers = {true};
+    uninstallAllItems(f.editor);
+    EXPECT_EQ(f.design.unplaced.size(), 10);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, 0);
+    EXPECT_EQ(f.design.grid.at(loc::LA, 1).content, fixedContent(FixedItem::ShoulderActuator));
+}
+
+TEST(ItemLists, DirectFireTotalReturnsAfterAddAndRemove) {
+    Fixture f;
+    addByName(f, 1, "Medium Laser");
+    const float start = f.design.directFireTonnage;
+    for (const char* name : {"Machine Gun", "Large Pulse Laser", "Gauss Rifle", "LRM 5"}) {
+        const int row = addByName(f, 1, name);
+        removeUnplaced(f.editor, unplacedRowOf(f.design, row));
+        EXPECT_EQ(f.design.directFireTonnage, start) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tarvex::test
