@@ -1,0 +1,196 @@
+// What the lists panel and the critical list show: texts, formats, colours, scrolling.
+
+#include "ui/ui_support.h"
+
+namespace tarvex::test {
+namespace {
+
+using Cells = std::array<std::string, 6>;
+
+TEST(ListsPanel, RowsShowTheRecordInTheirFormats) {
+    Fixture f;
+    Editor& e = f.editor;
+    clickListType(e, list::energy);
+    // Weights: ".5" for half a ton, whole tons without decimals. Damage and heat are
+    // plain integers here, so a 0 shows.
+    EXPECT_EQ(f.window.listRows[1].cells, (Cells{"Small Laser", ".5", "1", "3", "1", "1/2/3"}));
+    EXPECT_EQ(f.window.listRows[2].cells, (Cells{"Medium Laser", "1", "1", "5", "3", "3/6/9"}));
+    clickListType(e, list::ballisticAmmo);
+    EXPECT_EQ(f.window.listRows[1].cells, (Cells{"AC/2 Ammo (45)", "1", "1", "0", "0", "-"}));
+    clickListType(e, list::other);
+    // The hatchet's weight, criticals and damage follow the frame's tonnage.
+    const int hatchet = [&] {
+        for (int k = 1; k <= listPanelRows; ++k)
+            if (f.window.listRows[k].name() == "Hatchet") return k;
+        return 0;
+    }();
+    ASSERT_GT(hatchet, 0);
+    EXPECT_EQ(f.window.listRows[hatchet].cells, (Cells{"Hatchet", "2", "2", "4", "0", "Melee"}));
+    scroll(e, ScrollControl::MechWeight, 50);
+    EXPECT_EQ(f.window.listRows[hatchet].cells, (Cells{"Hatchet", "4", "4", "10", "0", "Melee"}));
+}
+
+TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {
+    struct Case {
+        int designBase;
+        int listBase;
+        bool darkRed;
+    };
+    for (const Case c :
+         {Case{1, 1, false}, Case{1, 2, true}, Case{2, 2, false}, Case{2, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.designBase) + " on list " + std::to_string(c.listBase));
+        Fixture f;
+        f.design.techBase = c.designBase;
+        clickListBase(f.editor, c.listBase);
+        clickListType(f.editor, list::energy);
+        scroll(f.editor, ScrollControl::ListBox, f.window.listScroll.max);
+        for (int k = 1; k <= listPanelRows; ++k) EXPECT_EQ(f.window.listRows[k].darkRed, c.darkRed);
+    }
+}
+
+// A copy of the shipped table whose energy list holds only its first `count` items.
+EquipmentTable withEnergyCount(int count) {
+    EquipmentTable table = shippedTable();
+    table.at(1, list::energy, 0).criticals = static_cast<std::int16_t>(count);
+    return table;
+}
+
+TEST(ListsPanel, ScrollsFromTenItemsOn) {
+    struct Case {
+        int items;
+        int maximum;
+    };
+    for (const Case c : {Case{8, 0}, Case{9, 0}, Case{10, 1}, Case{12, 3}}) {
+        SCOPED_TRACE(c.items);
+        const EquipmentTable table = withEnergyCount(c.items);
+        Fixture f(table);
+        clickListType(f.editor, list::energy);
+        EXPECT_EQ(f.window.listScroll.max, c.maximum);
+        scroll(f.editor, ScrollControl::ListBox, 50);
+        EXPECT_EQ(f.window.listScroll.value, c.maximum) << "kept inside the range";
+        // The last row shows the last item once scrolled to the end.
+        EXPECT_EQ(f.window.listRows[std::min(c.items, listPanelRows)].name(),
+                  table.at(1, list::energy, c.items).name);
+        if (c.items < listPanelRows) {
+            EXPECT_EQ(f.window.listRows[listPanelRows].cells, Cells{});
+        }
+    }
+}
+
+TEST(ListsPanel, ShorterListLowersTheScrollValue) {
+    const EquipmentTable table = withEnergyCount(10);
+    Fixture f(table);
+    Editor& e = f.editor;
+    clickListType(e, list::ballistic);  // fifteen items: maximum 6
+    scroll(e, ScrollControl::ListBox, 5);
+    ASSERT_EQ(f.window.listScroll.value, 5);
+    clickListType(e, list::energy);  // ten items: maximum 1
+    EXPECT_EQ(f.window.listScroll.max, 1);
+    EXPECT_EQ(f.window.listScroll.value, 1);
+    EXPECT_EQ(f.window.listRows[1].name(), table.at(1, list::energy, 2).name);
+    EXPECT_EQ(f.window.listRows[9].name(), table.at(1, list::energy, 10).name);
+}
+
+TEST(CriticalList, UnplacedRowsInTheirFormats) {
+    Fixture f;
+    Editor& e = f.editor;
+    EXPECT_EQ(f.window.criticalRows[1].cells, (Cells{"Heat Sink", "1", "1"}));
+    addFromPanel(e, 1, list::energy, "Small Laser");
+    EXPECT_EQ(f.window.criticalRows[11].cells, (Cells{"Small Laser", ".5", "1"}));
+    EXPECT_FALSE(f.window.criticalRows[11].darkRed);
+    addFromPanel(e, 2, list::energy, f.editor.table.at(2, list::energy, 1).name);
+    EXPECT_TRUE(f.window.criticalRows[12].darkRed) << "a Clan item on an Inner Sphere design";
+    EXPECT_EQ(f.window.criticalRows[13].cells, Cells{});
+    EXPECT_STREQ(criticalListHeader(1), "     Item Name               Weight     Criticals");
+}
+
+TEST(CriticalList, WeaponListShowsLiveRowsWithoutGaps) {
+    Fixture f;
+    Editor& e = f.editor;
+    addFromPanel(e, 1, list::energy, "Medium Laser");
+    addFromPanel(e, 1, list::other, "CASE");
+    addFromPanel(e, 1, list::missile, "LRM 10");
+    clickMode(e, 2);
+    EXPECT_STREQ(criticalListHeader(2), "     Item Name                 Heat        Damage");
+    // Heat and damage use "##": a 0 shows as an empty cell.
+    EXPECT_EQ(f.window.criticalRows[1].cells, (Cells{"Medium Laser", "3", "5"}));
+    EXPECT_EQ(f.window.criticalRows[2].cells, (Cells{"CASE", "", ""}));
+
+    // Removing the CASE frees MountedList row 2; the list closes up over it.
+    auto menu = rightPress(e, Cell::criticalRow(2));
+    ASSERT_TRUE(menu);
+    chooseMenuItem(e, *menu->find("&Remove"));
+    endPopup(e);
+    ASSERT_EQ(f.design.mounted.size(), 3);
+    EXPECT_EQ(f.window.criticalRows[2].cells, (Cells{"LRM 10", "4", "10"}));
+    EXPECT_EQ(f.window.criticalRows[3].cells, Cells{});
+}
+
+TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
+    Fixture f;
+    Editor& e = f.editor;
+    struct Step {
+        int added;  // items added on top of the ten waiting heat sinks
+        int maximum;
+    };
+    int added = 0;
+    for (const Step s : {Step{3, 0}, Step{4, 1}, Step{6, 3}}) {
+        while (added < s.added) {
+            addFromPanel(e, 1, list::energy, "Small Laser");
+            ++added;
+        }
+        EXPECT_EQ(f.window.criticalScroll.max, s.maximum) << 10 + s.added << " rows";
+    }
+    scroll(e, ScrollControl::CriticalList, 3);
+    EXPECT_EQ(f.window.criticalRows[13].name(), "Small Laser");
+
+    // Installing the last two rows shortens the list: the value follows the maximum.
+    installLast(e, loc::LT);
+    installLast(e, loc::LT);
+    EXPECT_EQ(f.window.criticalScroll.max, 1);
+    EXPECT_EQ(f.window.criticalScroll.value, 1);
+    EXPECT_EQ(f.window.criticalRows[13].name(), "Small Laser");
+    EXPECT_EQ(f.window.criticalRows[1].name(), "Heat Sink");
+
+    // The Weapon List holds six items: no scrolling, the value drops to 0.
+    clickMode(e, 2);
+    EXPECT_EQ(f.window.criticalScroll.max, 0);
+    EXPECT_EQ(f.window.criticalScroll.value, 0);
+    EXPECT_EQ(modeButtonStyle(f.window, 2), 1);
+    EXPECT_EQ(modeButtonStyle(f.window, 1), 2);
+}
+
+TEST(Window, CaptionCarriesTheDesignName) {
+    MechDesign d;
+    EXPECT_EQ(windowCaption(d), "Tarvex");
+    d.designName = "Hunter";
+    EXPECT_EQ(windowCaption(d), "Tarvex: Hunter");
+}
+
+TEST(Window, SlotCellsFollowThePanelHeights) {
+    Fixture f;
+    // Twenty tons restrict the side torsos to ten slots; the head has six cells.
+    EXPECT_TRUE(slotCellShown(f.design, loc::LT, 10));
+    EXPECT_FALSE(slotCellShown(f.design, loc::LT, 11));
+    EXPECT_TRUE(slotCellShown(f.design, loc::HD, 6));
+    EXPECT_FALSE(slotCellShown(f.design, loc::HD, 7));
+    EXPECT_TRUE(slotCellShown(f.design, loc::CT, 12));
+    EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Arm");
+    f.design.mechType = 3;
+    EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
+}
+
+TEST(Window, ScrollControlNamesReadBack) {
+    for (const char* name :
+         {"v_mech_weight", "v_walk", "v_jump_rating", "v_jump_boosters", "v_heat_sinks",
+          "v_armor(1)", "v_armor(14)", "v_list_box", "v_critical_list"}) {
+        const auto parsed = parseScrollControl(name);
+        ASSERT_TRUE(parsed) << name;
+        EXPECT_EQ(scrollControlName(parsed->first, parsed->second), name);
+    }
+    for (const char* name : {"v_armor(9)", "v_armor", "v_walk(1)", "v_armor(x)", "m_engine"})
+        EXPECT_FALSE(parseScrollControl(name)) << name;
+}
+
+}  // namespace
+}  // namespace tarvex::test

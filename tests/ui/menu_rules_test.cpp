@@ -1,0 +1,532 @@
+// The opening steps of the menus and pop-ups: which items each offers and marks.
+
+#include <functional>
+#include <set>
+
+#include "ui/ui_support.h"
+
+namespace tarvex::test {
+namespace {
+
+// Places all ten heat sinks of the default design into the left torso.
+void placeHeatSinks(Editor& e) {
+    while (e.design.unplaced.size() > 0) installLast(e, loc::LT);
+}
+
+TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
+    struct Case {
+        const char* what;
+        std::function<void(Editor&)> setUp;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"the default design waits for its heat sinks", [](Editor&) {}, false},
+        {"every heat sink placed", placeHeatSinks, true},
+        {"placed, and a laser still waiting",
+         [](Editor& e) {
+             placeHeatSinks(e);
+             addFromPanel(e, 1, list::energy, "Medium Laser");
+         },
+         false},
+        {"placed, total exactly the tonnage",
+         [](Editor& e) {
+             placeHeatSinks(e);
+             e.design.tonnage[summary::total] = 20.0f;
+         },
+         true},
+        {"placed, a hundredth over the tonnage",
+         [](Editor& e) {
+             placeHeatSinks(e);
+             e.design.tonnage[summary::total] = 20.01f;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        c.setUp(f.editor);
+        const Menu file = *openMenu(f.editor, "&File");
+        EXPECT_EQ(itemNamed(file, "&Save Mech").enabled, c.offered);
+        EXPECT_EQ(itemNamed(file, "&Print Mech").enabled, c.offered);
+        EXPECT_TRUE(itemNamed(file, "&New Mech").enabled);
+    }
+}
+
+TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
+    Fixture f;
+    Editor& e = f.editor;
+    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
+
+    addFromPanel(e, 1, list::energy, "Medium Laser");
+    EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
+
+    // Removing leaves a free MountedList row behind; a free row is not an item.
+    clickMode(e, 2);
+    auto popup = rightPress(e, Cell::criticalRow(1));
+    ASSERT_TRUE(popup);
+    chooseMenuItem(e, itemNamed(*popup, "&Remove"));
+    endPopup(e);
+    ASSERT_EQ(e.design.mounted.size(), 1);
+    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
+
+    EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "&Lock Armor (Left/Right)").checked);
+    e.design.lockArmor = false;
+    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "&Lock Armor (Left/Right)").checked);
+    EXPECT_FALSE(itemNamed(*rightPress(e, Cell::armor()), "Lock Armor (Left/Right)").checked);
+    endPopup(e);
+}
+
+// What the Layout pop-up offers for a slot: enabled and checked per item.
+struct LayoutState {
+    bool uninstall;
+    bool remove;
+    bool rear, rearChecked;
+    bool armored, armoredChecked;
+    bool turret, turretChecked;
+};
+
+LayoutState layoutAt(Editor& e, int location, int slot) {
+    clickLocation(e, location);
+    auto menu = rightPress(e, Cell::slot(location, slot));
+    EXPECT_TRUE(menu) << "no Layout menu on " << location << "/" << slot;
+    if (!menu) return {};
+    EXPECT_EQ(e.window.selectedLocation, location);
+    EXPECT_EQ(e.window.selectedSlot, slot);
+    EXPECT_EQ(menu->caption, "Layout");
+    EXPECT_TRUE(itemNamed(*menu, "&Uninstall").isDefault);
+    LayoutState s{itemNamed(*menu, "&Uninstall").enabled,
+                  itemNamed(*menu, "&Remove").enabled,
+                  itemNamed(*menu, "Rear &Mount").enabled,
+                  itemNamed(*menu, "Rear &Mount").checked,
+                  itemNamed(*menu, "&Armored Component").enabled,
+                  itemNamed(*menu, "&Armored Component").checked,
+                  itemNamed(*menu, "Attach to &Turret").enabled,
+                  itemNamed(*menu, "Attach to &Turret").checked};
+    endPopup(e);
+    return s;
+}
+
+void expectLayout(const LayoutState& got, const LayoutState& want) {
+    EXPECT_EQ(got.uninstall, want.uninstall) << "&Uninstall";
+    EXPECT_EQ(got.remove, want.remove) << "&Remove";
+    EXPECT_EQ(got.rear, want.rear) << "Rear &Mount";
+    EXPECT_EQ(got.rearChecked, want.rearChecked) << "Rear &Mount checked";
+    EXPECT_EQ(got.armored, want.armored) << "&Armored Component";
+    EXPECT_EQ(got.armoredChecked, want.armoredChecked) << "&Armored Component checked";
+    EXPECT_EQ(got.turret, want.turret) << "Attach to &Turret";
+    EXPECT_EQ(got.turretChecked, want.turretChecked) << "Attach to &Turret checked";
+}
+
+TEST(LayoutMenu, EmptySlotOpensNothingAndResetsTheSelection) {
+    Fixture f;
+    clickLocation(f.editor, loc::LT);
+    EXPECT_FALSE(rightPress(f.editor, Cell::slot(loc::LT, 1)));
+    EXPECT_EQ(f.window.selectedLocation, 0);
+    EXPECT_EQ(f.window.selectedSlot, 0);
+}
+
+TEST(LayoutMenu, BuiltInComponents) {
+    struct Case {
+        const char* what;
+        int location, slot;
+        int mechType;
+        LayoutState want;
+    };
+    // Built-in components take no attribute but armor, and only the two lower arm
+    // actuators of a biped come out by hand.
+    const Case cases[] = {
+        {"cockpit", loc::HD, 3, 1, {false, false, false, false, true, false, false, false}},
+        {"engine", loc::CT, 1, 1, {false, false, false, false, true, false, false, false}},
+        {"shoulder", loc::LA, 1, 1, {false, false, false, false, true, false, false, false}},
+        {"upper arm", loc::RA, 2, 1, {false, false, false, false, true, false, false, false}},
+        {"lower arm of a biped",
+         loc::LA,
+         3,
+         1,
+         {true, false, false, false, true, false, false, false}},
+        {"hand of a biped", loc::RA, 4, 1, {true, false, false, false, true, false, false, false}},
+        {"lower arm, not a biped",
+         loc::LA,
+         3,
+         3,
+         {false, false, false, false, true, false, false, false}},
+        {"foot", loc::RL, 4, 1, {false, false, false, false, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        // The body type is the only input of the rule; the limb layout is another unit's.
+        f.design.mechType = c.mechType;
+        expectLayout(layoutAt(f.editor, c.location, c.slot), c.want);
+    }
+}
+
+TEST(LayoutMenu, PlacedItems) {
+    struct Case {
+        const char* what;
+        int base, type;
+        const char* name;
+        int location;
+        std::function<void(Editor&, int slot)> tweak;
+        LayoutState want;
+    };
+    const auto none = [](Editor&, int) {};
+    const auto setFlags = [](std::int16_t flags) {
+        return [flags](Editor& e, int slot) {
+            const int row = e.design.grid.at(e.window.shownLocation, slot).mountedRow;
+            for (int s = 1; s <= slotsPerLocation; ++s)
+                if (e.design.grid.at(e.window.shownLocation, s).mountedRow == row)
+                    e.design.grid.at(e.window.shownLocation, s).flags = flags;
+        };
+    };
+    const auto turretAt = [](int choice) {
+        return [choice](Editor& e, int) { e.design.turretLocation = choice; };
+    };
+    const Case cases[] = {
+        {"a laser",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::RA,
+         none,
+         {true, true, true, false, true, false, false, false}},
+        {"a missile rack",
+         1,
+         list::missile,
+         "LRM 10",
+         loc::LT,
+         none,
+         {true, true, true, false, true, false, false, false}},
+        {"ammunition",
+         1,
+         list::ballisticAmmo,
+         "AC/5 Ammo (20)",
+         loc::LT,
+         none,
+         {true, true, false, false, false, false, false, false}},
+        {"equipment",
+         1,
+         list::other,
+         "C3 Slave",
+         loc::LT,
+         none,
+         {true, true, false, false, true, false, false, false}},
+        {"CASE",
+         1,
+         list::other,
+         "CASE",
+         loc::LT,
+         none,
+         {true, true, false, false, false, false, false, false}},
+        {"a rear-mounted laser",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         setFlags(slotflag::rear),
+         {true, true, true, true, true, false, false, false}},
+        {"an armored laser",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         setFlags(slotflag::armored),
+         {true, true, true, false, true, true, false, false}},
+        {"a laser in a left torso turret's location",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         turretAt(3),
+         {true, true, true, false, true, false, true, false}},
+        {"both torsos carry a turret",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         turretAt(5),
+         {true, true, true, false, true, false, true, false}},
+        {"a turret elsewhere",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         turretAt(4),
+         {true, true, true, false, true, false, false, false}},
+        {"a head turret above a head laser",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::HD,
+         turretAt(2),
+         {true, true, true, false, true, false, true, false}},
+        {"a rear-mounted laser cannot turn with the turret",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         [](Editor& e, int slot) {
+             e.design.turretLocation = 3;
+             e.design.grid.at(loc::LT, slot).flags = slotflag::rear;
+         },
+         {true, true, true, true, true, false, false, false}},
+        {"a laser on the turret cannot face the rear",
+         1,
+         list::energy,
+         "Medium Laser",
+         loc::LT,
+         [](Editor& e, int slot) {
+             e.design.turretLocation = 3;
+             e.design.grid.at(loc::LT, slot).flags = slotflag::turret;
+         },
+         {true, true, false, false, true, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        Editor& e = f.editor;
+        addFromPanel(e, c.base, c.type, c.name);
+        installLast(e, c.location);
+        const int slot = slotOf(f.design, c.location, c.name);
+        ASSERT_GT(slot, 0) << c.name << " was not placed";
+        c.tweak(e, slot);
+        expectLayout(layoutAt(e, c.location, slot), c.want);
+    }
+}
+
+TEST(LayoutMenu, PlacedHeatSinkCannotBeRemovedFromTheLayout) {
+    Fixture f;
+    installLast(f.editor, loc::LT);
+    const int slot = slotOf(f.design, loc::LT, "Heat Sink");
+    ASSERT_GT(slot, 0);
+    // Heat sinks belong to the heat sink count: they come out of slots, never off the
+    // design, and are not weapons that could face the rear.
+    expectLayout(layoutAt(f.editor, loc::LT, slot),
+                 {true, false, false, false, true, false, false, false});
+}
+
+TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) {
+    Fixture f;
+    Editor& e = f.editor;
+    MechDesign& d = f.design;
+    d.turretLocation = 4;
+    addFromPanel(e, 1, list::energy, "Large Laser");
+    installLast(e, loc::RT);
+    const int laser = slotOf(d, loc::RT, "Large Laser");
+    ASSERT_GT(laser, 0);
+    ASSERT_TRUE(f.editor
+                    .record(d.grid.at(loc::RT, laser).techBase, list::energy,
+                            d.grid.at(loc::RT, laser).content)
+                    .turretMountable);
+    EXPECT_TRUE(layoutAt(e, loc::RT, laser).turret);
+
+    // Ammunition records are not turret-mountable.
+    addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
+    installLast(e, loc::RT);
+    const int ammo = slotOf(d, loc::RT, "AC/5 Ammo (20)");
+    ASSERT_GT(ammo, 0);
+    ASSERT_FALSE(
+        f.editor.record(1, list::ballisticAmmo, d.grid.at(loc::RT, ammo).content).turretMountable);
+    EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
+
+    // The laser's second slot moved into the centre torso, as a split item lies: the
+    // turret would carry only half of it.
+    d.grid.at(loc::CT, 12) = d.grid.at(loc::RT, laser + 1);
+    d.grid.at(loc::RT, laser + 1) = SlotEntry{};
+    EXPECT_FALSE(layoutAt(e, loc::RT, laser).turret);
+}
+
+TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
+    Fixture f;
+    Editor& e = f.editor;
+    addFromPanel(e, 1, list::energy, "Medium Laser");  // unplaced row 11, after 10 sinks
+    ASSERT_EQ(f.design.unplaced.size(), 11);
+    struct Case {
+        int row;
+        bool opens;
+        bool remove;
+    };
+    for (const Case c : {Case{1, true, false}, Case{11, true, true}, Case{12, false, false}}) {
+        SCOPED_TRACE(c.row);
+        // Eleven rows need no scrolling: cell n shows row n.
+        auto menu = rightPress(e, Cell::criticalRow(c.row));
+        ASSERT_EQ(menu.has_value(), c.opens);
+        if (!menu) {
+            EXPECT_EQ(f.window.selectedRow, 0);
+            continue;
+        }
+        EXPECT_EQ(f.window.selectedRow, c.row);
+        EXPECT_EQ(menu->caption, "Critical");
+        EXPECT_TRUE(itemNamed(*menu, "&Install").enabled);
+        EXPECT_TRUE(itemNamed(*menu, "&Install").isDefault);
+        EXPECT_EQ(itemNamed(*menu, "&Remove").enabled, c.remove);
+        endPopup(e);
+        EXPECT_EQ(f.window.selectedRow, 0);
+    }
+}
+
+TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
+    Fixture f;
+    Editor& e = f.editor;
+    addFromPanel(e, 1, list::energy, "Small Laser");
+    addFromPanel(e, 1, list::energy, "Medium Laser");
+    installLast(e, loc::RA);  // the Medium Laser
+    clickMode(e, 2);
+    EXPECT_FALSE(rightPress(e, Cell::criticalRow(3))) << "only two items are mounted";
+
+    auto small = rightPress(e, Cell::criticalRow(1));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->caption, "Mech List");
+    EXPECT_TRUE(itemNamed(*small, "&Install").enabled);
+    EXPECT_FALSE(itemNamed(*small, "&Uninstall").enabled);
+    EXPECT_TRUE(itemNamed(*small, "&Remove").enabled);
+    endPopup(e);
+
+    auto medium = rightPress(e, Cell::criticalRow(2));
+    ASSERT_TRUE(medium);
+    EXPECT_FALSE(itemNamed(*medium, "&Install").enabled);
+    EXPECT_TRUE(itemNamed(*medium, "&Uninstall").enabled);
+    endPopup(e);
+}
+
+TEST(ItemListMenu, OpensOnlyOnARowThatShowsAnItem) {
+    Fixture f;
+    Editor& e = f.editor;
+    clickListType(e, list::energy);  // twelve items: scrolled to the end, row 9 is the last
+    scroll(e, ScrollControl::ListBox, 3);
+    auto menu = rightPress(e, Cell::listRow(9));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(f.window.selectedRow, 12);
+    EXPECT_EQ(menu->caption, "Item List");
+    EXPECT_TRUE(itemNamed(*menu, "&Add Item").isDefault);
+    endPopup(e);
+    EXPECT_EQ(f.window.selectedRow, 0);
+}
+
+TEST(ArmorListMenu, AlwaysOpensWithoutADefault) {
+    Fixture f;
+    auto menu = rightPress(f.editor, Cell::armor());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->caption, "Armor List");
+    for (const MenuItem& item : menu->items) EXPECT_FALSE(item.isDefault) << item.caption;
+    EXPECT_TRUE(itemNamed(*menu, "Lock Armor (Left/Right)").checked);
+    endPopup(f.editor);
+}
+
+TEST(MenuBar, ChecksFollowTheDesignsChoices) {
+    Fixture f;
+    MechDesign& d = f.design;
+    d.engine = 3;
+    d.gyro = 2;
+    d.heatSinkType = 2;
+    d.turretLocation = 5;
+    d.artemisV = 3;
+    d.jumpSecondary = true;
+    d.restrictCriticals = false;
+    struct Case {
+        const char* menu;
+        const char* item;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"E&ngine", "&XL Engine", true},
+        {"E&ngine", "Standard &Engine", false},
+        {"E&ngine", "C&ompact Gryo", true},
+        {"&Heat Sinks", "&Double", true},
+        {"&Heat Sinks", "&Standard", false},
+        {"&Turrets", "&Both Torsos", true},
+        {"&Turrets", "&None", false},
+        {"Artemis &V", "&LRMs", true},
+        {"Artemis &IV", "&None", true},
+        {"&Jump Jets", "&Mechanical", true},
+        {"&Edit", "&Restrict Criticals", false},
+        {"&Mech Type", "&Inner Sphere", true},
+        {"&Armor", "&Standard", true},
+        {"&Internal", "&Standard Myomer", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.item);
+        auto menu = openMenu(f.editor, c.menu);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(itemNamed(*menu, c.item).checked, c.checked);
+    }
+}
+
+TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
+    Fixture f;
+    const std::pair<const char*, std::vector<std::string>> menus[] = {
+        {"&File",
+         {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech", "-",
+          "&Exit"}},
+        {"&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"}},
+        {"&Help", {"Changes since v2.00", "&Contents", "-", "&About"}},
+        {"Artemis &IV", {"&None", "&SRMs", "&LRMs", "&Both"}},
+    };
+    for (const auto& [caption, items] : menus) {
+        SCOPED_TRACE(caption);
+        auto menu = openMenu(f.editor, caption);
+        ASSERT_TRUE(menu);
+        std::vector<std::string> got;
+        for (const MenuItem& item : menu->items) got.push_back(item.caption);
+        EXPECT_EQ(got, items);
+    }
+    EXPECT_EQ(menuBarCaptions().size(), 10u);
+    for (const std::string& caption : menuBarCaptions()) {
+        EXPECT_TRUE(openMenu(f.editor, caption)) << caption;
+    }
+    EXPECT_FALSE(openMenu(f.editor, "Layout")) << "pop-ups open only from their cells";
+    EXPECT_FALSE(openMenu(f.editor, "&Nothing"));
+
+    // Control names are unique, so a chosen item always finds its one command.
+    std::set<std::string> names;
+    std::function<void(const std::vector<MenuItem>&)> collect = [&](const auto& items) {
+        for (const MenuItem& item : items) {
+            if (!item.isSeparator()) {
+                EXPECT_TRUE(names.insert(item.name).second) << item.name;
+            }
+            collect(item.items);
+        }
+    };
+    for (const std::string& caption : menuBarCaptions()) collect(menuTemplate(caption)->items);
+    for (const std::string& caption : popupCaptions()) collect(menuTemplate(caption)->items);
+    EXPECT_TRUE(names.count("m_engine(3)"));
+    EXPECT_TRUE(names.count("m_max_armor(0)"));
+    EXPECT_TRUE(names.count("m_turret_loc(5)"));
+}
+
+TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
+    Fixture f;
+    Editor& e = f.editor;
+    // Above a rating of 400 the Compact engine is withdrawn, and a disabled item
+    // chosen anyway does nothing.
+    scroll(e, ScrollControl::MechWeight, 85);
+    scroll(e, ScrollControl::Walk, 5);
+    ASSERT_EQ(f.design.engineRating, 425);
+    const Menu engine = *openMenu(e, "E&ngine");
+    EXPECT_FALSE(itemNamed(engine, "&Compact Engine").enabled);
+    chooseMenuItem(e, itemNamed(engine, "&Compact Engine"));
+    EXPECT_EQ(f.design.engine, 1);
+
+    // Hardened armor cannot go on an omni.
+    f.design.omni = 2;
+    EXPECT_FALSE(itemNamed(*openMenu(e, "&Armor"), "&Hardened").enabled);
+    // Compact heat sinks are Inner Sphere only, laser ones Clan only.
+    const Menu sinks = *openMenu(e, "&Heat Sinks");
+    EXPECT_TRUE(itemNamed(sinks, "&Compact").enabled);
+    EXPECT_FALSE(itemNamed(sinks, "&Laser").enabled);
+}
+
+TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {
+    Fixture f;
+    const Menu mechType = *openMenu(f.editor, "&Mech Type");
+    const MenuItem* head = findMenuItem(mechType, {"&Turrets", "&Head Turret"});
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->name, "m_turret_loc(2)");
+    EXPECT_EQ(findMenuItem(mechType, {"&Head Turret"}), nullptr);
+    EXPECT_EQ(findMenuItem(mechType, {"&Turrets", "&Nowhere"}), nullptr);
+    const Menu cockpit = *openMenu(f.editor, "&Cockpit");
+    EXPECT_EQ(findMenuItem(cockpit, {"Artemis &V", "&None"})->name, "m_artemis_v(1)");
+}
+
+}  // namespace
+}  // namespace tarvex::test
