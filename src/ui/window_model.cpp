@@ -360,8 +360,10 @@ bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
 }
 
 void scroll(Editor& editor, ScrollControl control, int value, int position) {
+    // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
+    // armor of an armless design.
+    if (!scrollBarShown(editor, control, position)) return;
     const Bounded bar = scrollBar(editor, control, position);
-    if (control == ScrollControl::Armor && !armorpos::valid(position)) return;
     int kept = std::clamp(value, bar.min, bar.max);
     // The tonnage bar only ever stands on whole steps of five tons.
     if (control == ScrollControl::MechWeight)

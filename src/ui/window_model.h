@@ -61,7 +61,9 @@ std::optional<Menu> openMenu(Editor& editor, std::string_view caption);
 const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& path);
 
 // Runs the command of a chosen item of an opened menu or pop-up, found by its control
-// name. A disabled item, a separator or a submenu does nothing.
+// name. A disabled item, a separator or a submenu does nothing. The Help items
+// (m_changes, m_contents, m_about) and Printer Setup (m_printer_setup) open the
+// window's own dialogs and change nothing here: the Qt window shows those itself.
 void chooseMenuItem(Editor& editor, const MenuItem& item);
 
 // ---------------------------------------------------------------------------------------
@@ -149,7 +151,8 @@ bool scrollTopIsMax(ScrollControl control);
 bool scrollBarShown(const Editor& editor, ScrollControl control, int position = 0);
 
 // Moves a scroll bar: the value is kept inside the bar's range (the tonnage bar moves
-// in steps of 5) and the change rule runs only when the value really changes.
+// in steps of 5) and the change rule runs only when the value really changes. A hidden
+// bar (scrollBarShown false) does not move.
 void scroll(Editor& editor, ScrollControl control, int value, int position = 0);
 
 }  // namespace tarvex

@@ -93,6 +93,12 @@ TEST(Routing, ScrollBars) {
         {"v_jump_boosters", [](Fixture& f) { choose(f.editor, "&Jump Jets", {"&Mechanical"}); },
          [](Fixture& f) { scroll(f.editor, ScrollControl::JumpBoosters, 2); },
          [](Fixture& f) { EXPECT_EQ(f.design.jumpBoosters.value, 2); }},
+        {"v_jump_boosters is hidden without boosters", nothing,
+         [](Fixture& f) { scroll(f.editor, ScrollControl::JumpBoosters, 2); },
+         [](Fixture& f) { EXPECT_EQ(f.design.jumpBoosters.value, 0); }},
+        {"v_armor(5) is hidden on an armless design", [](Fixture& f) { f.design.mechType = 2; },
+         [](Fixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
+         [](Fixture& f) { EXPECT_EQ(f.design.armor[5], 0); }},
         {"v_heat_sinks", nothing,
          [](Fixture& f) { scroll(f.editor, ScrollControl::HeatSinks, 12); },
          [](Fixture& f) {
