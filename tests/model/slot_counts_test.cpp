@@ -42,9 +42,6 @@ TEST(SlotCounts, RestrictedCountsFollowTheTonnage) {
         }
         EXPECT_EQ(d.slotPanelHeight[loc::LL], c.legPanel);
         EXPECT_EQ(d.slotPanelHeight[loc::LT], c.sidePanel);
-                                              : c.sideTorsos == 11 ? 3400
-                                              : c.sideTorsos == 10 ? 3130
-                                                                   : 2850);
     }
 }
 
