@@ -408,6 +408,12 @@ TEST(EngineMenu, CompactOfferedOnlyUpTo400AndChoicesChecked) {
     enableEngineMenu(f.editor, menu);
     EXPECT_FALSE(menu.find("&Compact Engine")->enabled);
     EXPECT_TRUE(menu.find("XX&L Engine")->enabled);
+
+    // What the menu does not offer cannot be chosen: a Compact engine is never large.
+    selectEngine(f.editor, engine_type::compact);
+    EXPECT_EQ(f.design.engine, engine_type::xl);
+    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10, 11, 12}));
 }
 
 }  // namespace

@@ -219,6 +219,8 @@ TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
     enableJumpJetMenu(f.editor, menu);
     EXPECT_TRUE(menu.find("&Mechanical")->checked);
     EXPECT_FALSE(menu.find("&Improved")->enabled);
+    selectJumpJetType(f.editor, 2);  // not offered: nothing happens
+    EXPECT_EQ(f.design.jumpJets, 1);
     toggleJumpBoosters(f.editor);
 
     selectJumpJetType(f.editor, 2);
@@ -226,6 +228,9 @@ TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
     EXPECT_TRUE(menu.find("&Improved")->checked);
     EXPECT_FALSE(menu.find("&Standard")->checked);
     EXPECT_FALSE(menu.find("&Mechanical")->enabled);
+    toggleJumpBoosters(f.editor);  // not offered: nothing happens
+    EXPECT_FALSE(f.design.jumpSecondary);
+    EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, 0);
 }
 
 }  // namespace
