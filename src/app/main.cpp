@@ -1,10 +1,47 @@
+// The desktop program: reads the equipment database, builds the default design and
+// shows the main window.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <filesystem>
+
+#include "database/binary_database.h"
+#include "model/editor.h"
+#include "model/startup.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_host.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tarvex");
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Tarvex"));
+
+    using namespace tarvex;
+    qt::QtHost host;
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdString();
+
+    // An unreadable database ends the program before any window is shown; the host
+    // has already shown why.
+    EquipmentTable table;
+    try {
+        table = loadEquipmentTable(programFolder, host);
+    } catch (const ProgramHalted&) {
+        return qt::QtHost::haltedStatus;
+    }
+
+    MechDesign design;
+    WindowState window;
+    Editor editor{design, table, window, host, programFolder};
+    host.setSplitDesign(&design);
+    try {
+        startUp(editor);
+    } catch (const ProgramHalted&) {
+        return qt::QtHost::haltedStatus;
+    }
+
+    qt::MainWindow mainWindow(editor);
+    host.setParentWindow(&mainWindow);
+    mainWindow.show();
+    window.visible = true;
     return app.exec();
 }

@@ -1,0 +1,192 @@
+#include "ui/qt/controls.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "ui/qt/look.h"
+
+namespace tarvex::qt {
+
+namespace {
+
+const QColor highlight(0xFF, 0xFF, 0xFF);
+const QColor shadow(0x80, 0x80, 0x80);
+
+// One-pixel bevel: light top and left, dark bottom and right for a raised face, the
+// other way round for an inset one.
+void drawBevel(QPainter& painter, const QRect& r, Bevel bevel) {
+    if (bevel == Bevel::none) return;
+    const QColor topLeft = bevel == Bevel::raised ? highlight : shadow;
+    const QColor bottomRight = bevel == Bevel::raised ? shadow : highlight;
+    painter.setPen(topLeft);
+    painter.drawLine(r.left(), r.top(), r.right(), r.top());
+    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+}  // namespace
+
+Bevel bevelOfStyle(int style) {
+    if (style == 1) return Bevel::inset;
+    if (style == 2) return Bevel::raised;
+    return Bevel::none;
+}
+
+Panel3D::Panel3D(const QString& name, QWidget* parent, Bevel bevel, Qt::Alignment alignment)
+    : QWidget(parent), bevel_(bevel), alignment_(alignment), textColour_(buttonTextColour()) {
+    setObjectName(name);
+}
+
+void Panel3D::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void Panel3D::setBevel(Bevel bevel) {
+    if (bevel == bevel_) return;
+    bevel_ = bevel;
+    update();
+}
+
+void Panel3D::setTextColour(const QColor& colour) {
+    if (colour == textColour_) return;
+    textColour_ = colour;
+    update();
+}
+
+void Panel3D::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void Panel3D::setFilled(bool filled) {
+    filled_ = filled;
+    update();
+}
+
+void Panel3D::setCaptionHeight(int pixels) {
+    captionHeight_ = pixels;
+    update();
+}
+
+void Panel3D::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+void Panel3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    if (filled_) painter.fillRect(r, backgroundColour());
+    drawBevel(painter, r, bevel_);
+    if (caption_.isEmpty()) return;
+    painter.setPen(isEnabled() ? textColour_ : shadow);
+    painter.setFont(font());
+    QRect textArea = r.adjusted(2, 1, -2, -1);
+    // Inside a bevel the caption stays off the edge; a plain label may use it all.
+    if (bevel_ != Bevel::none) painter.setClipRect(r.adjusted(1, 1, -1, -1));
+    if (bevel_ == Bevel::none) textArea = r.adjusted(1, 0, -1, 0);
+    if (captionHeight_ > 0) textArea.setHeight(captionHeight_);
+    const int flags =
+        static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+    painter.drawText(textArea, flags, caption_);
+}
+
+void Panel3D::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) leftDown_ = true;
+    emit pressed(event->button(), event->globalPosition().toPoint());
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click = leftDown_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftDown_ = false;
+    if (click) emit clicked();
+}
+
+void Panel3D::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    // The second press of a double-click is not a new press for the click.
+    leftDown_ = false;
+    emit doubleClicked();
+}
+
+FramePanel::FramePanel(const QString& name, const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
+    setObjectName(name);
+}
+
+void FramePanel::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void FramePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    // An etched line: dark, with a light line one pixel inside.
+    const QRect outer = rect().adjusted(0, lineY, -2, -2);
+    painter.setPen(shadow);
+    painter.drawRect(outer);
+    painter.setPen(highlight);
+    painter.drawRect(outer.translated(1, 1));
+    if (caption_.isEmpty()) return;
+    const int textWidth = metrics.horizontalAdvance(caption_);
+    const QRect textRect(8, 0, textWidth + 4, metrics.height());
+    painter.fillRect(textRect, backgroundColour());
+    painter.setPen(buttonTextColour());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+void FramePanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit pressed(event->button(), event->globalPosition().toPoint());
+}
+
+ValueScrollBar::ValueScrollBar(const QString& name, bool largerAtTop, QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent), largerAtTop_(largerAtTop) {
+    setObjectName(name);
+    connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit moved(fromRaw(raw)); });
+}
+
+int ValueScrollBar::modelValue() const {
+    return fromRaw(value());
+}
+
+int ValueScrollBar::modelMinimum() const {
+    return largerAtTop_ ? -maximum() : minimum();
+}
+
+int ValueScrollBar::modelMaximum() const {
+    return largerAtTop_ ? -minimum() : maximum();
+}
+
+void ValueScrollBar::mirror(int value, int minimum, int maximum) {
+    const QSignalBlocker blocker(this);
+    if (largerAtTop_)
+        setRange(-maximum, -minimum);
+    else
+        setRange(minimum, maximum);
+    setValue(toRaw(value));
+}
+
+void ValueScrollBar::moveTo(int value) {
+    setValue(toRaw(value));
+}
+
+void ValueScrollBar::setSteps(int small, int large) {
+    setSingleStep(small);
+    setPageStep(large);
+}
+
+}  // namespace tarvex::qt

@@ -1,0 +1,80 @@
+#include "ui/qt/look.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tarvex::qt {
+
+QRect twipRect(int left, int top, int width, int height) {
+    const int x = px(left);
+    const int y = px(top);
+    return QRect(x, y, px(left + width) - x, px(top + height) - y);
+}
+
+QColor backgroundColour() {
+    return QColor(0xC0, 0xC0, 0xC0);
+}
+QColor buttonTextColour() {
+    return QColor(0, 0, 0);
+}
+QColor otherTechColour() {
+    return QColor(128, 0, 0);
+}
+QColor overWeightColour() {
+    return QColor(255, 0, 0);
+}
+QColor listBackgroundColour() {
+    return QColor(0xFF, 0xFF, 0xFF);
+}
+
+QFont windowFont() {
+    QFont font;
+    // Liberation Serif has the metrics of Times New Roman, so the cells fit either way.
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(11);  // 8.25 point at 96 dots per inch
+    font.setBold(true);
+    return font;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 32.0, size / 32.0);
+        // A walking frame seen from the front: head, torso, two legs.
+        painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+        painter.setBrush(QColor(128, 0, 0));
+        painter.drawRoundedRect(QRectF(12, 3, 8, 6), 1.5, 1.5);
+        painter.setBrush(QColor(0x90, 0x90, 0x90));
+        painter.drawRoundedRect(QRectF(7, 10, 18, 11), 2, 2);
+        painter.drawRect(QRectF(3, 11, 4, 9));
+        painter.drawRect(QRectF(25, 11, 4, 9));
+        painter.drawRect(QRectF(9, 21, 5, 9));
+        painter.drawRect(QRectF(18, 21, 5, 9));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void applyLook(QWidget* window) {
+    QPalette palette = window->palette();
+    for (auto role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, backgroundColour());
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, buttonTextColour());
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setFont(windowFont());
+    window->setWindowIcon(programIcon());
+}
+
+}  // namespace tarvex::qt

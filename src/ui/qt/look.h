@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+
+class QWidget;
+
+namespace tarvex::qt {
+
+// The window is laid out in twips; one screen pixel is fifteen of them.
+constexpr int twipsPerPixel = 15;
+
+// A twip distance in whole pixels, rounded to the nearest.
+constexpr int px(int twips) {
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+// A control's rectangle from its left, top, width and height in twips. The edges are
+// rounded, not the sizes, so neighbours laid out edge to edge stay edge to edge.
+QRect twipRect(int left, int top, int width, int height);
+
+QColor backgroundColour();      // light grey of every window
+QColor buttonTextColour();      // normal text
+QColor otherTechColour();       // rows of the other tech base: dark red
+QColor overWeightColour();      // the total when over the tonnage: pure red
+QColor listBackgroundColour();  // inside the list grids
+
+// Bold 8.25-point serif throughout. The size is fixed in pixels because the layout
+// is fixed in pixels: a screen with another resolution must not spill text over the
+// cells.
+QFont windowFont();
+
+// The program's icon, drawn rather than shipped as a file.
+QIcon programIcon();
+
+// Background, text colours and font of a top-level window of the program.
+void applyLook(QWidget* window);
+
+}  // namespace tarvex::qt

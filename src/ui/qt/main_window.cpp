@@ -1,0 +1,764 @@
+#include "ui/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <exception>
+
+#include "model/formats.h"
+#include "model/summary.h"
+#include "ui/lists.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/text_windows.h"
+
+namespace tarvex::qt {
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Slot cell tops inside a slot panel, by slot number; the gap after slot 6 sets the
+// head's and legs' six cells apart from the rest.
+constexpr std::array<int, slotsPerLocation + 1> slotTop{0,    240,  525,  810,  1095, 1380, 1665,
+                                                        1995, 2280, 2565, 2850, 3135, 3420};
+constexpr std::array<int, loc::count + 1> layoutButtonTop{0,    360,  960,  1320, 1680,
+                                                          2280, 2640, 3240, 3600};
+
+QString slotCellName(int location, int slot) {
+    return QStringLiteral("d_critical_%1(%2)")
+        .arg(QString::fromLatin1(locationShortCodes[location]).toLower())
+        .arg(slot);
+}
+
+Panel3D* newCell(QWidget* parent, const QString& name, QRect r, Bevel bevel = Bevel::none,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                 const QString& caption = QString()) {
+    auto* cell = new Panel3D(name, parent, bevel, alignment);
+    cell->setGeometry(r);
+    cell->setCaption(caption);
+    return cell;
+}
+
+// ---- Armor panel geometry (twips inside p_armor) -----------------------------------
+// One row per armor position, in body order: the position's label, the location's
+// internal structure, the armor points with their scroll bar, and the most the
+// position may carry. A torso's rear follows its front.
+constexpr std::array<int, 11> armorRows{1, 2, 12, 3, 13, 4, 14, 5, 6, 7, 8};
+constexpr int armorFirstRow = 480;
+constexpr int armorRowHeight = 330;
+constexpr int armorCellHeight = 270;
+constexpr int labelLeft = 45, labelWidth = 1470;
+constexpr int internalLeft = 1530, internalWidth = 225;
+constexpr int pointsLeft = 1770, pointsWidth = 255;
+constexpr int barLeft = 2025, barWidth = 165;
+constexpr int maxLeft = 2190, maxWidth = 300;
+
+// ---- Lists panel ------------------------------------------------------------------
+struct ListColumn {
+    const char* name;
+    int left;
+    int width;
+    Qt::Alignment alignment;
+};
+// The range column runs to the grid's edge: a range text of eight characters is wider
+// than its nominal cell.
+constexpr std::array<ListColumn, 6> listColumns{{
+    {"d_list_box", 30, 1830, Qt::AlignLeft | Qt::AlignVCenter},
+    {"d_list_box_weight", 1920, 345, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"d_list_box_critical", 2760, 225, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"d_list_box_damage", 3480, 225, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"d_list_box_heat", 4080, 225, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"d_list_box_range", 4400, 610, Qt::AlignHCenter | Qt::AlignVCenter},
+}};
+constexpr std::array<ListColumn, 3> criticalColumns{{
+    {"d_critical_list", 30, 1830, Qt::AlignLeft | Qt::AlignVCenter},
+    {"d_critical_list_weight", 1965, 345, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"d_critical_list_critical", 2775, 225, Qt::AlignHCenter | Qt::AlignVCenter},
+}};
+constexpr int rowTop(int row) {
+    return 30 + (row - 1) * 225;
+}
+constexpr int rowHeight = 255;
+
+constexpr std::array<const char*, 7> listTypeNames{"",
+                                                   "Laser/Energy Weapons",
+                                                   "Ballistic Weapons",
+                                                   "Ammo - Ballistic Weapons",
+                                                   "Missiles/Artillery",
+                                                   "Ammo - Missiles/Artillery",
+                                                   "Other Equipment"};
+constexpr std::array<int, 7> listTypeLeft{0, 0, 0, 120, 0, 120, 0};
+
+QWidget* grid(QWidget* parent, const QString& name, QRect r) {
+    auto* box = new Panel3D(name, parent, Bevel::inset);
+    box->setGeometry(r);
+    box->setFilled(false);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, listBackgroundColour());
+    box->setPalette(palette);
+    return box;
+}
+
+void addMenuItems(QMenu* menu, const std::vector<MenuItem>& items,
+                  std::map<QAction*, const MenuItem*>& chosen) {
+    for (const MenuItem& item : items) {
+        if (item.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!item.items.empty()) {
+            QMenu* sub = menu->addMenu(qs(item.caption));
+            sub->setEnabled(item.enabled);
+            sub->menuAction()->setVisible(item.visible);
+            addMenuItems(sub, item.items, chosen);
+            continue;
+        }
+        QAction* action = menu->addAction(qs(item.caption));
+        action->setObjectName(qs(item.name));
+        action->setEnabled(item.enabled);
+        action->setVisible(item.visible);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        if (item.isDefault) menu->setDefaultAction(action);
+        chosen[action] = &item;
+    }
+}
+
+}  // namespace
+
+QString armorPositionLabel(const MechDesign& design, int position) {
+    // Padded between colons, so that every label spans the same width before its cells.
+    static const std::array<const char*, 15> twoLegged{"",
+                                                       ":          Head          :",
+                                                       ":       Left Torso      :",
+                                                       ":     Center Torso     :",
+                                                       ":      Right Torso     :",
+                                                       ":        Left Arm       :",
+                                                       ":       Right Arm       :",
+                                                       ":         Left Leg        :",
+                                                       ":        Right Leg       :",
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       ":       Left Rear       :",
+                                                       ":     Center Rear      :",
+                                                       ":      Right Rear      :"};
+    if (!armorpos::valid(position)) return {};
+    if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
+        static const std::array<const char*, 4> quad{
+            ":    Left Front Leg   :", ":   Right Front Leg  :", ":     Left Back Leg   :",
+            ":    Right Back Leg  :"};
+        return QString::fromLatin1(quad[position - loc::LA]);
+    }
+    return QString::fromLatin1(twoLegged[position]);
+}
+
+MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
+    setObjectName(QStringLiteral("f_tarvex"));
+    setWindowTitle(QStringLiteral("Tarvex"));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    popupRunner_ = [this](const Menu& menu, QPoint at) { return execPopup(menu, at); };
+
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("area"));
+    applyLook(area_);
+    area_->setFixedSize(px(10830), px(8475));
+    setCentralWidget(area_);
+
+    auto* armor = new FramePanel("p_armor", "Armor/Internal Structure", area_);
+    armor->setGeometry(twipRect(120, 0, 2535, 4230));
+    auto* misc = new FramePanel("p_move_base", "Miscellaneous Information", area_);
+    misc->setGeometry(twipRect(2760, 0, 7935, 1575));
+    auto* lists = new FramePanel("p_lists", "Weapons and Equipment Lists", area_);
+    lists->setGeometry(twipRect(2760, 1665, 7935, 2565));
+    auto* summary = new FramePanel("p_summary", "Mech Summary", area_);
+    summary->setGeometry(twipRect(120, 4320, 2535, 4110));
+    auto* layout = new FramePanel("p_mech_layout", "Mech Layout", area_);
+    layout->setGeometry(twipRect(2760, 4320, 3975, 4110));
+    criticalFrame_ = new FramePanel("p_critical_list", "Critical List", area_);
+    criticalFrame_->setGeometry(twipRect(6840, 4320, 3855, 4110));
+
+    connect(armor, &FramePanel::pressed, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
+    });
+
+    buildArmorPanel(armor);
+    buildMiscPanel(misc);
+    buildListsPanel(lists);
+    buildSummaryPanel(summary);
+    buildLayoutPanel(layout);
+    buildCriticalPanel(criticalFrame_);
+    buildMenuBar();
+
+    // Started only by hand; it converts the text database into the binary one.
+    auto* upgrade = new QPushButton(QStringLiteral("Upgrade"), layout);
+    upgrade->setObjectName(QStringLiteral("cb_upgrade"));
+    upgrade->setGeometry(twipRect(1200, 120, 975, 375));
+    upgrade->hide();
+    connect(upgrade, &QPushButton::clicked, this,
+            [this] { handle([this] { clickUpgrade(editor_); }); });
+
+    // The window is the area below the menu bar plus the bar itself, and never resizes.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(px(1125), px(1845));
+    refresh();
+}
+
+// ---- Events -----------------------------------------------------------------------
+
+void MainWindow::handle(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const ProgramHalted&) {
+        halted();
+        return;
+    } catch (const std::exception& error) {
+        // A fault of the program itself: say so and end, rather than go on with a
+        // design in an unknown state.
+        try {
+            editor_.host.halt(std::string("Internal error: ") + error.what() + "  Program Halted.");
+        } catch (const ProgramHalted&) {
+        }
+        halted();
+        return;
+    }
+    if (!editor_.window.visible && isVisible()) {
+        // The Exit command was confirmed.
+        closing_ = true;
+        close();
+        return;
+    }
+    refresh();
+}
+
+void MainWindow::halted() {
+    closing_ = true;
+    hide();
+    QCoreApplication::exit(QtHost::haltedStatus);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    // The close box asks as the Exit command does: closing ends the program, and an
+    // unsaved design would be lost without a word.
+    const Menu file = menuTemplate("&File").value_or(Menu{});
+    for (const MenuItem& item : file.items) {
+        if (item.name != "m_exit") continue;
+        handle([&] { chooseMenuItem(editor_, item); });
+    }
+    if (closing_ || !editor_.window.visible)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::runMenuItem(const MenuItem& item) {
+    if (!item.enabled) return;
+    if (item.name == "m_contents") {
+        showTextWindow(TextWindow::Documentation, this);
+    } else if (item.name == "m_changes") {
+        showTextWindow(TextWindow::Changes, this);
+    } else if (item.name == "m_about") {
+        showTextWindow(TextWindow::About, this);
+    } else if (item.name == "m_printer_setup") {
+        static QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        dialog.exec();  // a cancel reports nothing
+    }
+    chooseMenuItem(editor_, item);
+}
+
+void MainWindow::rightPressed(const Cell& cell, QPoint globalPosition) {
+    handle([&] {
+        std::optional<Menu> menu = rightPress(editor_, cell);
+        if (!menu) return;
+        lastPopup_ = menu;
+        if (const MenuItem* chosen = popupRunner_(*menu, globalPosition)) runMenuItem(*chosen);
+        endPopup(editor_);
+    });
+}
+
+const MenuItem* MainWindow::execPopup(const Menu& menu, QPoint globalPosition) {
+    QMenu popup(this);
+    popup.setObjectName(qs(menu.name));
+    popup.setTitle(qs(menu.caption));
+    std::map<QAction*, const MenuItem*> items;
+    addMenuItems(&popup, menu.items, items);
+    QAction* chosen = popup.exec(globalPosition);
+    const auto found = items.find(chosen);
+    return found == items.end() ? nullptr : found->second;
+}
+
+// ---- Menu bar ---------------------------------------------------------------------
+
+void MainWindow::buildMenuBar() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menu_bar"));
+    for (const std::string& caption : menuBarCaptions()) {
+        const std::optional<Menu> model = menuTemplate(caption);
+        if (!model) continue;
+        QMenu* menu = bar->addMenu(qs(caption));
+        menu->setObjectName(qs(caption));
+        // Builds the actions, remembering each one's path of captions below the menu.
+        std::function<void(QMenu*, const std::vector<MenuItem>&, std::vector<std::string>)> add =
+            [&](QMenu* into, const std::vector<MenuItem>& items, std::vector<std::string> path) {
+                for (const MenuItem& item : items) {
+                    if (item.isSeparator()) {
+                        into->addSeparator();
+                        continue;
+                    }
+                    std::vector<std::string> itemPath = path;
+                    itemPath.push_back(item.caption);
+                    if (!item.items.empty()) {
+                        QMenu* sub = into->addMenu(qs(item.caption));
+                        sub->setObjectName(qs(item.caption));
+                        barActions_[sub->menuAction()] = {caption, itemPath};
+                        add(sub, item.items, itemPath);
+                        continue;
+                    }
+                    QAction* action = into->addAction(qs(item.caption));
+                    action->setObjectName(qs(item.name));
+                    barActions_[action] = {caption, itemPath};
+                    connect(action, &QAction::triggered, this, [this, action] {
+                        const BarAction& where = barActions_.at(action);
+                        auto opened = openedMenus_.find(where.menu);
+                        if (opened == openedMenus_.end()) {
+                            // Triggered without the menu having opened: open it now,
+                            // so the command sees the states of its opening step.
+                            handle([&] {
+                                if (auto menu = openMenu(editor_, where.menu))
+                                    openedMenus_[where.menu] = *menu;
+                            });
+                            opened = openedMenus_.find(where.menu);
+                            if (opened == openedMenus_.end()) return;
+                        }
+                        const Menu menu = opened->second;
+                        if (const MenuItem* item = findMenuItem(menu, where.path))
+                            handle([&] { runMenuItem(*item); });
+                    });
+                }
+            };
+        add(menu, model->items, {});
+        mirrorMenu(caption);
+        connect(menu, &QMenu::aboutToShow, this, [this, caption] {
+            handle([&] {
+                if (auto opened = openMenu(editor_, caption)) openedMenus_[caption] = *opened;
+            });
+            mirrorMenu(caption);
+        });
+    }
+}
+
+void MainWindow::mirrorMenu(const std::string& caption) {
+    const auto opened = openedMenus_.find(caption);
+    const std::optional<Menu> model =
+        opened != openedMenus_.end() ? std::optional<Menu>(opened->second) : menuTemplate(caption);
+    if (!model) return;
+    for (auto& [action, where] : barActions_) {
+        if (where.menu != caption) continue;
+        const MenuItem* item = findMenuItem(*model, where.path);
+        if (item == nullptr) continue;
+        action->setEnabled(item->enabled);
+        action->setVisible(item->visible);
+        if (!item->items.empty()) continue;
+        // Only a checked item shows a mark, as a plain menu does.
+        action->setCheckable(item->checked);
+        action->setChecked(item->checked);
+    }
+}
+
+// ---- Panels -----------------------------------------------------------------------
+
+ValueScrollBar* MainWindow::addScrollBar(QWidget* parent, ScrollControl control, int position,
+                                         QRect r) {
+    auto* bar = new ValueScrollBar(qs(scrollControlName(control, position)),
+                                   scrollTopIsMax(control), parent);
+    bar->setGeometry(r);
+    const ScrollSteps steps = scrollSteps(control);
+    bar->setSteps(steps.small, steps.large);
+    connect(bar, &ValueScrollBar::moved, this, [this, control, position](int value) {
+        handle([&] { tarvex::scroll(editor_, control, value, position); });
+    });
+    scrollBars_.push_back({bar, {control, position}});
+    return bar;
+}
+
+void MainWindow::buildArmorPanel(QWidget* parent) {
+    // Column heads; they may overhang their columns, so none paints a face.
+    struct Head {
+        const char* text;
+        int left, width;
+    };
+    constexpr std::array<Head, 2> heads{{{"IS", internalLeft - 60, internalWidth + 120},
+                                         {"Armor", pointsLeft - 45, pointsWidth + barWidth + 90}}};
+    for (const Head& head : heads) {
+        Panel3D* cell = newCell(parent, QString(), twipRect(head.left, 240, head.width, 225),
+                                Bevel::none, Qt::AlignCenter, QString::fromLatin1(head.text));
+        cell->setFilled(false);
+    }
+    for (std::size_t row = 0; row < armorRows.size(); ++row) {
+        const int position = armorRows[row];
+        const int top = armorFirstRow + static_cast<int>(row) * armorRowHeight;
+        armorLabels_[position] = newCell(parent, QStringLiteral("l_armor_pos(%1)").arg(position),
+                                         twipRect(labelLeft, top, labelWidth, armorCellHeight),
+                                         Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+        if (position <= loc::count) {
+            internalValues_[position] =
+                newCell(parent, QStringLiteral("d_internal(%1)").arg(position),
+                        twipRect(internalLeft, top, internalWidth, armorCellHeight), Bevel::inset,
+                        Qt::AlignCenter);
+        }
+        armorValues_[position] = newCell(parent, QStringLiteral("d_armor(%1)").arg(position),
+                                         twipRect(pointsLeft, top, pointsWidth, armorCellHeight),
+                                         Bevel::inset, Qt::AlignCenter);
+        addScrollBar(parent, ScrollControl::Armor, position,
+                     twipRect(barLeft, top, barWidth, armorCellHeight));
+        armorMaxima_[position] = newCell(parent, QStringLiteral("d_armor_max(%1)").arg(position),
+                                         twipRect(maxLeft, top, maxWidth, armorCellHeight),
+                                         Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // A right press anywhere on the panel but its scroll bars opens the "Armor List".
+    for (Panel3D* cell : parent->findChildren<Panel3D*>()) {
+        connect(cell, &Panel3D::pressed, this, [this](Qt::MouseButton button, QPoint at) {
+            if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
+        });
+    }
+}
+
+void MainWindow::buildMiscPanel(QWidget* parent) {
+    struct Line {
+        const char* label;  // control name of the label
+        const char* caption;
+        const char* value;
+        int column;  // 0, 1, 2
+        int row;     // 0..3
+        std::optional<ScrollControl> bar;
+        const char* extra;  // a figure in parentheses after the bar
+    };
+    const std::array<Line, 10> lines{{
+        {"l_mech_weight", "Tonnage:", "d_mech_weight", 0, 0, ScrollControl::MechWeight, nullptr},
+        {"l_walk", "Walking MP:", "d_walk", 0, 1, ScrollControl::Walk, nullptr},
+        {"l_run", "Running MP:", "d_run", 0, 2, std::nullopt, "d_run_masc"},
+        {"l_jump_rating", "Jump Rating:", "d_jump_rating", 0, 3, ScrollControl::JumpRating,
+         nullptr},
+        {"l_heat_sinks", "Heat Sinks:", "d_heat_sinks", 1, 0, ScrollControl::HeatSinks,
+         "d_heat_qty"},
+        {"l_engine_rating", "Engine Rating:", "d_engine_rating", 1, 1, std::nullopt, nullptr},
+        {"l_armor_val", "Armor Factor:", "d_armor_val", 1, 2, std::nullopt, nullptr},
+        {"l_jump_boosters", "Jump Boosters:", "d_jump_boosters", 1, 3, ScrollControl::JumpBoosters,
+         nullptr},
+        {"l_battle_value", "Battle Value:", "d_battle_value", 2, 0, std::nullopt, nullptr},
+        {"l_mech_cost", "Cost (C-Bills):", "d_mech_cost", 2, 1, std::nullopt, nullptr},
+    }};
+    struct Column {
+        int labelLeft, labelWidth, valueLeft, valueWidth;
+    };
+    constexpr std::array<Column, 3> columns{
+        {{90, 1080, 1200, 420}, {2400, 1560, 3990, 420}, {5100, 1365, 6495, 1320}}};
+    for (const Line& line : lines) {
+        const Column& c = columns[static_cast<std::size_t>(line.column)];
+        const int top = 300 + line.row * 300;
+        misc_[line.label] =
+            newCell(parent, line.label, twipRect(c.labelLeft, top, c.labelWidth, 255), Bevel::none,
+                    Qt::AlignRight | Qt::AlignVCenter, line.caption);
+        misc_[line.value] =
+            newCell(parent, line.value, twipRect(c.valueLeft, top, c.valueWidth, 255), Bevel::inset,
+                    line.column == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        const int afterValue = c.valueLeft + c.valueWidth;
+        if (line.bar) addScrollBar(parent, *line.bar, 0, twipRect(afterValue, top, 180, 255));
+        if (line.extra)
+            misc_[line.extra] =
+                newCell(parent, line.extra, twipRect(afterValue + 210, top, 450, 255), Bevel::none,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void MainWindow::buildListsPanel(QWidget* parent) {
+    auto* bases = new QWidget(parent);
+    bases->setObjectName(QStringLiteral("p_list_group(1)"));
+    bases->setGeometry(twipRect(120, 360, 1575, 495));
+    const std::array<const char*, 3> baseNames{"", "Inner Sphere List", "Clan List"};
+    for (int b = 1; b <= 2; ++b) {
+        auto* option = new QRadioButton(baseNames[b], bases);
+        option->setObjectName(QStringLiteral("o_list_base(%1)").arg(b));
+        option->setGeometry(twipRect(0, (b - 1) * 240, b == 1 ? 1575 : 1095, 255));
+        connect(option, &QRadioButton::clicked, this,
+                [this, b] { handle([&] { clickListBase(editor_, b); }); });
+        listBases_[b] = option;
+    }
+    auto* types = new QWidget(parent);
+    types->setObjectName(QStringLiteral("p_list_group(2)"));
+    types->setGeometry(twipRect(120, 960, 2415, 1575));
+    for (int t = 1; t <= 6; ++t) {
+        auto* option = new QRadioButton(listTypeNames[t], types);
+        option->setObjectName(QStringLiteral("o_list_type(%1)").arg(t));
+        option->setGeometry(twipRect(listTypeLeft[t], (t - 1) * 240, 2415 - listTypeLeft[t], 255));
+        connect(option, &QRadioButton::clicked, this,
+                [this, t] { handle([&] { clickListType(editor_, t); }); });
+        listTypes_[t] = option;
+    }
+    newCell(parent, "l_list_name(0)", twipRect(2640, 120, 5055, 255), Bevel::none,
+            Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(listsHeader()));
+    QWidget* box = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
+    for (int k = 1; k <= listPanelRows; ++k) {
+        for (std::size_t c = 0; c < listColumns.size(); ++c) {
+            const ListColumn& column = listColumns[c];
+            Panel3D* cell = newCell(box, QStringLiteral("%1(%2)").arg(column.name).arg(k),
+                                    twipRect(column.left, rowTop(k), column.width, rowHeight),
+                                    Bevel::none, column.alignment);
+            cell->setFilled(false);
+            // A double-click or right press anywhere on the row acts on the row.
+            connect(cell, &Panel3D::doubleClicked, this,
+                    [this, k] { handle([&] { doubleClickListRow(editor_, k); }); });
+            connect(cell, &Panel3D::pressed, this, [this, k](Qt::MouseButton button, QPoint at) {
+                if (button == Qt::RightButton) rightPressed(Cell::listRow(k), at);
+            });
+            listCells_[k][c] = cell;
+        }
+    }
+    addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
+}
+
+void MainWindow::buildSummaryPanel(QWidget* parent) {
+    auto place = [&](int category, int top) {
+        summaryLabels_[category] =
+            newCell(parent, QStringLiteral("l_weight(%1)").arg(category),
+                    twipRect(90, top, 1620, 255), Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+        summaryValues_[category] =
+            newCell(parent, QStringLiteral("d_weight(%1)").arg(category),
+                    twipRect(1725, top, 690, 255), Bevel::inset, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    for (int category = 1; category <= 10; ++category) place(category, 300 + (category - 1) * 315);
+    // A rule under the categories, then the total.
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(QStringLiteral("l_summary_rule"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(twipRect(90, 3450, 2325, 30));
+    place(summary::total, 3600);
+}
+
+void MainWindow::buildLayoutPanel(QWidget* parent) {
+    for (int location = 1; location <= loc::count; ++location) {
+        auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(location), parent,
+                                   Bevel::raised, Qt::AlignCenter);
+        button->setGeometry(twipRect(2400, layoutButtonTop[location], 1455, 330));
+        connect(button, &Panel3D::clicked, this,
+                [this, location] { handle([&] { clickLocation(editor_, location); }); });
+        layoutButtons_[location] = button;
+
+        auto* panel = new Panel3D(QStringLiteral("p_location(%1)").arg(location), parent,
+                                  Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
+        panel->setGeometry(twipRect(210, 300, 2040, editor_.design.slotPanelHeight[location]));
+        panel->setCaptionHeight(px(240));
+        slotPanels_[location] = panel;
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const bool hasCell =
+                slot <=
+                ((location == loc::HD || location == loc::LL || location == loc::RL) ? 6 : 12);
+            if (!hasCell) continue;
+            auto* cell = new Panel3D(slotCellName(location, slot), panel, Bevel::inset,
+                                     Qt::AlignLeft | Qt::AlignVCenter);
+            cell->setGeometry(twipRect(0, slotTop[slot], 2040, 255));
+            connect(cell, &Panel3D::doubleClicked, this, [this, location, slot] {
+                handle([&] { doubleClickSlot(editor_, location, slot); });
+            });
+            connect(cell, &Panel3D::pressed, this,
+                    [this, location, slot](Qt::MouseButton button, QPoint at) {
+                        if (button == Qt::RightButton) rightPressed(Cell::slot(location, slot), at);
+                    });
+            slotCells_[location][slot] = cell;
+        }
+    }
+}
+
+void MainWindow::buildCriticalPanel(QWidget* parent) {
+    for (int mode = 1; mode <= 2; ++mode) {
+        criticalHeaders_[mode] =
+            newCell(parent, QStringLiteral("l_list_name(%1)").arg(mode),
+                    twipRect(120, 270, 3375, 255), Bevel::none, Qt::AlignLeft | Qt::AlignVCenter,
+                    QString::fromLatin1(criticalListHeader(mode)));
+    }
+    QWidget* box = grid(parent, "p_list_box(2)", twipRect(120, 525, 3480, 3060));
+    for (int n = 1; n <= criticalListRows; ++n) {
+        for (std::size_t c = 0; c < criticalColumns.size(); ++c) {
+            const ListColumn& column = criticalColumns[c];
+            Panel3D* cell = newCell(box, QStringLiteral("%1(%2)").arg(column.name).arg(n),
+                                    twipRect(column.left, rowTop(n), column.width, rowHeight),
+                                    Bevel::none, column.alignment);
+            cell->setFilled(false);
+            connect(cell, &Panel3D::doubleClicked, this,
+                    [this, n] { handle([&] { doubleClickCriticalRow(editor_, n); }); });
+            connect(cell, &Panel3D::pressed, this, [this, n](Qt::MouseButton button, QPoint at) {
+                if (button == Qt::RightButton) rightPressed(Cell::criticalRow(n), at);
+            });
+            criticalCells_[n][c] = cell;
+        }
+    }
+    addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
+    for (int mode = 1; mode <= 2; ++mode) {
+        auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(mode), parent, Bevel::raised,
+                                   Qt::AlignCenter);
+        button->setCaption(QString::fromLatin1(criticalListCaption(mode)));
+        button->setGeometry(twipRect(mode == 1 ? 240 : 1920, 3660, 1575, 330));
+        connect(button, &Panel3D::clicked, this,
+                [this, mode] { handle([&] { clickMode(editor_, mode); }); });
+        modeButtons_[mode] = button;
+    }
+}
+
+// ---- Redrawing ----------------------------------------------------------------------
+
+void MainWindow::refresh() {
+    setWindowTitle(qs(windowCaption(editor_.design)));
+    for (auto& [bar, control] : scrollBars_) {
+        const Bounded b = scrollBar(editor_, control.first, control.second);
+        bar->mirror(b.value, b.min, b.max);
+        bar->setVisible(scrollBarShown(editor_, control.first, control.second));
+    }
+    refreshArmor();
+    refreshMisc();
+    refreshLists();
+    refreshSummary();
+    refreshLayout();
+    refreshCritical();
+}
+
+void MainWindow::refreshArmor() {
+    const MechDesign& d = editor_.design;
+    for (int position : armorpos::all) {
+        const bool shown = scrollBarShown(editor_, ScrollControl::Armor, position);
+        armorLabels_[position]->setCaption(armorPositionLabel(d, position));
+        armorLabels_[position]->setVisible(shown);
+        armorValues_[position]->setCaption(QString::number(d.armor[position]));
+        armorValues_[position]->setVisible(shown);
+        // The most the position may carry, read as "out of".
+        armorMaxima_[position]->setCaption(QStringLiteral(" /%1").arg(d.armorMaximum[position]));
+        armorMaxima_[position]->setVisible(shown);
+        if (position <= loc::count) {
+            internalValues_[position]->setCaption(QString::number(d.internalPoints[position]));
+            internalValues_[position]->setVisible(shown);
+        }
+    }
+}
+
+void MainWindow::refreshMisc() {
+    const MechDesign& d = editor_.design;
+    auto set = [&](const char* name, const QString& text) { misc_.at(name)->setCaption(text); };
+    set("d_mech_weight", QString::number(d.mechWeight));
+    set("d_walk", QString::number(d.walk.value));
+    set("d_run", QString::number(d.run));
+    set("d_run_masc", QStringLiteral("(%1)").arg(d.runMasc));
+    misc_.at("d_run_masc")->setVisible(d.runMascVisible);
+    set("d_jump_rating", QString::number(d.jumpRating.value));
+    set("d_jump_boosters", QString::number(d.jumpBoosters.value));
+    const bool boosters = scrollBarShown(editor_, ScrollControl::JumpBoosters);
+    misc_.at("l_jump_boosters")->setVisible(boosters);
+    misc_.at("d_jump_boosters")->setVisible(boosters);
+    set("d_heat_sinks", QString::number(d.heatSinks.value));
+    set("d_heat_qty", QStringLiteral("(%1)").arg(d.heatQty));
+    misc_.at("d_heat_qty")->setVisible(d.heatQtyShown);
+    set("l_engine_rating", qs(d.engineRatingLabel));
+    set("d_engine_rating", QString::number(d.engineRating));
+    set("d_armor_val", QString::number(d.armorVal));
+    set("d_battle_value",
+        d.battleValue ? qs(formatThousands(static_cast<double>(*d.battleValue))) : "n/a");
+    set("d_mech_cost", d.mechCost ? qs(formatThousands(*d.mechCost)) : "n/a");
+}
+
+void MainWindow::refreshLists() {
+    const WindowState& w = editor_.window;
+    for (int b = 1; b <= 2; ++b) {
+        const QSignalBlocker blocker(listBases_[b]);
+        listBases_[b]->setChecked(w.listBase == b);
+    }
+    for (int t = 1; t <= 6; ++t) {
+        const QSignalBlocker blocker(listTypes_[t]);
+        listTypes_[t]->setChecked(w.listType == t);
+    }
+    for (int k = 1; k <= listPanelRows; ++k) {
+        const ListRow& row = w.listRows[k];
+        const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();
+        for (std::size_t c = 0; c < listColumns.size(); ++c) {
+            listCells_[k][c]->setCaption(qs(row.cells[c]));
+            listCells_[k][c]->setTextColour(colour);
+        }
+    }
+}
+
+void MainWindow::refreshSummary() {
+    const MechDesign& d = editor_.design;
+    for (int category = 0; category <= 10; ++category) {
+        const char* label =
+            category == summary::remaining ? remainingLabel(d) : categoryLabels[category];
+        summaryLabels_[category]->setCaption(QString::fromLatin1(label));
+        summaryValues_[category]->setCaption(qs(formatFixed2(d.tonnage[category])));
+    }
+    const QColor total = d.overWeight ? overWeightColour() : buttonTextColour();
+    summaryLabels_[summary::total]->setTextColour(total);
+    summaryValues_[summary::total]->setTextColour(total);
+}
+
+void MainWindow::refreshLayout() {
+    const MechDesign& d = editor_.design;
+    const WindowState& w = editor_.window;
+    for (int location = 1; location <= loc::count; ++location) {
+        const QString caption = qs(locationCaption(d, location));
+        Panel3D* button = layoutButtons_[location];
+        button->setCaption(caption);
+        button->setVisible(locationButtonShown(d, location));
+        button->setBevel(bevelOfStyle(locationButtonStyle(w, location)));
+        Panel3D* panel = slotPanels_[location];
+        panel->setCaption(caption);
+        panel->resize(panel->width(), px(d.slotPanelHeight[location]));
+        panel->setVisible(w.shownLocation == location);
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            Panel3D* cell = slotCells_[location][slot];
+            if (cell == nullptr) continue;
+            const SlotEntry& entry = d.grid.at(location, slot);
+            cell->setCaption(qs(entry.text));
+            cell->setBevel(bevelOfStyle(entry.style));
+            cell->setVisible(slotCellShown(d, location, slot));
+        }
+    }
+}
+
+void MainWindow::refreshCritical() {
+    const WindowState& w = editor_.window;
+    const int mode = w.criticalListMode;
+    criticalFrame_->setCaption(QString::fromLatin1(criticalListCaption(mode)));
+    criticalHeaders_[1]->setVisible(mode != 2);
+    criticalHeaders_[2]->setVisible(mode == 2);
+    for (int m = 1; m <= 2; ++m) modeButtons_[m]->setBevel(bevelOfStyle(modeButtonStyle(w, m)));
+    for (int n = 1; n <= criticalListRows; ++n) {
+        const ListRow& row = w.criticalRows[n];
+        const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();
+        for (std::size_t c = 0; c < criticalColumns.size(); ++c) {
+            criticalCells_[n][c]->setCaption(qs(row.cells[c]));
+            criticalCells_[n][c]->setTextColour(colour);
+        }
+    }
+}
+
+}  // namespace tarvex::qt

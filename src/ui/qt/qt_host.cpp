@@ -1,0 +1,97 @@
+#include "ui/qt/qt_host.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <iostream>
+
+#include "model/placement_request.h"
+#include "ui/qt/multi_area_window.h"
+
+namespace tarvex::qt {
+
+namespace {
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+}  // namespace
+
+QStringList nameFilters(const std::vector<std::string>& patterns) {
+    QStringList filters;
+    for (const std::string& pattern : patterns) {
+        const QString p = qs(pattern);
+        filters << (p.contains('(') ? p : QStringLiteral("%1 (%1)").arg(p));
+    }
+    return filters;
+}
+
+QtHost::~QtHost() {
+    while (busyDepth_ > 0) setBusy(false);
+}
+
+void QtHost::message(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtHost::confirm(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("WARNING!"), qs(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtHost::askText(const std::string& prompt, const std::string& title,
+                            const std::string& proposed) {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parent_, qs(title), qs(prompt), QLineEdit::Normal, qs(proposed), &ok);
+    return ok ? answer.toStdString() : std::string{};
+}
+
+std::optional<std::filesystem::path> QtHost::chooseOpenFile(const std::string& title,
+                                                            const std::vector<std::string>& filters,
+                                                            const std::filesystem::path& folder) {
+    QFileDialog dialog(parent_, qs(title), QString::fromStdString(folder.string()));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList entries = nameFilters(filters);
+    dialog.setNameFilters(entries);
+    if (!entries.isEmpty()) dialog.selectNameFilter(entries.front());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+void QtHost::chooseSplit(PlacementRequest& request) {
+    if (splitDesign_ == nullptr) {
+        // Without a design to read the free slots from the dialog cannot offer a
+        // split; the placement is abandoned as by "Abort".
+        request = PlacementRequest{};
+        return;
+    }
+    MultiAreaWindow window(*splitDesign_, request, parent_);
+    window.exec();
+}
+
+void QtHost::setBusy(bool busy) {
+    if (busy) {
+        ++busyDepth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtHost::showHalt(const std::string& text) {
+    std::cerr << text << std::endl;
+    // The pointer must not stay an hourglass over the last message.
+    while (busyDepth_ > 0) setBusy(false);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvex"), qs(text), QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
+}  // namespace tarvex::qt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "model/design.h"
+#include "model/host.h"
+
+namespace tarvex::qt {
+
+// The desktop's Host: message boxes, the input box, the file dialog, the busy pointer
+// and the Multiple Area Installation window, all modal over the main window.
+class QtHost : public Host {
+public:
+    // Exit status of a program ended by a halting message.
+    static constexpr int haltedStatus = 2;
+
+    QtHost() = default;
+    ~QtHost() override;
+
+    // The window the dialogs open over (none before the main window exists).
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+    void message(const std::string& text, const std::string& title = "Tarvex") override;
+    bool confirm(const std::string& text) override;
+    std::string askText(const std::string& prompt, const std::string& title,
+                        const std::string& proposed) override;
+    std::optional<std::filesystem::path> chooseOpenFile(
+        const std::string& title, const std::vector<std::string>& filters,
+        const std::filesystem::path& folder) override;
+    void chooseSplit(PlacementRequest& request) override;
+    void setBusy(bool busy) override;
+
+    // The design the Multiple Area Installation window reads its free slots from.
+    void setSplitDesign(const MechDesign* design) { splitDesign_ = design; }
+
+protected:
+    void showHalt(const std::string& text) override;
+
+private:
+    QPointer<QWidget> parent_;
+    const MechDesign* splitDesign_ = nullptr;
+    int busyDepth_ = 0;
+};
+
+// The file dialog's filter entries: each pattern described by itself ("*.10 (*.10)").
+QStringList nameFilters(const std::vector<std::string>& patterns);
+
+}  // namespace tarvex::qt
