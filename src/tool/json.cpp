@@ -21,10 +21,14 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
     std::size_t n = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -196,14 +200,30 @@ private:
             if (pos_ >= s_.size()) return std::nullopt;
             const char e = s_[pos_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     auto code = hex4();
                     if (!code) return std::nullopt;
@@ -218,7 +238,8 @@ private:
                     appendUtf8(out, *code);
                     break;
                 }
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         }
         return std::nullopt;
@@ -323,10 +344,18 @@ std::string Value::dump() const {
 
 void Value::dump(std::string& out) const {
     switch (kind_) {
-        case Kind::Null: out += "null"; return;
-        case Kind::Bool: out += bool_ ? "true" : "false"; return;
-        case Kind::Number: out += text_; return;
-        case Kind::String: appendQuoted(out, text_); return;
+        case Kind::Null:
+            out += "null";
+            return;
+        case Kind::Bool:
+            out += bool_ ? "true" : "false";
+            return;
+        case Kind::Number:
+            out += text_;
+            return;
+        case Kind::String:
+            appendQuoted(out, text_);
+            return;
         case Kind::Array: {
             out += '[';
             for (std::size_t i = 0; i < elements_.size(); ++i) {
@@ -350,7 +379,9 @@ void Value::dump(std::string& out) const {
     }
 }
 
-std::optional<Value> Value::parse(std::string_view text) { return Parser(text).document(); }
+std::optional<Value> Value::parse(std::string_view text) {
+    return Parser(text).document();
+}
 
 void appendQuoted(std::string& out, std::string_view s) {
     out += '"';
@@ -385,7 +416,7 @@ void appendQuoted(std::string& out, std::string_view s) {
     out += '"';
 }
 
-std::string quoted(std::string_view s) {
+std::string stringLiteral(std::string_view s) {
     std::string out;
     appendQuoted(out, s);
     return out;

@@ -41,6 +41,7 @@ public:
     Value& push(Value v);
     std::size_t size() const;  // elements of an array, members of an object
     const Value& operator[](std::size_t index) const;
+    const Value& operator[](int index) const { return (*this)[static_cast<std::size_t>(index)]; }
 
     // Objects: set replaces an existing member.
     Value& set(std::string key, Value v);
@@ -77,7 +78,7 @@ private:
 
 // Writes s as a JSON string literal, quotes included.
 void appendQuoted(std::string& out, std::string_view s);
-std::string quoted(std::string_view s);
+std::string stringLiteral(std::string_view s);
 
 // The shortest decimal text that reads back to exactly this single-precision value.
 std::string floatText(float f);

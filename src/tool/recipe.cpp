@@ -11,9 +11,13 @@ namespace tarvex::recipe {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
 
-std::string quoteForMessage(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoteForMessage(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 // A whole number written in decimal, with an optional minus sign.
 std::optional<int> wholeNumber(std::string_view text) {
@@ -26,13 +30,14 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 int number(const Word& word, int line, std::string_view what) {
     if (auto n = wholeNumber(word.text)) return *n;
-    throw RecipeError(line, std::string(what) + " " + quoteForMessage(word.text) +
-                                " is not a whole number");
+    throw RecipeError(
+        line, std::string(what) + " " + quoteForMessage(word.text) + " is not a whole number");
 }
 
 bool isRowNumber(const Word& word) {
     return !word.quoted && !word.text.empty() &&
-           std::all_of(word.text.begin(), word.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+           std::all_of(word.text.begin(), word.text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 struct IndexedControl {
@@ -54,7 +59,8 @@ std::string controlNames(const auto& table) {
     for (const auto& c : table) {
         if (!out.empty()) out += ", ";
         out += c.name;
-        if (c.first != 0) out += "(" + std::to_string(c.first) + ".." + std::to_string(c.last) + ")";
+        if (c.first != 0)
+            out += "(" + std::to_string(c.first) + ".." + std::to_string(c.last) + ")";
     }
     return out;
 }
@@ -73,8 +79,8 @@ Control parseControl(const Word& word, int line) {
     const auto open = t.find('(');
     if (open == std::string::npos) return Control{t, std::nullopt};
     if (t.back() != ')' || open == 0)
-        throw RecipeError(line, "the control " + quoteForMessage(t) +
-                                    " is not written NAME or NAME(INDEX)");
+        throw RecipeError(
+            line, "the control " + quoteForMessage(t) + " is not written NAME or NAME(INDEX)");
     const auto inner = std::string_view(t).substr(open + 1, t.size() - open - 2);
     const auto index = wholeNumber(inner);
     if (!index)
@@ -100,15 +106,17 @@ std::size_t parseCell(const std::vector<Word>& words, std::size_t at, int line, 
     }
     if (kind == "slot") {
         if (at + 2 >= words.size())
-            throw RecipeError(line, "write a slot cell as: slot LOC N (LOC one of HD LT CT RT "
-                                    "LA RA LL RL, N 1..12)");
+            throw RecipeError(line,
+                              "write a slot cell as: slot LOC N (LOC one of HD LT CT RT "
+                              "LA RA LL RL, N 1..12)");
         const int location = locationCode(words[at + 1].text);
         if (location == 0)
             throw RecipeError(line, "unknown location " + quoteForMessage(words[at + 1].text) +
                                         "; one of HD LT CT RT LA RA LL RL");
         const int slot = number(words[at + 2], line, "the slot");
         if (slot < 1 || slot > slotsPerLocation)
-            throw RecipeError(line, "slot " + std::to_string(slot) + " does not exist; slots run 1..12");
+            throw RecipeError(line,
+                              "slot " + std::to_string(slot) + " does not exist; slots run 1..12");
         cell = Cell{Cell::Kind::Slot, location, slot, std::nullopt};
         return 3;
     }
@@ -123,7 +131,8 @@ std::size_t parseCell(const std::vector<Word>& words, std::size_t at, int line, 
         if (isRowNumber(which)) {
             const int row = number(which, line, "the row");
             if (row < 1 || row > rows)
-                throw RecipeError(line, "the " + std::string(list ? "lists panel" : "critical list") +
+                throw RecipeError(line, "the " +
+                                            std::string(list ? "lists panel" : "critical list") +
                                             " shows rows 1.." + std::to_string(rows) + ", not " +
                                             std::to_string(row));
             cell.number = row;
@@ -241,9 +250,11 @@ std::string Control::text() const {
 
 std::string Cell::text() const {
     switch (kind) {
-        case Kind::Armor: return "armor";
+        case Kind::Armor:
+            return "armor";
         case Kind::Slot:
-            return std::string("slot ") + locationShortCodes[location] + " " + std::to_string(number);
+            return std::string("slot ") + locationShortCodes[location] + " " +
+                   std::to_string(number);
         case Kind::List:
         case Kind::Critical: {
             const std::string word = kind == Kind::List ? "list " : "critical ";
@@ -255,13 +266,20 @@ std::string Cell::text() const {
 
 std::string Answer::describe() const {
     switch (kind) {
-        case Kind::Yes: return "yes";
-        case Kind::No: return "no";
-        case Kind::Ok: return "ok";
-        case Kind::Cancel: return "cancel";
-        case Kind::Abort: return "abort";
-        case Kind::Text: return "text " + quoteForMessage(text);
-        case Kind::File: return "file " + text;
+        case Kind::Yes:
+            return "yes";
+        case Kind::No:
+            return "no";
+        case Kind::Ok:
+            return "ok";
+        case Kind::Cancel:
+            return "cancel";
+        case Kind::Abort:
+            return "abort";
+        case Kind::Text:
+            return "text " + quoteForMessage(text);
+        case Kind::File:
+            return "file " + text;
         case Kind::Split: {
             std::string out = "split " + std::to_string(primary);
             if (secondary != 0)
@@ -280,7 +298,9 @@ int locationCode(std::string_view word) {
     return 0;
 }
 
-bool isClickControl(const Control& control) { return matches(clickControls, control); }
+bool isClickControl(const Control& control) {
+    return matches(clickControls, control);
+}
 
 std::optional<Command> parseLine(std::string_view text, int line) {
     const std::vector<Word> words = tokenize(text, line);
@@ -294,7 +314,8 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.control = parseControl(words[1], line);
         const auto bar = parseScrollControl(words[1].text);
         if (!bar && c.control.name == "v_armor")
-            throw RecipeError(line, "v_armor takes an armor position 1..8 or 12..14, e.g. v_armor(3)");
+            throw RecipeError(line,
+                              "v_armor takes an armor position 1..8 or 12..14, e.g. v_armor(3)");
         if (!bar)
             throw RecipeError(line, "unknown scroll bar " + quoteForMessage(words[1].text) +
                                         "; one of v_mech_weight, v_walk, v_jump_rating, "
@@ -310,13 +331,14 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.kind = Command::Kind::Click;
         c.control = parseControl(words[1], line);
         if (!isClickControl(c.control))
-            throw RecipeError(line, "unknown button " + quoteForMessage(words[1].text) + "; one of " +
-                                        controlNames(clickControls));
+            throw RecipeError(line, "unknown button " + quoteForMessage(words[1].text) +
+                                        "; one of " + controlNames(clickControls));
         return c;
     }
     if (verb == "menu") {
         if (words.size() < 3)
-            throw RecipeError(line, "write it as: menu MENU ITEM..., e.g. menu \"E&ngine\" \"&XL Engine\"");
+            throw RecipeError(
+                line, "write it as: menu MENU ITEM..., e.g. menu \"E&ngine\" \"&XL Engine\"");
         c.kind = Command::Kind::Menu;
         for (std::size_t i = 1; i < words.size(); ++i) c.captions.push_back(words[i].text);
         return c;
@@ -331,7 +353,8 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.kind = Command::Kind::Popup;
         const std::size_t used = parseCell(words, 1, line, c.cell);
         if (1 + used + 1 != words.size())
-            throw RecipeError(line, "write it as: popup CELL CAPTION, e.g. popup slot CT 11 \"&Uninstall\"");
+            throw RecipeError(
+                line, "write it as: popup CELL CAPTION, e.g. popup slot CT 11 \"&Uninstall\"");
         c.captions.push_back(words.back().text);
         return c;
     }
@@ -356,16 +379,17 @@ std::optional<Command> parseLine(std::string_view text, int line) {
     if (verb == "dump") {
         c.kind = Command::Kind::Dump;
         for (std::size_t i = 1; i < words.size(); ++i) {
-            if (words[i].text.empty() || words[i].text.front() == '.' || words[i].text.back() == '.' ||
-                words[i].text.find("..") != std::string::npos)
+            if (words[i].text.empty() || words[i].text.front() == '.' ||
+                words[i].text.back() == '.' || words[i].text.find("..") != std::string::npos)
                 throw RecipeError(line, "the part " + quoteForMessage(words[i].text) +
                                             " is not written KEY.KEY..., e.g. design.armor.3");
             c.captions.push_back(words[i].text);
         }
         return c;
     }
-    throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
-                                "; one of scroll, click, menu, dblclick, popup, answer, state, dump");
+    throw RecipeError(line,
+                      "unknown command " + quoteForMessage(verb) +
+                          "; one of scroll, click, menu, dblclick, popup, answer, state, dump");
 }
 
 const char* const runUsage =

@@ -47,8 +47,8 @@ struct Control {
 struct Cell {
     enum class Kind { Slot, List, Critical, Armor };
     Kind kind = Kind::Armor;
-    int location = 0;  // Slot: 1..8
-    int number = 0;    // Slot: slot 1..12; List, Critical: row (0 when named)
+    int location = 0;                 // Slot: 1..8
+    int number = 0;                   // Slot: slot 1..12; List, Critical: row (0 when named)
     std::optional<std::string> name;  // List, Critical: the row showing this name
     std::string text() const;         // as a recipe writes it
     friend bool operator==(const Cell&, const Cell&) = default;
@@ -58,23 +58,33 @@ struct Cell {
 struct Answer {
     enum class Kind { Yes, No, Ok, Text, Cancel, File, Split, Abort };
     Kind kind = Kind::Ok;
-    std::string text;        // Text: the typed text; File: the path as written
-    int primary = 0;         // Split: the primary count
-    int secondary = 0;       // Split: the secondary location (0: none)
-    int secondaryCount = 0;  // Split: its count
-    int line = 0;            // where it was queued
+    std::string text;              // Text: the typed text; File: the path as written
+    int primary = 0;               // Split: the primary count
+    int secondary = 0;             // Split: the secondary location (0: none)
+    int secondaryCount = 0;        // Split: its count
+    int line = 0;                  // where it was queued
     std::string describe() const;  // as a recipe writes it, e.g. `text "Hunter"`
     friend bool operator==(const Answer&, const Answer&) = default;
 };
 
 struct Command {
-    enum class Kind { Scroll, Click, Menu, DoubleClick, Popup, Answer, StateMenu, StatePopup, Dump };
+    enum class Kind {
+        Scroll,
+        Click,
+        Menu,
+        DoubleClick,
+        Popup,
+        Answer,
+        StateMenu,
+        StatePopup,
+        Dump
+    };
     Kind kind = Kind::Dump;
     int line = 0;
-    Control control;                    // Scroll, Click: as written
+    Control control;                                   // Scroll, Click: as written
     ScrollControl scroll = ScrollControl::MechWeight;  // Scroll
-    int position = 0;                   // Scroll: the armor position of v_armor(P)
-    int value = 0;                      // Scroll
+    int position = 0;                                  // Scroll: the armor position of v_armor(P)
+    int value = 0;                                     // Scroll
     std::vector<std::string> captions;  // Menu, StateMenu: the path; Popup: one caption;
                                         // Dump: the parts asked for (none: everything)
     Cell cell;                          // DoubleClick, Popup, StatePopup

@@ -16,7 +16,9 @@ namespace tarvex::recipe {
 
 namespace {
 
-std::string quoteForMessage(const std::string& s) { return "\"" + s + "\""; }
+std::string quoteForMessage(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string joinedPath(const std::vector<std::string>& captions, std::size_t count) {
     std::string out;
@@ -38,7 +40,8 @@ bool isMenuBarCaption(const std::string& caption) {
 
 std::string menuBarList() {
     std::string out;
-    for (const std::string& c : menuBarCaptions()) out += (out.empty() ? "" : ", ") + quoteForMessage(c);
+    for (const std::string& c : menuBarCaptions())
+        out += (out.empty() ? "" : ", ") + quoteForMessage(c);
     return out;
 }
 
@@ -50,15 +53,33 @@ Runner::Runner(Editor& editor, ScriptedHost& host, std::ostream& out)
 void Runner::execute(const Command& c) {
     host_.setLine(c.line);
     switch (c.kind) {
-        case Command::Kind::Scroll: scrollTo(c); return;
-        case Command::Kind::Click: click(c); return;
-        case Command::Kind::Menu: menu(c); return;
-        case Command::Kind::DoubleClick: doubleClick(c); return;
-        case Command::Kind::Popup: popup(c); return;
-        case Command::Kind::Answer: host_.queue(c.answer); return;
-        case Command::Kind::StateMenu: stateMenu(c); return;
-        case Command::Kind::StatePopup: statePopup(c); return;
-        case Command::Kind::Dump: dump(c); return;
+        case Command::Kind::Scroll:
+            scrollTo(c);
+            return;
+        case Command::Kind::Click:
+            click(c);
+            return;
+        case Command::Kind::Menu:
+            menu(c);
+            return;
+        case Command::Kind::DoubleClick:
+            doubleClick(c);
+            return;
+        case Command::Kind::Popup:
+            popup(c);
+            return;
+        case Command::Kind::Answer:
+            host_.queue(c.answer);
+            return;
+        case Command::Kind::StateMenu:
+            stateMenu(c);
+            return;
+        case Command::Kind::StatePopup:
+            statePopup(c);
+            return;
+        case Command::Kind::Dump:
+            dump(c);
+            return;
     }
 }
 
@@ -157,29 +178,32 @@ int Runner::findNamedRow(ScrollControl bar, int pageRows, const std::string& nam
                                     quoteForMessage(name));
     }
     int target = original;
-    if (found <= original) target = found - 1;
-    else if (found > original + pageRows) target = found - pageRows;
+    if (found <= original)
+        target = found - 1;
+    else if (found > original + pageRows)
+        target = found - pageRows;
     scroll(editor_, bar, target);
     return found - tarvex::scrollBar(editor_, bar).value;
 }
 
 tarvex::Cell Runner::windowCell(const recipe::Cell& cell, int line) {
     switch (cell.kind) {
-        case recipe::Cell::Kind::Armor: return tarvex::Cell::armor();
+        case recipe::Cell::Kind::Armor:
+            return tarvex::Cell::armor();
         case recipe::Cell::Kind::Slot: {
             const int shown = editor_.window.shownLocation;
             if (cell.location != shown)
-                throw RecipeError(line, cell.text() + " is not on screen: " +
-                                            locationCaption(editor_.design, shown) +
-                                            " is shown; click p_layout(" +
-                                            std::to_string(cell.location) + ") first");
+                throw RecipeError(
+                    line,
+                    cell.text() + " is not on screen: " + locationCaption(editor_.design, shown) +
+                        " is shown; click p_layout(" + std::to_string(cell.location) + ") first");
             if (!slotCellShown(editor_.design, cell.location, cell.number))
                 throw RecipeError(line, cell.text() + " has no cell on screen");
             return tarvex::Cell::slot(cell.location, cell.number);
         }
         case recipe::Cell::Kind::List: {
-            const int k = cell.name ? findNamedRow(ScrollControl::ListBox, listPanelRows, *cell.name,
-                                                   true, line)
+            const int k = cell.name ? findNamedRow(ScrollControl::ListBox, listPanelRows,
+                                                   *cell.name, true, line)
                                     : cell.number;
             return tarvex::Cell::listRow(k);
         }
@@ -195,13 +219,21 @@ tarvex::Cell Runner::windowCell(const recipe::Cell& cell, int line) {
 
 void Runner::doubleClick(const Command& c) {
     if (c.cell.kind == recipe::Cell::Kind::Armor)
-        throw RecipeError(c.line, "a double-click on the armor panel does nothing; use popup armor");
+        throw RecipeError(c.line,
+                          "a double-click on the armor panel does nothing; use popup armor");
     const tarvex::Cell cell = windowCell(c.cell, c.line);
     switch (cell.kind) {
-        case CellKind::Slot: doubleClickSlot(editor_, cell.location, cell.index); return;
-        case CellKind::ListRow: doubleClickListRow(editor_, cell.index); return;
-        case CellKind::CriticalRow: doubleClickCriticalRow(editor_, cell.index); return;
-        case CellKind::Armor: return;
+        case CellKind::Slot:
+            doubleClickSlot(editor_, cell.location, cell.index);
+            return;
+        case CellKind::ListRow:
+            doubleClickListRow(editor_, cell.index);
+            return;
+        case CellKind::CriticalRow:
+            doubleClickCriticalRow(editor_, cell.index);
+            return;
+        case CellKind::Armor:
+            return;
     }
 }
 
@@ -213,11 +245,14 @@ void Runner::popup(const Command& c) {
     const MenuItem* item = itemByCaption(menu->items, caption);
     std::string wrong;
     if (!item || item->isSeparator())
-        wrong = "the pop-up " + quoteForMessage(menu->caption) + " has no item " + quoteForMessage(caption);
+        wrong = "the pop-up " + quoteForMessage(menu->caption) + " has no item " +
+                quoteForMessage(caption);
     else if (!item->visible)
-        wrong = quoteForMessage(caption) + " of the pop-up " + quoteForMessage(menu->caption) + " is hidden";
+        wrong = quoteForMessage(caption) + " of the pop-up " + quoteForMessage(menu->caption) +
+                " is hidden";
     else if (!item->enabled)
-        wrong = quoteForMessage(caption) + " of the pop-up " + quoteForMessage(menu->caption) + " is disabled";
+        wrong = quoteForMessage(caption) + " of the pop-up " + quoteForMessage(menu->caption) +
+                " is disabled";
     if (!wrong.empty()) {
         endPopup(editor_);
         throw RecipeError(c.line, wrong);
@@ -358,8 +393,8 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     std::ifstream file(*recipePath);
     if (!file) {
-        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": "
-            << std::strerror(errno) << '\n';
+        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": " << std::strerror(errno)
+            << '\n';
         return status::unreadable;
     }
     return runRecipe(file, *folder, out, err);

@@ -44,7 +44,8 @@ private:
     // The window cell a recipe cell stands for; a named row is scrolled into view
     // first. A slot cell must be on screen (its location shown) and exist.
     tarvex::Cell windowCell(const recipe::Cell& cell, int line);
-    int findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists, int line);
+    int findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists,
+                     int line);
 
     Editor& editor_;
     ScriptedHost& host_;

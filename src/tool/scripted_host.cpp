@@ -9,14 +9,22 @@ namespace {
 
 const char* kindWord(Answer::Kind kind) {
     switch (kind) {
-        case Answer::Kind::Yes: return "yes";
-        case Answer::Kind::No: return "no";
-        case Answer::Kind::Ok: return "ok";
-        case Answer::Kind::Text: return "text";
-        case Answer::Kind::Cancel: return "cancel";
-        case Answer::Kind::File: return "file";
-        case Answer::Kind::Split: return "split";
-        case Answer::Kind::Abort: return "abort";
+        case Answer::Kind::Yes:
+            return "yes";
+        case Answer::Kind::No:
+            return "no";
+        case Answer::Kind::Ok:
+            return "ok";
+        case Answer::Kind::Text:
+            return "text";
+        case Answer::Kind::Cancel:
+            return "cancel";
+        case Answer::Kind::File:
+            return "file";
+        case Answer::Kind::Split:
+            return "split";
+        case Answer::Kind::Abort:
+            return "abort";
     }
     return "";
 }
@@ -61,8 +69,9 @@ std::optional<Answer> ScriptedHost::take(std::initializer_list<Answer::Kind> kin
     }
     std::string takes;
     for (Answer::Kind k : kinds) takes += std::string(takes.empty() ? "" : ", ") + kindWord(k);
-    throw RecipeError(line_, "the " + dialog + " takes " + takes + ", but the answer queued at line " +
-                                 std::to_string(next.line) + " is " + next.describe());
+    throw RecipeError(line_, "the " + dialog + " takes " + takes +
+                                 ", but the answer queued at line " + std::to_string(next.line) +
+                                 " is " + next.describe());
 }
 
 void ScriptedHost::message(const std::string& text, const std::string& title) {
@@ -79,8 +88,8 @@ void ScriptedHost::message(const std::string& text, const std::string& title) {
 
 bool ScriptedHost::confirm(const std::string& text) {
     const std::string title = "WARNING!";
-    const auto answer = take({Answer::Kind::Yes, Answer::Kind::No},
-                             "confirmation \"" + oneLine(text) + "\"");
+    const auto answer =
+        take({Answer::Kind::Yes, Answer::Kind::No}, "confirmation \"" + oneLine(text) + "\"");
     const bool yes = answer && answer->kind == Answer::Kind::Yes;
     out_ << "confirm " << title << ": " << oneLine(text) << " -> " << (yes ? "yes" : "no") << '\n';
     return yes;
@@ -88,8 +97,8 @@ bool ScriptedHost::confirm(const std::string& text) {
 
 std::string ScriptedHost::askText(const std::string& prompt, const std::string& title,
                                   const std::string&) {
-    const auto answer = take({Answer::Kind::Text, Answer::Kind::Cancel},
-                             "input box \"" + oneLine(title) + "\"");
+    const auto answer =
+        take({Answer::Kind::Text, Answer::Kind::Cancel}, "input box \"" + oneLine(title) + "\"");
     out_ << "input " << title << ": " << oneLine(prompt) << " -> ";
     if (answer && answer->kind == Answer::Kind::Text) {
         out_ << quotedAnswer(answer->text) << '\n';
@@ -100,8 +109,9 @@ std::string ScriptedHost::askText(const std::string& prompt, const std::string& 
     return {};
 }
 
-std::optional<std::filesystem::path> ScriptedHost::chooseOpenFile(
-    const std::string& title, const std::vector<std::string>&, const std::filesystem::path&) {
+std::optional<std::filesystem::path> ScriptedHost::chooseOpenFile(const std::string& title,
+                                                                  const std::vector<std::string>&,
+                                                                  const std::filesystem::path&) {
     const auto answer = take({Answer::Kind::File, Answer::Kind::Cancel},
                              "open-file dialog \"" + oneLine(title) + "\"");
     out_ << "open " << title << " -> ";
@@ -115,8 +125,8 @@ std::optional<std::filesystem::path> ScriptedHost::chooseOpenFile(
 }
 
 void ScriptedHost::chooseSplit(PlacementRequest& request) {
-    const auto answer = take({Answer::Kind::Split, Answer::Kind::Abort},
-                             "Multiple Area Installation dialog");
+    const auto answer =
+        take({Answer::Kind::Split, Answer::Kind::Abort}, "Multiple Area Installation dialog");
     if (answer && answer->kind == Answer::Kind::Split) {
         splitSteps(*answer, request);
         out_ << "split -> " << answer->describe().substr(6) << '\n';
@@ -136,15 +146,20 @@ void ScriptedHost::splitSteps(const Answer& answer, PlacementRequest& request) {
     const Bounded& primary = dialog.primaryCount();
     if (answer.primary < primary.min || answer.primary > primary.max)
         throw RecipeError(line_, "the primary count of the Multiple Area Installation runs " +
-                                     std::to_string(primary.min) + ".." + std::to_string(primary.max) +
-                                     ", not " + std::to_string(answer.primary) + where);
+                                     std::to_string(primary.min) + ".." +
+                                     std::to_string(primary.max) + ", not " +
+                                     std::to_string(answer.primary) + where);
     dialog.setPrimaryCount(answer.primary);
     if (answer.secondary != 0) {
-        const std::string button = "the " + std::string(locationShortCodes[answer.secondary]) + " button";
-        if (!MultiAreaDialog::hasButton(answer.secondary) || !dialog.buttonVisible(answer.secondary))
-            throw RecipeError(line_, "the Multiple Area Installation shows no " + button.substr(4) + where);
+        const std::string button =
+            "the " + std::string(locationShortCodes[answer.secondary]) + " button";
+        if (!MultiAreaDialog::hasButton(answer.secondary) ||
+            !dialog.buttonVisible(answer.secondary))
+            throw RecipeError(
+                line_, "the Multiple Area Installation shows no " + button.substr(4) + where);
         if (!dialog.buttonEnabled(answer.secondary))
-            throw RecipeError(line_, button + " of the Multiple Area Installation is disabled" + where);
+            throw RecipeError(line_,
+                              button + " of the Multiple Area Installation is disabled" + where);
         dialog.chooseSecondary(answer.secondary);
         const Bounded& secondary = dialog.secondaryCount();
         if (answer.secondaryCount < secondary.min || answer.secondaryCount > secondary.max)
@@ -157,8 +172,9 @@ void ScriptedHost::splitSteps(const Answer& answer, PlacementRequest& request) {
     if (!dialog.confirmEnabled())
         throw RecipeError(line_, "Confirm of the Multiple Area Installation is disabled: " +
                                      std::to_string(dialog.primaryCount().value) + " + " +
-                                     std::to_string(dialog.secondaryCount().value) + " is not the " +
-                                     std::to_string(dialog.needed()) + " criticals needed" + where);
+                                     std::to_string(dialog.secondaryCount().value) +
+                                     " is not the " + std::to_string(dialog.needed()) +
+                                     " criticals needed" + where);
     dialog.confirm(request);
 }
 

@@ -32,9 +32,9 @@ public:
     bool confirm(const std::string& text) override;
     std::string askText(const std::string& prompt, const std::string& title,
                         const std::string& proposed) override;
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
-                                                        const std::vector<std::string>& filters,
-                                                        const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseOpenFile(
+        const std::string& title, const std::vector<std::string>& filters,
+        const std::filesystem::path& folder) override;
     void chooseSplit(PlacementRequest& request) override;
     void setBusy(bool) override {}
 
@@ -44,7 +44,8 @@ protected:
 private:
     // The next answer when it is one of the kinds this dialog takes; nothing when the
     // queue is empty; a recipe error when the next answer is meant for another dialog.
-    std::optional<Answer> take(std::initializer_list<Answer::Kind> kinds, const std::string& dialog);
+    std::optional<Answer> take(std::initializer_list<Answer::Kind> kinds,
+                               const std::string& dialog);
     void splitSteps(const Answer& answer, PlacementRequest& request);
 
     std::ostream& out_;

@@ -196,7 +196,8 @@ json::Value stateDump(const Editor& editor) {
     Value labels = Value::object();
     for (int c = summary::total; c <= summary::remaining; ++c) {
         shownSummary.set(std::to_string(c), formatFixed2(d.tonnage[c]));
-        labels.set(std::to_string(c), c == summary::remaining ? remainingLabel(d) : categoryLabels[c]);
+        labels.set(std::to_string(c),
+                   c == summary::remaining ? remainingLabel(d) : categoryLabels[c]);
     }
     out.set("summary", std::move(shownSummary));
     out.set("summaryLabels", std::move(labels));
@@ -214,8 +215,8 @@ json::Value stateDump(const Editor& editor) {
     return out;
 }
 
-std::optional<json::Value> dumpParts(const json::Value& whole, const std::vector<std::string>& paths,
-                                     std::string& missing) {
+std::optional<json::Value> dumpParts(const json::Value& whole,
+                                     const std::vector<std::string>& paths, std::string& missing) {
     Value out = Value::object();
     for (const std::string& path : paths) {
         const Value* at = &whole;
@@ -228,8 +229,8 @@ std::optional<json::Value> dumpParts(const json::Value& whole, const std::vector
             } else if (at->kind() == Value::Kind::Array) {
                 std::size_t index = 0;
                 const auto r = std::from_chars(key.data(), key.data() + key.size(), index);
-                const bool ok = r.ec == std::errc{} && r.ptr == key.data() + key.size() && index >= 1 &&
-                                index <= at->size();
+                const bool ok = r.ec == std::errc{} && r.ptr == key.data() + key.size() &&
+                                index >= 1 && index <= at->size();
                 at = ok ? &(*at)[index - 1] : nullptr;
             } else {
                 at = nullptr;

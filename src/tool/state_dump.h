@@ -18,8 +18,8 @@ json::Value stateDump(const Editor& editor);
 // The parts of a dump named by paths of keys ("summary", "grid.3.slots.11"; array
 // elements numbered from 1), as one object keyed by the paths. Nothing when a path
 // names nothing; `missing` then holds that path.
-std::optional<json::Value> dumpParts(const json::Value& whole, const std::vector<std::string>& paths,
-                                     std::string& missing);
+std::optional<json::Value> dumpParts(const json::Value& whole,
+                                     const std::vector<std::string>& paths, std::string& missing);
 
 // The items of an opened menu as the recipe command `state` prints them:
 // {"menu":[path...],"items":[{"caption":..,"enabled":..,"checked":..},...]}.

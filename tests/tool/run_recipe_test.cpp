@@ -1,0 +1,258 @@
+#include "tool/run_recipe.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/test_support.h"
+#include "tool/json.h"
+#include "tool/tool_support.h"
+
+namespace tarvex::test {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::string& recipe, const std::filesystem::path& folder = programFolder()) {
+    std::istringstream in(recipe);
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome o;
+    o.status = recipe::runRecipe(in, folder, out, err);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+}
+
+// The last line printed, read as JSON.
+json::Value lastJson(const Outcome& o) {
+    const std::string text = o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1);
+    auto v = json::Value::parse(text);
+    if (!v) ADD_FAILURE() << "not JSON: " << text;
+    return v ? *v : json::Value();
+}
+
+// Fills the left torso with an AC/20 (ten criticals) so the split dialog opens.
+const std::string acTwentyIntoLeftTorso =
+    "click o_list_type(2)\n"
+    "dblclick list \"AC/20\"\n"
+    "click p_layout(2)\n";
+
+TEST(RunRecipe, StepsTheWindowStopsAtAMistakeAndNamesItsLine) {
+    struct Case {
+        std::string recipe;
+        std::string error;  // standard error, exactly
+    };
+    const std::vector<Case> cases{
+        {"\n# comment\nscroll v_walk x\ndump\n",
+         "recipe:3: the value \"x\" is not a whole number\n"},
+        {"menu \"&File\" \"&Save Mech\"\n", "recipe:1: \"&File\" \"&Save Mech\" is disabled\n"},
+        {"menu \"&File\" \"&Sav Mech\"\n", "recipe:1: \"&File\" has no item \"&Sav Mech\"\n"},
+        {"menu \"&Mech Type\" \"&Turrets\"\n",
+         "recipe:1: \"&Mech Type\" \"&Turrets\" opens a submenu; name one of its items\n"},
+        {"menu \"Layout\" \"&Remove\"\n",
+         "recipe:1: the menu bar has no menu \"Layout\"; one of \"&File\", \"&Edit\", \"&Mech "
+         "Type\", "
+         "\"&Cockpit\", \"&Internal\", \"E&ngine\", \"&Jump Jets\", \"&Heat Sinks\", \"&Armor\", "
+         "\"&Help\"\n"},
+        {"popup slot HD 4 \"&Uninstall\"\n", "recipe:1: no pop-up opens on slot HD 4\n"},
+        {"popup slot HD 3 \"&Remove\"\n",
+         "recipe:1: \"&Remove\" of the pop-up \"Layout\" is disabled\n"},
+        {"dblclick slot CT 11\n",
+         "recipe:1: slot CT 11 is not on screen: Head is shown; click p_layout(3) first\n"},
+        {"dblclick slot HD 7\n", "recipe:1: slot HD 7 has no cell on screen\n"},
+        {"dblclick list \"Gauss Rifle\"\n",
+         "recipe:1: no row of the lists panel shows \"Gauss Rifle\"\n"},
+        {"scroll v_jump_boosters 3\n", "recipe:1: v_jump_boosters is hidden\n"},
+        {"dump design.nothing\n", "recipe:1: the dump has no part \"design.nothing\"\n"},
+        {"answer yes\ndump summary.0\n",
+         "recipe:1: the answer yes was never used: no dialog that takes it opened after it\n"},
+        // A queued answer meant for another kind of dialog is a mistake where the dialog opens.
+        {"dblclick list 1\nanswer text \"Hunter\"\nmenu \"&Edit\" \"Remove All Items\"\n",
+         "recipe:3: the confirmation \"You are about to remove all weapons and equipment from this "
+         "mech frame!! Are you sure you wish to do this? (Armor, Tonnage, Movement, Heat sinks, "
+         "and "
+         "all menu options will remain unchanged.)\" takes yes, no, but the answer queued at line "
+         "2 "
+         "is text \"Hunter\"\n"},
+        // The split dialog is worked step by step: a disabled button, an impossible count or a
+        // Confirm that would not press stops the recipe.
+        {acTwentyIntoLeftTorso + "answer split 8 RT 2\ndblclick critical \"AC/20\"\n",
+         "recipe:5: the RT button of the Multiple Area Installation is disabled (answer queued at "
+         "line 4)\n"},
+        {acTwentyIntoLeftTorso + "answer split 11\ndblclick critical \"AC/20\"\n",
+         "recipe:5: the primary count of the Multiple Area Installation runs 0..10, not 11 (answer "
+         "queued at line 4)\n"},
+        {acTwentyIntoLeftTorso + "answer split 8 CT 3\ndblclick critical \"AC/20\"\n",
+         "recipe:5: the secondary count of the Multiple Area Installation runs 0..2, not 3 (answer "
+         "queued at line 4)\n"},
+        {acTwentyIntoLeftTorso + "answer split 7 CT 2\ndblclick critical \"AC/20\"\n",
+         "recipe:5: Confirm of the Multiple Area Installation is disabled: 7 + 2 is not the 10 "
+         "criticals needed (answer queued at line 4)\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.recipe);
+        EXPECT_EQ(o.status, recipe::status::recipeError) << c.recipe;
+        EXPECT_EQ(o.err, c.error) << c.recipe;
+    }
+}
+
+TEST(RunRecipe, DialogsPrintOneLineEachAndTakeTheirDefaultWithoutAnAnswer) {
+    const Outcome o = run(acTwentyIntoLeftTorso +
+                          "dblclick critical \"AC/20\"\n"  // no answer: the dialog aborts
+                          "dump design.unplacedList.11\n"
+                          "answer ok\n"  // used up by the refusal below
+                          "click p_layout(1)\n"
+                          "dblclick critical \"AC/20\"\n"
+                          "answer split 10\n"
+                          "click p_layout(2)\n"
+                          "dblclick critical \"AC/20\"\n"
+                          "dump grid.2.slots.10 window.criticalRows.11\n");
+    EXPECT_EQ(o.status, recipe::status::done) << o.err;
+    EXPECT_EQ(o.out,
+              "split -> abort\n"
+              "{\"design.unplacedList.11\":[1,2,4,1]}\n"
+              "message Tarvex: Not enough room to install that item in that location!\n"
+              "split -> 10\n"
+              "{\"grid.2.slots.10\":{\"techBase\":1,\"listType\":2,\"content\":4,\"mountedRow\":1,"
+              "\"flags\":0,\"text\":\"AC/20\",\"style\":1},\"window.criticalRows.11\":"
+              "{\"cells\":[\"\",\"\",\"\"],\"colour\":\"normal\"}}\n");
+}
+
+TEST(RunRecipe, NamedRowsScrollIntoViewOnlyWhenNeeded) {
+    // The Inner Sphere energy list has twelve items; the Flamer is the last.
+    const Outcome o =
+        run("dblclick list \"Flamer\"\n"
+            "dump window.listScroll design.mountedList\n"
+            "dblclick list \"ER PPC\"\n"  // row 8 of the list shows it at scroll 3
+            "dump window.listScroll\n"
+            "dblclick list \"Small Laser\"\n"  // first item: back to the top
+            "dump window.listScroll design.mountedList\n");
+    EXPECT_EQ(o.status, recipe::status::done) << o.err;
+    EXPECT_EQ(o.out,
+              "{\"window.listScroll\":{\"value\":3,\"max\":3},\"design.mountedList\":[[1,1,12]]}\n"
+              "{\"window.listScroll\":{\"value\":3,\"max\":3}}\n"
+              "{\"window.listScroll\":{\"value\":0,\"max\":3},\"design.mountedList\":[[1,1,12],"
+              "[1,1,11],[1,1,1]]}\n");
+}
+
+TEST(RunRecipe, StatePrintsMenusAfterTheirOpeningStep) {
+    const Outcome o =
+        run("state \"&Heat Sinks\"\n"
+            "state \"&Mech Type\" \"&Turrets\"\n"
+            "state popup slot HD 4\n"
+            "state popup armor\n");
+    ASSERT_EQ(o.status, recipe::status::done) << o.err;
+    std::istringstream lines(o.out);
+    std::string heatSinks, turrets, empty, armor;
+    std::getline(lines, heatSinks);
+    std::getline(lines, turrets);
+    std::getline(lines, empty);
+    std::getline(lines, armor);
+    // The opening step offers Laser heat sinks only to a Clan design.
+    EXPECT_EQ(heatSinks, R"({"menu":["&Heat Sinks"],"items":[)"
+                         R"({"caption":"&Standard","enabled":true,"checked":true},)"
+                         R"({"caption":"&Double","enabled":true,"checked":false},)"
+                         R"({"caption":"&Compact","enabled":true,"checked":false},)"
+                         R"({"caption":"&Laser","enabled":false,"checked":false}]})");
+
+    const auto submenu = json::Value::parse(turrets);
+    ASSERT_TRUE(submenu);
+    EXPECT_EQ((*submenu)["menu"].dump(), R"(["&Mech Type","&Turrets"])");
+    const char* captions[] = {"&None", "&Head Turret", "&Left Torso", "&Right Torso",
+                              "&Both Torsos"};
+    ASSERT_EQ((*submenu)["items"].size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ((*submenu)["items"][i]["caption"].asString(), captions[i]);
+        EXPECT_EQ((*submenu)["items"][i]["checked"].asBool(), i == 0);
+    }
+
+    EXPECT_EQ(empty, "null");  // an empty slot opens no pop-up
+    const auto menu = json::Value::parse(armor);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ((*menu)["menu"][0].asString(), "Armor List");
+    EXPECT_EQ((*menu)["items"][4]["caption"].asString(), "Lock Armor (Left/Right)");
+    EXPECT_TRUE((*menu)["items"][4]["checked"].asBool());
+}
+
+TEST(RunRecipe, PopupCommandsActOnTheRowUnderTheMouse) {
+    const Outcome o =
+        run("dblclick list \"Medium Laser\"\n"
+            "click p_layout(3)\n"
+            "popup critical \"Medium Laser\" \"&Install\"\n"
+            "popup slot CT 11 \"&Remove\"\n"
+            "dump design.mountedCount window.criticalRows.11 grid.3.slots.11 summary.8\n");
+    EXPECT_EQ(o.status, recipe::status::done) << o.err;
+    const json::Value v = lastJson(o);
+    EXPECT_EQ(v["design.mountedCount"].asInt(), 0);
+    EXPECT_EQ(v["window.criticalRows.11"]["cells"][0].asString(), "");
+    EXPECT_EQ(v["grid.3.slots.11"]["content"].asInt(), 0);
+    EXPECT_EQ(v["summary.8"].asString(), "0.00");
+}
+
+TEST(RunRecipe, DatabaseProblemsEndTheRunBeforeAnyWindow) {
+    ScratchFolder empty;
+    const Outcome o = run("dump\n", empty.path());
+    EXPECT_EQ(o.status, recipe::status::unreadable);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "Error: File not found ... program halted.\n");
+}
+
+TEST(RunRecipe, AHaltingRuleEndsTheRunWithItsText) {
+    ScratchFolder folder;
+    folder.holdDatabase();  // mechdata.bin but no mechdata.sav for the conversion
+    const Outcome o = run("dump summary.0\nclick cb_upgrade\ndump\n", folder.path());
+    EXPECT_EQ(o.status, recipe::status::halted);
+    EXPECT_EQ(o.out, "{\"summary.0\":\"5.00\"}\n");
+    EXPECT_EQ(o.err, "Error: File not found ... program halted.\n");
+}
+
+TEST(ToolCommandLine, UsageExitStatusAndTheRecipeFile) {
+    const std::string folder = "--folder " + shellQuoted(programFolder().string());
+    const ToolRun help = runTool("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("run RECIPE [--folder DIR]"), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const ToolRun runHelp = runTool("run --help");
+    EXPECT_EQ(runHelp.status, 0);
+    EXPECT_EQ(runHelp.out, recipe::runUsage);
+
+    for (const char* wrong :
+         {"frobnicate", "run", "run --frob x", "run a.recipe b.recipe", "run - --folder"}) {
+        const ToolRun r = runTool(wrong);
+        EXPECT_EQ(r.status, 2) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+        EXPECT_NE(r.err.find("Usage: tarvex-tool"), std::string::npos) << wrong << ": " << r.err;
+    }
+
+    const ToolRun missing = runTool("run /nonexistent/journey.recipe " + folder);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+              "tarvex-tool: cannot read the recipe /nonexistent/journey.recipe: No such file or "
+              "directory\n");
+
+    ScratchFolder scratch;
+    scratch.write("journey.recipe",
+                  "scroll v_mech_weight 23 # moves in fives\ndump design.mechWeight\n");
+    const std::string path = shellQuoted((scratch.path() / "journey.recipe").string());
+    const ToolRun fromFile = runTool("run " + path + " " + folder);
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    const ToolRun fromInput =
+        runTool("run - " + folder, "scroll v_mech_weight 23\ndump design.mechWeight\n");
+    EXPECT_EQ(fromInput.out, fromFile.out);
+    EXPECT_EQ(fromFile.out.rfind("{\"design.mechWeight\":", 0), 0u) << fromFile.out;
+
+    const ToolRun broken = runTool("run - " + folder, "dump\nscroll v_walk\n");
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.err, "recipe:2: write it as: scroll CONTROL VALUE\n");
+    EXPECT_EQ(std::count(broken.out.begin(), broken.out.end(), '\n'), 1)
+        << "the dump before it ran";
+}
+
+}  // namespace
+}  // namespace tarvex::test
