@@ -51,7 +51,16 @@ Runner::Runner(Editor& editor, ScriptedHost& host, std::ostream& out)
     : editor_(editor), host_(host), out_(out) {}
 
 void Runner::execute(const Command& c) {
+    if (closedAt_ != 0)
+        throw RecipeError(c.line, "the window was closed by \"&Exit\" at line " +
+                                      std::to_string(closedAt_) + "; nothing can follow");
     host_.setLine(c.line);
+    run(c);
+    // A confirmed "&Exit" closes the window and so ends the program.
+    if (!editor_.window.visible) closedAt_ = c.line;
+}
+
+void Runner::run(const Command& c) {
     switch (c.kind) {
         case Command::Kind::Scroll:
             scrollTo(c);
@@ -301,6 +310,9 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
         table = loadEquipmentTable(folder, host);
     } catch (const ProgramHalted&) {
         return status::unreadable;
+    } catch (const std::exception& error) {
+        err << "tarvex-tool: the equipment database could not be read: " << error.what() << '\n';
+        return status::unreadable;
     }
     host.setStartingUp(false);
 
@@ -331,6 +343,14 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     } catch (const ProgramHalted&) {
         // The host has shown the halting text on standard error.
         out.flush();
+        return status::halted;
+    } catch (const std::exception& error) {
+        // A fault of the program itself ends the run as it ends the window: with the text,
+        // and no further step on a design in an unknown state.
+        try {
+            host.halt(std::string("Internal error: ") + error.what() + "  Program Halted.");
+        } catch (const ProgramHalted&) {
+        }
         return status::halted;
     }
     out.flush();

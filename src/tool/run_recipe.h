@@ -31,7 +31,11 @@ public:
     // After the last line: an answer no dialog used is a mistake in the recipe.
     void finish();
 
+    // The line whose command closed the window; 0 while it is open.
+    int closedAt() const { return closedAt_; }
+
 private:
+    void run(const Command& c);
     void scrollTo(const Command& c);
     void click(const Command& c);
     void menu(const Command& c);
@@ -50,6 +54,7 @@ private:
     Editor& editor_;
     ScriptedHost& host_;
     std::ostream& out_;
+    int closedAt_ = 0;
 };
 
 // `tarvex-tool run RECIPE [--folder DIR]`: starts as the program does over DIR, runs
