@@ -1,6 +1,7 @@
 // Every event of the window reaches its operation: each case does what a user does
 // and looks at the design afterwards.
 
+#include <filesystem>
 #include <functional>
 
 #include "ui/ui_support.h"
@@ -466,6 +467,23 @@ TEST(Routing, PopupCommands) {
              EXPECT_EQ(f.design.unplaced.size(), 10);
          }},
     });
+}
+
+TEST(Routing, UpgradeButtonConvertsTheTextDatabaseInTheProgramFolder) {
+    Fixture f;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "tarvex_ui_upgrade_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(sourceFolder() / "data" / "mechdata.sav", folder / "mechdata.sav");
+    f.editor.programFolder = folder;
+
+    clickUpgrade(f.editor);
+
+    EXPECT_TRUE(std::filesystem::exists(folder / "mechdata.bin"));
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].rfind("File Saved", 0), 0u) << f.host.messages[0];
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
