@@ -38,7 +38,9 @@ TEST(ArmorWeight, PointsAreDividedByTheTypeFactorRoundedAndCut) {
         {100, 7, 1, "6.25"},
         {100, 7, 2, "6.25"},
         {307, 1, 1, "19.18"},
-        // Half points round up: 3 / 1.2 = 2.5 -> 3 points; 53 / 1.06 = 50 exactly.
+        // Half points round up even where binary division lands a hair below the half:
+        // 14 / 1.12 = 12.5 -> 13 points, 3 / 1.2 = 2.5 -> 3; 53 / 1.06 = 50 exactly.
+        {14, 2, 1, "0.81"},
         {3, 2, 2, "0.18"},
         {53, 4, 1, "3.12"},
     };
