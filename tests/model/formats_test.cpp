@@ -17,7 +17,7 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
         {15.0, "15.00", "15", "15", "15"},
         {5.1666667, "5.17", "5.17", "5", "5"},
         {2.675, "2.68", "2.68", "3", "3"},
-        {0.25, "0.25", ".25", "", ""},
+        {0.25, "0.25", ".25", "", "0"},
         {1250000.0, "1250000.00", "1250000", "1250000", "1,250,000"},
         {-0.5, "-0.50", "-.5", "-1", "-1"},
         {0.004, "0.00", "", "", "0"},
@@ -25,10 +25,9 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
     for (const Case& c : cases) {
         EXPECT_EQ(formatFixed2(c.value), c.fixed2) << c.value;
         EXPECT_EQ(formatWeight(c.value), c.weight) << c.value;
-        if (c.value != 0.25) EXPECT_EQ(formatHash(c.value), c.hash) << c.value;
-        if (c.value != 0.25) EXPECT_EQ(formatThousands(c.value), c.thousands) << c.value;
+        EXPECT_EQ(formatHash(c.value), c.hash) << c.value;
+        EXPECT_EQ(formatThousands(c.value), c.thousands) << c.value;
     }
-    EXPECT_EQ(formatHash(0.25), "");
     EXPECT_EQ(formatThousands(999.0), "999");
     EXPECT_EQ(formatThousands(1000.0), "1,000");
 }
