@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
@@ -74,6 +75,9 @@ private slots:
     void tonnageBarUpdatesStructureArmorAndSummary();
     void totalTurnsRedOverTheTonnage();
     void armorBarRaisesWithTheUpArrowAndFollowsTheLock();
+    void miscellaneousInformationFollowsTheDesign();
+    void limbsFollowTheMechType();
+    void hiddenUpgradeButtonConvertsTheTextDatabase();
 };
 
 void MainWindowTest::windowKeepsItsLayoutSize() {
@@ -381,6 +385,77 @@ void MainWindowTest::armorBarRaisesWithTheUpArrowAndFollowsTheLock() {
     leftArm->moveTo(50);
     QCOMPARE(f.design.armor[5], 6);
     QCOMPARE(leftArm->modelValue(), 6);
+}
+
+void MainWindowTest::miscellaneousInformationFollowsTheDesign() {
+    WindowFixture f;
+    QCOMPARE(caption(f, "l_engine_rating"), QStringLiteral("Engine Rating:"));
+    QCOMPARE(caption(f, "d_battle_value"), QStringLiteral("n/a"));
+    QCOMPARE(caption(f, "d_mech_cost"), QStringLiteral("n/a"));
+    QVERIFY(!f.find("l_jump_boosters")->isVisible());
+    QVERIFY(!f.find("v_jump_boosters")->isVisible());
+    QVERIFY(!f.find("d_heat_qty")->isVisible());
+
+    // 85 tons at walk 5: a large engine.
+    f.find<ValueScrollBar>("v_mech_weight")->moveTo(85);
+    f.find<ValueScrollBar>("v_walk")->moveTo(5);
+    QCOMPARE(caption(f, "d_engine_rating"), QStringLiteral("425"));
+    QCOMPARE(caption(f, "l_engine_rating"), QStringLiteral("Large Engine Rating:"));
+    QCOMPARE(caption(f, "d_walk"), QStringLiteral("5"));
+    QCOMPARE(caption(f, "d_run"), QStringLiteral("8"));
+    QCOMPARE(caption(f, "d_weight(1)"), QStringLiteral("79.50"));
+
+    // Menu choices show and hide their figures.
+    auto choose = [&](const char* menuCaption, const char* item) {
+        QMenu* menu = openBarMenu(f, menuCaption);
+        menu->findChild<QAction*>(item)->trigger();
+        menu->hide();
+    };
+    choose("&Jump Jets", "m_mechanical");
+    QVERIFY(f.design.jumpSecondary);
+    QVERIFY(f.find("l_jump_boosters")->isVisible());
+    QVERIFY(f.find("v_jump_boosters")->isVisible());
+    choose("&Heat Sinks", "m_heat_sinks(2)");
+    QCOMPARE(f.design.heatSinkType, 2);
+    QVERIFY(f.find("d_heat_qty")->isVisible());
+    QCOMPARE(caption(f, "d_heat_qty"), QStringLiteral("(20)"));
+}
+
+void MainWindowTest::limbsFollowTheMechType() {
+    WindowFixture f;
+    QTest::mouseClick(f.find("p_layout(5)"), Qt::LeftButton);
+    // The design is set directly: the window only shows what the core holds.
+    f.design.mechType = 2;
+    f.state.shownLocation = loc::HD;
+    f.window->refresh();
+    for (const char* name : {"p_layout(5)", "p_layout(6)", "v_armor(5)", "d_armor(6)",
+                             "l_armor_pos(5)", "d_internal(6)"})
+        QVERIFY2(!f.find(name)->isVisible(), name);
+    QVERIFY(f.find("p_location(1)")->isVisible());
+    f.design.mechType = 3;
+    f.window->refresh();
+    QVERIFY(f.find("v_armor(5)")->isVisible());
+    QCOMPARE(caption(f, "p_layout(5)"), QStringLiteral("Left Front Leg"));
+    QCOMPARE(caption(f, "l_armor_pos(8)"), QStringLiteral(":    Right Back Leg  :"));
+    f.design.mechType = 1;
+    f.window->refresh();
+    QCOMPARE(caption(f, "l_armor_pos(5)"), QStringLiteral(":        Left Arm       :"));
+}
+
+void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {
+    WindowFixture f;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(TARVEX_SOURCE_DIR "/data/mechdata.sav"),
+                        folder.filePath("mechdata.sav")));
+    f.editor.programFolder = folder.path().toStdString();
+    auto* upgrade = f.find<QPushButton>("cb_upgrade");
+    QVERIFY(!upgrade->isVisible());
+    QCOMPARE(upgrade->text(), QStringLiteral("Upgrade"));
+    upgrade->click();
+    QVERIFY(QFileInfo(folder.filePath("mechdata.bin")).size() > 0);
+    QVERIFY(!f.host.messages.empty());
+    QVERIFY(f.window->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)
