@@ -113,7 +113,11 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
 
 void Panel3D::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton) {
+        // A quick second press of another button is still a press of its own.
+        emit pressed(event->button(), event->globalPosition().toPoint());
+        return;
+    }
     // The second press of a double-click is not a new press for the click.
     leftDown_ = false;
     emit doubleClicked();
