@@ -10,6 +10,7 @@
 
 #include "ui/qt/controls.h"
 #include "ui/qt/look.h"
+#include "ui/qt/qt_host.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
@@ -78,6 +79,7 @@ private slots:
     void miscellaneousInformationFollowsTheDesign();
     void limbsFollowTheMechType();
     void hiddenUpgradeButtonConvertsTheTextDatabase();
+    void haltingMessageEndsTheProgram();
 };
 
 void MainWindowTest::windowKeepsItsLayoutSize() {
@@ -456,6 +458,25 @@ void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {
     QVERIFY(QFileInfo(folder.filePath("mechdata.bin")).size() > 0);
     QVERIFY(!f.host.messages.empty());
     QVERIFY(f.window->isVisible());
+}
+
+void MainWindowTest::haltingMessageEndsTheProgram() {
+    WindowFixture f;
+    QTest::mouseDClick(f.find("d_list_box(1)"), Qt::LeftButton);
+    QCOMPARE(f.design.mounted.count, 1);
+    f.host.haltOnConfirm = true;
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        QMenu* edit = openBarMenu(f, "&Edit");
+        QAction* removeAll = edit->findChild<QAction*>("m_remove_all");
+        QVERIFY(removeAll->isEnabled());
+        removeAll->trigger();
+    });
+    QCOMPARE(loop.exec(), QtHost::haltedStatus);
+    QCOMPARE(f.host.halts.size(), std::size_t{1});
+    QVERIFY(!f.window->isVisible());
+    // Nothing ran past the halt.
+    QCOMPARE(f.design.mounted.count, 1);
 }
 
 QTEST_MAIN(MainWindowTest)

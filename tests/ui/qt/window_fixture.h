@@ -24,12 +24,14 @@ public:
     std::vector<std::string> messages;
     std::deque<bool> confirmAnswers;  // empty: No
     std::vector<std::string> halts;
+    bool haltOnConfirm = false;  // stands in for a rule that finds an inconsistency
 
     void message(const std::string& text, const std::string& = "Tarvex") override {
         messages.push_back(text);
     }
     bool confirm(const std::string& text) override {
         messages.push_back(text);
+        if (haltOnConfirm) halt("Critical Error while testing.  Program Halted.");
         if (confirmAnswers.empty()) return false;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();
