@@ -8,7 +8,6 @@ void newMech(Editor& editor) {}
 void loadMech(Editor& editor) {}
 void saveMech(Editor& editor) {}
 void printMech(Editor& editor) {}
-void exitProgram(Editor& editor) {}
 
 void calculateBattleValue(Editor& editor) {}
 void calculatePrice(Editor& editor) {}

@@ -14,7 +14,6 @@ void newMech(Editor& editor);
 void loadMech(Editor& editor);
 void saveMech(Editor& editor);
 void printMech(Editor& editor);
-void exitProgram(Editor& editor);
 
 // Edit menu ratings.
 void calculateBattleValue(Editor& editor);

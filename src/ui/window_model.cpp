@@ -19,6 +19,7 @@
 #include "options/jump_jets.h"
 #include "options/structure.h"
 #include "ui/menu_opening.h"
+#include "model/exit_command.h"
 #include "ui/unbuilt.h"
 
 namespace tarvex {
@@ -63,7 +64,7 @@ const std::vector<Route>& routes() {
         {"m_save", plain(unbuilt::saveMech)},
         {"m_printer_setup", plain([](Editor&) {})},
         {"m_print", plain(unbuilt::printMech)},
-        {"m_exit", plain(unbuilt::exitProgram)},
+        {"m_exit", plain(exitCommand)},
         // Edit.
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},

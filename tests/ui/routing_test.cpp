@@ -488,3 +488,23 @@ TEST(Routing, UpgradeButtonConvertsTheTextDatabaseInTheProgramFolder) {
 
 }  // namespace
 }  // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+TEST(Routing, ExitAsksAndClosesOnlyOnYes) {
+    for (const bool yes : {false, true}) {
+        Fixture f;
+        f.window.visible = true;
+        f.host.confirmAnswers.push_back(yes);
+        choose(f.editor, "&File", {"&Exit"});
+        ASSERT_EQ(f.host.confirmations.size(), 1u);
+        EXPECT_EQ(f.host.confirmations[0],
+                  "Are you sure you want to quit?  If you haven't saved the current mech, you "
+                  "will lose all work done to it!!");
+        EXPECT_EQ(f.window.visible, !yes);
+    }
+}
+
+}  // namespace
+}  // namespace tarvex::test
