@@ -69,6 +69,8 @@ TEST(RunRecipe, StepsTheWindowStopsAtAMistakeAndNamesItsLine) {
          "recipe:1: no row of the lists panel shows \"Gauss Rifle\"\n"},
         {"scroll v_jump_boosters 3\n", "recipe:1: v_jump_boosters is hidden\n"},
         {"dump design.nothing\n", "recipe:1: the dump has no part \"design.nothing\"\n"},
+        {"answer yes\nmenu \"&File\" \"&Exit\"\ndump\n",
+         "recipe:3: the window was closed by \"&Exit\" at line 2; nothing can follow\n"},
         {"answer yes\ndump summary.0\n",
          "recipe:1: the answer yes was never used: no dialog that takes it opened after it\n"},
         // A queued answer meant for another kind of dialog is a mistake where the dialog opens.
