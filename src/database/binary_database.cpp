@@ -1,5 +1,7 @@
 #include "database/binary_database.h"
 
+#include "database/table_reading.h"
+
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -23,6 +25,24 @@ std::string loadingMessageAt(int line) {
     return std::string(loadingMessage) + (line >= 0 ? " " : "") + std::to_string(line);
 }
 
+void failLoading(Host& host, const std::string& text) {
+    host.setBusy(false);
+    host.halt(text);
+}
+
+std::ifstream openDatabase(const std::filesystem::path& path, Host& host) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) failLoading(host, openingMessage);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const auto status = std::filesystem::status(path, ec);
+        failLoading(host, status.type() == std::filesystem::file_type::not_found
+                              ? fileNotFoundMessage
+                              : openingMessage);
+    }
+    return file;
+}
+
 bool priceFromSingle(float value, std::int32_t& price) {
     const double v = value;
     // Every single below 2^31 in magnitude rounds into the int32 range; NaN fails both tests.
@@ -40,10 +60,6 @@ bool priceFromSingle(float value, std::int32_t& price) {
 namespace {
 
 using namespace database;
-
-// Thrown inside the reader when the file ends early or holds a value the table cannot
-// take; turned into the loading message at the current line.
-struct Unreadable {};
 
 class ByteReader {
 public:
@@ -115,24 +131,6 @@ EquipmentRecord readRecord(ByteReader& in) {
     return r;
 }
 
-// The table of a sound header; anything else is unreadable at line 1.
-EquipmentTable tableFor(int bases, int lists, int items) {
-    if (bases != techBases || lists != listTypes || items < 0) throw Unreadable{};
-    return EquipmentTable(bases, lists, items);
-}
-
-[[noreturn]] void fail(Host& host, const std::string& text) {
-    host.setBusy(false);
-    host.halt(text);
-}
-
-// Which of the two opening messages a file that cannot be opened gets.
-std::string openingFailure(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return fileNotFoundMessage;
-    return openingMessage;
-}
 
 void putInteger(std::vector<unsigned char>& out, int value) {
     const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
@@ -198,36 +196,15 @@ EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Ho
     int line = 0;
     host.setBusy(true);
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) fail(host, openingMessage);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) fail(host, openingFailure(path));
+    std::ifstream file = openDatabase(path, host);
     line = 1;
 
     EquipmentTable table;
     try {
         ByteReader in(file);
-        const int bases = in.integer();
-        const int lists = in.integer();
-        const int items = in.integer();
-        table = tableFor(bases, lists, items);
-        for (int base = 1; base <= bases; ++base) {
-            for (int list = 1; list <= lists; ++list) {
-                ++line;
-                const int count = in.integer();
-                // A negative count would leave a list that is neither empty nor readable.
-                if (count < 0) throw Unreadable{};
-                table.at(base, list, 0).criticals = static_cast<std::int16_t>(count);
-                for (int item = 1; item <= count; ++item) {
-                    ++line;
-                    // A count above N fails at the first record the table cannot hold.
-                    if (item > items) throw Unreadable{};
-                    table.at(base, list, item) = readRecord(in);
-                }
-            }
-        }
+        table = readLists(in, line, [](ByteReader& r) { return readRecord(r); });
     } catch (const Unreadable&) {
-        fail(host, loadingMessageAt(line));
+        failLoading(host, loadingMessageAt(line));
     }
 
     host.setBusy(false);
@@ -245,13 +222,13 @@ void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::pat
 
     std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
     if (file == nullptr) {
-        fail(host, errno == ENOENT ? fileNotFoundMessage : openingMessage);
+        failLoading(host, errno == ENOENT ? fileNotFoundMessage : openingMessage);
     }
 
     const auto savingFailed = [&](const std::string& description) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        fail(host, savingMessage + description);
+        failLoading(host, savingMessage + description);
     };
 
     bool written =

@@ -9,16 +9,13 @@
 #include <system_error>
 
 #include "database/binary_database.h"
+#include "database/table_reading.h"
 
 namespace tarvex {
 
 namespace {
 
 using namespace database;
-
-// Thrown when the file ends early or a field does not hold what its place asks for;
-// turned into the loading message at the current line.
-struct Unreadable {};
 
 // Reads comma-separated fields in order. A line end separates fields like a comma, so
 // the reader never needs to know where a record's line ends: a line short of a field
@@ -153,11 +150,6 @@ EquipmentRecord readRecord(FieldReader& in) {
     return r;
 }
 
-[[noreturn]] void fail(Host& host, const std::string& text) {
-    host.setBusy(false);
-    host.halt(text);
-}
-
 }  // namespace
 
 EquipmentTable loadEquipmentText(const std::filesystem::path& programFolder, Host& host) {
@@ -165,40 +157,15 @@ EquipmentTable loadEquipmentText(const std::filesystem::path& programFolder, Hos
     int line = 0;
     host.setBusy(true);
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) fail(host, openingMessage);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const auto status = std::filesystem::status(path, ec);
-        fail(host, status.type() == std::filesystem::file_type::not_found ? fileNotFoundMessage
-                                                                          : openingMessage);
-    }
+    std::ifstream file = openDatabase(path, host);
     line = 1;
 
     EquipmentTable table;
     try {
         FieldReader in(*file.rdbuf());
-        const int bases = in.integer();
-        const int lists = in.integer();
-        const int items = in.integer();
-        // Only two tech bases of seven lists can serve the program.
-        if (bases != techBases || lists != listTypes || items < 0) throw Unreadable{};
-        table = EquipmentTable(bases, lists, items);
-        for (int base = 1; base <= bases; ++base) {
-            for (int list = 1; list <= lists; ++list) {
-                ++line;
-                const int count = in.integer();
-                if (count < 0) throw Unreadable{};
-                table.at(base, list, 0).criticals = static_cast<std::int16_t>(count);
-                for (int item = 1; item <= count; ++item) {
-                    ++line;
-                    if (item > items) throw Unreadable{};
-                    table.at(base, list, item) = readRecord(in);
-                }
-            }
-        }
+        table = readLists(in, line, [](FieldReader& r) { return readRecord(r); });
     } catch (const Unreadable&) {
-        fail(host, loadingMessageAt(line));
+        failLoading(host, loadingMessageAt(line));
     }
 
     host.setBusy(false);
