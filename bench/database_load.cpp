@@ -1,40 +1,36 @@
-// Start-up cost of reading the shipped equipment database.
+// Start-up cost: reading the shipped equipment database, and building the default
+// design over it as the program does before its window first shows.
 
 #include <benchmark/benchmark.h>
 
+#include "bench/silent_host.h"
 #include "database/binary_database.h"
-#include "model/placement_request.h"
+#include "model/startup.h"
 
 namespace {
 
-class QuietHost : public tarvex::Host {
-public:
-    void message(const std::string&, const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
-    std::string askText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
-                                                        const std::vector<std::string>&,
-                                                        const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    void chooseSplit(tarvex::PlacementRequest& request) override {
-        request = tarvex::PlacementRequest{};
-    }
-    void setBusy(bool) override {}
-
-protected:
-    void showHalt(const std::string&) override {}
-};
+using tarvex::bench::SilentHost;
 
 void loadShippedDatabase(benchmark::State& state) {
-    QuietHost host;
+    SilentHost host;
     for (auto _ : state) {
         tarvex::EquipmentTable table = tarvex::loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
         benchmark::DoNotOptimize(table);
     }
 }
 BENCHMARK(loadShippedDatabase)->Unit(benchmark::kMicrosecond);
+
+void startUpDefaultDesign(benchmark::State& state) {
+    SilentHost host;
+    const tarvex::EquipmentTable table = tarvex::loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
+    for (auto _ : state) {
+        tarvex::MechDesign design;
+        tarvex::WindowState window;
+        tarvex::Editor editor{design, table, window, host, TARVEX_PROGRAM_DIR};
+        tarvex::startUp(editor);
+        benchmark::DoNotOptimize(design);
+    }
+}
+BENCHMARK(startUpDefaultDesign)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "bench/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/frame.h"
@@ -20,24 +21,7 @@
 namespace tarvex {
 namespace {
 
-class SilentHost : public Host {
-public:
-    void message(const std::string&, const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
-    std::string askText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
-                                                        const std::vector<std::string>&,
-                                                        const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    void chooseSplit(PlacementRequest&) override {}
-    void setBusy(bool) override {}
-
-protected:
-    void showHalt(const std::string&) override {}
-};
+using bench::SilentHost;
 
 const EquipmentTable& table() {
     static const EquipmentTable loaded = [] {
