@@ -117,6 +117,14 @@ void placeSideTorsoEngine(Editor& editor, int location, int count, const std::st
     }
 }
 
+// The walk the engine type allows at this tonnage: a Compact engine stops at a rating of
+// 400, every other at 500.
+int walkLimit(const MechDesign& design) {
+    const int ratingLimit =
+        design.engine == engine_type::compact ? largeEngineRating : maximumEngineRating;
+    return std::min(walkTop, ratingLimit / design.mechWeight);
+}
+
 int afterHardened(const MechDesign& design, int mp) {
     if (design.armorType == hardenedArmor) --mp;
     return std::max(mp, 0);
@@ -179,6 +187,10 @@ void selectEngine(Editor& editor, int index) {
     }
 
     d.engine = index;
+    // The walk limit follows the engine type: leaving a Compact engine gives the walk its
+    // room up to a rating of 500 back. Entering one cannot lower the walk, since Compact
+    // is offered only up to a rating of 400.
+    if (d.mechWeight > 0) setWalkMaximum(editor, walkLimit(d));
 
     if (index == engine_type::compact &&
         releaseCentreTorsoSlots(editor, compactEngineGap, FixedItem::Engine) != compactEngineGap)
@@ -236,9 +248,7 @@ void updateMovement(Editor& editor) {
     if (d.mechWeight <= 0) return;
 
     // Lowering the limit lowers a walk above it through the whole walk change rule.
-    const int ratingLimit =
-        d.engine == engine_type::compact ? largeEngineRating : maximumEngineRating;
-    setWalkMaximum(editor, std::min(walkTop, ratingLimit / d.mechWeight));
+    setWalkMaximum(editor, walkLimit(d));
 
     const int shownRating = d.engineRating;
     const int newRating = d.walk.value * d.mechWeight;

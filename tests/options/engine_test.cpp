@@ -267,6 +267,18 @@ TEST(WalkLimits, CompactEngineAndLargeRatingCapTheWalk) {
         EXPECT_EQ(f.design.walk.value, 5);
         EXPECT_EQ(f.design.engineRating, 500);
     }
+    {
+        // Leaving the Compact engine gives the walk its room up to 500 back at once.
+        Fixture f;
+        setMechWeight(f.editor, 85);
+        selectEngine(f.editor, engine_type::compact);
+        setWalk(f.editor, 4);
+        selectEngine(f.editor, engine_type::standard);
+        EXPECT_EQ(f.design.walk.max, 5);
+        setWalk(f.editor, 5);
+        EXPECT_EQ(f.design.walk.value, 5);
+        EXPECT_EQ(f.design.engineRating, 425);
+    }
 }
 
 struct RunCase {
