@@ -111,8 +111,15 @@ void toggleArmorLock(Editor& editor) {
     MechDesign& d = editor.design;
     d.lockArmor = !d.lockArmor;
     if (!d.lockArmor) return;
-    for (int left : {loc::LT, loc::LT + armorpos::rearOffset, loc::LA, loc::LL})
-        setArmor(editor, mirrorPosition(left), d.armor[left]);
+    // The right torso's front and rear share one maximum. Whichever of the two comes down
+    // goes first, so the other never passes the maximum on its way up: a rear cut there
+    // would be mirrored back onto the left side being copied.
+    const int leftRear = loc::LT + armorpos::rearOffset;
+    const bool rearFirst = d.armor[mirrorPosition(leftRear)] > d.armor[leftRear];
+    const std::array<int, 4> order = rearFirst
+                                         ? std::array<int, 4>{leftRear, loc::LT, loc::LA, loc::LL}
+                                         : std::array<int, 4>{loc::LT, leftRear, loc::LA, loc::LL};
+    for (int left : order) setArmor(editor, mirrorPosition(left), d.armor[left]);
 }
 
 }  // namespace tarvex

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/formats.h"
 #include "model/frame.h"
 #include "model/summary.h"
@@ -124,6 +126,35 @@ TEST(ArmorRule, LockMirrorsLeftAndRight) {
     EXPECT_EQ(d.armor[4], 16);
     EXPECT_EQ(d.armor[8], 2);
     EXPECT_EQ(d.armorVal, 10 + 16 + 16 + 1 + 1 + 3 + 3 + 2 + 2);
+}
+
+// Copying one torso side over the other must not pass the right torso's shared maximum on
+// the way: the cut rear would be mirrored back onto the left side being copied.
+TEST(ArmorRule, TurningTheLockOnLeavesTheLeftSideAsItWas) {
+    struct Case {
+        int leftFront, leftRear, rightFront, rightRear;
+    };
+    const Case cases[] = {{10, 0, 0, 20}, {0, 10, 20, 0}, {5, 5, 15, 5}, {5, 15, 0, 0}};
+    for (const Case& c : cases) {
+        Fixture f;
+        MechDesign& d = f.design;
+        setMechWeight(f.editor, 40);  // side torsos share 20 points
+        toggleArmorLock(f.editor);
+        ASSERT_FALSE(d.lockArmor);
+        setArmor(f.editor, 2, c.leftFront);
+        setArmor(f.editor, 12, c.leftRear);
+        setArmor(f.editor, 4, c.rightFront);
+        setArmor(f.editor, 14, c.rightRear);
+        toggleArmorLock(f.editor);
+        const std::string what = std::to_string(c.leftFront) + "/" + std::to_string(c.leftRear) +
+                                 " over " + std::to_string(c.rightFront) + "/" +
+                                 std::to_string(c.rightRear);
+        EXPECT_EQ(d.armor[2], c.leftFront) << what;
+        EXPECT_EQ(d.armor[12], c.leftRear) << what;
+        EXPECT_EQ(d.armor[4], c.leftFront) << what;
+        EXPECT_EQ(d.armor[14], c.leftRear) << what;
+        EXPECT_EQ(d.armorVal, 2 * (c.leftFront + c.leftRear)) << what;
+    }
 }
 
 TEST(ArmorPreset, MaximumHalfAndZeroOnA100TonBiped) {
