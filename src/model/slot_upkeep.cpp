@@ -59,6 +59,11 @@ void moveTurretLoad(MechDesign& design, int location, float load) {
     design.turretLoad[location] = load;
 }
 
+// Only the head and the side torsos can carry a turret, and with it a load.
+bool hasTurretLoad(int location) {
+    return location == loc::HD || location == loc::LT || location == loc::RT;
+}
+
 void emptySlot(Editor& editor, int location, int slot) {
     clearArmored(editor, location, slot);
     SlotEntry& e = editor.design.grid.at(location, slot);
@@ -182,28 +187,35 @@ void uninstallPlacedItem(Editor& editor, int location, int slot) {
     const int n = itemCriticals(editor, ref);
 
     appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, row);
-    if (clicked.flags & slotflag::turret)
-        moveTurretLoad(d, location, d.turretLoad[location] - itemWeight(editor, ref));
-    emptySlot(editor, location, slot);
+    // A split item is attached only where the turret is, so the slot clicked may be
+    // the part outside it: the turret lets go of the item whichever slot was chosen.
+    int attachedTo = 0;
+    const auto clear = [&](int l, int s) {
+        if (attachedTo == 0 && (d.grid.at(l, s).flags & slotflag::turret)) attachedTo = l;
+        emptySlot(editor, l, s);
+    };
+    clear(location, slot);
 
     if (row > 0) {
         // A mounted item is known by its row wherever its slots lie, so every slot
         // carrying the row goes, even when the item's size changed since it was placed.
         for (int l = 1; l <= loc::count; ++l)
             for (int s = slotsPerLocation; s >= 1; --s)
-                if (sameItem(d.grid.at(l, s), clicked)) emptySlot(editor, l, s);
-        return;
-    }
-    // Items of the internal list share no row: two of a kind in one location are told
-    // apart only by count, so the item's other slots are the highest matching ones.
-    for (int k = 1; k < n; ++k) {
-        for (int s = slotsPerLocation; s >= 1; --s) {
-            if (sameItem(d.grid.at(location, s), clicked)) {
-                emptySlot(editor, location, s);
-                break;
+                if (sameItem(d.grid.at(l, s), clicked)) clear(l, s);
+    } else {
+        // Items of the internal list share no row: two of a kind in one location are
+        // told apart only by count, so the item's other slots are the highest matching.
+        for (int k = 1; k < n; ++k) {
+            for (int s = slotsPerLocation; s >= 1; --s) {
+                if (sameItem(d.grid.at(location, s), clicked)) {
+                    clear(location, s);
+                    break;
+                }
             }
         }
     }
+    if (hasTurretLoad(attachedTo))
+        moveTurretLoad(d, attachedTo, d.turretLoad[attachedTo] - itemWeight(editor, ref));
 }
 
 void clearSlot(Editor& editor, int location, int slot) {

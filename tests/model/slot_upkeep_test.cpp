@@ -180,6 +180,39 @@ TEST(SlotUpkeep, UninstallingTakesOffTheArmorAndTheTurretShare) {
     }
 }
 
+TEST(SlotUpkeep, TheTurretLetsGoOfAnItemUninstalledFromAnyOfItsSlots) {
+    Fixture f;
+    // An AC/10 split over the right torso (5 slots, attached to its turret) and the
+    // centre torso (2 slots, not attached: the turret is in the right torso).
+    const int ac = addByName(f, 1, "AC/10");  // 12 tons
+    f.host.splitAnswers.push_back(PlacementRequest{loc::RT, 5, loc::CT, 2, 7});
+    installRow(f, ac, loc::RT);
+    const auto slots = slotsOf(f.design, ac);
+    ASSERT_EQ(slots.size(), 7u);
+    for (auto [l, s] : slots)
+        if (l == loc::RT) f.design.grid.at(l, s).flags = slotflag::turret;
+    f.design.turretLoad[loc::RT] = 12.0f;
+    const float others = f.design.tonnage[summary::otherEquipment];
+    addToCategory(f.design, summary::otherEquipment, turretWeight(12.0f));
+
+    ASSERT_EQ(slots.front().first, loc::CT);
+    clearSlot(f.editor, slots.front().first, slots.front().second);
+    EXPECT_TRUE(slotsOf(f.design, ac).empty());
+    EXPECT_FLOAT_EQ(f.design.turretLoad[loc::RT], 0.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], others);
+
+    // A turret mark in an arm, where no turret can be, moves no turret weight.
+    const int ppc = addByName(f, 1, "PPC");
+    installRow(f, ppc, loc::LA);
+    for (auto [l, s] : slotsOf(f.design, ppc)) f.design.grid.at(l, s).flags = slotflag::turret;
+    const MechDesign before = f.design;
+    clearSlot(f.editor, loc::LA, 5);
+    EXPECT_TRUE(slotsOf(f.design, ppc).empty());
+    EXPECT_EQ(f.design.turretLoad, before.turretLoad);
+    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment],
+                    before.tonnage[summary::otherEquipment]);
+}
+
 TEST(SlotUpkeep, AnArmoredCockpitWeighsAFullTon) {
     Fixture f;
     for (auto [slot, tons] : {std::pair{3, 1.0f}, {1, 0.5f}}) {
