@@ -26,6 +26,9 @@ QColor otherTechColour() {
 QColor overWeightColour() {
     return QColor(255, 0, 0);
 }
+QColor disabledTextColour() {
+    return QColor(0x80, 0x80, 0x80);
+}
 QColor listBackgroundColour() {
     return QColor(0xFF, 0xFF, 0xFF);
 }
@@ -69,8 +72,11 @@ void applyLook(QWidget* window) {
     QPalette palette = window->palette();
     for (auto role : {QPalette::Window, QPalette::Button})
         palette.setColor(role, backgroundColour());
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         palette.setColor(role, buttonTextColour());
+        // A disabled control ("Confirm" while the counts do not add up) must look it.
+        palette.setColor(QPalette::Disabled, role, disabledTextColour());
+    }
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(windowFont());

@@ -25,6 +25,7 @@ QColor backgroundColour();      // light grey of every window
 QColor buttonTextColour();      // normal text
 QColor otherTechColour();       // rows of the other tech base: dark red
 QColor overWeightColour();      // the total when over the tonnage: pure red
+QColor disabledTextColour();    // captions of disabled controls: grey
 QColor listBackgroundColour();  // inside the list grids
 
 // Bold 8.25-point serif throughout. The size is fixed in pixels because the layout

@@ -113,6 +113,9 @@ void MultiAreaWindowTest::confirmWaitsForTheCountsToAddUp() {
                       QPoint(primary->width() / 2, primary->height() - 2));
     QCOMPARE(text(window, "d_location(1)"), QStringLiteral("5"));
     QVERIFY(!confirm->isEnabled());
+    // And it looks it: a disabled caption is not drawn in the enabled one's colour.
+    QVERIFY(confirm->palette().color(QPalette::Disabled, QPalette::ButtonText) !=
+            confirm->palette().color(QPalette::Active, QPalette::ButtonText));
     // The secondary bar's up arrow makes it 5 + 5.
     auto* secondary = child<ValueScrollBar>(window, "v_location(2)");
     QTest::mouseClick(secondary, Qt::LeftButton, {}, QPoint(secondary->width() / 2, 1));
