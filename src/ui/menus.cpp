@@ -36,12 +36,16 @@ std::string indexed(const char* array, int index) {
     return std::string(array) + "(" + std::to_string(index) + ")";
 }
 
-// An array of menu items m_name(first..), in menu order.
+// An array of menu items m_name(first..), in menu order. The arrays that stand for a
+// choice of the design start with their first item checked, the new design's choice.
+enum class FirstChecked { no, yes };
 template <std::size_t N>
 void appendArray(std::vector<MenuItem>& items, const char* array, int first,
-                 const std::array<const char*, N>& captions) {
+                 const std::array<const char*, N>& captions,
+                 FirstChecked firstChecked = FirstChecked::yes) {
     for (std::size_t i = 0; i < N; ++i)
-        items.push_back(item(captions[i], indexed(array, first + static_cast<int>(i))));
+        items.push_back(item(captions[i], indexed(array, first + static_cast<int>(i)), true,
+                             i == 0 && firstChecked == FirstChecked::yes));
 }
 
 MenuItem submenu(std::string caption, std::string name, std::vector<MenuItem> items) {
@@ -64,7 +68,7 @@ Menu fileMenu() {
 
 Menu editMenu() {
     Menu m{"&Edit", "", {}};
-    appendArray(m.items, "m_max_armor", 0, armorPresets);
+    appendArray(m.items, "m_max_armor", 0, armorPresets, FirstChecked::no);
     m.items.push_back(separator());
     m.items.push_back(item("&Lock Armor (Left/Right)", "m_lock_armor", true, true));
     m.items.push_back(separator());
@@ -221,7 +225,8 @@ Menu itemListMenu() {
 Menu armorListMenu() {
     Menu m{"Armor List", "m_armor2", {}};
     appendArray(m.items, "m_max_armor2", 0,
-                std::array<const char*, 3>{"Maximum Armor", "Half Armor", "Zero Armor"});
+                std::array<const char*, 3>{"Maximum Armor", "Half Armor", "Zero Armor"},
+                FirstChecked::no);
     m.items.push_back(separator());
     m.items.push_back(item("Lock Armor (Left/Right)", "m_lock_armor2", true, true));
     return m;

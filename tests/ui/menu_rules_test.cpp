@@ -494,6 +494,24 @@ TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     EXPECT_TRUE(names.count("m_turret_loc(5)"));
 }
 
+TEST(MenuBar, TemplatesCarryTheInitialChecks) {
+    std::set<std::string> checked;
+    std::function<void(const std::vector<MenuItem>&)> collect = [&](const auto& items) {
+        for (const MenuItem& item : items) {
+            if (item.checked) checked.insert(item.name);
+            collect(item.items);
+        }
+    };
+    for (const std::string& caption : menuBarCaptions()) collect(menuTemplate(caption)->items);
+    for (const std::string& caption : popupCaptions()) collect(menuTemplate(caption)->items);
+    const std::set<std::string> expected{
+        "m_lock_armor",    "m_restrict",   "m_tech_base(1)", "m_omni(1)",       "m_mech_type(1)",
+        "m_turret_loc(1)", "m_cockpit(1)", "m_sensors(1)",   "m_artemis_iv(1)", "m_artemis_v(1)",
+        "m_internal(1)",   "m_myomer(1)",  "m_engine(1)",    "m_gyro(1)",       "m_jump_jets(1)",
+        "m_heat_sinks(1)", "m_armor(1)",   "m_lock_armor2"};
+    EXPECT_EQ(checked, expected);
+}
+
 TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     Fixture f;
     Editor& e = f.editor;
