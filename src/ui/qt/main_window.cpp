@@ -416,6 +416,8 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
         Panel3D* cell = newCell(parent, QString(), twipRect(head.left, 240, head.width, 225),
                                 Bevel::none, Qt::AlignCenter, QString::fromLatin1(head.text));
         cell->setFilled(false);
+        // Part of the panel's face: a press on a head is a press on the panel.
+        cell->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (std::size_t row = 0; row < armorRows.size(); ++row) {
         const int position = armorRows[row];
@@ -438,11 +440,13 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
                                          twipRect(maxLeft, top, maxWidth, armorCellHeight),
                                          Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // A right press anywhere on the panel but its scroll bars opens the "Armor List".
-    for (Panel3D* cell : parent->findChildren<Panel3D*>()) {
-        connect(cell, &Panel3D::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-            if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
-        });
+    // The panel itself (connected with the frames) and the position labels open the
+    // "Armor List"; the figures beside a label take no right press.
+    for (int position : armorpos::all) {
+        connect(armorLabels_[position], &Panel3D::pressed, this,
+                [this](Qt::MouseButton button, QPoint at) {
+                    if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
+                });
     }
 }
 

@@ -191,8 +191,10 @@ void MainWindowTest::armorPanelOpensArmorList() {
                              [](const MenuItem& item) { return item.isDefault; }));
         QVERIFY(menu.find("Lock Armor (Left/Right)")->checked);
     }
-    // A left press opens nothing.
+    // A left press opens nothing, nor does a right press on the figures beside a label.
     QTest::mousePress(f.find("l_armor_pos(5)"), Qt::LeftButton);
+    for (const char* figure : {"d_armor(5)", "d_internal(5)", "d_armor_max(5)"})
+        rightPress(f.find(figure));
     QCOMPARE(popups.shown.size(), std::size_t{2});
 }
 
