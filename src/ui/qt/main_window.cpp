@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -137,6 +138,18 @@ void addMenuItems(QMenu* menu, const std::vector<MenuItem>& items,
         if (item.isDefault) menu->setDefaultAction(action);
         chosen[action] = &item;
     }
+}
+
+// The printer set-up dialog: it chooses the printer and its settings and prints
+// nothing, so its accepting button says OK rather than Print. A cancel reports nothing.
+void showPrinterSetup(QWidget* parent) {
+    static QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    dialog.exec();
 }
 
 }  // namespace
@@ -282,9 +295,7 @@ void MainWindow::runMenuItem(const MenuItem& item) {
     } else if (item.name == "m_about") {
         showTextWindow(TextWindow::About, this);
     } else if (item.name == "m_printer_setup") {
-        static QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        dialog.exec();  // a cancel reports nothing
+        showPrinterSetup(this);
     }
     chooseMenuItem(editor_, item);
 }

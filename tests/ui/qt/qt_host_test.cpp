@@ -51,6 +51,7 @@ private slots:
     void chooseSplitOpensTheMultiAreaWindow();
     void helpWindowsHaveTheirCaptionsAndSizes();
     void helpMenuOpensTheDocumentation();
+    void printerSetupOnlySetsUp();
 };
 
 void QtHostTest::messageBoxIsTitledAndOkOnly() {
@@ -266,6 +267,27 @@ void QtHostTest::helpMenuOpensTheDocumentation() {
     help->hide();
     QCOMPARE(caption, QStringLiteral("Tarvex Documentation"));
     QVERIFY(f.window->isVisible());
+}
+
+void QtHostTest::printerSetupOnlySetsUp() {
+    test::WindowFixture f;
+    QString title;
+    QStringList buttons;
+    whenModalOpens([&](QWidget* modal) {
+        title = modal->windowTitle();
+        for (const QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->isVisible()) buttons << button->text();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    auto* file = f.window->menuBar()->findChild<QMenu*>("&File");
+    file->popup(QPoint(0, 0));
+    file->findChild<QAction*>("m_printer_setup")->trigger();
+    file->hide();
+    // It chooses the printer for Print Mech and prints nothing, so no button says Print.
+    QCOMPARE(title, QStringLiteral("Print Setup"));
+    QVERIFY2(buttons.contains(QStringLiteral("OK")), qPrintable(buttons.join('|')));
+    QVERIFY2(!buttons.contains(QStringLiteral("&Print")), qPrintable(buttons.join('|')));
+    QVERIFY(f.host.messages.empty());
 }
 
 QTEST_MAIN(QtHostTest)
