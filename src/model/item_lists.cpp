@@ -3,7 +3,7 @@
 #include "model/design_helpers.h"
 #include "model/installing.h"
 #include "model/slot_upkeep.h"
-#include "model/special_values.h"
+#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "ui/lists.h"
 

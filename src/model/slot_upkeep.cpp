@@ -4,7 +4,7 @@
 
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
-#include "model/special_values.h"
+#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "ui/lists.h"
 

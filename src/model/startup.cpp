@@ -3,7 +3,7 @@
 #include "model/design_helpers.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/special_values.h"
+#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"
 #include "ui/lists.h"

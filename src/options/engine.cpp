@@ -5,7 +5,7 @@
 
 #include "model/frame.h"
 #include "model/slot_upkeep.h"
-#include "model/special_values.h"
+#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "options/fixed_slots.h"
 #include "options/jump_jets.h"

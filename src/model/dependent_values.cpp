@@ -1,4 +1,4 @@
-#include "model/special_values.h"
+#include "model/dependent_values.h"
 
 #include <algorithm>
 #include <cmath>
