@@ -12,18 +12,7 @@ namespace tarvex {
 namespace {
 
 using test::Fixture;
-
-// A menu holding items with these captions, as the window builds it.
-Menu menuOf(const char* caption, std::initializer_list<const char*> items) {
-    Menu menu;
-    menu.caption = caption;
-    for (const char* item : items) {
-        MenuItem entry;
-        entry.caption = item;
-        menu.items.push_back(entry);
-    }
-    return menu;
-}
+using test::menuOf;
 
 UnplacedRow internalRow(int techBase, int itemIndex) {
     return UnplacedRow{static_cast<std::int16_t>(techBase), list::internal,

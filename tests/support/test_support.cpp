@@ -46,6 +46,17 @@ void RecordingHost::chooseSplit(PlacementRequest& request) {
     splitAnswers.pop_front();
 }
 
+Menu menuOf(const char* caption, std::initializer_list<const char*> items) {
+    Menu menu;
+    menu.caption = caption;
+    for (const char* item : items) {
+        MenuItem entry;
+        entry.caption = item;
+        menu.items.push_back(entry);
+    }
+    return menu;
+}
+
 std::filesystem::path programFolder() { return TARVEX_PROGRAM_DIR; }
 std::filesystem::path sourceFolder() { return TARVEX_SOURCE_DIR; }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "database/equipment.h"
 #include "model/editor.h"
 #include "model/host.h"
+#include "ui/menu_model.h"
 
 namespace tarvex::test {
 
@@ -55,6 +57,9 @@ struct Fixture {
 
 // Finds an item of the shipped database by exact name; fails the test when absent.
 ItemRef findItem(int techBase, const std::string& name);
+
+// A menu holding items with these captions, as the window builds it.
+Menu menuOf(const char* caption, std::initializer_list<const char*> items);
 
 std::filesystem::path programFolder();
 std::filesystem::path sourceFolder();
