@@ -1,7 +1,5 @@
 #include "database/binary_database.h"
 
-#include "database/table_reading.h"
-
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -11,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "database/table_reading.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -131,7 +131,6 @@ EquipmentRecord readRecord(ByteReader& in) {
     return r;
 }
 
-
 void putInteger(std::vector<unsigned char>& out, int value) {
     const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
     out.push_back(static_cast<unsigned char>(bits & 0xFF));
@@ -192,23 +191,8 @@ std::vector<unsigned char> encodeTable(const EquipmentTable& table) {
 }  // namespace
 
 EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Host& host) {
-    const std::filesystem::path path = programFolder / binaryFileName;
-    int line = 0;
-    host.setBusy(true);
-
-    std::ifstream file = openDatabase(path, host);
-    line = 1;
-
-    EquipmentTable table;
-    try {
-        ByteReader in(file);
-        table = readLists(in, line, [](ByteReader& r) { return readRecord(r); });
-    } catch (const Unreadable&) {
-        failLoading(host, loadingMessageAt(line));
-    }
-
-    host.setBusy(false);
-    return table;
+    return loadDatabase<ByteReader>(programFolder / binaryFileName, host,
+                                    [](ByteReader& in) { return readRecord(in); });
 }
 
 void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::path& programFolder,

@@ -50,4 +50,22 @@ EquipmentTable readLists(Reader& in, int& line, ReadRecord readRecord) {
     return table;
 }
 
+// Reads a whole database file with the given reader, showing the busy pointer while it
+// reads; any failure ends in its message and the program's end.
+template <typename Reader, typename ReadRecord>
+EquipmentTable loadDatabase(const std::filesystem::path& path, Host& host, ReadRecord readRecord) {
+    host.setBusy(true);
+    std::ifstream file = openDatabase(path, host);
+    int line = 1;
+    EquipmentTable table;
+    try {
+        Reader in(file);
+        table = readLists(in, line, readRecord);
+    } catch (const Unreadable&) {
+        failLoading(host, loadingMessageAt(line));
+    }
+    host.setBusy(false);
+    return table;
+}
+
 }  // namespace tarvex::database

@@ -22,7 +22,7 @@ using namespace database;
 // takes the next line's first field, as the format always has.
 class FieldReader {
 public:
-    explicit FieldReader(std::streambuf& in) : in_(in) {}
+    explicit FieldReader(std::istream& in) : in_(*in.rdbuf()) {}
 
     // The next field's text; quotes removed, and the blanks inside them kept.
     std::string field() {
@@ -153,23 +153,8 @@ EquipmentRecord readRecord(FieldReader& in) {
 }  // namespace
 
 EquipmentTable loadEquipmentText(const std::filesystem::path& programFolder, Host& host) {
-    const std::filesystem::path path = programFolder / textFileName;
-    int line = 0;
-    host.setBusy(true);
-
-    std::ifstream file = openDatabase(path, host);
-    line = 1;
-
-    EquipmentTable table;
-    try {
-        FieldReader in(*file.rdbuf());
-        table = readLists(in, line, [](FieldReader& r) { return readRecord(r); });
-    } catch (const Unreadable&) {
-        failLoading(host, loadingMessageAt(line));
-    }
-
-    host.setBusy(false);
-    return table;
+    return loadDatabase<FieldReader>(programFolder / textFileName, host,
+                                     [](FieldReader& in) { return readRecord(in); });
 }
 
 EquipmentTable upgradeDatabase(const std::filesystem::path& programFolder, Host& host) {
