@@ -12,33 +12,8 @@
 namespace tarvex::test {
 namespace {
 
-const std::string notFound = "Error: File not found ... program halted.";
-const std::string cannotOpen = "Error opening data file ... program halted.";
-std::string loadingAt(int line) {
-    return "Error loading data ... program halted. Check data file at line:  " +
-           std::to_string(line);
-}
-
-struct Outcome {
-    std::optional<EquipmentTable> table;
-    RecordingHost host;
-};
-
 std::unique_ptr<Outcome> load(const std::filesystem::path& folder) {
-    auto outcome = std::make_unique<Outcome>();
-    try {
-        outcome->table = loadEquipmentTable(folder, outcome->host);
-    } catch (const ProgramHalted&) {
-    }
-    return outcome;
-}
-
-// The program ends with exactly this one message, and the busy pointer is back.
-void expectHalt(const Outcome& outcome, const std::string& text) {
-    EXPECT_FALSE(outcome.table.has_value());
-    EXPECT_EQ(outcome.host.halts, std::vector<std::string>{text});
-    EXPECT_TRUE(outcome.host.messages.empty());
-    EXPECT_EQ(outcome.host.busyDepth, 0);
+    return attempt([&](Host& host) { return loadEquipmentTable(folder, host); });
 }
 
 BinaryBuilder tinyValid() {

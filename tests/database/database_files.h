@@ -11,11 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/binary_database.h"
 #include "database/equipment.h"
+#include "support/test_support.h"
 
 namespace tarvex::test {
 
@@ -132,6 +135,38 @@ inline EquipmentTable afterBinaryRoundTrip(const EquipmentTable& table) {
         }
     }
     return out;
+}
+
+// The messages a database that cannot be read ends the program with.
+inline const std::string notFound = "Error: File not found ... program halted.";
+inline const std::string cannotOpen = "Error opening data file ... program halted.";
+inline std::string loadingAt(int line) {
+    return "Error loading data ... program halted. Check data file at line:  " +
+           std::to_string(line);
+}
+
+// What reading a database gave: the table, or nothing when the program halted.
+struct Outcome {
+    std::optional<EquipmentTable> table;
+    RecordingHost host;
+};
+
+template <typename Read>
+std::unique_ptr<Outcome> attempt(Read read) {
+    auto outcome = std::make_unique<Outcome>();
+    try {
+        outcome->table = read(outcome->host);
+    } catch (const ProgramHalted&) {
+    }
+    return outcome;
+}
+
+// The program ends with exactly this one message, and the busy pointer is back.
+inline void expectHalt(const Outcome& outcome, const std::string& text) {
+    EXPECT_FALSE(outcome.table.has_value());
+    EXPECT_EQ(outcome.host.halts, std::vector<std::string>{text});
+    EXPECT_TRUE(outcome.host.messages.empty());
+    EXPECT_EQ(outcome.host.busyDepth, 0);
 }
 
 }  // namespace tarvex::test

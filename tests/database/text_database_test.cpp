@@ -13,13 +13,6 @@
 namespace tarvex::test {
 namespace {
 
-const std::string notFound = "Error: File not found ... program halted.";
-const std::string cannotOpen = "Error opening data file ... program halted.";
-std::string loadingAt(int line) {
-    return "Error loading data ... program halted. Check data file at line:  " +
-           std::to_string(line);
-}
-
 const std::string laser =
     R"("Medium Laser",1,1,3,5,"3/6/9",#TRUE#,#FALSE#,46,40000,1,"-","3","6","9",#FALSE#,#TRUE#)";
 const std::string ammo =
@@ -58,43 +51,16 @@ std::string textDatabase(const std::string& header,
     return text;
 }
 
-struct Outcome {
-    std::optional<EquipmentTable> table;
-    RecordingHost host;
-};
-
 std::unique_ptr<Outcome> loadText(const std::filesystem::path& folder) {
-    auto outcome = std::make_unique<Outcome>();
-    try {
-        outcome->table = loadEquipmentText(folder, outcome->host);
-    } catch (const ProgramHalted&) {
-    }
-    return outcome;
+    return attempt([&](Host& host) { return loadEquipmentText(folder, host); });
 }
 
 std::unique_ptr<Outcome> upgrade(const std::filesystem::path& folder) {
-    auto outcome = std::make_unique<Outcome>();
-    try {
-        outcome->table = upgradeDatabase(folder, outcome->host);
-    } catch (const ProgramHalted&) {
-    }
-    return outcome;
+    return attempt([&](Host& host) { return upgradeDatabase(folder, host); });
 }
 
 std::unique_ptr<Outcome> loadBinary(const std::filesystem::path& folder) {
-    auto outcome = std::make_unique<Outcome>();
-    try {
-        outcome->table = loadEquipmentTable(folder, outcome->host);
-    } catch (const ProgramHalted&) {
-    }
-    return outcome;
-}
-
-void expectHalt(const Outcome& outcome, const std::string& text) {
-    EXPECT_FALSE(outcome.table.has_value());
-    EXPECT_EQ(outcome.host.halts, std::vector<std::string>{text});
-    EXPECT_TRUE(outcome.host.messages.empty());
-    EXPECT_EQ(outcome.host.busyDepth, 0);
+    return attempt([&](Host& host) { return loadEquipmentTable(folder, host); });
 }
 
 TEST(TextDatabase, TheSameRecordInEveryWayTheFormatAllowsWritingIt) {
