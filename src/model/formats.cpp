@@ -82,4 +82,12 @@ std::string formatHash(int value) { return hash(value, doubleDigits); }
 std::string formatThousands(double value) { return thousands(value, doubleDigits); }
 std::string formatThousands(float value) { return thousands(value, singleDigits); }
 
+std::string ratingText(const std::optional<int>& value) {
+    return value ? formatThousands(static_cast<double>(*value)) : "n/a";
+}
+
+std::string ratingText(const std::optional<float>& value) {
+    return value ? formatThousands(*value) : "n/a";
+}
+
 }  // namespace tarvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarvex {
@@ -22,6 +23,9 @@ std::string formatHash(int value);
 // "###,##0": whole number with thousands separators ("0", "1,250,000").
 std::string formatThousands(double value);
 std::string formatThousands(float value);
+// A rating as the window shows it: "n/a" until computed, else "###,##0".
+std::string ratingText(const std::optional<int>& value);
+std::string ratingText(const std::optional<float>& value);
 // The value a shown "##0.00" text reads back as.
 double keptTwoDecimals(double value);
 float keptTwoDecimals(float value);

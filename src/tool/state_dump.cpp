@@ -177,14 +177,6 @@ Value itemsState(const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-std::string ratingText(const std::optional<int>& value) {
-    return value ? formatThousands(static_cast<double>(*value)) : "n/a";
-}
-
-std::string ratingText(const std::optional<float>& value) {
-    return value ? formatThousands(*value) : "n/a";
-}
-
 json::Value stateDump(const Editor& editor) {
     const MechDesign& d = editor.design;
     Value out = Value::object();

@@ -27,8 +27,4 @@ std::optional<json::Value> dumpParts(const json::Value& whole,
 // submenu its own "items".
 json::Value menuState(const std::vector<std::string>& path, const std::vector<MenuItem>& items);
 
-// A rating as the window shows it: "n/a" until computed, else with thousands separators.
-std::string ratingText(const std::optional<int>& value);
-std::string ratingText(const std::optional<float>& value);
-
 }  // namespace tarvex::recipe

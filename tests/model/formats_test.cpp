@@ -43,3 +43,16 @@ TEST(Formats, KeptValueIsTheShownValue) {
 
 }  // namespace
 }  // namespace tarvex
+
+namespace tarvex {
+namespace {
+
+TEST(Formats, RatingsShowNotAvailableUntilComputed) {
+    EXPECT_EQ(ratingText(std::optional<int>{}), "n/a");
+    EXPECT_EQ(ratingText(std::optional<float>{}), "n/a");
+    EXPECT_EQ(ratingText(std::optional<int>{1234}), "1,234");
+    EXPECT_EQ(ratingText(std::optional<float>{2500000.0f}), "2,500,000");
+}
+
+}  // namespace
+}  // namespace tarvex

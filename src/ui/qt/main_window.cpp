@@ -697,9 +697,8 @@ void MainWindow::refreshMisc() {
     set("l_engine_rating", qs(d.engineRatingLabel));
     set("d_engine_rating", QString::number(d.engineRating));
     set("d_armor_val", QString::number(d.armorVal));
-    set("d_battle_value",
-        d.battleValue ? qs(formatThousands(static_cast<double>(*d.battleValue))) : "n/a");
-    set("d_mech_cost", d.mechCost ? qs(formatThousands(*d.mechCost)) : "n/a");
+    set("d_battle_value", qs(ratingText(d.battleValue)));
+    set("d_mech_cost", qs(ratingText(d.mechCost)));
 }
 
 void MainWindow::refreshLists() {
