@@ -157,6 +157,33 @@ std::string locationCaption(const MechDesign& design, int location) {
     return names[static_cast<std::size_t>(location)];
 }
 
+std::string armorPositionCaption(const MechDesign& design, int position) {
+    // Padded between colons, so that every label spans the same width before its cells.
+    static const std::array<const char*, 15> twoLegged{"",
+                                                       ":          Head          :",
+                                                       ":       Left Torso      :",
+                                                       ":     Center Torso     :",
+                                                       ":      Right Torso     :",
+                                                       ":        Left Arm       :",
+                                                       ":       Right Arm       :",
+                                                       ":         Left Leg        :",
+                                                       ":        Right Leg       :",
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       ":       Left Rear       :",
+                                                       ":     Center Rear      :",
+                                                       ":      Right Rear      :"};
+    if (!armorpos::valid(position)) return "";
+    if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
+        static const std::array<const char*, 4> quad{
+            ":    Left Front Leg   :", ":   Right Front Leg  :", ":     Left Back Leg   :",
+            ":    Right Back Leg  :"};
+        return quad[static_cast<std::size_t>(position - loc::LA)];
+    }
+    return twoLegged[static_cast<std::size_t>(position)];
+}
+
 bool locationButtonShown(const MechDesign& design, int location) {
     return validLocation(location) && locationShown(design, location);
 }

@@ -27,6 +27,9 @@ std::string windowCaption(const MechDesign& design);
 // Caption of p_layout(i) and p_location(i): the location's name ("Left Front Leg" and
 // so on for a quad's locations 5..8).
 std::string locationCaption(const MechDesign& design, int location);
+// Caption of l_armor_pos(p) beside armor position p, front or rear; a quad's legs
+// take their own names.
+std::string armorPositionCaption(const MechDesign& design, int position);
 // Whether p_layout(i) is visible (an armless design hides the arm buttons).
 bool locationButtonShown(const MechDesign& design, int location);
 // Bevel of p_layout(i): 1 inset for shownLocation, 2 raised for the others.

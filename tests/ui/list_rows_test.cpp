@@ -194,3 +194,20 @@ TEST(Window, ScrollControlNamesReadBack) {
 
 }  // namespace
 }  // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+TEST(ArmorPanel, PositionCaptionsFollowTheBody) {
+    Fixture f;
+    EXPECT_EQ(armorPositionCaption(f.design, 1), ":          Head          :");
+    EXPECT_EQ(armorPositionCaption(f.design, 5), ":        Left Arm       :");
+    EXPECT_EQ(armorPositionCaption(f.design, 13), ":     Center Rear      :");
+    EXPECT_EQ(armorPositionCaption(f.design, 10), "");
+    f.design.mechType = 3;
+    EXPECT_EQ(armorPositionCaption(f.design, 5), ":    Left Front Leg   :");
+    EXPECT_EQ(armorPositionCaption(f.design, 8), ":    Right Back Leg  :");
+}
+
+}  // namespace
+}  // namespace tarvex::test

@@ -154,33 +154,6 @@ void showPrinterSetup(QWidget* parent) {
 
 }  // namespace
 
-QString armorPositionLabel(const MechDesign& design, int position) {
-    // Padded between colons, so that every label spans the same width before its cells.
-    static const std::array<const char*, 15> twoLegged{"",
-                                                       ":          Head          :",
-                                                       ":       Left Torso      :",
-                                                       ":     Center Torso     :",
-                                                       ":      Right Torso     :",
-                                                       ":        Left Arm       :",
-                                                       ":       Right Arm       :",
-                                                       ":         Left Leg        :",
-                                                       ":        Right Leg       :",
-                                                       "",
-                                                       "",
-                                                       "",
-                                                       ":       Left Rear       :",
-                                                       ":     Center Rear      :",
-                                                       ":      Right Rear      :"};
-    if (!armorpos::valid(position)) return {};
-    if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
-        static const std::array<const char*, 4> quad{
-            ":    Left Front Leg   :", ":   Right Front Leg  :", ":     Left Back Leg   :",
-            ":    Right Back Leg  :"};
-        return QString::fromLatin1(quad[position - loc::LA]);
-    }
-    return QString::fromLatin1(twoLegged[position]);
-}
-
 MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     setObjectName(QStringLiteral("f_tarvex"));
     setWindowTitle(QStringLiteral("Tarvex"));
@@ -664,7 +637,7 @@ void MainWindow::refreshArmor() {
     const MechDesign& d = editor_.design;
     for (int position : armorpos::all) {
         const bool shown = scrollBarShown(editor_, ScrollControl::Armor, position);
-        armorLabels_[position]->setCaption(armorPositionLabel(d, position));
+        armorLabels_[position]->setCaption(qs(armorPositionCaption(d, position)));
         armorLabels_[position]->setVisible(shown);
         armorValues_[position]->setCaption(QString::number(d.armor[position]));
         armorValues_[position]->setVisible(shown);

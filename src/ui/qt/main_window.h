@@ -119,8 +119,4 @@ private:
     std::array<Panel3D*, 3> modeButtons_{};
 };
 
-// The armor panel's caption of an armor position: its location's name between colons,
-// following the body (front legs on a quad), and "Rear" for a torso's rear.
-QString armorPositionLabel(const MechDesign& design, int position);
-
 }  // namespace tarvex::qt
