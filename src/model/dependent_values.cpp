@@ -106,9 +106,7 @@ void shrinkItem(Editor& editor, int k, int j, int s, int d, bool gone) {
         if (e.mountedRow != item.mountedRow || e.content != item.content ||
             e.listType != item.listType)
             continue;
-        clearArmored(editor, j, slot);
-        e.techBase = e.listType = e.content = e.mountedRow = e.flags = 0;
-        setSlotText(design, j, slot, "");
+        emptySlot(editor, j, slot);
         --d;
     }
     if (!gone) return;

@@ -74,12 +74,8 @@ constexpr float commandConsoleWeight = 3.0f;
 void dropCommandConsole(Editor& editor) {
     MechDesign& d = editor.design;
     for (int slot = 1; slot <= 6; ++slot) {
-        SlotEntry& s = d.grid.at(loc::HD, slot);
-        if (s.content != fixedContent(FixedItem::CommandConsole)) continue;
-        clearArmored(editor, loc::HD, slot);
-        s.content = 0;
-        s.flags = 0;
-        s.text.clear();
+        if (d.grid.at(loc::HD, slot).content != fixedContent(FixedItem::CommandConsole)) continue;
+        emptySlot(editor, loc::HD, slot);
         addToCategory(d, summary::controls, -commandConsoleWeight);
         break;
     }

@@ -64,13 +64,6 @@ bool hasTurretLoad(int location) {
     return location == loc::HD || location == loc::LT || location == loc::RT;
 }
 
-void emptySlot(Editor& editor, int location, int slot) {
-    clearArmored(editor, location, slot);
-    SlotEntry& e = editor.design.grid.at(location, slot);
-    e.techBase = e.listType = e.content = e.mountedRow = e.flags = 0;
-    setSlotText(editor.design, location, slot, "");
-}
-
 void putFixed(Editor& editor, int location, int slot, FixedItem item) {
     SlotEntry& e = editor.design.grid.at(location, slot);
     e.content = fixedContent(item);
@@ -177,6 +170,13 @@ void clearArmored(Editor& editor, int location, int slot) {
     addToCategory(d, summary::otherEquipment, -tons);
     e.flags = static_cast<std::int16_t>(e.flags & ~slotflag::armored);
     setSlotStyle(d, location, slot, styleNormal);
+}
+
+void emptySlot(Editor& editor, int location, int slot) {
+    clearArmored(editor, location, slot);
+    SlotEntry& e = editor.design.grid.at(location, slot);
+    e.techBase = e.listType = e.content = e.mountedRow = e.flags = 0;
+    setSlotText(editor.design, location, slot, "");
 }
 
 void uninstallPlacedItem(Editor& editor, int location, int slot) {

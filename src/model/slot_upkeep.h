@@ -22,6 +22,9 @@ void setSlotText(Editor& editor, int location, int slot);
 void setSlotText(MechDesign& design, int location, int slot, const std::string& text);
 void setSlotStyle(MechDesign& design, int location, int slot, int style);
 void clearArmored(Editor& editor, int location, int slot);
+// Empties one slot: its armored mark (and the mark's weight) goes first, then every
+// plane and the text. The item it held is not put anywhere; callers see to that.
+void emptySlot(Editor& editor, int location, int slot);
 void clearSlot(Editor& editor, int location, int slot);
 // What clearSlot does to a slot holding an item, without the recalculation after it:
 // the item goes to the end of the UnplacedList and all of its slots are emptied. For

@@ -79,13 +79,7 @@ void placeSlotItems(Editor& editor, const std::array<int, M>& set, const SlotIte
                 --remaining;
                 continue;
             }
-            clearArmored(editor, location, slot);
-            s.techBase = 0;
-            s.listType = 0;
-            s.content = 0;
-            s.mountedRow = 0;
-            s.flags = 0;
-            s.text.clear();
+            emptySlot(editor, location, slot);
         }
     }
 
