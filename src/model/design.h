@@ -23,22 +23,32 @@ constexpr int RL = 8;
 constexpr int count = 8;
 }  // namespace loc
 
-constexpr std::array<const char*, 9> locationShortCodes{"", "HD", "LT", "CT", "RT",
-                                                         "LA", "RA", "LL", "RL"};
-constexpr std::array<const char*, 9> locationNames{"",          "Head",      "Left Torso",
-                                                    "Center Torso", "Right Torso", "Left Arm",
-                                                    "Right Arm", "Left Leg",  "Right Leg"};
-constexpr std::array<const char*, 9> quadLocationNames{
-    "",          "Head",           "Left Torso",      "Center Torso",   "Right Torso",
-    "Left Front Leg", "Right Front Leg", "Left Back Leg", "Right Back Leg"};
+constexpr std::array<const char*, 9> locationShortCodes{"",   "HD", "LT", "CT", "RT",
+                                                        "LA", "RA", "LL", "RL"};
+constexpr std::array<const char*, 9> locationNames{
+    "",         "Head",      "Left Torso", "Center Torso", "Right Torso",
+    "Left Arm", "Right Arm", "Left Leg",   "Right Leg"};
+constexpr std::array<const char*, 9> quadLocationNames{"",
+                                                       "Head",
+                                                       "Left Torso",
+                                                       "Center Torso",
+                                                       "Right Torso",
+                                                       "Left Front Leg",
+                                                       "Right Front Leg",
+                                                       "Left Back Leg",
+                                                       "Right Back Leg"};
 
 // Armor positions: 1..8 the front of the location with that code, 12..14 the rear
 // of LT, CT and RT (location + 10). 9..11 do not exist.
 namespace armorpos {
 constexpr int rearOffset = 10;
 constexpr std::array<int, 11> all{1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
-constexpr bool valid(int p) { return (p >= 1 && p <= 8) || (p >= 12 && p <= 14); }
-constexpr bool isTorso(int p) { return p == 2 || p == 3 || p == 4 || p == 12 || p == 13 || p == 14; }
+constexpr bool valid(int p) {
+    return (p >= 1 && p <= 8) || (p >= 12 && p <= 14);
+}
+constexpr bool isTorso(int p) {
+    return p == 2 || p == 3 || p == 4 || p == 12 || p == 13 || p == 14;
+}
 }  // namespace armorpos
 
 // Built-in components occupying slots without a database row; stored negated.
@@ -64,7 +74,9 @@ enum class FixedItem : std::int16_t {
     NullSignatureSystem = 19,
     Turret = 20,
 };
-constexpr std::int16_t fixedContent(FixedItem f) { return static_cast<std::int16_t>(-static_cast<int>(f)); }
+constexpr std::int16_t fixedContent(FixedItem f) {
+    return static_cast<std::int16_t>(-static_cast<int>(f));
+}
 
 extern const std::array<const char*, 21> FixedItemNames;
 
@@ -140,7 +152,9 @@ struct UnplacedList {
 
     int size() const { return static_cast<int>(rows.size()); }
     UnplacedRow& operator[](int row) { return rows.at(static_cast<std::size_t>(row - 1)); }
-    const UnplacedRow& operator[](int row) const { return rows.at(static_cast<std::size_t>(row - 1)); }
+    const UnplacedRow& operator[](int row) const {
+        return rows.at(static_cast<std::size_t>(row - 1));
+    }
     void append(const UnplacedRow& r) { rows.push_back(r); }
     void erase(int row) { rows.erase(rows.begin() + (row - 1)); }
     friend bool operator==(const UnplacedList&, const UnplacedList&) = default;
@@ -219,7 +233,8 @@ struct MechDesign {
     std::array<float, 21> specialValues{};  // 1..20
     std::array<float, 5> turretLoad{};      // 1..4 by location code; 3 is never used
     // Summary categories 0..10; a new frame carries its controls and its structure.
-    std::array<float, 11> tonnage{0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 15.0f};
+    std::array<float, 11> tonnage{0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f,
+                                  0.0f, 0.0f, 0.0f, 0.0f, 15.0f};
     int heatSinkItems = 0;
     float directFireTonnage = 0.0f;
     int mascTonnage = 0;
@@ -231,9 +246,10 @@ struct MechDesign {
     bool overWeight = false;  // the total is drawn red
     bool runMascVisible = false;
     bool boostersVisible = false;
-    int heatQty = 10;  // heat dissipation figure
+    int heatQty = 10;           // heat dissipation figure
     bool heatQtyShown = false;  // dissipation in parentheses beside the count
-    std::array<int, loc::count + 1> slotPanelHeight{0, 2055, 3735, 3735, 3735, 3735, 3735, 2055, 2055};
+    std::array<int, loc::count + 1> slotPanelHeight{0,    2055, 3735, 3735, 3735,
+                                                    3735, 3735, 2055, 2055};
 };
 
 // Whether arms 5 and 6 take part (an armless design hides them).

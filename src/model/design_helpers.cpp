@@ -38,7 +38,9 @@ int freeSlots(const MechDesign& design, int location) {
     return n;
 }
 
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 int itemDamage(const Editor& editor, int techBase, int listType, int itemIndex) {
     const int damage = editor.record(techBase, listType, itemIndex).damage;
@@ -49,10 +51,9 @@ int itemDamage(const Editor& editor, int techBase, int listType, int itemIndex) 
 }
 
 void appendUnplaced(MechDesign& design, int techBase, int listType, int itemIndex, int mountedRow) {
-    design.unplaced.append(UnplacedRow{static_cast<std::int16_t>(techBase),
-                                       static_cast<std::int16_t>(listType),
-                                       static_cast<std::int16_t>(itemIndex),
-                                       static_cast<std::int16_t>(mountedRow)});
+    design.unplaced.append(
+        UnplacedRow{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(listType),
+                    static_cast<std::int16_t>(itemIndex), static_cast<std::int16_t>(mountedRow)});
 }
 
 float turretWeight(float load) {

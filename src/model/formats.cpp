@@ -34,7 +34,9 @@ std::string withDecimals(double value, int decimals, int digits) {
 constexpr int doubleDigits = 15;
 constexpr int singleDigits = 7;
 
-std::string fixed2(double value, int digits) { return withDecimals(value, 2, digits); }
+std::string fixed2(double value, int digits) {
+    return withDecimals(value, 2, digits);
+}
 
 std::string hash(double value, int digits) {
     std::string text = withDecimals(value, 0, digits);
@@ -67,20 +69,40 @@ std::string thousands(double value, int digits) {
 
 }  // namespace
 
-double keptTwoDecimals(double value) { return roundAt(value, 2, doubleDigits); }
+double keptTwoDecimals(double value) {
+    return roundAt(value, 2, doubleDigits);
+}
 float keptTwoDecimals(float value) {
     return static_cast<float>(roundAt(value, 2, singleDigits));
 }
 
-std::string formatFixed2(double value) { return fixed2(value, doubleDigits); }
-std::string formatFixed2(float value) { return fixed2(value, singleDigits); }
-std::string formatWeight(double value) { return weight(value, doubleDigits); }
-std::string formatWeight(float value) { return weight(value, singleDigits); }
-std::string formatHash(double value) { return hash(value, doubleDigits); }
-std::string formatHash(float value) { return hash(value, singleDigits); }
-std::string formatHash(int value) { return hash(value, doubleDigits); }
-std::string formatThousands(double value) { return thousands(value, doubleDigits); }
-std::string formatThousands(float value) { return thousands(value, singleDigits); }
+std::string formatFixed2(double value) {
+    return fixed2(value, doubleDigits);
+}
+std::string formatFixed2(float value) {
+    return fixed2(value, singleDigits);
+}
+std::string formatWeight(double value) {
+    return weight(value, doubleDigits);
+}
+std::string formatWeight(float value) {
+    return weight(value, singleDigits);
+}
+std::string formatHash(double value) {
+    return hash(value, doubleDigits);
+}
+std::string formatHash(float value) {
+    return hash(value, singleDigits);
+}
+std::string formatHash(int value) {
+    return hash(value, doubleDigits);
+}
+std::string formatThousands(double value) {
+    return thousands(value, doubleDigits);
+}
+std::string formatThousands(float value) {
+    return thousands(value, singleDigits);
+}
 
 std::string ratingText(const std::optional<int>& value) {
     return value ? formatThousands(static_cast<double>(*value)) : "n/a";

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "model/armor.h"
+#include "model/dependent_values.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"

@@ -1,9 +1,9 @@
 #include "model/item_lists.h"
 
+#include "model/dependent_values.h"
 #include "model/design_helpers.h"
 #include "model/installing.h"
 #include "model/slot_upkeep.h"
-#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "ui/lists.h"
 

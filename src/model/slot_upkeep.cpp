@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "model/dependent_values.h"
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
-#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "ui/lists.h"
 

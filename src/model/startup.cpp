@@ -1,9 +1,9 @@
 #include "model/startup.h"
 
+#include "model/dependent_values.h"
 #include "model/design_helpers.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"
 #include "ui/lists.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "model/dependent_values.h"
 #include "model/frame.h"
 #include "model/slot_upkeep.h"
-#include "model/dependent_values.h"
 #include "model/summary.h"
 #include "options/fixed_slots.h"
 #include "options/jump_jets.h"

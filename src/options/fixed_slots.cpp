@@ -1,6 +1,5 @@
 #include "options/fixed_slots.h"
 
-
 namespace tarvex {
 
 void setFixedSlot(MechDesign& design, int location, int slot, FixedItem item,

@@ -14,7 +14,11 @@ auto* findIn(Items& items, std::string_view caption) {
 }
 }  // namespace
 
-MenuItem* Menu::find(std::string_view itemCaption) { return findIn(items, itemCaption); }
-const MenuItem* Menu::find(std::string_view itemCaption) const { return findIn(items, itemCaption); }
+MenuItem* Menu::find(std::string_view itemCaption) {
+    return findIn(items, itemCaption);
+}
+const MenuItem* Menu::find(std::string_view itemCaption) const {
+    return findIn(items, itemCaption);
+}
 
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 
 #include "database/text_database.h"
 #include "model/armor.h"
+#include "model/exit_command.h"
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
@@ -19,7 +20,6 @@
 #include "options/jump_jets.h"
 #include "options/structure.h"
 #include "ui/menu_opening.h"
-#include "model/exit_command.h"
 #include "ui/unbuilt.h"
 
 namespace tarvex {

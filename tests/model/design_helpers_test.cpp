@@ -22,8 +22,8 @@ TEST(TurretWeight, IsATenthRoundedUpToTheHalfTon) {
     struct Case {
         float load, weight;
     };
-    for (const Case& c : {Case{0, 0}, Case{5, 0.5f}, Case{10, 1.0f}, Case{12, 1.5f}, Case{0.1f, 0.5f},
-                          Case{20, 2.0f}}) {
+    for (const Case& c : {Case{0, 0}, Case{5, 0.5f}, Case{10, 1.0f}, Case{12, 1.5f},
+                          Case{0.1f, 0.5f}, Case{20, 2.0f}}) {
         EXPECT_FLOAT_EQ(turretWeight(c.load), c.weight) << c.load;
     }
 }

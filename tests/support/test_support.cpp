@@ -28,8 +28,9 @@ std::string RecordingHost::askText(const std::string&, const std::string&, const
     return answer;
 }
 
-std::optional<std::filesystem::path> RecordingHost::chooseOpenFile(
-    const std::string&, const std::vector<std::string>&, const std::filesystem::path&) {
+std::optional<std::filesystem::path> RecordingHost::chooseOpenFile(const std::string&,
+                                                                   const std::vector<std::string>&,
+                                                                   const std::filesystem::path&) {
     if (fileAnswers.empty()) return std::nullopt;
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();
@@ -57,8 +58,12 @@ Menu menuOf(const char* caption, std::initializer_list<const char*> items) {
     return menu;
 }
 
-std::filesystem::path programFolder() { return TARVEX_PROGRAM_DIR; }
-std::filesystem::path sourceFolder() { return TARVEX_SOURCE_DIR; }
+std::filesystem::path programFolder() {
+    return TARVEX_PROGRAM_DIR;
+}
+std::filesystem::path sourceFolder() {
+    return TARVEX_SOURCE_DIR;
+}
 
 const EquipmentTable& shippedTable() {
     static const EquipmentTable table = [] {

@@ -24,7 +24,7 @@ public:
     std::deque<bool> confirmAnswers;  // empty: No
     std::deque<std::string> textAnswers;
     std::deque<std::optional<std::filesystem::path>> fileAnswers;
-    std::deque<PlacementRequest> splitAnswers;  // empty: abort
+    std::deque<PlacementRequest> splitAnswers;    // empty: abort
     std::vector<PlacementRequest> splitRequests;  // what each dialog was opened with
     int busyDepth = 0;
 
@@ -32,9 +32,9 @@ public:
     bool confirm(const std::string& text) override;
     std::string askText(const std::string& prompt, const std::string& title,
                         const std::string& proposed) override;
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
-                                                        const std::vector<std::string>& filters,
-                                                        const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseOpenFile(
+        const std::string& title, const std::vector<std::string>& filters,
+        const std::filesystem::path& folder) override;
     void chooseSplit(PlacementRequest& request) override;
     void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
 
