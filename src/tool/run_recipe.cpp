@@ -95,13 +95,13 @@ void Runner::run(const Command& c) {
 void Runner::dump(const Command& c) {
     const json::Value whole = stateDump(editor_);
     if (c.captions.empty()) {
-        out_ << whole.dump() << '\n';
+        out_ << json::dump(whole) << '\n';
         return;
     }
     std::string missing;
     const auto parts = dumpParts(whole, c.captions, missing);
     if (!parts) throw RecipeError(c.line, "the dump has no part " + quoteForMessage(missing));
-    out_ << parts->dump() << '\n';
+    out_ << json::dump(*parts) << '\n';
 }
 
 void Runner::finish() {
@@ -285,7 +285,7 @@ void Runner::stateMenu(const Command& c) {
                                           quoteForMessage(c.captions[i]));
         items = &item->items;
     }
-    out_ << menuState(c.captions, *items).dump() << '\n';
+    out_ << json::dump(menuState(c.captions, *items)) << '\n';
 }
 
 void Runner::statePopup(const Command& c) {
@@ -295,7 +295,7 @@ void Runner::statePopup(const Command& c) {
         out_ << "null\n";
         return;
     }
-    out_ << menuState({menu->caption}, menu->items).dump() << '\n';
+    out_ << json::dump(menuState({menu->caption}, menu->items)) << '\n';
     endPopup(editor_);
 }
 

@@ -15,90 +15,90 @@ using json::Value;
 
 Value byLocation(const std::array<int, loc::count + 1>& values) {
     Value out = Value::object();
-    for (int l = loc::HD; l <= loc::RL; ++l) out.set(std::to_string(l), values[l]);
+    for (int l = loc::HD; l <= loc::RL; ++l) out[std::to_string(l)] = values[l];
     return out;
 }
 
 Value byArmorPosition(const std::array<int, 15>& values) {
     Value out = Value::object();
-    for (int p : armorpos::all) out.set(std::to_string(p), values[static_cast<std::size_t>(p)]);
+    for (int p : armorpos::all) out[std::to_string(p)] = values[static_cast<std::size_t>(p)];
     return out;
 }
 
 template <std::size_t n>
 Value oneBased(const std::array<float, n>& values) {
     Value out = Value::array();
-    for (std::size_t i = 1; i < n; ++i) out.push(values[i]);
+    for (std::size_t i = 1; i < n; ++i) out.push_back(values[i]);
     return out;
 }
 
 Value designFields(const MechDesign& d) {
     Value v = Value::object();
-    v.set("mechWeight", d.mechWeight);
-    v.set("walk", d.walk.value);
-    v.set("engineRating", d.engineRating);
-    v.set("run", d.run);
-    v.set("runMasc", d.runMasc);
-    v.set("jumpRating", d.jumpRating.value);
-    v.set("jumpBoosters", d.jumpBoosters.value);
-    v.set("heatSinks", d.heatSinks.value);
-    v.set("heatQty", d.heatQty);
-    v.set("techBase", d.techBase);
-    v.set("omni", d.omni);
-    v.set("mechType", d.mechType);
-    v.set("turretLocation", d.turretLocation);
-    v.set("cockpit", d.cockpit);
-    v.set("sensors", d.sensors);
-    v.set("sensorsSecondary", d.sensorsSecondary);
-    v.set("artemisIV", d.artemisIV);
-    v.set("artemisV", d.artemisV);
-    v.set("internal", d.internal);
-    v.set("myomer", d.myomer);
-    v.set("engine", d.engine);
-    v.set("gyro", d.gyro);
-    v.set("engineSecondary", d.engineSecondary);
-    v.set("jumpJets", d.jumpJets);
-    v.set("jumpSecondary", d.jumpSecondary);
-    v.set("heatSinkType", d.heatSinkType);
-    v.set("armorType", d.armorType);
-    v.set("lockArmor", d.lockArmor);
-    v.set("restrictCriticals", d.restrictCriticals);
-    v.set("battleValue", ratingText(d.battleValue));
-    v.set("combatValue", ratingText(d.combatValue));
-    v.set("mechCost", ratingText(d.mechCost));
-    v.set("directFireTonnage", d.directFireTonnage);
-    v.set("heatSinkItems", d.heatSinkItems);
-    v.set("mascTonnage", d.mascTonnage);
-    v.set("internalPoints", byLocation(d.internalPoints));
-    v.set("armor", byArmorPosition(d.armor));
-    v.set("armorMaximum", byArmorPosition(d.armorMaximum));
-    v.set("armorVal", d.armorVal);
-    v.set("specialValues", oneBased(d.specialValues));
-    v.set("turretLoad", oneBased(d.turretLoad));
+    v["mechWeight"] = d.mechWeight;
+    v["walk"] = d.walk.value;
+    v["engineRating"] = d.engineRating;
+    v["run"] = d.run;
+    v["runMasc"] = d.runMasc;
+    v["jumpRating"] = d.jumpRating.value;
+    v["jumpBoosters"] = d.jumpBoosters.value;
+    v["heatSinks"] = d.heatSinks.value;
+    v["heatQty"] = d.heatQty;
+    v["techBase"] = d.techBase;
+    v["omni"] = d.omni;
+    v["mechType"] = d.mechType;
+    v["turretLocation"] = d.turretLocation;
+    v["cockpit"] = d.cockpit;
+    v["sensors"] = d.sensors;
+    v["sensorsSecondary"] = d.sensorsSecondary;
+    v["artemisIV"] = d.artemisIV;
+    v["artemisV"] = d.artemisV;
+    v["internal"] = d.internal;
+    v["myomer"] = d.myomer;
+    v["engine"] = d.engine;
+    v["gyro"] = d.gyro;
+    v["engineSecondary"] = d.engineSecondary;
+    v["jumpJets"] = d.jumpJets;
+    v["jumpSecondary"] = d.jumpSecondary;
+    v["heatSinkType"] = d.heatSinkType;
+    v["armorType"] = d.armorType;
+    v["lockArmor"] = d.lockArmor;
+    v["restrictCriticals"] = d.restrictCriticals;
+    v["battleValue"] = ratingText(d.battleValue);
+    v["combatValue"] = ratingText(d.combatValue);
+    v["mechCost"] = ratingText(d.mechCost);
+    v["directFireTonnage"] = d.directFireTonnage;
+    v["heatSinkItems"] = d.heatSinkItems;
+    v["mascTonnage"] = d.mascTonnage;
+    v["internalPoints"] = byLocation(d.internalPoints);
+    v["armor"] = byArmorPosition(d.armor);
+    v["armorMaximum"] = byArmorPosition(d.armorMaximum);
+    v["armorVal"] = d.armorVal;
+    v["specialValues"] = oneBased(d.specialValues);
+    v["turretLoad"] = oneBased(d.turretLoad);
 
     Value mounted = Value::array();
     for (int row = 1; row <= d.mounted.size(); ++row) {
         const ItemRef& r = d.mounted[row];
         Value entry = Value::array();
-        entry.push(int{r.techBase});
-        entry.push(int{r.listType});
-        entry.push(int{r.itemIndex});
-        mounted.push(std::move(entry));
+        entry.push_back(int{r.techBase});
+        entry.push_back(int{r.listType});
+        entry.push_back(int{r.itemIndex});
+        mounted.push_back(std::move(entry));
     }
-    v.set("mountedList", std::move(mounted));
-    v.set("mountedCount", d.mounted.count);
+    v["mountedList"] = std::move(mounted);
+    v["mountedCount"] = d.mounted.count;
 
     Value unplaced = Value::array();
     for (int row = 1; row <= d.unplaced.size(); ++row) {
         const UnplacedRow& r = d.unplaced[row];
         Value entry = Value::array();
-        entry.push(int{r.techBase});
-        entry.push(int{r.listType});
-        entry.push(int{r.itemIndex});
-        entry.push(int{r.mountedRow});
-        unplaced.push(std::move(entry));
+        entry.push_back(int{r.techBase});
+        entry.push_back(int{r.listType});
+        entry.push_back(int{r.itemIndex});
+        entry.push_back(int{r.mountedRow});
+        unplaced.push_back(std::move(entry));
     }
-    v.set("unplacedList", std::move(unplaced));
+    v["unplacedList"] = std::move(unplaced);
     return v;
 }
 
@@ -106,22 +106,22 @@ Value gridFields(const CriticalGrid& grid) {
     Value out = Value::object();
     for (int l = loc::HD; l <= loc::RL; ++l) {
         Value location = Value::object();
-        location.set("count", grid.slotCount(l));
+        location["count"] = grid.slotCount(l);
         Value slots = Value::array();
         for (int s = 1; s <= slotsPerLocation; ++s) {
             const SlotEntry& e = grid.at(l, s);
             Value slot = Value::object();
-            slot.set("techBase", int{e.techBase});
-            slot.set("listType", int{e.listType});
-            slot.set("content", int{e.content});
-            slot.set("mountedRow", int{e.mountedRow});
-            slot.set("flags", int{e.flags});
-            slot.set("text", e.text);
-            slot.set("style", e.style);
-            slots.push(std::move(slot));
+            slot["techBase"] = int{e.techBase};
+            slot["listType"] = int{e.listType};
+            slot["content"] = int{e.content};
+            slot["mountedRow"] = int{e.mountedRow};
+            slot["flags"] = int{e.flags};
+            slot["text"] = e.text;
+            slot["style"] = e.style;
+            slots.push_back(std::move(slot));
         }
-        location.set("slots", std::move(slots));
-        out.set(std::to_string(l), std::move(location));
+        location["slots"] = std::move(slots);
+        out[std::to_string(l)] = std::move(location);
     }
     return out;
 }
@@ -131,32 +131,32 @@ Value rows(const ListRow* first, std::size_t count, std::size_t cells) {
     for (std::size_t i = 0; i < count; ++i) {
         const ListRow& row = first[i];
         Value texts = Value::array();
-        for (std::size_t c = 0; c < cells; ++c) texts.push(row.cells[c]);
+        for (std::size_t c = 0; c < cells; ++c) texts.push_back(row.cells[c]);
         Value entry = Value::object();
-        entry.set("cells", std::move(texts));
-        entry.set("colour", row.darkRed ? "darkred" : "normal");
-        out.push(std::move(entry));
+        entry["cells"] = std::move(texts);
+        entry["colour"] = row.darkRed ? "darkred" : "normal";
+        out.push_back(std::move(entry));
     }
     return out;
 }
 
 Value scrollValue(const Bounded& b) {
     Value out = Value::object();
-    out.set("value", b.value);
-    out.set("max", b.max);
+    out["value"] = b.value;
+    out["max"] = b.max;
     return out;
 }
 
 Value windowFields(const WindowState& w) {
     Value v = Value::object();
-    v.set("shownLocation", w.shownLocation);
-    v.set("criticalListMode", w.criticalListMode);
-    v.set("listBase", w.listBase);
-    v.set("listType", w.listType);
-    v.set("listScroll", scrollValue(w.listScroll));
-    v.set("criticalScroll", scrollValue(w.criticalScroll));
-    v.set("listRows", rows(&w.listRows[1], listPanelRows, 6));
-    v.set("criticalRows", rows(&w.criticalRows[1], criticalListRows, 3));
+    v["shownLocation"] = w.shownLocation;
+    v["criticalListMode"] = w.criticalListMode;
+    v["listBase"] = w.listBase;
+    v["listType"] = w.listType;
+    v["listScroll"] = scrollValue(w.listScroll);
+    v["criticalScroll"] = scrollValue(w.criticalScroll);
+    v["listRows"] = rows(&w.listRows[1], listPanelRows, 6);
+    v["criticalRows"] = rows(&w.criticalRows[1], criticalListRows, 3);
     return v;
 }
 
@@ -164,13 +164,13 @@ Value itemsState(const std::vector<MenuItem>& items) {
     Value out = Value::array();
     for (const MenuItem& item : items) {
         Value entry = Value::object();
-        entry.set("caption", item.caption);
-        entry.set("enabled", item.enabled);
-        entry.set("checked", item.checked);
-        if (!item.visible) entry.set("visible", false);
-        if (item.isDefault) entry.set("default", true);
-        if (!item.items.empty()) entry.set("items", itemsState(item.items));
-        out.push(std::move(entry));
+        entry["caption"] = item.caption;
+        entry["enabled"] = item.enabled;
+        entry["checked"] = item.checked;
+        if (!item.visible) entry["visible"] = false;
+        if (item.isDefault) entry["default"] = true;
+        if (!item.items.empty()) entry["items"] = itemsState(item.items);
+        out.push_back(std::move(entry));
     }
     return out;
 }
@@ -180,30 +180,29 @@ Value itemsState(const std::vector<MenuItem>& items) {
 json::Value stateDump(const Editor& editor) {
     const MechDesign& d = editor.design;
     Value out = Value::object();
-    out.set("caption", windowCaption(d));
-    out.set("design", designFields(d));
-    out.set("grid", gridFields(d.grid));
+    out["caption"] = windowCaption(d);
+    out["design"] = designFields(d);
+    out["grid"] = gridFields(d.grid);
 
     Value shownSummary = Value::object();
     Value labels = Value::object();
     for (int c = summary::total; c <= summary::remaining; ++c) {
-        shownSummary.set(std::to_string(c), formatFixed2(d.tonnage[c]));
-        labels.set(std::to_string(c),
-                   c == summary::remaining ? remainingLabel(d) : categoryLabels[c]);
+        shownSummary[std::to_string(c)] = formatFixed2(d.tonnage[c]);
+        labels[std::to_string(c)] = c == summary::remaining ? remainingLabel(d) : categoryLabels[c];
     }
-    out.set("summary", std::move(shownSummary));
-    out.set("summaryLabels", std::move(labels));
-    out.set("overweight", d.overWeight);
+    out["summary"] = std::move(shownSummary);
+    out["summaryLabels"] = std::move(labels);
+    out["overweight"] = d.overWeight;
 
     Value shown = Value::object();
-    shown.set("runMasc", d.runMascVisible);
-    shown.set("boosters", d.boostersVisible);
-    shown.set("heatQty", d.heatQtyShown);
-    shown.set("arms", locationButtonShown(d, loc::LA) && locationButtonShown(d, loc::RA));
-    shown.set("engineRatingLabel", d.engineRatingLabel);
-    out.set("shown", std::move(shown));
+    shown["runMasc"] = d.runMascVisible;
+    shown["boosters"] = d.boostersVisible;
+    shown["heatQty"] = d.heatQtyShown;
+    shown["arms"] = locationButtonShown(d, loc::LA) && locationButtonShown(d, loc::RA);
+    shown["engineRatingLabel"] = d.engineRatingLabel;
+    out["shown"] = std::move(shown);
 
-    out.set("window", windowFields(editor.window));
+    out["window"] = windowFields(editor.window);
     return out;
 }
 
@@ -216,9 +215,10 @@ std::optional<json::Value> dumpParts(const json::Value& whole,
         while (at && from <= path.size()) {
             const std::size_t dot = std::min(path.find('.', from), path.size());
             const std::string key = path.substr(from, dot - from);
-            if (at->kind() == Value::Kind::Object) {
-                at = at->has(key) ? &(*at)[key] : nullptr;
-            } else if (at->kind() == Value::Kind::Array) {
+            if (at->is_object()) {
+                const auto member = at->find(key);
+                at = member != at->end() ? &*member : nullptr;
+            } else if (at->is_array()) {
                 std::size_t index = 0;
                 const auto r = std::from_chars(key.data(), key.data() + key.size(), index);
                 const bool ok = r.ec == std::errc{} && r.ptr == key.data() + key.size() &&
@@ -233,7 +233,7 @@ std::optional<json::Value> dumpParts(const json::Value& whole,
             missing = path;
             return std::nullopt;
         }
-        out.set(path, *at);
+        out[path] = *at;
     }
     return out;
 }
@@ -241,9 +241,9 @@ std::optional<json::Value> dumpParts(const json::Value& whole,
 json::Value menuState(const std::vector<std::string>& path, const std::vector<MenuItem>& items) {
     Value out = Value::object();
     Value menu = Value::array();
-    for (const std::string& caption : path) menu.push(caption);
-    out.set("menu", std::move(menu));
-    out.set("items", itemsState(items));
+    for (const std::string& caption : path) menu.push_back(caption);
+    out["menu"] = std::move(menu);
+    out["items"] = itemsState(items);
     return out;
 }
 

@@ -21,22 +21,22 @@ protected:
         ASSERT_EQ(run.err, "");
         ASSERT_FALSE(run.out.empty());
         ASSERT_EQ(run.out.find('\n'), run.out.size() - 1) << "the dump is not one line";
-        auto parsed = Value::parse(run.out);
-        ASSERT_TRUE(parsed) << "not JSON: " << run.out;
-        dump = new Value(std::move(*parsed));
+        Value parsed = Value::parse(run.out, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << "not JSON: " << run.out;
+        dump = new Value(std::move(parsed));
     }
     static void TearDownTestSuite() {
         delete dump;
         dump = nullptr;
     }
-    static const Value& at(const char* section) { return (*dump)[section]; }
+    static const Value& at(const char* section) { return (*dump).at(section); }
     static Value* dump;
 };
 
 Value* DefaultDump::dump = nullptr;
 
 TEST_F(DefaultDump, CaptionAndFrame) {
-    EXPECT_EQ((*dump)["caption"].asString(), "Tarvex");
+    EXPECT_EQ((*dump).at("caption").get<std::string>(), "Tarvex");
     const Value& d = at("design");
     const std::vector<std::pair<const char*, int>> numbers{
         {"mechWeight", 20},  {"walk", 0},           {"engineRating", 0}, {"run", 0},
@@ -44,8 +44,8 @@ TEST_F(DefaultDump, CaptionAndFrame) {
         {"heatQty", 10},     {"heatSinkItems", 10}, {"mascTonnage", 0},  {"armorVal", 0},
         {"mountedCount", 0},
     };
-    for (const auto& [field, value] : numbers) EXPECT_EQ(d[field].asInt(), value) << field;
-    EXPECT_EQ(d["directFireTonnage"].asNumber(), 0.0);
+    for (const auto& [field, value] : numbers) EXPECT_EQ(d.at(field).get<int>(), value) << field;
+    EXPECT_EQ(d.at("directFireTonnage").get<double>(), 0.0);
 }
 
 TEST_F(DefaultDump, EveryChoiceAtItsFirstItem) {
@@ -53,53 +53,53 @@ TEST_F(DefaultDump, EveryChoiceAtItsFirstItem) {
     for (const char* field : {"techBase", "omni", "mechType", "turretLocation", "cockpit",
                               "sensors", "artemisIV", "artemisV", "internal", "myomer", "engine",
                               "gyro", "jumpJets", "heatSinkType", "armorType"})
-        EXPECT_EQ(d[field].asInt(), 1) << field;
+        EXPECT_EQ(d.at(field).get<int>(), 1) << field;
     for (const char* field : {"sensorsSecondary", "engineSecondary", "jumpSecondary"})
-        EXPECT_FALSE(d[field].asBool()) << field;
-    EXPECT_TRUE(d["lockArmor"].asBool());
-    EXPECT_TRUE(d["restrictCriticals"].asBool());
+        EXPECT_FALSE(d.at(field).get<bool>()) << field;
+    EXPECT_TRUE(d.at("lockArmor").get<bool>());
+    EXPECT_TRUE(d.at("restrictCriticals").get<bool>());
     for (const char* field : {"battleValue", "combatValue", "mechCost"})
-        EXPECT_EQ(d[field].asString(), "n/a") << field;
+        EXPECT_EQ(d.at(field).get<std::string>(), "n/a") << field;
 }
 
 TEST_F(DefaultDump, StructureArmorAndTheTwentyTonMaxima) {
     const Value& d = at("design");
     const int points[] = {3, 5, 6, 5, 3, 3, 4, 4};
-    ASSERT_EQ(d["internalPoints"].size(), 8u);
+    ASSERT_EQ(d.at("internalPoints").size(), 8u);
     for (int l = 1; l <= 8; ++l)
-        EXPECT_EQ(d["internalPoints"][std::to_string(l)].asInt(), points[l - 1])
+        EXPECT_EQ(d.at("internalPoints").at(std::to_string(l)).get<int>(), points[l - 1])
             << "location " << l;
 
     const std::vector<std::pair<int, int>> maxima{{1, 9},   {2, 10},  {3, 12}, {4, 10},
                                                   {5, 6},   {6, 6},   {7, 8},  {8, 8},
                                                   {12, 10}, {13, 12}, {14, 10}};
-    ASSERT_EQ(d["armor"].size(), 11u);
-    ASSERT_EQ(d["armorMaximum"].size(), 11u);
+    ASSERT_EQ(d.at("armor").size(), 11u);
+    ASSERT_EQ(d.at("armorMaximum").size(), 11u);
     for (const auto& [position, maximum] : maxima) {
         const std::string key = std::to_string(position);
-        EXPECT_EQ(d["armorMaximum"][key].asInt(), maximum) << "position " << position;
-        EXPECT_EQ(d["armor"][key].asInt(), 0) << "position " << position;
+        EXPECT_EQ(d.at("armorMaximum").at(key).get<int>(), maximum) << "position " << position;
+        EXPECT_EQ(d.at("armor").at(key).get<int>(), 0) << "position " << position;
     }
 }
 
 TEST_F(DefaultDump, ListsTurretsAndSpecialValues) {
     const Value& d = at("design");
-    EXPECT_EQ(d["mountedList"].size(), 0u);
-    const Value& unplaced = d["unplacedList"];
+    EXPECT_EQ(d.at("mountedList").size(), 0u);
+    const Value& unplaced = d.at("unplacedList");
     ASSERT_EQ(unplaced.size(), 10u);
     for (std::size_t row = 0; row < unplaced.size(); ++row)
-        EXPECT_EQ(unplaced[row].dump(), "[1,7,1,0]") << "row " << row + 1;
+        EXPECT_EQ(json::dump(unplaced.at(row)), "[1,7,1,0]") << "row " << row + 1;
 
-    ASSERT_EQ(d["turretLoad"].size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(d["turretLoad"][i].asNumber(), 0.0);
+    ASSERT_EQ(d.at("turretLoad").size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(d.at("turretLoad").at(i).get<double>(), 0.0);
 
     // Entries 1..10 from a 20-ton frame with no direct-fire weapons and no engine:
     // tons/15 up, tons/20 and tons/25 to nearest, 0, 0, tons/5, 0, tons/20 up to the
     // half ton, tons/15 up, tons/10 + 1 up; 11..20 are always 0.
     const double expected[20] = {2, 1, 1, 0, 0, 4, 0, 1, 2, 3};
-    ASSERT_EQ(d["specialValues"].size(), 20u);
+    ASSERT_EQ(d.at("specialValues").size(), 20u);
     for (std::size_t k = 0; k < 20; ++k)
-        EXPECT_EQ(d["specialValues"][k].asNumber(), expected[k]) << "entry " << k + 1;
+        EXPECT_EQ(d.at("specialValues").at(k).get<double>(), expected[k]) << "entry " << k + 1;
 }
 
 TEST_F(DefaultDump, CriticalGridAsTheResetWritesIt) {
@@ -133,19 +133,19 @@ TEST_F(DefaultDump, CriticalGridAsTheResetWritesIt) {
     const Value& g = at("grid");
     ASSERT_EQ(g.size(), 8u);
     for (int l = 1; l <= 8; ++l) {
-        const Value& location = g[std::to_string(l)];
+        const Value& location = g.at(std::to_string(l));
         const auto& [count, contents] = grid[static_cast<std::size_t>(l - 1)];
-        EXPECT_EQ(location["count"].asInt(), count) << "location " << l;
-        ASSERT_EQ(location["slots"].size(), 12u);
+        EXPECT_EQ(location.at("count").get<int>(), count) << "location " << l;
+        ASSERT_EQ(location.at("slots").size(), 12u);
         for (int s = 1; s <= 12; ++s) {
-            const Value& slot = location["slots"][static_cast<std::size_t>(s - 1)];
+            const Value& slot = location.at("slots").at(static_cast<std::size_t>(s - 1));
             const int content = contents[static_cast<std::size_t>(s - 1)];
             SCOPED_TRACE("location " + std::to_string(l) + " slot " + std::to_string(s));
-            EXPECT_EQ(slot["content"].asInt(), content);
-            EXPECT_EQ(slot["text"].asString(), content < 0 ? names[-content] : "");
+            EXPECT_EQ(slot.at("content").get<int>(), content);
+            EXPECT_EQ(slot.at("text").get<std::string>(), content < 0 ? names[-content] : "");
             for (const char* plane : {"techBase", "listType", "mountedRow", "flags"})
-                EXPECT_EQ(slot[plane].asInt(), 0) << plane;
-            EXPECT_EQ(slot["style"].asInt(), 1);
+                EXPECT_EQ(slot.at(plane).get<int>(), 0) << plane;
+            EXPECT_EQ(slot.at("style").get<int>(), 1);
         }
     }
 }
@@ -159,40 +159,41 @@ TEST_F(DefaultDump, SummaryShowsFiveTonsUsedFifteenLeft) {
                                   : c == 4  ? "2.00"
                                   : c == 10 ? "15.00"
                                             : "0.00";
-        EXPECT_EQ(summary[std::to_string(c)].asString(), shown) << "category " << c;
+        EXPECT_EQ(summary.at(std::to_string(c)).get<std::string>(), shown) << "category " << c;
     }
-    EXPECT_EQ(at("summaryLabels")["0"].asString(), "Total Tonnage Used:");
-    EXPECT_EQ(at("summaryLabels")["10"].asString(), "Tonnage Remaining:");
-    EXPECT_FALSE((*dump)["overweight"].asBool());
+    EXPECT_EQ(at("summaryLabels").at("0").get<std::string>(), "Total Tonnage Used:");
+    EXPECT_EQ(at("summaryLabels").at("10").get<std::string>(), "Tonnage Remaining:");
+    EXPECT_FALSE((*dump).at("overweight").get<bool>());
 }
 
 TEST_F(DefaultDump, ShownControlsAndWindow) {
     const Value& shown = at("shown");
-    EXPECT_FALSE(shown["runMasc"].asBool());
-    EXPECT_FALSE(shown["boosters"].asBool());
-    EXPECT_FALSE(shown["heatQty"].asBool());
-    EXPECT_TRUE(shown["arms"].asBool());
-    EXPECT_EQ(shown["engineRatingLabel"].asString(), "Engine Rating:");
+    EXPECT_FALSE(shown.at("runMasc").get<bool>());
+    EXPECT_FALSE(shown.at("boosters").get<bool>());
+    EXPECT_FALSE(shown.at("heatQty").get<bool>());
+    EXPECT_TRUE(shown.at("arms").get<bool>());
+    EXPECT_EQ(shown.at("engineRatingLabel").get<std::string>(), "Engine Rating:");
 
     const Value& w = at("window");
-    EXPECT_EQ(w["shownLocation"].asInt(), 1);
-    EXPECT_EQ(w["criticalListMode"].asInt(), 1);
-    EXPECT_EQ(w["listBase"].asInt(), 1);
-    EXPECT_EQ(w["listType"].asInt(), 1);
-    EXPECT_EQ(w["listScroll"]["value"].asInt(), 0);
-    EXPECT_EQ(w["criticalScroll"]["value"].asInt(), 0);
-    EXPECT_EQ(w["criticalScroll"]["max"].asInt(), 0);  // ten rows do not scroll
+    EXPECT_EQ(w.at("shownLocation").get<int>(), 1);
+    EXPECT_EQ(w.at("criticalListMode").get<int>(), 1);
+    EXPECT_EQ(w.at("listBase").get<int>(), 1);
+    EXPECT_EQ(w.at("listType").get<int>(), 1);
+    EXPECT_EQ(w.at("listScroll").at("value").get<int>(), 0);
+    EXPECT_EQ(w.at("criticalScroll").at("value").get<int>(), 0);
+    EXPECT_EQ(w.at("criticalScroll").at("max").get<int>(), 0);  // ten rows do not scroll
 
-    ASSERT_EQ(w["listRows"].size(), 9u);
-    EXPECT_EQ(w["listRows"][0].dump(),
+    ASSERT_EQ(w.at("listRows").size(), 9u);
+    EXPECT_EQ(json::dump(w.at("listRows").at(0)),
               R"({"cells":["Small Laser",".5","1","3","1","1/2/3"],"colour":"normal"})");
-    ASSERT_EQ(w["criticalRows"].size(), 13u);
+    ASSERT_EQ(w.at("criticalRows").size(), 13u);
     for (std::size_t row = 0; row < 13; ++row) {
-        const Value& r = w["criticalRows"][row];
-        ASSERT_EQ(r["cells"].size(), 3u);
-        EXPECT_EQ(r["cells"][0].asString(), row < 10 ? "Heat Sink" : "") << "row " << row + 1;
-        EXPECT_EQ(r["cells"][2].asString(), row < 10 ? "1" : "") << "row " << row + 1;
-        EXPECT_EQ(r["colour"].asString(), "normal");
+        const Value& r = w.at("criticalRows").at(row);
+        ASSERT_EQ(r.at("cells").size(), 3u);
+        EXPECT_EQ(r.at("cells").at(0).get<std::string>(), row < 10 ? "Heat Sink" : "")
+            << "row " << row + 1;
+        EXPECT_EQ(r.at("cells").at(2).get<std::string>(), row < 10 ? "1" : "") << "row " << row + 1;
+        EXPECT_EQ(r.at("colour").get<std::string>(), "normal");
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tarvex::json {
 namespace {
@@ -16,7 +18,7 @@ TEST(FloatText, ReadsBackToTheSameSingle) {
         const std::string text = floatText(f);
         const float back = std::strtof(text.c_str(), nullptr);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(f)) << text;
-        EXPECT_TRUE(Value::parse(text)) << text << " is not a JSON number";
+        EXPECT_TRUE(Value::accept(text)) << text << " is not a JSON number";
     }
     // Shortest form: no binary noise a reader would take for a different value.
     EXPECT_EQ(floatText(0.1f), "0.1");
@@ -37,43 +39,40 @@ TEST(Quoted, EscapesWhatJsonRequires) {
     };
     for (const auto& [raw, json] : cases) {
         EXPECT_EQ(stringLiteral(raw), json);
-        const auto parsed = Value::parse(json);
-        ASSERT_TRUE(parsed) << json;
+        EXPECT_TRUE(Value::accept(json)) << json;
     }
     // What was valid UTF-8 reads back unchanged.
-    EXPECT_EQ(Value::parse(stringLiteral("say \"hi\"\n\\"))->asString(), "say \"hi\"\n\\");
+    EXPECT_EQ(Value::parse(stringLiteral("say \"hi\"\n\\")).get<std::string>(), "say \"hi\"\n\\");
 }
 
-TEST(Value, WritesOneLineInInsertionOrderAndReadsItBack) {
+TEST(Dump, OneLineInInsertionOrderWithSinglesInTheirShortestForm) {
     Value v = Value::object();
-    v.set("caption", "Tarvex");
-    v.set("mechWeight", 20);
-    v.set("tonnage", 4.31f);
-    v.set("n/a", nullptr);
+    v["caption"] = "Tarvex";
+    v["mechWeight"] = 20;
+    v["tonnage"] = 4.31f;       // the library would write 4.309999942779541
+    v["engineWeight"] = 20.0f;  // and 20.0
+    v["cost"] = 0.1;            // a double that is no single keeps its own shortest form
+    v["lost"] = std::nanf("");  // JSON has no NaN
+    v["n/a"] = nullptr;
+    v["Caf\xe9"] = "Caf\xe9";  // a Latin-1 name the library would refuse to write
     Value rows = Value::array();
-    rows.push(true);
-    rows.push(Value::array());
-    v.set("rows", rows);
-    v.set("mechWeight", 25);  // replaces, keeps its place
-    const std::string text = v.dump();
-    EXPECT_EQ(text,
-              R"({"caption":"Tarvex","mechWeight":25,"tonnage":4.31,"n/a":null,"rows":[true,[]]})");
-    const auto back = Value::parse(text);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->dump(), text);
-    EXPECT_EQ((*back)["mechWeight"].asInt(), 25);
-    EXPECT_EQ((*back)["rows"][0].asBool(), true);
-    EXPECT_TRUE((*back)["absent"].isNull());
-    EXPECT_THROW((*back)["caption"].asInt(), std::logic_error);
-}
-
-TEST(Value, ParseRejectsWhatIsNotJson) {
-    const char* bad[] = {"",      "{",   "{\"a\":1,}",  "[1,]",     "[1] x",
-                         "01",    "1.",  "-",           "\"open",   "\"\\x\"",
-                         "{a:1}", "tru", "\"\\ud800\"", "[\"\t\"]", "1e"};
-    for (const char* text : bad) EXPECT_FALSE(Value::parse(text)) << text;
-    EXPECT_EQ(Value::parse(" [ -1.5e+2 , \"\\u00e9\\ud83d\\ude00\" ] ")->dump(),
-              "[-1.5e+2,\"\xc3\xa9\xf0\x9f\x98\x80\"]");
+    rows.push_back(true);
+    rows.push_back(Value::array());
+    rows.push_back(Value::object());
+    rows.push_back(-3);
+    v["rows"] = rows;
+    v["mechWeight"] = 25;  // replaces, keeps its place
+    const std::string text = dump(v);
+    EXPECT_EQ(text, R"({"caption":"Tarvex","mechWeight":25,"tonnage":4.31,"engineWeight":20,)"
+                    R"("cost":0.1,"lost":null,"n/a":null,"Caf\u00e9":"Caf\u00e9",)"
+                    R"("rows":[true,[],{},-3]})");
+    // What the tool prints reads back as the values it was made of.
+    const Value back = Value::parse(text);
+    EXPECT_EQ(back.at("mechWeight").get<int>(), 25);
+    EXPECT_EQ(back.at("tonnage").get<float>(), 4.31f);
+    EXPECT_EQ(back.at("cost").get<double>(), 0.1);
+    EXPECT_EQ(back.at("Caf\xc3\xa9").get<std::string>(), "Caf\xc3\xa9");
+    EXPECT_EQ(dump(back.at("rows")), "[true,[],{},-3]");
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ Outcome run(const std::string& recipe, const std::filesystem::path& folder = pro
 // The last line printed, read as JSON.
 json::Value lastJson(const Outcome& o) {
     const std::string text = o.out.substr(o.out.rfind('\n', o.out.size() - 2) + 1);
-    auto v = json::Value::parse(text);
-    if (!v) ADD_FAILURE() << "not JSON: " << text;
-    return v ? *v : json::Value();
+    json::Value v = json::Value::parse(text, nullptr, false);
+    if (v.is_discarded()) ADD_FAILURE() << "not JSON: " << text;
+    return v;
 }
 
 // Fills the left torso with an AC/20 (ten criticals) so the split dialog opens.
@@ -162,23 +162,23 @@ TEST(RunRecipe, StatePrintsMenusAfterTheirOpeningStep) {
                          R"({"caption":"&Compact","enabled":true,"checked":false},)"
                          R"({"caption":"&Laser","enabled":false,"checked":false}]})");
 
-    const auto submenu = json::Value::parse(turrets);
-    ASSERT_TRUE(submenu);
-    EXPECT_EQ((*submenu)["menu"].dump(), R"(["&Mech Type","&Turrets"])");
+    const json::Value submenu = json::Value::parse(turrets, nullptr, false);
+    ASSERT_FALSE(submenu.is_discarded()) << turrets;
+    EXPECT_EQ(json::dump(submenu.at("menu")), R"(["&Mech Type","&Turrets"])");
     const char* captions[] = {"&None", "&Head Turret", "&Left Torso", "&Right Torso",
                               "&Both Torsos"};
-    ASSERT_EQ((*submenu)["items"].size(), 5u);
+    ASSERT_EQ(submenu.at("items").size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ((*submenu)["items"][i]["caption"].asString(), captions[i]);
-        EXPECT_EQ((*submenu)["items"][i]["checked"].asBool(), i == 0);
+        EXPECT_EQ(submenu.at("items").at(i).at("caption").get<std::string>(), captions[i]);
+        EXPECT_EQ(submenu.at("items").at(i).at("checked").get<bool>(), i == 0);
     }
 
     EXPECT_EQ(empty, "null");  // an empty slot opens no pop-up
-    const auto menu = json::Value::parse(armor);
-    ASSERT_TRUE(menu);
-    EXPECT_EQ((*menu)["menu"][0].asString(), "Armor List");
-    EXPECT_EQ((*menu)["items"][4]["caption"].asString(), "Lock Armor (Left/Right)");
-    EXPECT_TRUE((*menu)["items"][4]["checked"].asBool());
+    const json::Value menu = json::Value::parse(armor, nullptr, false);
+    ASSERT_FALSE(menu.is_discarded()) << armor;
+    EXPECT_EQ(menu.at("menu").at(0).get<std::string>(), "Armor List");
+    EXPECT_EQ(menu.at("items").at(4).at("caption").get<std::string>(), "Lock Armor (Left/Right)");
+    EXPECT_TRUE(menu.at("items").at(4).at("checked").get<bool>());
 }
 
 TEST(RunRecipe, PopupCommandsActOnTheRowUnderTheMouse) {
@@ -190,10 +190,10 @@ TEST(RunRecipe, PopupCommandsActOnTheRowUnderTheMouse) {
             "dump design.mountedCount window.criticalRows.11 grid.3.slots.11 summary.8\n");
     EXPECT_EQ(o.status, recipe::status::done) << o.err;
     const json::Value v = lastJson(o);
-    EXPECT_EQ(v["design.mountedCount"].asInt(), 0);
-    EXPECT_EQ(v["window.criticalRows.11"]["cells"][0].asString(), "");
-    EXPECT_EQ(v["grid.3.slots.11"]["content"].asInt(), 0);
-    EXPECT_EQ(v["summary.8"].asString(), "0.00");
+    EXPECT_EQ(v.at("design.mountedCount").get<int>(), 0);
+    EXPECT_EQ(v.at("window.criticalRows.11").at("cells").at(0).get<std::string>(), "");
+    EXPECT_EQ(v.at("grid.3.slots.11").at("content").get<int>(), 0);
+    EXPECT_EQ(v.at("summary.8").get<std::string>(), "0.00");
 }
 
 TEST(RunRecipe, DatabaseProblemsEndTheRunBeforeAnyWindow) {
