@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "database/binary_database.h"
+#include "files/program_folder.h"
 #include "model/editor.h"
 #include "model/startup.h"
 #include "ui/qt/main_window.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     using namespace tarvex;
     qt::QtHost host;
     const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
+        programFolderFor(QCoreApplication::applicationDirPath().toStdString());
 
     // An unreadable database ends the program before any window is shown; the host
     // has already shown why.

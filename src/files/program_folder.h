@@ -4,8 +4,18 @@
 
 namespace tarvex {
 
-// The folder of the running executable: the program folder holding the database
-// and the Mechs folder. Never the working directory.
+// The folder of the running executable. Never the working directory.
 std::filesystem::path executableFolder();
+
+// The program folder, holding the equipment database and the Mechs folder, for programs
+// in `executables`. A build keeps everything in one folder beside the programs, so a
+// folder holding a database is the program folder itself; an installed tree keeps the
+// programs in <prefix>/bin and the rest in <prefix>/share/tarvex, which is then used
+// when it exists. When neither holds anything, `executables` is the program folder, so
+// that the database error names the folder the programs are in.
+std::filesystem::path programFolderFor(const std::filesystem::path& executables);
+
+// programFolderFor(executableFolder()).
+std::filesystem::path programFolder();
 
 }  // namespace tarvex

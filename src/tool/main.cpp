@@ -28,7 +28,7 @@ int convert(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder =
-        argc == 3 ? std::filesystem::path(argv[2]) : tarvex::executableFolder();
+        argc == 3 ? std::filesystem::path(argv[2]) : tarvex::programFolder();
     tarvex::ConsoleHost host;
     try {
         tarvex::upgradeDatabase(folder, host);

@@ -398,7 +398,7 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (!folder) {
         try {
-            folder = executableFolder();
+            folder = programFolder();
         } catch (const std::exception& error) {
             err << "tarvex-tool: " << error.what() << '\n';
             return status::unreadable;
