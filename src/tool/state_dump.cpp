@@ -177,7 +177,7 @@ Value itemsState(const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-json::Value stateDump(const Editor& editor) {
+json::Value stateDump(const WindowEditor& editor) {
     const MechDesign& d = editor.design;
     Value out = Value::object();
     out["caption"] = windowCaption(d);
@@ -192,7 +192,7 @@ json::Value stateDump(const Editor& editor) {
     }
     out["summary"] = std::move(shownSummary);
     out["summaryLabels"] = std::move(labels);
-    out["overweight"] = d.overWeight;
+    out["overweight"] = overWeight(d);
 
     Value shown = Value::object();
     shown["runMasc"] = d.runMascVisible;
