@@ -13,11 +13,15 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
+#include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
+#include "options/artemis.h"
+#include "options/cockpit.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/myomer.h"
 #include "options/structure.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
@@ -77,20 +81,20 @@ const std::vector<Route>& routes() {
         {"m_tech_base", unbuilt::selectTechBase},
         {"m_omni", unbuilt::selectOmni},
         {"m_mech_type", unbuilt::selectMechType},
-        {"m_turret_loc", unbuilt::selectTurretLocation},
+        {"m_turret_loc", selectTurretLocation},
         // Cockpit.
-        {"m_cockpit", unbuilt::selectCockpit},
-        {"m_sensors", unbuilt::selectSensors},
-        {"m_uplink", plain(unbuilt::toggleSatelliteUplink)},
-        {"m_artemis_iv", unbuilt::selectArtemisIV},
-        {"m_artemis_v", unbuilt::selectArtemisV},
+        {"m_cockpit", selectCockpit},
+        {"m_sensors", selectSensors},
+        {"m_uplink", plain(toggleSatelliteUplink)},
+        {"m_artemis_iv", selectArtemisIV},
+        {"m_artemis_v", selectArtemisV},
         // Internal.
         {"m_internal", selectInternalType},
-        {"m_myomer", unbuilt::selectMyomer},
+        {"m_myomer", selectMyomer},
         // Engine.
         {"m_engine", selectEngine},
         {"m_gyro", selectGyro},
-        {"m_supercharger", plain(unbuilt::toggleSupercharger)},
+        {"m_supercharger", plain(toggleSupercharger)},
         // Jump Jets.
         {"m_jump_jets", selectJumpJetType},
         {"m_mechanical", plain(toggleJumpBoosters)},
@@ -105,10 +109,14 @@ const std::vector<Route>& routes() {
         {"m_layout_uninstall", plain(uninstallSelectedSlot)},
         {"m_layout_remove", plain(removeSelectedSlot)},
         {"m_layout_rear", plain([](Editor& e) {
-             unbuilt::toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
+             toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
          })},
-        {"m_layout_armored", plain(unbuilt::toggleArmoredComponent)},
-        {"m_layout_turret", plain(unbuilt::toggleTurretAttachment)},
+        {"m_layout_armored", plain([](Editor& e) {
+             toggleArmoredComponent(e, e.window.selectedLocation, e.window.selectedSlot);
+         })},
+        {"m_layout_turret", plain([](Editor& e) {
+             toggleTurretAttachment(e, e.window.selectedLocation, e.window.selectedSlot);
+         })},
         // Critical.
         {"m_critical_install", plain(installFromCriticalList)},
         {"m_critical_remove", plain(removeFromCriticalList)},
