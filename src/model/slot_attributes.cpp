@@ -130,8 +130,10 @@ void toggleRearMount(Editor& editor, int location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry e = d.grid.at(location, slot);
     const bool rear = (e.flags & slotflag::rear) != 0;
-    if (rear ? e.content <= 0 || e.mountedRow <= 0 : !rearMountOffered(d, location, slot)) return;
-    if (e.mountedRow <= 0) return;
+    // Turning a mount forward again is always allowed; turning it rearward only where
+    // the pop-up offers it.
+    const bool allowed = rear ? e.content > 0 : rearMountOffered(d, location, slot);
+    if (!allowed || e.mountedRow <= 0) return;
     for (int l = 1; l <= loc::count; ++l) {
         for (int s = 1; s <= slotsPerLocation; ++s) {
             SlotEntry& x = d.grid.at(l, s);
