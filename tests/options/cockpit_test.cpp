@@ -124,6 +124,24 @@ TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
     EXPECT_TRUE(f.host.messages.empty());
 }
 
+TEST(CockpitChoice, TorsoMountedStaysWhenTheHeadCannotTakeThePilotBack) {
+    Fixture f;
+    selectCockpit(f.editor, code(Cockpit::torsoMounted));
+    // Head slots 1, 3, 4 and 6 are free; built-in components take three of them.
+    selectSensors(f.editor, code(Sensors::variableRange));
+    for (int slot : {3, 4})
+        f.design.grid.at(loc::HD, slot).content = fixedContent(FixedItem::Turret);
+    const MechDesign before = f.design;
+    selectCockpit(f.editor, code(Cockpit::standard));
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0],
+              "Error: There is not enough room to remount the cockpit in the head; system was "
+              "not removed.");
+    EXPECT_EQ(f.design.cockpit, code(Cockpit::torsoMounted));
+    EXPECT_EQ(f.design.grid, before.grid);
+    EXPECT_EQ(f.design.tonnage, before.tonnage);
+}
+
 TEST(CockpitChoice, TorsoMountedDisplacesCentreTorsoItemsAndIsRefusedWithoutRoom) {
     Fixture f;
     MechDesign& d = f.design;
