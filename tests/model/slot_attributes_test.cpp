@@ -94,9 +94,7 @@ TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
     addByName(f, 1, "Large Laser");  // 5 direct-fire tons: a 2-ton computer
     recalculateSpecialValues(f.editor);
     selectSensors(f.editor, code(Sensors::targetingComputer));
-    f.window.selectedRow = d.unplaced.size();
-    f.window.shownLocation = loc::LT;
-    installItem(f.editor);
+    installItem(f.editor, loc::LT, d.unplaced.size());
     ASSERT_EQ(d.grid.at(loc::LT, 3).text, "Targeting Computer");
     // The computer has no row of its own, so only a design file can carry it attached.
     for (int s : {2, 3}) d.grid.at(loc::LT, s).flags = slotflag::turret;

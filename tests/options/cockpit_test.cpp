@@ -204,9 +204,7 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 2.0f);
 
     // Placed, it grows with the direct-fire tons: 10 tons make 3.
-    f.window.selectedRow = before + 1;
-    f.window.shownLocation = loc::RT;
-    installItem(f.editor);
+    installItem(f.editor, loc::RT, before + 1);
     EXPECT_EQ(d.grid.at(loc::RT, 2).text, "Targeting Computer");
     addByName(f, 1, "Large Laser");
     refresh(f.editor);

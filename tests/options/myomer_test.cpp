@@ -127,9 +127,7 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
         EXPECT_TRUE(d.engineSecondary);
 
-        f.window.selectedRow = d.unplaced.size();
-        f.window.shownLocation = loc::CT;
-        installItem(f.editor);
+        installItem(f.editor, loc::CT, d.unplaced.size());
         ASSERT_EQ(slotsNamed(d, "Supercharger"), 1);
         toggleSupercharger(f.editor);
         EXPECT_EQ(slotsNamed(d, "Supercharger"), 0);
@@ -148,9 +146,7 @@ TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     ASSERT_EQ(rowsOf(d, myomer), 6);
     // The myomer rows are the last ones: place four of them in three locations.
     for (int location : {loc::LT, loc::LT, loc::RA, loc::LL}) {
-        f.window.selectedRow = d.unplaced.size();
-        f.window.shownLocation = location;
-        installItem(f.editor);
+        installItem(f.editor, location, d.unplaced.size());
     }
     ASSERT_EQ(rowsOf(d, myomer), 2);
     ASSERT_EQ(slotsNamed(d, "Triple Strength Myomer"), 4);
