@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/design_helpers.h"
+#include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 
@@ -139,6 +140,8 @@ void growItem(Editor& editor, int j, int s, int d) {
         e.listType = item.listType;
         e.content = item.content;
         e.mountedRow = item.mountedRow;
+        // A turret carries the whole item, the slots it grows into as well.
+        e.flags = static_cast<std::int16_t>(item.flags & slotflag::turret);
         setSlotText(design, j, slot, name);
         --d;
     }
@@ -219,6 +222,8 @@ void recalculateSpecialValues(Editor& editor) {
         }
         d.specialValues[k] = next;
     }
+    // An item whose weight moved may sit on a turret, whose weight follows its load.
+    syncTurretLoads(editor);
 }
 
 }  // namespace tarvex

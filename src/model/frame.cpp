@@ -8,6 +8,7 @@
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
+#include "options/cockpit.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
@@ -65,25 +66,10 @@ double factorOf(const std::array<double, 5>& factors, int choice) {
     return choice >= 1 && choice <= 4 ? factors[choice] : 1.0;
 }
 
-constexpr int commandConsoleMinimumTonnage = 60;
-constexpr float commandConsoleWeight = 3.0f;
-
-// A Command Console needs a frame of 60 tons or more; a lighter frame falls back to the
-// standard cockpit and gives up the console's head slot and weight.
-void dropCommandConsole(Editor& editor) {
-    MechDesign& d = editor.design;
-    for (int slot = 1; slot <= 6; ++slot) {
-        if (d.grid.at(loc::HD, slot).content != fixedContent(FixedItem::CommandConsole)) continue;
-        emptySlot(editor, loc::HD, slot);
-        addToCategory(d, summary::controls, -commandConsoleWeight);
-        break;
-    }
-    d.cockpit = 1;
-}
-
 void tonnageChanged(Editor& editor) {
     MechDesign& d = editor.design;
-    if (d.mechWeight < commandConsoleMinimumTonnage && d.cockpit == 2) dropCommandConsole(editor);
+    if (d.mechWeight < commandConsoleMinimumTonnage && d.cockpit == code(Cockpit::commandConsole))
+        dropCommandConsole(editor);
     updateMovement(editor);
     updateEngineRating(editor);
     updateHeatSinks(editor);

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "model/item_lists.h"
+#include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
+#include "options/artemis.h"
+#include "options/cockpit.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/myomer.h"
 #include "options/structure.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
@@ -341,12 +345,28 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
     setEnabled(menu, "m_remove_all", anyItem);
 }
 
+// Cockpits, sensors, the uplink and the two Artemis submenus, as the design allows.
+void openCockpitMenu(const MechDesign& d, Menu& menu) {
+    for (int i = 1; i <= 5; ++i) setEnabled(menu, indexed("m_cockpit", i), cockpitOffered(d, i));
+    for (int i = 1; i <= 9; ++i) setEnabled(menu, indexed("m_sensors", i), sensorsOffered(d, i));
+    setEnabled(menu, "m_uplink", satelliteUplinkOffered(d));
+    setEnabled(menu, "m_artemis_v_menu", artemisVMenuOffered(d));
+    for (int i = 1; i <= 4; ++i) {
+        setEnabled(menu, indexed("m_artemis_iv", i), artemisIVChoiceOffered(d, i));
+        setEnabled(menu, indexed("m_artemis_v", i), artemisVChoiceOffered(d, i));
+    }
+}
+
+void openMyomerItems(const MechDesign& d, Menu& menu) {
+    for (int i = 1; i <= 3; ++i) setEnabled(menu, indexed("m_myomer", i), myomerOffered(d, i));
+}
+
 void runOpeningStep(WindowEditor& editor, std::string_view caption, Menu& menu) {
     if (caption == "&File") openFileMenu(editor, menu);
     if (caption == "&Edit") openEditMenu(editor, menu);
     if (caption == "&Mech Type") unbuilt::enableMechTypeMenu(editor, menu);
-    if (caption == "&Cockpit") unbuilt::enableCockpitMenu(editor, menu);
-    if (caption == "&Internal") unbuilt::enableInternalMenu(editor, menu);
+    if (caption == "&Cockpit") openCockpitMenu(editor.design, menu);
+    if (caption == "&Internal") openMyomerItems(editor.design, menu);
 }
 
 }  // namespace
@@ -422,7 +442,6 @@ Menu openLayoutMenu(WindowEditor& editor) {
     const int location = editor.window.selectedLocation;
     const int slot = editor.window.selectedSlot;
     const SlotEntry& e = d.grid.at(location, slot);
-    const std::string text = slotText(d, location, slot);
     Menu menu = *menuTemplate("Layout");
 
     // The lower arm and hand actuators of a two-armed biped come out by hand; the other
@@ -435,45 +454,15 @@ Menu openLayoutMenu(WindowEditor& editor) {
     named(menu, "m_layout_uninstall")->enabled = e.content > 0 || armActuator;
     named(menu, "m_layout_remove")->enabled = e.mountedRow > 0;
 
-    const bool attached = (e.flags & slotflag::turret) != 0;
-    const bool rear = (e.flags & slotflag::rear) != 0;
     MenuItem& rearMount = *named(menu, "m_layout_rear");
-    rearMount.enabled = !attached && (e.listType == list::energy || e.listType == list::ballistic ||
-                                      e.listType == list::missile);
-    rearMount.checked = rear;
-
-    // Ammunition explodes whatever its armor, and the structure and armor slots and
-    // CASE are not components that a hit can destroy.
-    static constexpr std::array<const char*, 7> neverArmored{"",
-                                                             "CASE",
-                                                             "CASE II",
-                                                             "Endo Steel Exoskeleton",
-                                                             "Ferro Fibrous Armor",
-                                                             "Laser Reflective Armor",
-                                                             "Reactive Armor"};
-    bool armorable = e.listType != list::ballisticAmmo && e.listType != list::missileAmmo;
-    for (const char* t : neverArmored) armorable = armorable && text != t;
+    rearMount.enabled = rearMountOffered(d, location, slot);
+    rearMount.checked = (e.flags & slotflag::rear) != 0;
     MenuItem& armored = *named(menu, "m_layout_armored");
-    armored.enabled = armorable;
+    armored.enabled = armoredComponentOffered(d, location, slot);
     armored.checked = (e.flags & slotflag::armored) != 0;
-
-    bool turretHere = false;
-    if (location == loc::HD) turretHere = d.turretLocation == 2;
-    if (location == loc::LT) turretHere = d.turretLocation == 3 || d.turretLocation == 5;
-    // The right torso turret takes only items made for it.
-    if (location == loc::RT)
-        turretHere = (d.turretLocation == 4 || d.turretLocation == 5) && e.content > 0 &&
-                     editor.record(e.techBase, e.listType, e.content).turretMountable;
-    bool whollyHere = false;
-    if (d.mounted.isLive(e.mountedRow)) {
-        int slotsHere = 0;
-        for (int s = 1; s <= d.grid.slotCount(location); ++s)
-            if (d.grid.at(location, s).mountedRow == e.mountedRow) ++slotsHere;
-        whollyHere = slotsHere == itemCriticals(editor, d.mounted[e.mountedRow]);
-    }
     MenuItem& turret = *named(menu, "m_layout_turret");
-    turret.enabled = e.mountedRow > 0 && !rear && turretHere && whollyHere;
-    turret.checked = attached;
+    turret.enabled = turretAttachOffered(editor, location, slot);
+    turret.checked = (e.flags & slotflag::turret) != 0;
 
     // An attribute that cannot be changed here is not shown as set either.
     for (MenuItem* m : {&rearMount, &armored, &turret})

@@ -13,12 +13,16 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
+#include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/startup.h"
+#include "options/artemis.h"
+#include "options/cockpit.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/myomer.h"
 #include "options/structure.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
@@ -88,20 +92,20 @@ const std::vector<Route>& routes() {
         {"m_tech_base", unbuilt::selectTechBase},
         {"m_omni", unbuilt::selectOmni},
         {"m_mech_type", unbuilt::selectMechType},
-        {"m_turret_loc", unbuilt::selectTurretLocation},
+        {"m_turret_loc", selectTurretLocation},
         // Cockpit.
-        {"m_cockpit", unbuilt::selectCockpit},
-        {"m_sensors", unbuilt::selectSensors},
-        {"m_uplink", plain(unbuilt::toggleSatelliteUplink)},
-        {"m_artemis_iv", unbuilt::selectArtemisIV},
-        {"m_artemis_v", unbuilt::selectArtemisV},
+        {"m_cockpit", selectCockpit},
+        {"m_sensors", selectSensors},
+        {"m_uplink", plain(toggleSatelliteUplink)},
+        {"m_artemis_iv", selectArtemisIV},
+        {"m_artemis_v", selectArtemisV},
         // Internal.
         {"m_internal", selectInternalType},
-        {"m_myomer", unbuilt::selectMyomer},
+        {"m_myomer", selectMyomer},
         // Engine.
         {"m_engine", selectEngine},
         {"m_gyro", selectGyro},
-        {"m_supercharger", plain(unbuilt::toggleSupercharger)},
+        {"m_supercharger", plain(toggleSupercharger)},
         // Jump Jets.
         {"m_jump_jets", selectJumpJetType},
         {"m_mechanical", plain(toggleJumpBoosters)},
@@ -115,9 +119,9 @@ const std::vector<Route>& routes() {
         // Layout.
         {"m_layout_uninstall", onSelectedSlot(uninstallSlot)},
         {"m_layout_remove", onSelectedSlot(removeSelectedSlot)},
-        {"m_layout_rear", onSelectedSlot(unbuilt::toggleRearMount)},
-        {"m_layout_armored", onSelectedSlot(unbuilt::toggleArmoredComponent)},
-        {"m_layout_turret", onSelectedSlot(unbuilt::toggleTurretAttachment)},
+        {"m_layout_rear", onSelectedSlot(toggleRearMount)},
+        {"m_layout_armored", onSelectedSlot(toggleArmoredComponent)},
+        {"m_layout_turret", onSelectedSlot(toggleTurretAttachment)},
         // Critical: the selected row of the UnplacedList, installed into the shown location.
         {"m_critical_install", plain([](WindowEditor& e) {
              installFromCriticalList(e, e.window.selectedRow, e.window.shownLocation);

@@ -305,7 +305,7 @@ TEST(LayoutMenu, PlacedHeatSinkCannotBeRemovedFromTheLayout) {
                  {true, false, false, false, true, false, false, false});
 }
 
-TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) {
+TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     WindowFixture f;
     WindowEditor& e = f.editor;
     MechDesign& d = f.design;
@@ -328,6 +328,18 @@ TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) 
     ASSERT_FALSE(
         f.editor.record(1, list::ballisticAmmo, d.grid.at(loc::RT, ammo).content).turretMountable);
     EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
+
+    // Nor may it ride the other turrets, whatever the location.
+    for (int choice : {2, 3}) {
+        d.turretLocation = choice;
+        const int location = choice == 2 ? loc::HD : loc::LT;
+        addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
+        installLast(e, location);
+        const int slot = slotOf(d, location, "AC/5 Ammo (20)");
+        ASSERT_GT(slot, 0);
+        EXPECT_FALSE(layoutAt(e, location, slot).turret) << location;
+    }
+    d.turretLocation = 4;
 
     // The laser's second slot moved into the centre torso, as a split item lies: the
     // turret would carry only half of it.
@@ -532,6 +544,103 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     const Menu sinks = *openMenu(e, "&Heat Sinks");
     EXPECT_TRUE(itemNamed(sinks, "&Compact").enabled);
     EXPECT_FALSE(itemNamed(sinks, "&Laser").enabled);
+}
+
+TEST(CockpitMenu, OffersFollowTonnageTechBaseTurretAndTheOtherChoices) {
+    struct Offer {
+        bool console, imaging, standard, torso, nullSignature, uplink, artemisV;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(WindowEditor&)> setUp;
+        Offer offer;
+    };
+    const Case cases[] = {
+        {"a 20-ton Inner Sphere design",
+         [](WindowEditor&) {},
+         {false, false, true, true, true, true, false}},
+        {"60 tons",
+         [](WindowEditor& e) { scroll(e, ScrollControl::MechWeight, 60); },
+         {true, false, true, true, true, true, false}},
+        {"a 60-ton Clan design",
+         [](WindowEditor& e) {
+             scroll(e, ScrollControl::MechWeight, 60);
+             e.design.techBase = 2;
+         },
+         {false, true, true, true, false, true, true}},
+        {"a head turret",
+         [](WindowEditor& e) {
+             scroll(e, ScrollControl::MechWeight, 60);
+             e.design.turretLocation = 2;
+         },
+         {false, false, false, true, true, true, false}},
+        {"the uplink",
+         [](WindowEditor& e) { e.design.sensorsSecondary = true; },
+         {false, false, true, true, false, true, false}},
+        {"the null signature system",
+         [](WindowEditor& e) { e.design.sensors = 9; },
+         {false, false, true, true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowFixture f;
+        c.setUp(f.editor);
+        const Menu m = *openMenu(f.editor, "&Cockpit");
+        EXPECT_EQ(itemNamed(m, "&Command Console").enabled, c.offer.console);
+        EXPECT_EQ(itemNamed(m, "Enhanced Imaging &Display").enabled, c.offer.imaging);
+        EXPECT_EQ(itemNamed(m, "Standard Cockpit").enabled, c.offer.standard);
+        EXPECT_EQ(itemNamed(m, "&Small Cockpit").enabled, c.offer.standard);
+        EXPECT_EQ(itemNamed(m, "T&orso-Mounted Cockpit").enabled, c.offer.torso);
+        EXPECT_EQ(itemNamed(m, "&Null Signature System").enabled, c.offer.nullSignature);
+        EXPECT_EQ(itemNamed(m, "&Enhanced Satellite Uplink").enabled, c.offer.uplink);
+        EXPECT_EQ(itemNamed(m, "Artemis &V").enabled, c.offer.artemisV);
+    }
+}
+
+TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
+    WindowFixture f;
+    f.design.techBase = 2;
+    chooseMenuItem(f.editor,
+                   *findMenuItem(*openMenu(f.editor, "&Cockpit"), {"Artemis &IV", "&SRMs"}));
+    ASSERT_EQ(f.design.artemisIV, 2);
+    const Menu v = *openMenu(f.editor, "Artemis &V");
+    EXPECT_TRUE(itemNamed(v, "&None").enabled);
+    EXPECT_FALSE(itemNamed(v, "&SRMs").enabled);
+    EXPECT_TRUE(itemNamed(v, "&LRMs").enabled);
+    EXPECT_FALSE(itemNamed(v, "&Both").enabled);
+
+    chooseMenuItem(f.editor, itemNamed(v, "&LRMs"));
+    ASSERT_EQ(f.design.artemisV, 3);
+    const Menu iv = *openMenu(f.editor, "Artemis &IV");
+    EXPECT_TRUE(itemNamed(iv, "&SRMs").enabled);
+    EXPECT_TRUE(itemNamed(iv, "&SRMs").checked);
+    EXPECT_FALSE(itemNamed(iv, "&LRMs").enabled);
+    EXPECT_FALSE(itemNamed(iv, "&Both").enabled);
+}
+
+TEST(InternalMenu, TripleStrengthMyomerOnlyForTheInnerSphere) {
+    WindowFixture f;
+    EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Internal"), "&Triple Strength Myomer").enabled);
+    f.design.techBase = 2;
+    const Menu m = *openMenu(f.editor, "&Internal");
+    EXPECT_FALSE(itemNamed(m, "&Triple Strength Myomer").enabled);
+    EXPECT_TRUE(itemNamed(m, "&MASC").enabled);
+    EXPECT_TRUE(itemNamed(m, "&Standard Myomer").enabled);
+}
+
+TEST(CockpitMenu, ChoicesRouteToTheirRules) {
+    WindowFixture f;
+    scroll(f.editor, ScrollControl::MechWeight, 60);
+    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Cockpit"), "&Command Console"));
+    EXPECT_EQ(f.design.grid.at(loc::HD, 4).text, "Command Console");
+    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Internal"), "&MASC"));
+    EXPECT_EQ(f.design.myomer, 3);
+    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "E&ngine"), "&Supercharger"));
+    EXPECT_TRUE(f.design.engineSecondary);
+    chooseMenuItem(f.editor,
+                   *findMenuItem(*openMenu(f.editor, "&Mech Type"), {"&Turrets", "&Left Torso"}));
+    EXPECT_EQ(f.design.turretLocation, 3);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Turret");
 }
 
 TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {

@@ -141,6 +141,7 @@ private slots:
     void doubleClicksInstallAndUninstallAHeatSink();
     void splitItemGoesOverLeftAndCentreTorso();
     void jumpBoosterAndHeatSinkBarsShowTheirValues();
+    void cockpitAndInternalMenusOfferAndApplyTheirChoices();
 };
 
 void PlacementWindowTest::doubleClicksInstallAndUninstallAHeatSink() {
@@ -332,4 +333,30 @@ void PlacementWindowTest::jumpBoosterAndHeatSinkBarsShowTheirValues() {
 }
 
 QTEST_MAIN(PlacementWindowTest)
+void PlacementWindowTest::cockpitAndInternalMenusOfferAndApplyTheirChoices() {
+    PlacementFixture f;
+    QMenuBar* bar = f.window->menuBar();
+    auto* cockpit = bar->findChild<QMenu*>("&Cockpit");
+    QVERIFY(cockpit != nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(cockpit->menuAction()).center());
+    QTRY_VERIFY(cockpit->isVisible());
+    // A 20-ton Inner Sphere design has neither the console nor the imaging display.
+    QVERIFY(!cockpit->findChild<QAction*>("m_cockpit(2)")->isEnabled());
+    QVERIFY(!cockpit->findChild<QAction*>("m_cockpit(3)")->isEnabled());
+    QVERIFY(cockpit->findChild<QAction*>("m_cockpit(5)")->isEnabled());
+    cockpit->close();
+    QTRY_VERIFY(!cockpit->isVisible());
+
+    chooseFromMenuBar(f, "&Cockpit", "m_sensors(7)");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(f.caption("d_critical_hd(4)"), QStringLiteral("Multi-trac II Targeting"));
+
+    QVERIFY(!f.find("d_run_masc")->isVisible());
+    chooseFromMenuBar(f, "&Internal", "m_myomer(3)");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(f.design.myomer, 3);
+    QVERIFY(f.find("d_run_masc")->isVisible());
+    QCOMPARE(f.design.unplaced.size(), 11);
+}
+
 #include "placement_window_test.moc"

@@ -1,0 +1,276 @@
+#include "model/slot_attributes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/design_helpers.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr double armoredSlotWeight = 0.5;
+// Armoring the cockpit protects the pilot too and weighs a full ton.
+constexpr double armoredCockpitWeight = 1.0;
+
+constexpr const char* turretRemovalHalt =
+    "Critical Error trying to remove the turret.  Program Halted.";
+constexpr const char* turretNotAddedMessage =
+    "Error trying to add turret to specified location.  Turret not added.";
+
+// Slots whose contents cannot be armored: what explodes, what is not a component a hit
+// can destroy (structure and armor slots), and CASE, which is armor itself.
+constexpr std::array<const char*, 7> neverArmored{"",
+                                                  "CASE",
+                                                  "CASE II",
+                                                  "Endo Steel Exoskeleton",
+                                                  "Ferro Fibrous Armor",
+                                                  "Laser Reflective Armor",
+                                                  "Reactive Armor"};
+
+bool validSlot(int location, int slot) {
+    return location >= 1 && location <= loc::count && slot >= 1 && slot <= slotsPerLocation;
+}
+
+bool turretLocation(int location) {
+    return location == loc::HD || location == loc::LT || location == loc::RT;
+}
+
+bool sameItem(const SlotEntry& a, const SlotEntry& b) {
+    return a.mountedRow == b.mountedRow && a.content == b.content && a.listType == b.listType &&
+           a.techBase == b.techBase;
+}
+
+void setFlag(SlotEntry& e, std::int16_t flag, bool on) {
+    e.flags = static_cast<std::int16_t>(on ? (e.flags | flag) : (e.flags & ~flag));
+}
+
+bool whollyIn(const Editor& editor, int location, const SlotEntry& e) {
+    const MechDesign& d = editor.design;
+    if (!d.mounted.isLive(e.mountedRow)) return false;
+    int here = 0;
+    for (int s = 1; s <= d.grid.slotCount(location); ++s)
+        if (d.grid.at(location, s).mountedRow == e.mountedRow) ++here;
+    return here == itemCriticals(editor, d.mounted[e.mountedRow]);
+}
+
+// The weight the items attached in a location put on its turret. An item of the
+// internal list has no row of its own, so its slots are counted out in item sizes.
+float attachedWeight(const Editor& editor, int location) {
+    const MechDesign& d = editor.design;
+    std::vector<std::pair<SlotEntry, int>> items;  // an item and how many slots it has here
+    for (int s = 1; s <= slotsPerLocation; ++s) {
+        const SlotEntry& e = d.grid.at(location, s);
+        if (e.content <= 0 || !(e.flags & slotflag::turret)) continue;
+        bool known = false;
+        for (auto& [item, slots] : items)
+            if (sameItem(item, e)) known = (++slots, true);
+        if (!known) items.emplace_back(e, 1);
+    }
+    float load = 0.0f;
+    for (const auto& [e, slots] : items) {
+        const ItemRef ref{e.techBase, e.listType, e.content};
+        int count = 1;
+        if (e.mountedRow == 0) {
+            const int size = std::max(1, itemCriticals(editor, ref));
+            count = (slots + size - 1) / size;
+        }
+        load += static_cast<float>(count) * itemWeight(editor, ref);
+    }
+    return load;
+}
+
+}  // namespace
+
+bool carriesTurret(const MechDesign& d, int location) {
+    const auto t = static_cast<TurretChoice>(d.turretLocation);
+    if (location == loc::HD) return t == TurretChoice::head;
+    if (location == loc::LT) return t == TurretChoice::leftTorso || t == TurretChoice::bothTorsos;
+    if (location == loc::RT) return t == TurretChoice::rightTorso || t == TurretChoice::bothTorsos;
+    return false;
+}
+
+bool rearMountOffered(const MechDesign& d, int location, int slot) {
+    if (!validSlot(location, slot)) return false;
+    const SlotEntry& e = d.grid.at(location, slot);
+    // A turret turns the weapon already; rear facing is for fixed mounts.
+    return !(e.flags & slotflag::turret) && e.content > 0 &&
+           (e.listType == list::energy || e.listType == list::ballistic ||
+            e.listType == list::missile);
+}
+
+bool armoredComponentOffered(const MechDesign& d, int location, int slot) {
+    if (!validSlot(location, slot)) return false;
+    const SlotEntry& e = d.grid.at(location, slot);
+    if (e.listType == list::ballisticAmmo || e.listType == list::missileAmmo) return false;
+    const std::string text = slotText(d, location, slot);
+    for (const char* t : neverArmored)
+        if (text == t) return false;
+    return true;
+}
+
+bool turretAttachOffered(const Editor& editor, int location, int slot) {
+    if (!validSlot(location, slot)) return false;
+    const MechDesign& d = editor.design;
+    const SlotEntry& e = d.grid.at(location, slot);
+    if (e.mountedRow <= 0 || e.content <= 0 || (e.flags & slotflag::rear)) return false;
+    if (!carriesTurret(d, location)) return false;
+    // Only what the record marks for turrets may ride one, whichever turret it is:
+    // ammunition in particular never does.
+    if (!editor.record(e.techBase, e.listType, e.content).turretMountable) return false;
+    return whollyIn(editor, location, e);
+}
+
+void toggleRearMount(Editor& editor, int location, int slot) {
+    if (!validSlot(location, slot)) return;
+    MechDesign& d = editor.design;
+    const SlotEntry e = d.grid.at(location, slot);
+    const bool rear = (e.flags & slotflag::rear) != 0;
+    // Turning a mount forward again is always allowed; turning it rearward only where
+    // the pop-up offers it.
+    const bool allowed = rear ? e.content > 0 : rearMountOffered(d, location, slot);
+    if (!allowed || e.mountedRow <= 0) return;
+    for (int l = 1; l <= loc::count; ++l) {
+        for (int s = 1; s <= slotsPerLocation; ++s) {
+            SlotEntry& x = d.grid.at(l, s);
+            if (x.mountedRow != e.mountedRow || x.content <= 0) continue;
+            setFlag(x, slotflag::rear, !rear);
+            setSlotText(editor, l, s);
+        }
+    }
+}
+
+void toggleArmoredComponent(Editor& editor, int location, int slot) {
+    if (!validSlot(location, slot)) return;
+    MechDesign& d = editor.design;
+    SlotEntry& e = d.grid.at(location, slot);
+    if (e.flags & slotflag::armored) {
+        clearArmored(editor, location, slot);
+    } else {
+        if (!armoredComponentOffered(d, location, slot)) return;
+        const bool cockpit = e.content == fixedContent(FixedItem::Cockpit);
+        addToCategory(d, summary::otherEquipment,
+                      cockpit ? armoredCockpitWeight : armoredSlotWeight);
+        setFlag(e, slotflag::armored, true);
+        setSlotStyle(d, location, slot, styleArmored);
+    }
+    updateTonnageSummary(editor);
+}
+
+void toggleTurretAttachment(Editor& editor, int location, int slot) {
+    if (!validSlot(location, slot) || !turretLocation(location)) return;
+    MechDesign& d = editor.design;
+    const SlotEntry e = d.grid.at(location, slot);
+    if (e.content <= 0) return;
+    const bool attach = !(e.flags & slotflag::turret);
+    if (attach && !turretAttachOffered(editor, location, slot)) return;
+    for (int s = 1; s <= slotsPerLocation; ++s)
+        if (sameItem(d.grid.at(location, s), e))
+            setFlag(d.grid.at(location, s), slotflag::turret, attach);
+    const float w = itemWeight(editor, ItemRef{e.techBase, e.listType, e.content});
+    setTurretLoad(editor, location, d.turretLoad[location] + (attach ? w : -w));
+    updateTonnageSummary(editor);
+}
+
+void setTurretLoad(Editor& editor, int location, float load) {
+    MechDesign& d = editor.design;
+    addToCategory(d, summary::otherEquipment,
+                  turretWeight(load) - turretWeight(d.turretLoad[location]));
+    d.turretLoad[location] = load;
+}
+
+bool setTurret(Editor& editor, int location, bool add) {
+    MechDesign& d = editor.design;
+    const int last = d.grid.slotCount(location);
+    if (add) {
+        int slot = 0;
+        for (int s = 1; s <= last && slot == 0; ++s)
+            if (d.grid.at(location, s).content == 0) slot = s;
+        // A full location gives up its last item to make room.
+        for (int s = last; s >= 1 && slot == 0; --s) {
+            if (d.grid.at(location, s).content <= 0) continue;
+            clearSlot(editor, location, s);
+            if (d.grid.at(location, s).content == 0) slot = s;
+        }
+        if (slot == 0) return false;
+        SlotEntry& e = d.grid.at(location, slot);
+        e = SlotEntry{};
+        e.content = fixedContent(FixedItem::Turret);
+        setSlotText(editor, location, slot);
+    } else {
+        int slot = 0;
+        for (int s = 1; s <= last && slot == 0; ++s)
+            if (d.grid.at(location, s).content == fixedContent(FixedItem::Turret)) slot = s;
+        if (slot == 0) return false;
+        emptySlot(editor, location, slot);
+    }
+    // A new or vanished turret carries nothing yet.
+    for (int s = 1; s <= slotsPerLocation; ++s)
+        setFlag(d.grid.at(location, s), slotflag::turret, false);
+    setTurretLoad(editor, location, 0.0f);
+    return true;
+}
+
+void syncTurretLoads(Editor& editor) {
+    MechDesign& d = editor.design;
+    for (int location : {loc::HD, loc::LT, loc::RT}) {
+        const float load = attachedWeight(editor, location);
+        if (load != d.turretLoad[location]) setTurretLoad(editor, location, load);
+    }
+}
+
+void selectTurretLocation(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index < code(TurretChoice::none) || index > code(TurretChoice::bothTorsos)) return;
+    const int old = d.turretLocation;
+    if (index == old) return;
+    const auto wants = [index](TurretChoice a, TurretChoice b) {
+        return index == code(a) || index == code(b);
+    };
+    const bool leftNow = carriesTurret(d, loc::LT);
+    const bool rightNow = carriesTurret(d, loc::RT);
+    const bool leftWanted = wants(TurretChoice::leftTorso, TurretChoice::bothTorsos);
+    const bool rightWanted = wants(TurretChoice::rightTorso, TurretChoice::bothTorsos);
+
+    // Out with the turrets the new choice does not keep.
+    bool removed = true;
+    if (old == code(TurretChoice::head)) {
+        removed = setTurret(editor, loc::HD, false);
+    } else {
+        if (!leftWanted && leftNow) removed = setTurret(editor, loc::LT, false);
+        if (removed && !rightWanted && rightNow) removed = setTurret(editor, loc::RT, false);
+    }
+    if (!removed) editor.host.halt(turretRemovalHalt);
+
+    // In with the ones it adds.
+    bool added = true;
+    bool leftAdded = false;
+    if (index == code(TurretChoice::head)) {
+        added = setTurret(editor, loc::HD, true);
+    } else {
+        if (leftWanted && !leftNow) leftAdded = added = setTurret(editor, loc::LT, true);
+        if (added && rightWanted && !rightNow) added = setTurret(editor, loc::RT, true);
+    }
+    if (!added) editor.host.message(turretNotAddedMessage);
+
+    const bool fromOneTorso =
+        old == code(TurretChoice::leftTorso) || old == code(TurretChoice::rightTorso);
+    if (!added && index == code(TurretChoice::bothTorsos) && fromOneTorso) {
+        // The torso turret already there stays, and so does its choice.
+        updateTonnageSummary(editor);
+        return;
+    }
+    // Both torsos asked for from no torso turret: a left turret whose right partner
+    // found no room comes out again, so that the design holds no turret the menu does
+    // not show.
+    if (!added && leftAdded && !setTurret(editor, loc::LT, false))
+        editor.host.halt(turretRemovalHalt);
+    d.turretLocation = added ? index : code(TurretChoice::none);
+    updateTonnageSummary(editor);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/editor.h"
+
+namespace tarvex {
+
+// Turret choices of the Mech Type menu, in menu order.
+enum class TurretChoice { none = 1, head = 2, leftTorso = 3, rightTorso = 4, bothTorsos = 5 };
+constexpr int code(TurretChoice t) {
+    return static_cast<int>(t);
+}
+
+// Whether the design's turret choice puts a turret into this location.
+bool carriesTurret(const MechDesign& design, int location);
+
+// What the Layout pop-up offers for one slot.
+bool rearMountOffered(const MechDesign& design, int location, int slot);
+bool armoredComponentOffered(const MechDesign& design, int location, int slot);
+bool turretAttachOffered(const Editor& editor, int location, int slot);
+
+// The three slot attributes, each a toggle on the slot the pop-up was opened on.
+void toggleRearMount(Editor& editor, int location, int slot);
+void toggleArmoredComponent(Editor& editor, int location, int slot);
+void toggleTurretAttachment(Editor& editor, int location, int slot);
+
+// Moves the turret's weight in Other Equipment to what a load of `load` tons needs.
+void setTurretLoad(Editor& editor, int location, float load);
+// Puts a turret into a location (add) or takes it out; false when that cannot be done.
+bool setTurret(Editor& editor, int location, bool add);
+// Brings each turret's load to the weight of what is attached to it now: weights that
+// follow the design (a targeting computer, Artemis racks) move the turret with them.
+void syncTurretLoads(Editor& editor);
+// The "&Turrets" submenu choice.
+void selectTurretLocation(Editor& editor, int index);
+
+}  // namespace tarvex

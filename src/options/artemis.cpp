@@ -1,0 +1,160 @@
+#include "options/artemis.h"
+
+#include <string>
+
+#include "model/design_helpers.h"
+#include "model/slot_attributes.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int clan = 2;
+
+struct SystemFigures {
+    int slots;
+    double tons;
+    const char* text;
+};
+constexpr SystemFigures artemisIV{1, 1.0, "Artemis IV FCS"};
+constexpr SystemFigures artemisV{2, 1.5, "Artemis V FCS"};
+
+const SystemFigures& figures(ArtemisSystem system) {
+    return system == ArtemisSystem::iv ? artemisIV : artemisV;
+}
+
+bool covers(int choice, RackKind kind) {
+    const int own = kind == RackKind::srm ? code(ArtemisChoice::srms) : code(ArtemisChoice::lrms);
+    return choice == own || choice == code(ArtemisChoice::both);
+}
+
+// A missile rack of the kind; Streak racks guide themselves and take no fire control.
+bool matchingRack(const Editor& editor, const ItemRef& ref, RackKind kind) {
+    if (ref.listType != list::missile) return false;
+    const std::string& name = editor.record(ref).name;
+    const char* word = kind == RackKind::srm ? "SRM" : "LRM";
+    return name.find(word) != std::string::npos && name.find("Streak") == std::string::npos;
+}
+
+int firstEmptySlot(const MechDesign& d, int location) {
+    for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+        if (d.grid.at(location, slot).content == 0) return slot;
+    return 0;
+}
+
+// Gives a placed rack its fire-control slots, in its own location or, from the head or
+// the centre torso, in the other of the two; a rack with room in neither goes back to
+// the critical list and gets its fire control when it is installed again.
+void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
+    MechDesign& d = editor.design;
+    int location = 0;
+    int first = 0;
+    for (int l = 1; l <= loc::count && location == 0; ++l)
+        for (int s = 1; s <= slotsPerLocation && location == 0; ++s)
+            if (d.grid.at(l, s).mountedRow == row) location = l, first = s;
+    if (location == 0) return;
+    const SlotEntry rack = d.grid.at(location, first);
+    const bool onTurret = (rack.flags & slotflag::turret) != 0;
+
+    int target = 0;
+    if (freeSlots(d, location) >= system.slots) {
+        target = location;
+    } else if ((location == loc::HD || location == loc::CT) && !onTurret) {
+        // A rack on a turret must lie wholly on it, so it cannot spill over.
+        const int partner = 4 - location;
+        if (freeSlots(d, partner) >= system.slots) target = partner;
+    }
+    if (target == 0) {
+        uninstallPlacedItem(editor, location, first);
+        return;
+    }
+    const bool rear = (rack.flags & slotflag::rear) != 0;
+    std::int16_t flags = slotflag::artemis;
+    if (rear) flags |= slotflag::rear;
+    if (onTurret && target == location) flags |= slotflag::turret;
+    const std::string text = rear ? "(" + std::string(system.text) + ")" : system.text;
+    for (int i = 0; i < system.slots; ++i) {
+        const int slot = firstEmptySlot(d, target);
+        SlotEntry& e = d.grid.at(target, slot);
+        e.techBase = rack.techBase;
+        e.listType = rack.listType;
+        e.content = rack.content;
+        e.mountedRow = rack.mountedRow;
+        e.flags = flags;
+        setSlotText(d, target, slot, text);
+    }
+}
+
+void selectArtemis(Editor& editor, int index, ArtemisSystem system, int MechDesign::*field) {
+    MechDesign& d = editor.design;
+    if (index < code(ArtemisChoice::none) || index > code(ArtemisChoice::both)) return;
+    const int old = d.*field;
+    for (RackKind kind : {RackKind::srm, RackKind::lrm}) {
+        if (covers(old, kind) && !covers(index, kind)) applyArtemis(editor, kind, system, false);
+        if (!covers(old, kind) && covers(index, kind)) applyArtemis(editor, kind, system, true);
+    }
+    d.*field = index;
+    // The racks now weigh what the new choice says, turret-borne ones included.
+    syncTurretLoads(editor);
+    updateTonnageSummary(editor);
+}
+
+// One kind of rack never carries both systems: a choice of one system closes the
+// kinds it covers to the other.
+bool choiceOffered(int otherChoice, int index) {
+    if (index == code(ArtemisChoice::both)) return otherChoice == code(ArtemisChoice::none);
+    if (index == code(ArtemisChoice::srms)) return !covers(otherChoice, RackKind::srm);
+    if (index == code(ArtemisChoice::lrms)) return !covers(otherChoice, RackKind::lrm);
+    return true;
+}
+
+}  // namespace
+
+void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool adding) {
+    MechDesign& d = editor.design;
+    const SystemFigures& f = figures(system);
+    if (!adding) {
+        // The fire control still in force is the old choice's, so it tells the slots of
+        // this system apart from those of the other.
+        for (int l = 1; l <= loc::count; ++l) {
+            for (int s = 1; s <= slotsPerLocation; ++s) {
+                const SlotEntry& e = d.grid.at(l, s);
+                if (e.content <= 0 || !(e.flags & slotflag::artemis)) continue;
+                const ItemRef ref{e.techBase, e.listType, e.content};
+                if (!matchingRack(editor, ref, kind)) continue;
+                const bool thisSystem = system == ArtemisSystem::iv ? artemisIVApplies(editor, ref)
+                                                                    : artemisVApplies(editor, ref);
+                if (thisSystem) emptySlot(editor, l, s);
+            }
+        }
+    }
+    for (int row = 1; row <= d.mounted.size(); ++row) {
+        if (!d.mounted.isLive(row) || !matchingRack(editor, d.mounted[row], kind)) continue;
+        if (adding) fitPlacedRack(editor, row, f);
+        addToCategory(d, summary::weapons, adding ? f.tons : -f.tons);
+    }
+}
+
+void selectArtemisIV(Editor& editor, int index) {
+    selectArtemis(editor, index, ArtemisSystem::iv, &MechDesign::artemisIV);
+}
+
+void selectArtemisV(Editor& editor, int index) {
+    selectArtemis(editor, index, ArtemisSystem::v, &MechDesign::artemisV);
+}
+
+bool artemisVMenuOffered(const MechDesign& d) {
+    return d.techBase == clan;
+}
+
+bool artemisIVChoiceOffered(const MechDesign& d, int index) {
+    return choiceOffered(d.artemisV, index);
+}
+
+bool artemisVChoiceOffered(const MechDesign& d, int index) {
+    return choiceOffered(d.artemisIV, index);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,377 @@
+#include "options/cockpit.h"
+
+#include <array>
+
+#include "model/design_helpers.h"
+#include "model/item_lists.h"
+#include "model/slot_attributes.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+#include "options/fixed_slots.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int headSlots = 6;
+constexpr int innerSphere = 1;
+constexpr int clan = 2;
+constexpr int headTurret = 2;
+
+constexpr double commandConsoleWeight = 3.0;
+constexpr double smallCockpitSaving = 1.0;
+constexpr double torsoCockpitExtra = 1.0;
+constexpr double targetingSensorsWeight = 0.5;
+
+constexpr const char* targetingComputerName = "Targeting Computer";
+
+constexpr const char* smallCockpitNoRoomMessage =
+    "Error: cannot free up space in the head to remove the small cockpit; system was not "
+    "removed.";
+constexpr const char* torsoCockpitNoHeadRoomMessage =
+    "Error: There is not enough room to remount the cockpit in the head; system was not "
+    "removed.";
+constexpr const char* torsoCockpitRemovalHalt =
+    "Critical error trying to remove torso mounted cockpit!!  Program Halted.";
+constexpr const char* consoleNoRoomMessage =
+    "Error: Can't find room in the head for the command console; system was not installed.";
+constexpr const char* torsoCockpitNoRoomMessage =
+    "Error - not enough space in the torsos to install a Torso-Mounted Cockpit; system was not "
+    "installed.";
+constexpr const char* torsoCockpitInstallHalt =
+    "Critical Error trying to install Torso Mounted Cockpit - Program Halted.";
+constexpr const char* nullSignatureNoRoomMessage =
+    "Error: Not enough space to install Null Signature System - it requires a free slot in all "
+    "locations except the head.";
+
+struct HeadSensor {
+    FixedItem component;
+    const char* refusal;
+    const char* halt;
+};
+constexpr HeadSensor variableRange{
+    FixedItem::VariableRangeTargeting,
+    "Error: No room in head to install Variable Range Targeting system - system not installed.",
+    "Critical Error trying to install Variable Range Targeting system - program halted!"};
+constexpr HeadSensor multiTracII{
+    FixedItem::MultiTracIITargeting,
+    "Error: No room in head to install Multi-Trac II Targeting System - system not installed.",
+    "Critical Error trying to install Multi-Trac II Targeting System - program halted!"};
+
+void put(MechDesign& d, int location, int slot, FixedItem item) {
+    setFixedSlot(d, location, slot, item, FixedItemNames[static_cast<int>(item)]);
+}
+
+bool holdsItem(const MechDesign& d, int location, int slot) {
+    return d.grid.at(location, slot).content > 0;
+}
+
+// A slot a built-in component may take: an empty one, or one whose item can go back
+// to the critical list.
+bool takeable(const MechDesign& d, int location, int slot) {
+    return d.grid.at(location, slot).content >= 0;
+}
+
+int takeableSlots(const MechDesign& d, int location, int last) {
+    int n = 0;
+    for (int slot = 1; slot <= last; ++slot)
+        if (takeable(d, location, slot)) ++n;
+    return n;
+}
+
+// The first slot in [from..to] (either direction) that holds this fixed item; 0 if none.
+int findFixed(const MechDesign& d, int location, FixedItem item, int from, int to) {
+    const int step = from <= to ? 1 : -1;
+    for (int slot = from; slot != to + step; slot += step)
+        if (holdsFixed(d, location, slot, item)) return slot;
+    return 0;
+}
+
+int findEmpty(const MechDesign& d, int location, int from, int to) {
+    const int step = from <= to ? 1 : -1;
+    for (int slot = from; slot != to + step; slot += step)
+        if (d.grid.at(location, slot).content == 0) return slot;
+    return 0;
+}
+
+int findItem(const MechDesign& d, int location, int from, int to) {
+    const int step = from <= to ? 1 : -1;
+    for (int slot = from; slot != to + step; slot += step)
+        if (holdsItem(d, location, slot)) return slot;
+    return 0;
+}
+
+// Sends the item of a slot back to the critical list, leaving the slot empty.
+void displace(Editor& editor, int location, int slot) {
+    if (holdsItem(editor.design, location, slot)) clearSlot(editor, location, slot);
+}
+
+// An empty slot found by the first search, else an item's slot found by the second,
+// made empty; 0 when there is neither.
+int claimSlot(Editor& editor, int location, int emptyFrom, int emptyTo, int itemFrom, int itemTo) {
+    const MechDesign& d = editor.design;
+    if (int slot = findEmpty(d, location, emptyFrom, emptyTo)) return slot;
+    const int slot = findItem(d, location, itemFrom, itemTo);
+    if (slot == 0) return 0;
+    displace(editor, location, slot);
+    return d.grid.at(location, slot).content == 0 ? slot : 0;
+}
+
+// Places the components in order: empty slots from slot 1 first, then the slots from
+// the last one up that are empty or hold items, whose items go back to the critical
+// list. Returns how many were placed.
+template <std::size_t N>
+int placeInOrder(Editor& editor, int location, int last, const std::array<FixedItem, N>& items) {
+    MechDesign& d = editor.design;
+    std::size_t placed = 0;
+    for (int slot = 1; slot <= last && placed < N; ++slot)
+        if (d.grid.at(location, slot).content == 0) put(d, location, slot, items[placed++]);
+    for (int slot = last; slot >= 1 && placed < N; --slot) {
+        if (!takeable(d, location, slot)) continue;
+        displace(editor, location, slot);
+        if (d.grid.at(location, slot).content == 0) put(d, location, slot, items[placed++]);
+    }
+    return static_cast<int>(placed);
+}
+
+bool removeOldCockpit(Editor& editor) {
+    MechDesign& d = editor.design;
+    switch (static_cast<Cockpit>(d.cockpit)) {
+        case Cockpit::commandConsole:
+            if (int slot = findFixed(d, loc::HD, FixedItem::CommandConsole, 1, headSlots))
+                emptySlot(editor, loc::HD, slot);
+            addToCategory(d, summary::controls, -commandConsoleWeight);
+            return true;
+        case Cockpit::small: {
+            // The second life support comes back, from the bottom of the head up.
+            const int slot = claimSlot(editor, loc::HD, headSlots, 1, headSlots, 1);
+            if (slot == 0) {
+                editor.host.message(smallCockpitNoRoomMessage);
+                return false;
+            }
+            put(d, loc::HD, slot, FixedItem::LifeSupport);
+            addToCategory(d, summary::controls, smallCockpitSaving);
+            return true;
+        }
+        case Cockpit::torsoMounted: {
+            if (takeableSlots(d, loc::HD, headSlots) < 3) {
+                editor.host.message(torsoCockpitNoHeadRoomMessage);
+                return false;
+            }
+            addToCategory(d, summary::controls, -torsoCockpitExtra);
+            constexpr std::array<FixedItem, 3> head{FixedItem::Cockpit, FixedItem::LifeSupport,
+                                                    FixedItem::LifeSupport};
+            if (placeInOrder(editor, loc::HD, headSlots, head) < 3)
+                editor.host.halt(torsoCockpitRemovalHalt);
+            for (int location : {loc::LT, loc::CT, loc::RT})
+                for (int slot = 1; slot <= slotsPerLocation; ++slot)
+                    for (FixedItem f :
+                         {FixedItem::Cockpit, FixedItem::Sensors, FixedItem::LifeSupport})
+                        if (holdsFixed(d, location, slot, f)) emptySlot(editor, location, slot);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+void installNewCockpit(Editor& editor) {
+    MechDesign& d = editor.design;
+    switch (static_cast<Cockpit>(d.cockpit)) {
+        case Cockpit::commandConsole: {
+            const int slot = claimSlot(editor, loc::HD, 1, headSlots, headSlots, 1);
+            if (slot == 0) {
+                editor.host.message(consoleNoRoomMessage);
+                d.cockpit = code(Cockpit::standard);
+                return;
+            }
+            put(d, loc::HD, slot, FixedItem::CommandConsole);
+            addToCategory(d, summary::controls, commandConsoleWeight);
+            return;
+        }
+        case Cockpit::small: {
+            addToCategory(d, summary::controls, -smallCockpitSaving);
+            const int first = findFixed(d, loc::HD, FixedItem::LifeSupport, 1, headSlots);
+            if (first == 0) return;
+            if (int second = findFixed(d, loc::HD, FixedItem::LifeSupport, first + 1, headSlots))
+                emptySlot(editor, loc::HD, second);
+            return;
+        }
+        case Cockpit::torsoMounted: {
+            const bool room = takeableSlots(d, loc::CT, d.grid.slotCount(loc::CT)) >= 2 &&
+                              takeableSlots(d, loc::LT, d.grid.slotCount(loc::LT)) >= 1 &&
+                              takeableSlots(d, loc::RT, d.grid.slotCount(loc::RT)) >= 1;
+            if (!room) {
+                editor.host.message(torsoCockpitNoRoomMessage);
+                d.cockpit = code(Cockpit::standard);
+                return;
+            }
+            addToCategory(d, summary::controls, torsoCockpitExtra);
+            // The sensors stay in the head; the pilot moves down into the body.
+            for (int slot = 1; slot <= headSlots; ++slot)
+                if (holdsFixed(d, loc::HD, slot, FixedItem::Cockpit) ||
+                    holdsFixed(d, loc::HD, slot, FixedItem::LifeSupport))
+                    emptySlot(editor, loc::HD, slot);
+            constexpr std::array<FixedItem, 2> centre{FixedItem::Cockpit, FixedItem::Sensors};
+            if (placeInOrder(editor, loc::CT, d.grid.slotCount(loc::CT), centre) != 2)
+                editor.host.halt(torsoCockpitInstallHalt);
+            for (int location : {loc::LT, loc::RT}) {
+                const int last = d.grid.slotCount(location);
+                if (int slot = claimSlot(editor, location, 1, last, last, 1))
+                    put(d, location, slot, FixedItem::LifeSupport);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+ItemRef targetingComputer(const MechDesign& d) {
+    return {static_cast<std::int16_t>(d.techBase), list::internal,
+            static_cast<std::int16_t>(internal_item::targetingComputer)};
+}
+
+void removeOldSensors(Editor& editor) {
+    MechDesign& d = editor.design;
+    switch (static_cast<Sensors>(d.sensors)) {
+        case Sensors::targetingComputer:
+            removeItemByName(editor, targetingComputerName);
+            addToCategory(d, summary::otherEquipment, -itemWeight(editor, targetingComputer(d)));
+            return;
+        case Sensors::variableRange:
+        case Sensors::multiTracII: {
+            const FixedItem f = d.sensors == code(Sensors::variableRange)
+                                    ? FixedItem::VariableRangeTargeting
+                                    : FixedItem::MultiTracIITargeting;
+            if (int slot = findFixed(d, loc::HD, f, 1, headSlots)) emptySlot(editor, loc::HD, slot);
+            addToCategory(d, summary::controls, -targetingSensorsWeight);
+            return;
+        }
+        case Sensors::nullSignature:
+            for (int location = loc::LT; location <= loc::RL; ++location)
+                for (int slot = 1; slot <= slotsPerLocation; ++slot)
+                    if (holdsFixed(d, location, slot, FixedItem::NullSignatureSystem))
+                        emptySlot(editor, location, slot);
+            return;
+        default:
+            return;
+    }
+}
+
+void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
+    MechDesign& d = editor.design;
+    if (takeableSlots(d, loc::HD, headSlots) == 0) {
+        editor.host.message(sensor.refusal);
+        d.sensors = code(Sensors::standard);
+        return;
+    }
+    const int slot = claimSlot(editor, loc::HD, 1, headSlots, 1, headSlots);
+    if (slot == 0) editor.host.halt(sensor.halt);
+    put(d, loc::HD, slot, sensor.component);
+    addToCategory(d, summary::controls, targetingSensorsWeight);
+}
+
+void installNewSensors(Editor& editor) {
+    MechDesign& d = editor.design;
+    switch (static_cast<Sensors>(d.sensors)) {
+        case Sensors::variableRange:
+            installHeadSensor(editor, variableRange);
+            return;
+        case Sensors::multiTracII:
+            installHeadSensor(editor, multiTracII);
+            return;
+        case Sensors::targetingComputer: {
+            const ItemRef ref = targetingComputer(d);
+            appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, 0);
+            addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
+            return;
+        }
+        case Sensors::nullSignature: {
+            bool room = true;
+            for (int location = loc::LT; location <= loc::RL; ++location)
+                room = room && freeSlots(d, location) >= 1;
+            if (!room) {
+                editor.host.message(nullSignatureNoRoomMessage);
+                d.sensors = code(Sensors::standard);
+                return;
+            }
+            for (int location = loc::LT; location <= loc::RL; ++location)
+                put(d, location, findEmpty(d, location, 1, d.grid.slotCount(location)),
+                    FixedItem::NullSignatureSystem);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void removeItemByName(Editor& editor, std::string_view name) {
+    MechDesign& d = editor.design;
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            const SlotEntry& e = d.grid.at(location, slot);
+            if (e.content > 0 && editor.record(e.techBase, e.listType, e.content).name == name)
+                emptySlot(editor, location, slot);
+        }
+    }
+    for (int row = d.unplaced.size(); row >= 1; --row)
+        if (editor.record(d.unplaced[row].ref()).name == name) removeUnplaced(editor, row);
+    // An item taken off a turret no longer weighs on it.
+    syncTurretLoads(editor);
+}
+
+void selectCockpit(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index < 1 || index > code(Cockpit::torsoMounted) || index == d.cockpit) return;
+    if (!removeOldCockpit(editor)) return;
+    d.cockpit = index;
+    installNewCockpit(editor);
+    updateTonnageSummary(editor);
+}
+
+void selectSensors(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index < 1 || index > code(Sensors::nullSignature) || index == d.sensors) return;
+    removeOldSensors(editor);
+    d.sensors = index;
+    installNewSensors(editor);
+    updateTonnageSummary(editor);
+}
+
+void toggleSatelliteUplink(Editor& editor) {
+    editor.design.sensorsSecondary = !editor.design.sensorsSecondary;
+}
+
+void dropCommandConsole(Editor& editor) {
+    MechDesign& d = editor.design;
+    if (int slot = findFixed(d, loc::HD, FixedItem::CommandConsole, 1, headSlots)) {
+        emptySlot(editor, loc::HD, slot);
+        addToCategory(d, summary::controls, -commandConsoleWeight);
+    }
+    d.cockpit = code(Cockpit::standard);
+}
+
+bool cockpitOffered(const MechDesign& d, int index) {
+    // A head turret leaves no room for the pilot up there.
+    if (d.turretLocation == headTurret) return index == code(Cockpit::torsoMounted);
+    if (index == code(Cockpit::commandConsole))
+        return d.techBase != clan && d.mechWeight >= commandConsoleMinimumTonnage;
+    if (index == code(Cockpit::enhancedImaging)) return d.techBase != innerSphere;
+    return true;
+}
+
+bool sensorsOffered(const MechDesign& d, int index) {
+    // The null signature system and the uplink's emissions defeat each other.
+    if (index == code(Sensors::nullSignature))
+        return d.techBase == innerSphere && !d.sensorsSecondary;
+    return true;
+}
+
+bool satelliteUplinkOffered(const MechDesign& d) {
+    return d.sensors != code(Sensors::nullSignature);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,250 @@
+#include "model/slot_attributes.h"
+
+#include <gtest/gtest.h>
+
+#include "model/dependent_values.h"
+#include "model/item_steps.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+#include "options/cockpit.h"
+
+namespace tarvex {
+namespace {
+
+using test::addByName;
+using test::Fixture;
+using test::installRow;
+using test::slotsOf;
+
+constexpr std::int16_t turret = fixedContent(FixedItem::Turret);
+
+int turretsIn(const MechDesign& d, int location) {
+    int n = 0;
+    for (int s = 1; s <= slotsPerLocation; ++s)
+        if (d.grid.at(location, s).content == turret) ++n;
+    return n;
+}
+
+int firstSlotOf(const MechDesign& d, int mountedRow) {
+    const auto slots = slotsOf(d, mountedRow);
+    return slots.empty() ? 0 : slots.front().second;
+}
+
+TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
+    Fixture f;
+    MechDesign& d = f.design;
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    ASSERT_EQ(d.grid.at(loc::LT, 1).content, turret);
+    ASSERT_EQ(d.grid.at(loc::LT, 1).text, "Turret");
+    const int six = addByName(f, 1, "AC/2");          // 6 tons
+    const int one = addByName(f, 1, "Medium Laser");  // 1 ton
+    const int five = addByName(f, 1, "Large Laser");  // 5 tons
+    const int half = addByName(f, 1, "Small Laser");  // 0.5 ton
+    for (int row : {six, one, five, half}) installRow(f, row, loc::LT);
+    const float other = d.tonnage[summary::otherEquipment];
+
+    struct Step {
+        int row;
+        float load;
+        float turretTons;
+    };
+    const Step steps[] = {
+        {six, 6.0f, 1.0f},  {one, 7.0f, 1.0f},  {one, 6.0f, 1.0f},  {six, 0.0f, 0.0f},
+        {five, 5.0f, 0.5f}, {half, 5.5f, 1.0f}, {five, 0.5f, 0.5f},
+    };
+    for (const Step& s : steps) {
+        toggleTurretAttachment(f.editor, loc::LT, firstSlotOf(d, s.row));
+        EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], s.load);
+        EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + s.turretTons);
+    }
+    // Uninstalling an attached item takes its weight off the load.
+    clearSlot(f.editor, loc::LT, firstSlotOf(d, half));
+    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 0.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
+}
+
+TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
+    for (int choice : {code(TurretChoice::head), code(TurretChoice::leftTorso),
+                       code(TurretChoice::rightTorso)}) {
+        const int location = choice == code(TurretChoice::head)        ? loc::HD
+                             : choice == code(TurretChoice::leftTorso) ? loc::LT
+                                                                       : loc::RT;
+        SCOPED_TRACE(location);
+        Fixture f;
+        MechDesign& d = f.design;
+        // A small cockpit leaves the head room for a turret and a ton of ammunition.
+        if (location == loc::HD) selectCockpit(f.editor, code(Cockpit::small));
+        selectTurretLocation(f.editor, choice);
+        const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
+        installRow(f, ammo, location);
+        const int slot = firstSlotOf(d, ammo);
+        ASSERT_GT(slot, 0);
+        ASSERT_TRUE(carriesTurret(d, location));
+        EXPECT_FALSE(turretAttachOffered(f.editor, location, slot));
+        toggleTurretAttachment(f.editor, location, slot);
+        EXPECT_EQ(d.grid.at(location, slot).flags & slotflag::turret, 0);
+        EXPECT_FLOAT_EQ(d.turretLoad[location], 0.0f);
+    }
+}
+
+TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
+    Fixture f;
+    MechDesign& d = f.design;
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    addByName(f, 1, "Large Laser");  // 5 direct-fire tons: a 2-ton computer
+    recalculateSpecialValues(f.editor);
+    selectSensors(f.editor, code(Sensors::targetingComputer));
+    installItem(f.editor, loc::LT, d.unplaced.size());
+    ASSERT_EQ(d.grid.at(loc::LT, 3).text, "Targeting Computer");
+    // The computer has no row of its own, so only a design file can carry it attached.
+    for (int s : {2, 3}) d.grid.at(loc::LT, s).flags = slotflag::turret;
+    setTurretLoad(f.editor, loc::LT, 2.0f);
+    const float other = d.tonnage[summary::otherEquipment];  // computer 2 + turret 0.5
+
+    // 25 direct-fire tons make a 7-ton computer, and its turret weighs 1 ton.
+    for (int i = 0; i < 4; ++i) addByName(f, 1, "Large Laser");
+    recalculateSpecialValues(f.editor);
+    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 7.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 5.0f + 0.5f);
+    for (int s = 2; s <= 8; ++s) {
+        EXPECT_EQ(d.grid.at(loc::LT, s).text, "Targeting Computer") << s;
+        EXPECT_EQ(d.grid.at(loc::LT, s).flags, slotflag::turret) << s;
+    }
+}
+
+TEST(TurretChoice, HeadTurretDisplacesTheLastItemOfAFullHead) {
+    Fixture f;
+    MechDesign& d = f.design;
+    const int laser = addByName(f, 1, "Small Laser");
+    installRow(f, laser, loc::HD);
+    ASSERT_EQ(d.grid.at(loc::HD, 4).mountedRow, laser);
+    selectTurretLocation(f.editor, code(TurretChoice::head));
+    EXPECT_EQ(d.turretLocation, code(TurretChoice::head));
+    EXPECT_EQ(d.grid.at(loc::HD, 4).content, turret);
+    EXPECT_GT(test::unplacedRowOf(d, laser), 0);
+
+    // A head of built-in components only has no room at all.
+    Fixture g;
+    selectSensors(g.editor, code(Sensors::variableRange));
+    selectTurretLocation(g.editor, code(TurretChoice::head));
+    ASSERT_EQ(g.host.messages.size(), 1u);
+    EXPECT_EQ(g.host.messages[0],
+              "Error trying to add turret to specified location.  Turret not added.");
+    EXPECT_EQ(g.design.turretLocation, code(TurretChoice::none));
+    EXPECT_EQ(turretsIn(g.design, loc::HD), 0);
+}
+
+TEST(TurretChoice, MovesBetweenTheTorsosKeepWhatTheNewChoiceShares) {
+    Fixture f;
+    MechDesign& d = f.design;
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    const int laser = addByName(f, 1, "Medium Laser");
+    installRow(f, laser, loc::LT);
+    toggleTurretAttachment(f.editor, loc::LT, firstSlotOf(d, laser));
+    ASSERT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);
+
+    selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
+    EXPECT_EQ(d.grid.at(loc::LT, 1).content, turret);
+    EXPECT_EQ(turretsIn(d, loc::RT), 1);
+    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);  // the left turret kept its load
+
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    EXPECT_EQ(turretsIn(d, loc::LT), 1);
+    EXPECT_EQ(turretsIn(d, loc::RT), 0);
+
+    selectTurretLocation(f.editor, code(TurretChoice::head));
+    EXPECT_EQ(turretsIn(d, loc::LT), 0);
+    EXPECT_EQ(turretsIn(d, loc::HD), 1);
+    // The left turret's load left with it.
+    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 0.0f);
+    EXPECT_EQ(d.grid.at(loc::LT, firstSlotOf(d, laser)).flags & slotflag::turret, 0);
+    EXPECT_TRUE(f.host.messages.empty());
+}
+
+// A right torso of built-in components only, as no turret can find room in.
+void blockRightTorso(MechDesign& d) {
+    for (int s = 1; s <= d.grid.slotCount(loc::RT); ++s)
+        if (d.grid.at(loc::RT, s).content == 0)
+            d.grid.at(loc::RT, s).content = fixedContent(FixedItem::NullSignatureSystem);
+}
+
+TEST(TurretChoice, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNotShow) {
+    for (int from : {code(TurretChoice::none), code(TurretChoice::head)}) {
+        SCOPED_TRACE(from);
+        Fixture f;
+        MechDesign& d = f.design;
+        selectTurretLocation(f.editor, from);
+        blockRightTorso(d);
+        selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(d.turretLocation, code(TurretChoice::none));
+        for (int location : {loc::HD, loc::LT, loc::RT}) EXPECT_EQ(turretsIn(d, location), 0);
+    }
+
+    // From the left torso the left turret stays, and so does its choice.
+    Fixture f;
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    blockRightTorso(f.design);
+    selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.design.turretLocation, code(TurretChoice::leftTorso));
+    EXPECT_EQ(turretsIn(f.design, loc::LT), 1);
+}
+
+TEST(TurretChoice, AMissingTurretHaltsTheProgram) {
+    Fixture f;
+    selectTurretLocation(f.editor, code(TurretChoice::rightTorso));
+    f.design.grid.at(loc::RT, 1) = SlotEntry{};
+    EXPECT_THROW(selectTurretLocation(f.editor, code(TurretChoice::none)), ProgramHalted);
+    ASSERT_EQ(f.host.halts.size(), 1u);
+    EXPECT_EQ(f.host.halts[0], "Critical Error trying to remove the turret.  Program Halted.");
+}
+
+TEST(SlotAttributes, RearMountWrapsEverySlotOfTheItemEvenAcrossLocations) {
+    Fixture f;
+    MechDesign& d = f.design;
+    const int laser = addByName(f, 1, "Large Laser");
+    installRow(f, laser, loc::LT);
+    // The second slot lies in the centre torso, as a split item's would.
+    d.grid.at(loc::CT, 11) = d.grid.at(loc::LT, 2);
+    d.grid.at(loc::LT, 2) = SlotEntry{};
+    toggleRearMount(f.editor, loc::LT, 1);
+    EXPECT_EQ(d.grid.at(loc::LT, 1).text, "(Large Laser)");
+    EXPECT_EQ(d.grid.at(loc::CT, 11).text, "(Large Laser)");
+    EXPECT_EQ(d.grid.at(loc::CT, 11).flags, slotflag::rear);
+    toggleRearMount(f.editor, loc::CT, 11);
+    EXPECT_EQ(d.grid.at(loc::LT, 1).text, "Large Laser");
+    EXPECT_EQ(d.grid.at(loc::CT, 11).text, "Large Laser");
+    EXPECT_EQ(d.grid.at(loc::CT, 11).flags, 0);
+}
+
+TEST(SlotAttributes, ArmoredComponentWeighsHalfATonAndACockpitOne) {
+    Fixture f;
+    MechDesign& d = f.design;
+    const int laser = addByName(f, 1, "Large Laser");
+    installRow(f, laser, loc::RA);
+    const float other = d.tonnage[summary::otherEquipment];
+    toggleArmoredComponent(f.editor, loc::HD, 3);  // the cockpit
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 1.0f);
+    EXPECT_EQ(d.grid.at(loc::HD, 3).style, styleArmored);
+    toggleArmoredComponent(f.editor, loc::RA, 5);
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 1.5f);
+    EXPECT_EQ(d.grid.at(loc::RA, 5).flags, slotflag::armored);
+
+    toggleArmoredComponent(f.editor, loc::HD, 3);
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
+    EXPECT_EQ(d.grid.at(loc::HD, 3).style, styleNormal);
+    // Uninstalling the armored item takes the mark's weight with it.
+    clearSlot(f.editor, loc::RA, 6);
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
+
+    // Ammunition is never armored.
+    const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
+    installRow(f, ammo, loc::RA);
+    const float before = d.tonnage[summary::otherEquipment];
+    toggleArmoredComponent(f.editor, loc::RA, firstSlotOf(d, ammo));
+    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], before);
+}
+
+}  // namespace
+}  // namespace tarvex
