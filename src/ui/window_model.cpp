@@ -58,12 +58,16 @@ Command plain(F f) {
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
-        // File. Printer Setup is the window's own dialog and changes nothing here.
+        // File. Printer Setup, printing, the preview and the PDF export need the
+        // platform's printer, which only the window has: the window runs them through
+        // the sheet's own operations, and they change nothing here.
         {"m_new", plain(unbuilt::newMech)},
         {"m_load", plain(unbuilt::loadMech)},
         {"m_save", plain(unbuilt::saveMech)},
         {"m_printer_setup", plain([](Editor&) {})},
-        {"m_print", plain(unbuilt::printMech)},
+        {"m_print", plain([](Editor&) {})},
+        {"m_print_preview", plain([](Editor&) {})},
+        {"m_export_pdf", plain([](Editor&) {})},
         {"m_exit", plain(exitCommand)},
         // Edit.
         {"m_max_armor", applyArmorPreset},
