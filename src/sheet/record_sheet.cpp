@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/formats.h"
 #include "model/summary.h"
@@ -22,7 +22,7 @@ using sheet::trimmed;
 
 struct Maker {
     const char* name;
-    std::initializer_list<int> ratings;
+    std::vector<int> ratings;
 };
 
 // Which maker's engine a rating is, as the published designs of each rating name it.
