@@ -6,14 +6,17 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
 #include "sheet/record_sheet.h"
+#include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_printer.h"
 #include "window_fixture.h"
 
@@ -59,6 +62,7 @@ private slots:
     void exportWritesTheSheet();
     void printUsesTheChosenPrinter();
     void previewShowsTheSheet();
+    void printErrorShowsTheStopSign();
 };
 
 void SheetPrintingTest::fontsResolveToMetricTwins() {
@@ -175,6 +179,30 @@ void SheetPrintingTest::printUsesTheChosenPrinter() {
     QVERIFY(!QFile::exists(path));
     QCOMPARE(f.host.messages.size(), std::size_t{1});
     QCOMPARE(f.host.messages[0], std::string("Mech name not specified; Print request cancelled."));
+
+    // A printer that cannot start the page: the failure is reported, nothing is written.
+    f.design.designName = "Hunter";
+    f.window->printer().setOutputFileName(dir.filePath(QStringLiteral("missing/printed.pdf")));
+    trigger(f, "m_print");
+    QCOMPARE(f.host.messages.size(), std::size_t{2});
+    QCOMPARE(f.host.messages[1], std::string("The printer could not start the page."));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/printed.pdf"))));
+}
+
+void SheetPrintingTest::printErrorShowsTheStopSign() {
+    QtHost host;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    host.message("The printer is off line.", "Print Error");
+    QCOMPARE(title, QStringLiteral("Print Error"));
+    QCOMPARE(icon, QMessageBox::Critical);
 }
 
 void SheetPrintingTest::previewShowsTheSheet() {
