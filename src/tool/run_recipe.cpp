@@ -48,7 +48,7 @@ std::string menuBarList() {
 
 }  // namespace
 
-Runner::Runner(Editor& editor, ScriptedHost& host, std::ostream& out, SheetOutput output)
+Runner::Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out, SheetOutput output)
     : editor_(editor), host_(host), out_(out), output_(std::move(output)) {}
 
 void Runner::execute(const Command& c) {
@@ -335,10 +335,10 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
 
     MechDesign design;
     WindowState window;
-    Editor editor{design, table, window, host, folder};
+    WindowEditor editor{{design, table, host, folder}, window};
     host.attach(design);
     try {
-        startUp(editor);
+        openMainWindow(editor);
         window.visible = true;
         Runner runner(editor, host, out, output);
         std::string text;

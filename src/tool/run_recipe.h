@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "model/editor.h"
 #include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
 #include "tool/scripted_host.h"
+#include "ui/window_state.h"
 
 namespace tarvex::recipe {
 
@@ -31,7 +31,7 @@ using SheetOutput =
 // the same window model the desktop window drives.
 class Runner {
 public:
-    Runner(Editor& editor, ScriptedHost& host, std::ostream& out, SheetOutput output = {});
+    Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out, SheetOutput output = {});
 
     // Runs one command; throws RecipeError for a step the window would not allow,
     // ProgramHalted when a rule ends the program.
@@ -60,7 +60,7 @@ private:
     int findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists,
                      int line);
 
-    Editor& editor_;
+    WindowEditor& editor_;
     ScriptedHost& host_;
     std::ostream& out_;
     SheetOutput output_;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/editor.h"
 #include "ui/window_model.h"
+#include "ui/window_state.h"
 
 class QAction;
 class QPrinter;
@@ -35,7 +35,7 @@ public:
     // runner opens a QMenu at the mouse; tests put in one that answers at once.
     using PopupRunner = std::function<const MenuItem*(const Menu& menu, QPoint globalPosition)>;
 
-    explicit MainWindow(Editor& editor, QWidget* parent = nullptr);
+    explicit MainWindow(WindowEditor& editor, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Redraws every panel, caption and scroll bar from the core.
@@ -88,7 +88,7 @@ private:
     void refreshLayout();
     void refreshCritical();
 
-    Editor& editor_;
+    WindowEditor& editor_;
     QWidget* area_ = nullptr;
     PopupRunner popupRunner_;
     SaveFileChooser saveFileChooser_;
