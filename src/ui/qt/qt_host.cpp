@@ -43,6 +43,14 @@ bool QtHost::confirm(const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtHost::ask(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtHost::askText(const std::string& prompt, const std::string& title,
                             const std::string& proposed) {
     bool ok = false;
