@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "database/text_database.h"
@@ -63,10 +64,15 @@ const tarvex::EquipmentTable& table() {
 }
 
 std::vector<std::uint8_t> defaultFile() {
-    tarvex::MechDesign design;
-    tarvex::WindowState window;
+    // On the heap: clang 14 crashes compiling a local of the design's grid type.
+    const auto owned = std::make_unique<tarvex::MechDesign>();
+    tarvex::MechDesign& design = *owned;
+    const auto ownedWindow = std::make_unique<tarvex::WindowState>();
+    tarvex::WindowState& window = *ownedWindow;
     QuietHost host;
-    tarvex::Editor editor{design, table(), window, host, folder()};
+    const tarvex::EquipmentTable& shipped = table();
+    const std::filesystem::path programFolder = folder();
+    tarvex::Editor editor{design, shipped, window, host, programFolder};
     tarvex::startUp(editor);
     return tarvex::encodeDesignFile(tarvex::designFileOf(design));
 }
@@ -80,10 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    tarvex::MechDesign design;
-    tarvex::WindowState window;
+    // On the heap: clang 14 crashes compiling a local of the design's grid type.
+    const auto owned = std::make_unique<tarvex::MechDesign>();
+    tarvex::MechDesign& design = *owned;
+    const auto ownedWindow = std::make_unique<tarvex::WindowState>();
+    tarvex::WindowState& window = *ownedWindow;
     QuietHost host;
-    tarvex::Editor editor{design, table(), window, host, folder()};
+    const tarvex::EquipmentTable& shipped = table();
+    const std::filesystem::path programFolder = folder();
+    tarvex::Editor editor{design, shipped, window, host, programFolder};
     tarvex::startUp(editor);
     const tarvex::LoadOutcome outcome = tarvex::loadDesignFile(editor, file);
     if (host.halts != 0 || host.busy != 0) std::abort();
