@@ -244,20 +244,10 @@ TEST(SaveMech, CancelAndNoWriteNothing) {
 }
 
 TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
-    const char* names[] = {"../Escape",
-                           "a/b",
-                           "a\\b",
-                           "..",
-                           ".",
-                           "Tab\there",
-                           "What?",
-                           "A:B",
-                           "x<y",
-                           "Star*",
-                           "Pipe|",
-                           "Quote\"",
-                           std::string(201, 'n').c_str()};
-    for (const char* name : names) {
+    const std::string names[] = {
+        "../Escape", "a/b", "a\\b",  "..",    ".",       "Tab\there", "What?",
+        "A:B",       "x<y", "Star*", "Pipe|", "Quote\"", "Bell\a",    std::string(201, 'n')};
+    for (const std::string& name : names) {
         Fixture f;
         ProgramFolder folder;
         f.editor.programFolder = folder.path();
