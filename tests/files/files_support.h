@@ -76,12 +76,9 @@ inline void placeEverything(Fixture& f, std::initializer_list<int> order = {
         const int before = f.design.unplaced.size();
         for (int location : order) {
             if (!locationShown(f.design, location)) continue;
-            f.window.shownLocation = location;
-            f.window.selectedRow = before;
-            installItem(f.editor);
+            installItem(f.editor, location, before);
             if (f.design.unplaced.size() < before) break;
         }
-        f.window.selectedRow = 0;
         ASSERT_LT(f.design.unplaced.size(), before)
             << "nowhere to place " << f.editor.record(f.design.unplaced[before].ref()).name << " ("
             << before << " left): " << (f.host.messages.empty() ? "" : f.host.messages.back());
@@ -106,6 +103,13 @@ inline void placeByHand(Fixture& f, std::initializer_list<std::pair<int, int>> s
         setSlotStyle(d, location, slot, (flags & slotflag::armored) ? styleArmored : styleNormal);
     }
     d.unplaced.erase(d.unplaced.size());
+}
+
+// The first slot of a location showing this text; 0 when none does.
+inline int slotShowing(const MechDesign& d, int location, const std::string& text) {
+    for (int s = 1; s <= slotsPerLocation; ++s)
+        if (d.grid.at(location, s).text == text) return s;
+    return 0;
 }
 
 // Everything a design file holds and everything the window shows of the grid.
