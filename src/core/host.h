@@ -27,6 +27,8 @@ public:
     virtual void message(const std::string& text, const std::string& title = "Tarvex") = 0;
     // "WARNING!", Yes and No, stop icon, No the default. True for Yes.
     virtual bool confirm(const std::string& text) = 0;
+    // A question: the title given, Yes and No, question icon, No the default. True for Yes.
+    virtual bool ask(const std::string& text, const std::string& title) = 0;
     // An input box; the empty text when cancelled.
     virtual std::string askText(const std::string& prompt, const std::string& title,
                                 const std::string& proposed) = 0;

@@ -21,6 +21,11 @@ public:
         (void)text;
         return false;
     }
+    bool ask(const std::string& text, const std::string& title) override {
+        (void)text;
+        (void)title;
+        return false;
+    }
     std::string askText(const std::string&, const std::string&, const std::string&) override {
         return {};
     }

@@ -87,7 +87,10 @@ void ScriptedHost::message(const std::string& text, const std::string& title) {
 }
 
 bool ScriptedHost::confirm(const std::string& text) {
-    const std::string title = "WARNING!";
+    return ask(text, "WARNING!");
+}
+
+bool ScriptedHost::ask(const std::string& text, const std::string& title) {
     const auto answer =
         take({Answer::Kind::Yes, Answer::Kind::No}, "confirmation \"" + oneLine(text) + "\"");
     const bool yes = answer && answer->kind == Answer::Kind::Yes;
@@ -96,10 +99,12 @@ bool ScriptedHost::confirm(const std::string& text) {
 }
 
 std::string ScriptedHost::askText(const std::string& prompt, const std::string& title,
-                                  const std::string&) {
+                                  const std::string& proposed) {
     const auto answer =
         take({Answer::Kind::Text, Answer::Kind::Cancel}, "input box \"" + oneLine(title) + "\"");
-    out_ << "input " << title << ": " << oneLine(prompt) << " -> ";
+    out_ << "input " << title << ": " << oneLine(prompt);
+    if (!proposed.empty()) out_ << " [" << quotedAnswer(proposed) << "]";
+    out_ << " -> ";
     if (answer && answer->kind == Answer::Kind::Text) {
         out_ << quotedAnswer(answer->text) << '\n';
         return answer->text;

@@ -30,6 +30,7 @@ public:
 
     void message(const std::string& text, const std::string& title = "Tarvex") override;
     bool confirm(const std::string& text) override;
+    bool ask(const std::string& text, const std::string& title) override;
     std::string askText(const std::string& prompt, const std::string& title,
                         const std::string& proposed) override;
     std::optional<std::filesystem::path> chooseOpenFile(

@@ -5,8 +5,6 @@
 namespace tarvex::unbuilt {
 
 void newMech(Editor& editor) {}
-void loadMech(Editor& editor) {}
-void saveMech(Editor& editor) {}
 
 void calculateBattleValue(Editor& editor) {}
 void calculatePrice(Editor& editor) {}

@@ -11,8 +11,6 @@ namespace tarvex::unbuilt {
 
 // File menu.
 void newMech(Editor& editor);
-void loadMech(Editor& editor);
-void saveMech(Editor& editor);
 
 // Edit menu ratings.
 void calculateBattleValue(Editor& editor);

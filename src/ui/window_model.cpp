@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "database/text_database.h"
+#include "files/design_commands.h"
 #include "model/armor.h"
 #include "model/exit_command.h"
 #include "model/frame.h"
@@ -45,6 +46,19 @@ int slotCells(int location) {
     return location == loc::HD || location == loc::LL || location == loc::RL ? 6 : slotsPerLocation;
 }
 
+// "&Load Mech" and the window's part of it: the lists panel follows the loaded tech base,
+// a hidden arm is no longer the shown location, and a loaded design opens on its Weapon
+// List. A failed load leaves the default design, whose tech base is Inner Sphere. The
+// lists are redrawn after the event.
+void loadMechCommand(WindowEditor& editor) {
+    const LoadOutcome outcome = loadMech(editor);
+    if (outcome == LoadOutcome::Cancelled) return;
+    WindowState& w = editor.window;
+    if (!locationButtonShown(editor.design, w.shownLocation)) w.shownLocation = loc::HD;
+    w.listBase = editor.design.techBase;
+    if (outcome == LoadOutcome::Loaded) w.criticalListMode = 2;
+}
+
 // ---------------------------------------------------------------------------------------
 // Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
 // their index on.
@@ -74,8 +88,8 @@ const std::vector<Route>& routes() {
         // platform's printer, which only the window has: the window runs them through
         // the sheet's own operations, and they change nothing here.
         {"m_new", plain(unbuilt::newMech)},
-        {"m_load", plain(unbuilt::loadMech)},
-        {"m_save", plain(unbuilt::saveMech)},
+        {"m_load", plain(loadMechCommand)},
+        {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
         {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain([](WindowEditor&) {})},
         {"m_print_preview", plain([](WindowEditor&) {})},

@@ -21,16 +21,27 @@ bool RecordingHost::confirm(const std::string& text) {
     return answer;
 }
 
-std::string RecordingHost::askText(const std::string&, const std::string&, const std::string&) {
+bool RecordingHost::ask(const std::string& text, const std::string& title) {
+    questions.push_back(title + ": " + text);
+    if (confirmAnswers.empty()) return false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+std::string RecordingHost::askText(const std::string& prompt, const std::string& title,
+                                   const std::string& proposed) {
+    inputs.push_back(title + ": " + prompt + " [" + proposed + "]");
     if (textAnswers.empty()) return {};
     std::string answer = textAnswers.front();
     textAnswers.pop_front();
     return answer;
 }
 
-std::optional<std::filesystem::path> RecordingHost::chooseOpenFile(const std::string&,
-                                                                   const std::vector<std::string>&,
-                                                                   const std::filesystem::path&) {
+std::optional<std::filesystem::path> RecordingHost::chooseOpenFile(
+    const std::string& title, const std::vector<std::string>& filters,
+    const std::filesystem::path& folder) {
+    openDialogs.push_back({title, filters, folder});
     if (fileAnswers.empty()) return std::nullopt;
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ public:
     std::vector<std::string> messages;  // texts of message boxes, in order
     std::vector<std::string> titles;
     std::vector<std::string> confirmations;
+    std::vector<std::string> questions;  // "TITLE: TEXT" of each question box
+    std::vector<std::string> inputs;     // "TITLE: PROMPT [PROPOSED]" of each input box
+    struct OpenDialog {
+        std::string title;
+        std::vector<std::string> filters;
+        std::filesystem::path folder;
+    };
+    std::vector<OpenDialog> openDialogs;
     std::vector<std::string> halts;
     std::deque<bool> confirmAnswers;  // empty: No
     std::deque<std::string> textAnswers;
@@ -29,6 +38,7 @@ public:
 
     void message(const std::string& text, const std::string& title = "Tarvex") override;
     bool confirm(const std::string& text) override;
+    bool ask(const std::string& text, const std::string& title) override;
     std::string askText(const std::string& prompt, const std::string& title,
                         const std::string& proposed) override;
     std::optional<std::filesystem::path> chooseOpenFile(

@@ -32,7 +32,7 @@ TEST(ScriptedHost, InputAndOpenDialogsTakeTheirAnswersOrCancel) {
     EXPECT_EQ(h.out.str(),
               "input Save Mech: Enter the name -> \"Hunter \\\"HNT\\\"\"\n"
               "open Load Mech -> Mechs/Hunter.20\n"
-              "input Save Mech: Enter the name -> cancel\n"
+              "input Save Mech: Enter the name [\"x\"] -> cancel\n"
               "open Load Mech -> cancel\n");
     EXPECT_TRUE(h.host.pending().empty());
 }

@@ -31,16 +31,24 @@ QtHost::~QtHost() {
 }
 
 void QtHost::message(const std::string& text, const std::string& title) {
-    // A printer's failure is shown with the stop sign; every other message plainly.
-    const QMessageBox::Icon icon =
-        title == "Print Error" ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, qs(title), qs(text), QMessageBox::Ok, parent_);
+    // File and printer errors carry the stop icon; refusals and notices carry none.
+    const bool error = title == "Save Error" || title == "Print Error";
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qs(title), qs(text),
+                    QMessageBox::Ok, parent_);
     box.exec();
 }
 
 bool QtHost::confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("WARNING!"), qs(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtHost::ask(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -34,6 +34,10 @@ public:
         messages.push_back(text);
         return false;
     }
+    bool ask(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+        return false;
+    }
 
 protected:
     void showHalt(const std::string& text) override { halts.push_back(text); }

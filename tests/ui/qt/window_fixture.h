@@ -37,6 +37,7 @@ public:
         confirmAnswers.pop_front();
         return answer;
     }
+    bool ask(const std::string& text, const std::string&) override { return confirm(text); }
     std::string askText(const std::string&, const std::string&, const std::string&) override {
         return {};
     }

@@ -1,0 +1,107 @@
+// libFuzzer target for the design file loader, built and run by fuzz/run.
+//
+// Each input is a design file. Loading it must end either in a design whose every
+// slot count the grid can hold, or in a message under "Save Error" and the default
+// design; never in a crash, a leak, undefined behaviour or a halt of the program.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "database/text_database.h"
+#include "files/design_commands.h"
+#include "model/placement_request.h"
+#include "model/startup.h"
+
+namespace {
+
+class QuietHost : public tarvex::Host {
+public:
+    int busy = 0;
+    int halts = 0;
+    std::string lastTitle;
+    void message(const std::string&, const std::string& title) override { lastTitle = title; }
+    bool confirm(const std::string&) override { return false; }
+    bool ask(const std::string&, const std::string&) override { return false; }
+    std::string askText(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
+                                                        const std::vector<std::string>&,
+                                                        const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    void chooseSplit(tarvex::PlacementRequest& request) override {
+        request = tarvex::PlacementRequest{};
+    }
+    void setBusy(bool on) override { busy += on ? 1 : -1; }
+
+protected:
+    void showHalt(const std::string&) override { ++halts; }
+};
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() /
+                 ("tarvex_design_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p / "Mechs");
+        return p;
+    }();
+    return path;
+}
+
+const tarvex::EquipmentTable& table() {
+    static const tarvex::EquipmentTable shipped = [] {
+        QuietHost host;
+        return tarvex::loadEquipmentText(TARVEX_SOURCE_DIR "/data", host);
+    }();
+    return shipped;
+}
+
+std::vector<std::uint8_t> defaultFile() {
+    // On the heap: clang 14 crashes compiling a local of the design's grid type.
+    const auto owned = std::make_unique<tarvex::MechDesign>();
+    tarvex::MechDesign& design = *owned;
+    QuietHost host;
+    const tarvex::EquipmentTable& shipped = table();
+    const std::filesystem::path programFolder = folder();
+    tarvex::Editor editor{design, shipped, host, programFolder};
+    tarvex::startUp(editor);
+    return tarvex::encodeDesignFile(tarvex::designFileOf(design));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<std::uint8_t> reset = defaultFile();
+    const auto file = folder() / "Mechs" / "Fuzz.55";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    // On the heap: clang 14 crashes compiling a local of the design's grid type.
+    const auto owned = std::make_unique<tarvex::MechDesign>();
+    tarvex::MechDesign& design = *owned;
+    QuietHost host;
+    const tarvex::EquipmentTable& shipped = table();
+    const std::filesystem::path programFolder = folder();
+    tarvex::Editor editor{design, shipped, host, programFolder};
+    tarvex::startUp(editor);
+    const tarvex::LoadOutcome outcome = tarvex::loadDesignFile(editor, file);
+    if (host.halts != 0 || host.busy != 0) std::abort();
+    if (outcome == tarvex::LoadOutcome::Failed) {
+        if (host.lastTitle != "Save Error") std::abort();
+        if (tarvex::encodeDesignFile(tarvex::designFileOf(design)) != reset) std::abort();
+    } else {
+        for (int location = 1; location <= tarvex::loc::count; ++location) {
+            const int count = design.grid.slotCount(location);
+            if (count < 1 || count > tarvex::slotsPerLocation) std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,463 @@
+#include "files/design_commands.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <optional>
+
+#include "model/armor.h"
+#include "model/dependent_values.h"
+#include "model/frame.h"
+#include "model/slot_counts.h"
+#include "model/slot_upkeep.h"
+#include "model/startup.h"
+#include "model/summary.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/structure.h"
+
+namespace tarvex {
+
+namespace {
+
+const std::string saveErrorTitle = "Save Error";
+const std::string accessFailure =
+    "Failed to access specified device; the device is not ready, or you have insufficient "
+    "privileges to access that device.";
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+bool isOneOf(const std::error_code& ec, std::initializer_list<std::errc> codes) {
+    for (std::errc c : codes)
+        if (ec == std::make_error_code(c)) return true;
+    return false;
+}
+
+bool badPath(const std::error_code& ec) {
+    return isOneOf(ec, {std::errc::no_such_file_or_directory, std::errc::not_a_directory,
+                        std::errc::filename_too_long, std::errc::invalid_argument,
+                        std::errc::illegal_byte_sequence, std::errc::is_a_directory});
+}
+
+bool accessError(const std::error_code& ec) {
+    return isOneOf(ec, {std::errc::permission_denied, std::errc::operation_not_permitted,
+                        std::errc::read_only_file_system, std::errc::io_error,
+                        std::errc::device_or_resource_busy, std::errc::no_such_device,
+                        std::errc::no_such_device_or_address, std::errc::text_file_busy});
+}
+
+// A save's error as the user reads it; the file name follows the three plain causes.
+std::string saveErrorText(const std::error_code& ec, const std::filesystem::path& file) {
+    const std::string where = "\r\n" + file.string();
+    if (badPath(ec)) return "Bad Path or File Name.  Could not save game." + where;
+    if (isOneOf(ec, {std::errc::no_space_on_device, std::errc::file_too_large}) ||
+        ec.value() == EDQUOT)
+        return "Disk full.  Could not save game." + where;
+    if (accessError(ec)) return accessFailure + where;
+    return ec.message();
+}
+
+std::string loadErrorText(const std::error_code& ec) {
+    if (ec == std::errc::no_such_file_or_directory)
+        return "Error: File not found, or no mech entered.";
+    if (badPath(ec)) return "Bad Path or File Name.  Invalid Mech name.";
+    if (accessError(ec)) return accessFailure;
+    return "Unknown Error: " + ec.message();
+}
+
+// The busy pointer for as long as a command runs, however it ends.
+class Busy {
+public:
+    explicit Busy(Host& host) : host_(host) { host_.setBusy(true); }
+    ~Busy() { host_.setBusy(false); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Host& host_;
+};
+
+std::error_code writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading.
+
+// Every design file is at most this long; a longer one is refused before it is read.
+constexpr std::size_t longestDesignFile =
+    designFileFixedBytes + designFileRowBytes * designFileMaxRows;
+
+struct ReadResult {
+    std::vector<std::uint8_t> bytes;
+    std::error_code error;
+};
+
+ReadResult readDesignBytes(const std::filesystem::path& file) {
+    ReadResult r;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r.error = lastError();
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        r.error = lastError();
+    } else if (!S_ISREG(st.st_mode)) {
+        r.error = std::make_error_code(std::errc::is_a_directory);
+    } else {
+        std::uint8_t buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                r.error = lastError();
+                break;
+            }
+            if (n == 0) break;
+            r.bytes.insert(r.bytes.end(), buffer, buffer + n);
+            if (r.bytes.size() > longestDesignFile) break;
+        }
+    }
+    ::close(fd);
+    return r;
+}
+
+// The rules run while a file is applied answer to this host: an inconsistency they
+// would end the program for is the file's fault, so it ends only the load.
+class LoadingHost : public Host {
+public:
+    explicit LoadingHost(Host& host) : host_(host) {}
+    void message(const std::string& text, const std::string& title) override {
+        host_.message(text, title);
+    }
+    bool confirm(const std::string& text) override { return host_.confirm(text); }
+    bool ask(const std::string& text, const std::string& title) override {
+        return host_.ask(text, title);
+    }
+    std::string askText(const std::string& prompt, const std::string& title,
+                        const std::string& proposed) override {
+        return host_.askText(prompt, title, proposed);
+    }
+    std::optional<std::filesystem::path> chooseOpenFile(
+        const std::string& title, const std::vector<std::string>& filters,
+        const std::filesystem::path& folder) override {
+        return host_.chooseOpenFile(title, filters, folder);
+    }
+    void chooseSplit(PlacementRequest& request) override { host_.chooseSplit(request); }
+    void setBusy(bool busy) override { host_.setBusy(busy); }
+
+protected:
+    void showHalt(const std::string& text) override {
+        throw DesignFileError("the design does not fit together (" + text + ")");
+    }
+
+private:
+    Host& host_;
+};
+
+std::string armorPositionName(int position) {
+    if (position > loc::count)
+        return std::string(locationNames[position - armorpos::rearOffset]) + " rear";
+    return locationNames[position];
+}
+
+void expectApplied(int applied, int stored, const std::string& what) {
+    if (applied != stored)
+        throw DesignFileError("the " + what + " " + std::to_string(stored) +
+                              " lies beyond what the design allows (" + std::to_string(applied) +
+                              ")");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+void resetToDefaultDesign(Editor& editor) {
+    MechDesign& d = editor.design;
+    const bool lockArmor = d.lockArmor;
+    const bool restrictCriticals = d.restrictCriticals;
+    d = MechDesign{};
+    d.lockArmor = lockArmor;
+    d.restrictCriticals = restrictCriticals;
+    startUp(editor);
+}
+
+void computeRatingsBeforeSaving(Editor&) {}
+
+std::filesystem::path mechsFolder(const std::filesystem::path& programFolder) {
+    return programFolder / "Mechs";
+}
+
+std::vector<std::string> mechBayFilters() {
+    std::vector<std::string> filters;
+    for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
+        filters.push_back("*." + std::to_string(tons));
+    return filters;
+}
+
+std::string trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool safeDesignName(std::string_view name) {
+    // Room for ".100" and for the temporary name a save writes first, inside the 255
+    // bytes every common file system allows.
+    constexpr std::size_t longestName = 200;
+    if (name.empty() || name.size() > longestName) return false;
+    if (name.find("..") != std::string_view::npos) return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return false;
+        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) return false;
+    }
+    return name != ".";
+}
+
+std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
+                                     const std::string& name, int tonnage) {
+    return mechsFolder(programFolder) / (name + "." + std::to_string(tonnage));
+}
+
+std::error_code writeFileAtomically(const std::filesystem::path& target,
+                                    std::span<const std::uint8_t> bytes, const ChunkWriter& write) {
+    static std::atomic<unsigned> serial{0};
+    const std::filesystem::path folder = target.parent_path();
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / ("." + target.filename().string() + ".saving-" +
+                              std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return lastError();
+    }
+    if (fd < 0) return std::make_error_code(std::errc::file_exists);
+
+    std::error_code ec = write ? write(fd, bytes) : writeAll(fd, bytes);
+    if (!ec && ::fsync(fd) != 0) ec = lastError();
+    if (::close(fd) != 0 && !ec) ec = lastError();
+    if (!ec && ::rename(temporary.c_str(), target.c_str()) != 0) ec = lastError();
+    if (ec) {
+        ::unlink(temporary.c_str());
+        return ec;
+    }
+    // The rename itself reaches the disk with the folder; a failure here leaves the new
+    // file in place, so it is not reported.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+void saveMech(Editor& editor, const ChunkWriter& write) {
+    MechDesign& d = editor.design;
+    Host& host = editor.host;
+    const std::string name =
+        trimBlanks(host.askText("Enter the Mech Name:", "Mech Name", d.designName));
+    if (name.empty()) {
+        host.message("The Mech was not saved.");
+        return;
+    }
+    const std::filesystem::path file = designFilePath(editor.programFolder, name, d.mechWeight);
+    // A name that would reach outside the Mechs folder, or that no file system takes,
+    // is refused before anything is looked at or written.
+    if (!safeDesignName(name)) {
+        host.message(saveErrorText(std::make_error_code(std::errc::invalid_argument), file),
+                     saveErrorTitle);
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        // The old file stays until the new one is complete: the rename replaces it.
+        if (!host.ask("That mech already exists! Do you wish to overwrite it?", "Save Game")) {
+            host.message("Mech was not saved!");
+            return;
+        }
+    }
+
+    Busy busy(host);
+    computeRatingsBeforeSaving(editor);
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = encodeDesignFile(designFileOf(d));
+    } catch (const DesignFileError& e) {
+        host.message(e.what(), saveErrorTitle);
+        return;
+    }
+    if (const std::error_code written = writeFileAtomically(file, bytes, write)) {
+        host.message(saveErrorText(written, file), saveErrorTitle);
+        return;
+    }
+    d.designName = name;
+    host.message("Mech: " + name + " was successfully saved.");
+}
+
+LoadOutcome loadMech(Editor& editor) {
+    const auto file =
+        editor.host.chooseOpenFile("Mech Bay", mechBayFilters(), mechsFolder(editor.programFolder));
+    if (!file) return LoadOutcome::Cancelled;
+    return loadDesignFile(editor, *file);
+}
+
+LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
+    // The user's own preferences, which a file that fails to load must not change.
+    const bool lockArmor = editor.design.lockArmor;
+    const bool restrictCriticals = editor.design.restrictCriticals;
+    resetToDefaultDesign(editor);
+    Busy busy(editor.host);
+    std::string failure;
+    const ReadResult read = readDesignBytes(file);
+    if (read.error) {
+        failure = loadErrorText(read.error);
+    } else {
+        try {
+            if (read.bytes.size() > longestDesignFile)
+                throw DesignFileError("the file is longer than any design file");
+            const DesignFile parsed = decodeDesignFile(read.bytes, editor.table);
+            LoadingHost guard(editor.host);
+            Editor loading{editor.design, editor.table, guard, editor.programFolder};
+            applyDesignFile(loading, parsed);
+            editor.design.designName = file.stem().string();
+            return LoadOutcome::Loaded;
+        } catch (const DesignFileError& e) {
+            failure = std::string("Unknown Error: ") + e.what();
+        } catch (const std::exception& e) {
+            failure = std::string("Unknown Error: ") + e.what();
+        }
+    }
+    editor.host.message(failure, saveErrorTitle);
+    editor.design.lockArmor = lockArmor;
+    editor.design.restrictCriticals = restrictCriticals;
+    resetToDefaultDesign(editor);
+    return LoadOutcome::Failed;
+}
+
+void applyDesignFile(Editor& editor, const DesignFile& f) {
+    MechDesign& d = editor.design;
+
+    setMechWeight(editor, f.mechWeight);
+    setInternalStructure(editor, f.mechWeight);
+    d.combatValue = f.combatValue == 0 ? std::nullopt : std::optional<int>(f.combatValue);
+    d.battleValue = f.battleValue == 0 ? std::nullopt : std::optional<int>(f.battleValue);
+    d.mechCost = f.mechCost == 0.0f ? std::nullopt : std::optional<float>(f.mechCost);
+    d.lockArmor = f.lockArmor;
+    d.restrictCriticals = f.restrictCriticals;
+    // The choices are only recorded: the grid read below already holds what their
+    // operations put into the slots.
+    d.techBase = f.techBase;
+    d.omni = f.omni;
+    d.mechType = f.mechType;
+    d.turretLocation = f.turretLocation;
+    d.cockpit = f.cockpit;
+    d.sensors = f.sensors;
+    d.sensorsSecondary = f.sensorsSecondary;
+    d.artemisIV = f.artemisIV;
+    d.artemisV = f.artemisV;
+    d.internal = f.internal;
+    d.myomer = f.myomer;
+    d.engine = f.engine;
+    d.gyro = f.gyro;
+    d.engineSecondary = f.engineSecondary;
+    d.runMascVisible = d.myomer == 3 || d.engineSecondary;
+    d.jumpJets = f.jumpJets;
+    d.jumpSecondary = f.jumpSecondary;
+    d.boostersVisible = d.jumpSecondary;
+    d.heatSinkType = f.heatSinkType;
+    d.armorType = f.armorType;
+
+    setWalk(editor, f.walk);
+    expectApplied(d.walk.value, f.walk, "walking MP");
+    setJumpRating(editor, f.jumpRating);
+    expectApplied(d.jumpRating.value, f.jumpRating, "jumping MP");
+    setJumpBoosters(editor, f.jumpBoosters);
+    expectApplied(d.jumpBoosters.value, f.jumpBoosters, "booster MP");
+    setHeatSinks(editor, f.heatSinks);
+    expectApplied(d.heatSinks.value, f.heatSinks, "heat sink count");
+
+    // The mech type decides the front legs' structure, and with it their armor maxima.
+    setInternalStructure(editor, f.mechWeight);
+    for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
+        setArmor(editor, designFileArmorOrder[i], f.armor[i]);
+    for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
+        expectApplied(d.armor[static_cast<std::size_t>(designFileArmorOrder[i])], f.armor[i],
+                      "armor of " + armorPositionName(designFileArmorOrder[i]));
+
+    d.directFireTonnage = f.directFireTonnage;
+    for (int e = 1; e <= 4; ++e) d.turretLoad[e] = f.turretLoad[e - 1];
+    d.heatSinkItems = f.heatSinkItems;
+    d.mascTonnage = f.mascTonnage;
+
+    d.mounted.clear();
+    for (const ItemRef& row : f.mounted) {
+        d.mounted.rows.push_back(row);
+        if (row.itemIndex > 0) ++d.mounted.count;
+    }
+    d.unplaced.rows.clear();
+    for (int e = 1; e <= 20; ++e) d.specialValues[e] = f.specialValues[e - 1];
+
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 0; slot <= slotsPerLocation; ++slot) {
+            const DesignFile::Slot& s = f.grid[location][slot];
+            SlotEntry& e = d.grid.at(location, slot);
+            e = SlotEntry{};
+            e.techBase = s.techBase;
+            e.listType = s.listType;
+            e.content = s.content;
+            e.mountedRow = s.mountedRow;
+            e.flags = s.flags;
+            if (slot == 0) continue;
+            setSlotStyle(d, location, slot, styleNormal);
+            setSlotText(editor, location, slot);
+            if (s.flags & slotflag::armored) setSlotStyle(d, location, slot, styleArmored);
+        }
+    }
+    d.tonnage[summary::controls] = f.controlComponents;
+    d.tonnage[summary::weapons] = f.weaponsAmmo;
+    d.tonnage[summary::otherEquipment] = f.otherEquipment;
+
+    // An armless design has no arms: whatever the file still places there goes back
+    // to the critical list.
+    if (d.mechType == 2) {
+        for (int location : {loc::LA, loc::RA}) {
+            for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+                clearArmored(editor, location, slot);
+                d.grid.at(location, slot).flags = 0;
+                if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
+            }
+            setArmor(editor, location, 0);
+        }
+    }
+
+    updateEngineRating(editor);
+    placeEngineSlots(editor);
+    setInternalStructure(editor, d.mechWeight);
+    placeEndoSteel(editor);
+    placeFerroFibrous(editor);
+    updateArmorWeight(editor);
+    updateHeatSinks(editor);
+    updateJumpWeight(editor);
+    resizeLayout(editor);
+    recalculateSpecialValues(editor);
+    updateTonnageSummary(editor);
+    labelGyroSlots(editor);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,534 @@
+// The design file: its bytes, saving, loading and every way a file can be damaged.
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "files/files_support.h"
+#include "model/armor.h"
+#include "model/dependent_values.h"
+#include "model/formats.h"
+#include "model/frame.h"
+#include "model/slot_counts.h"
+#include "model/summary.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/structure.h"
+
+namespace tarvex::test {
+namespace {
+
+std::vector<int> emptySlots(const MechDesign& d, int location, int count) {
+    std::vector<int> out;
+    for (int s = 1; s <= d.grid.slotCount(location) && static_cast<int>(out.size()) < count; ++s)
+        if (d.grid.at(location, s).content == 0) out.push_back(s);
+    return out;
+}
+
+void placeInto(Fixture& f, int location, int count, std::int16_t flags = 0) {
+    const std::vector<int> slots = emptySlots(f.design, location, count);
+    ASSERT_EQ(static_cast<int>(slots.size()), count);
+    MechDesign& d = f.design;
+    const UnplacedRow row = d.unplaced[d.unplaced.size()];
+    for (int s : slots) {
+        SlotEntry& e = d.grid.at(location, s);
+        e.techBase = row.techBase;
+        e.listType = row.listType;
+        e.content = row.itemIndex;
+        e.mountedRow = row.mountedRow;
+        e.flags = flags;
+        setSlotText(f.editor, location, s);
+        setSlotStyle(d, location, s, (flags & slotflag::armored) ? styleArmored : styleNormal);
+    }
+}
+
+void addAndPlace(Fixture& f, const std::string& name,
+                 std::initializer_list<std::pair<int, int>> parts, std::int16_t flags = 0) {
+    const ItemRef ref = findItem(1, name);
+    addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+    for (const auto& [location, count] : parts) placeInto(f, location, count, flags);
+    f.design.unplaced.erase(f.design.unplaced.size());
+}
+
+// A 55-ton omni with an XL engine, endo steel, double heat sinks, improved jump jets,
+// unequal armor with the lock off, a rear-mounted turret laser, an armored laser, an
+// LRM with its Artemis slot and an AC/20 split over two locations; nothing unplaced.
+void buildRichDesign(Fixture& f) {
+    MechDesign& d = f.design;
+    Editor& e = f.editor;
+    setMechWeight(e, 55);
+    setWalk(e, 5);
+    selectEngine(e, engine_type::xl);
+    selectHeatSinkType(e, heat_sink_type::doubled);
+    selectJumpJetType(e, 2);
+    setJumpRating(e, 2);
+    placeEverything(f, {loc::LL, loc::RL});
+    toggleArmorLock(e);
+    const std::pair<int, int> armor[] = {{1, 9},  {2, 20}, {12, 6}, {3, 25}, {13, 8}, {4, 15},
+                                         {14, 5}, {5, 10}, {6, 12}, {7, 14}, {8, 11}};
+    for (const auto& [position, points] : armor) setArmor(e, position, points);
+    d.omni = 2;
+    d.turretLocation = 3;
+    d.artemisIV = 3;
+    d.combatValue = 321;
+    d.battleValue = 1234;
+    d.mechCost = 5432100.0f;
+
+    addAndPlace(f, "Medium Laser", {{loc::LT, 1}}, slotflag::rear | slotflag::turret);
+    const int turretSlot = emptySlots(d, loc::LT, 1).at(0);
+    d.grid.at(loc::LT, turretSlot).content = fixedContent(FixedItem::Turret);
+    setSlotText(e, loc::LT, turretSlot);
+    d.turretLoad[2] = 1.0f;
+    addToCategory(d, summary::otherEquipment, 0.5);
+    addAndPlace(f, "Medium Laser", {{loc::RA, 1}}, slotflag::armored);
+    addToCategory(d, summary::otherEquipment, 0.5);
+    addAndPlace(f, "LRM 10", {{loc::RT, 2}});
+    addAndPlace(f, "AC/20", {{loc::LT, 6}, {loc::LA, 4}});
+    // The Artemis slot: the launcher's planes with the fire-control mark.
+    int lrm = 0;
+    for (int s = 1; s <= slotsPerLocation && lrm == 0; ++s)
+        if (d.grid.at(loc::RT, s).content > 0) lrm = s;
+    const int fcs = emptySlots(d, loc::RT, 1).at(0);
+    d.grid.at(loc::RT, fcs) = d.grid.at(loc::RT, lrm);
+    d.grid.at(loc::RT, fcs).flags = slotflag::artemis;
+    setSlotText(e, loc::RT, fcs);
+    selectInternalType(e, internal_type::endoSteel);
+    placeEverything(f);
+    // The weapons added above raised the direct-fire weight the targeting computer's
+    // values follow.
+    recalculateSpecialValues(e);
+    updateTonnageSummary(e);
+}
+
+LoadOutcome loadFile(Fixture& f, const std::filesystem::path& file) {
+    return loadDesignFile(f.editor, file);
+}
+
+// The default design's file, for telling a reset design from a loaded one.
+std::vector<std::uint8_t> defaultBytes() {
+    Fixture fresh;
+    return encodeDesignFile(designFileOf(fresh.design));
+}
+
+std::vector<std::uint8_t> bytesOf(const MechDesign& d) {
+    return encodeDesignFile(designFileOf(d));
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(DesignFileFormat, EveryFieldAtItsOffset) {
+    Fixture f;
+    MechDesign& d = f.design;
+    setMechWeight(f.editor, 35);
+    setWalk(f.editor, 4);
+    d.battleValue = 1234;
+    d.mechCost = 1234567.4f;
+    d.techBase = 2;
+    d.sensorsSecondary = true;
+    d.armor[12] = 7;  // left rear, third armor value
+    d.directFireTonnage = 1.5f;
+    // Row 1 holds an item, row 2 was freed: n is 2 and row 2 is stored as 0, 0, 0.
+    const ItemRef laser = findItem(1, "Medium Laser");
+    d.mounted.rows = {ItemRef{}, laser, ItemRef{}};
+    d.mounted.count = 1;
+    d.specialValues[1] = 2.5f;
+    d.tonnage[summary::weapons] = 1.0f;
+
+    const std::vector<std::uint8_t> b = bytesOf(d);
+    ASSERT_EQ(b.size(), 1238u + 6u * 2u);
+    EXPECT_EQ(int16At(b, 0), 35);
+    EXPECT_EQ(int16At(b, 2), 0);     // combat value "n/a"
+    EXPECT_EQ(int16At(b, 4), 1234);  // "1,234"
+    float cost = 0.0f;
+    std::memcpy(&cost, &b[6], 4);
+    EXPECT_EQ(cost, 1234567.0f);    // shown "1,234,567"
+    EXPECT_EQ(int16At(b, 10), -1);  // lockArmor on
+    EXPECT_EQ(int16At(b, 14), 2);   // techBase
+    EXPECT_EQ(int16At(b, 26), -1);  // sensorsSecondary
+    EXPECT_EQ(int16At(b, 50), 4);   // walk
+    EXPECT_EQ(int16At(b, 56), 10);  // heat sinks
+    EXPECT_EQ(int16At(b, 62), 7);   // armor order 1, 2, 12: position 12 third
+    float dft = 0.0f;
+    std::memcpy(&dft, &b[80], 4);
+    EXPECT_EQ(dft, 1.5f);
+    EXPECT_EQ(int16At(b, 104), 2);
+    EXPECT_EQ(int16At(b, 106), laser.techBase);
+    EXPECT_EQ(int16At(b, 108), laser.listType);
+    EXPECT_EQ(int16At(b, 110), laser.itemIndex);
+    for (std::size_t at = 112; at < 118; ++at) EXPECT_EQ(b[at], 0) << at;
+    float special = 0.0f;
+    std::memcpy(&special, &b[118], 4);
+    EXPECT_EQ(special, 2.5f);
+    // Grid at 186 + 6n: head slot 0 holds its slot count 6; head slot 3 the cockpit.
+    const std::size_t grid = 186 + 12;
+    EXPECT_EQ(int16At(b, grid), 6);
+    EXPECT_EQ(int16At(b, grid + 3 * 10 + 4), -1);
+    // Centre torso (third location) slot 0: 12 slots.
+    EXPECT_EQ(int16At(b, grid + 2 * 130), 12);
+    float weapons = 0.0f;
+    std::memcpy(&weapons, &b[1230 + 12], 4);
+    EXPECT_EQ(weapons, 1.0f);
+}
+
+TEST(DesignFileFormat, BattleValueBeyondSixteenBitsIsAnError) {
+    Fixture f;
+    ProgramFolder folder;
+    f.editor.programFolder = folder.path();
+    f.design.battleValue = 40000;
+    f.host.textAnswers = {"Giant"};
+    saveMech(f.editor);
+    ASSERT_EQ(f.host.titles.back(), "Save Error");
+    EXPECT_EQ(f.host.messages.back(),
+              "Overflow: the battle value 40,000 does not fit the design file.");
+    EXPECT_TRUE(folder.names().empty());
+    EXPECT_EQ(f.design.designName, "");
+    EXPECT_EQ(f.host.busyDepth, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(SaveMech, NamesTheFileAfterTheDesignAndTonnage) {
+    Fixture f;
+    ProgramFolder folder;
+    f.editor.programFolder = folder.path();
+    setMechWeight(f.editor, 55);
+    f.host.textAnswers = {"  Hunter  "};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.inputs.at(0), "Mech Name: Enter the Mech Name: []");
+    EXPECT_EQ(f.host.messages.back(), "Mech: Hunter was successfully saved.");
+    EXPECT_EQ(f.design.designName, "Hunter");
+    const auto file = folder.mechs() / "Hunter.55";
+    EXPECT_EQ(readBytes(file), bytesOf(f.design));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Hunter.55"});
+
+    // The next save proposes the name; saving again unchanged gives the same bytes.
+    const auto first = readBytes(file);
+    f.host.textAnswers = {"Hunter"};
+    f.host.confirmAnswers = {true};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.inputs.at(1), "Mech Name: Enter the Mech Name: [Hunter]");
+    EXPECT_EQ(f.host.questions.back(),
+              "Save Game: That mech already exists! Do you wish to overwrite it?");
+    EXPECT_EQ(readBytes(file), first);
+    EXPECT_EQ(f.host.busyDepth, 0);
+}
+
+TEST(SaveMech, CancelAndNoWriteNothing) {
+    Fixture f;
+    ProgramFolder folder;
+    f.editor.programFolder = folder.path();
+    for (const char* answer : {"", "    "}) {
+        f.host.textAnswers = {answer};
+        saveMech(f.editor);
+        EXPECT_EQ(f.host.messages.back(), "The Mech was not saved.");
+    }
+    EXPECT_TRUE(folder.names().empty());
+
+    const std::vector<std::uint8_t> old{1, 2, 3};
+    writeBytes(folder.mechs() / "Hunter.20", old);
+    f.host.textAnswers = {"Hunter"};
+    f.host.confirmAnswers = {false};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.messages.back(), "Mech was not saved!");
+    EXPECT_EQ(readBytes(folder.mechs() / "Hunter.20"), old);
+    EXPECT_EQ(f.design.designName, "");
+
+    f.host.textAnswers = {"Hunter"};
+    f.host.confirmAnswers = {true};
+    saveMech(f.editor);
+    EXPECT_EQ(readBytes(folder.mechs() / "Hunter.20").size(), 1238u);
+    EXPECT_EQ(folder.names().size(), 1u);
+}
+
+TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
+    const std::string names[] = {
+        "../Escape", "a/b", "a\\b",  "..",    ".",       "Tab\there", "What?",
+        "A:B",       "x<y", "Star*", "Pipe|", "Quote\"", "Bell\a",    std::string(201, 'n')};
+    for (const std::string& name : names) {
+        Fixture f;
+        ProgramFolder folder;
+        f.editor.programFolder = folder.path();
+        f.host.textAnswers = {name};
+        saveMech(f.editor);
+        ASSERT_FALSE(f.host.titles.empty()) << name;
+        EXPECT_EQ(f.host.titles.back(), "Save Error") << name;
+        EXPECT_EQ(
+            f.host.messages.back().rfind("Bad Path or File Name.  Could not save game.\r\n", 0), 0u)
+            << name;
+        EXPECT_TRUE(folder.names().empty()) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Escape.20")) << name;
+        EXPECT_EQ(f.design.designName, "");
+    }
+    EXPECT_TRUE(safeDesignName("Hunter HTR-1b (Mk. II)"));
+}
+
+// A write that fails part way, whatever the cause, leaves the previous file as it was
+// and no partial file beside it.
+TEST(SaveMech, AFailedWriteKeepsThePreviousFile) {
+    const std::string access =
+        "Failed to access specified device; the device is not ready, or you have insufficient "
+        "privileges to access that device.";
+    const struct {
+        std::errc error;
+        std::string message;  // before the file name
+    } cases[] = {
+        {std::errc::no_space_on_device, "Disk full.  Could not save game."},
+        {std::errc::io_error, access},
+        {std::errc::read_only_file_system, access},
+        {std::errc::permission_denied, access},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        ProgramFolder folder;
+        f.editor.programFolder = folder.path();
+        const std::vector<std::uint8_t> old(1238, 7);
+        const auto file = folder.mechs() / "Hunter.20";
+        writeBytes(file, old);
+
+        // The error strikes after the first 100 bytes are written.
+        const ChunkWriter failing = [&c](int fd, std::span<const std::uint8_t> bytes) {
+            (void)!::write(fd, bytes.data(), 100);
+            return std::make_error_code(c.error);
+        };
+        f.host.textAnswers = {"Hunter"};
+        f.host.confirmAnswers = {true};
+        saveMech(f.editor, failing);
+        EXPECT_EQ(f.host.titles.back(), "Save Error");
+        EXPECT_EQ(f.host.messages.back(), c.message + "\r\n" + file.string());
+        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"Hunter.20"});
+        EXPECT_EQ(f.design.designName, "");
+        EXPECT_EQ(f.host.busyDepth, 0);
+    }
+}
+
+TEST(SaveMech, MissingMechsFolder) {
+    // No Mechs folder: the program never creates it.
+    Fixture f;
+    ProgramFolder folder;
+    std::filesystem::remove(folder.mechs());
+    f.editor.programFolder = folder.path();
+    f.host.textAnswers = {"Hunter"};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.messages.back(), "Bad Path or File Name.  Could not save game.\r\n" +
+                                          (folder.mechs() / "Hunter.20").string());
+    EXPECT_FALSE(std::filesystem::exists(folder.mechs()));
+}
+
+TEST(SaveMech, ReadOnlyMechsFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    Fixture f;
+    ProgramFolder folder;
+    f.editor.programFolder = folder.path();
+    const std::vector<std::uint8_t> old{9, 9};
+    writeBytes(folder.mechs() / "Hunter.20", old);
+    ::chmod(folder.mechs().c_str(), 0555);
+    f.host.textAnswers = {"Hunter"};
+    f.host.confirmAnswers = {true};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.messages.back().rfind("Failed to access specified device;", 0), 0u);
+    EXPECT_EQ(readBytes(folder.mechs() / "Hunter.20"), old);
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(LoadMech, RoundTripGivesBackTheDesign) {
+    ProgramFolder folder;
+    Fixture a;
+    a.editor.programFolder = folder.path();
+    buildRichDesign(a);
+    ASSERT_EQ(a.design.unplaced.size(), 0);
+    a.host.textAnswers = {"Hunter"};
+    saveMech(a.editor);
+    ASSERT_EQ(a.host.messages.back(), "Mech: Hunter was successfully saved.");
+    const auto file = folder.mechs() / "Hunter.55";
+
+    Fixture b;
+    b.editor.programFolder = folder.path();
+    ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
+    EXPECT_TRUE(b.host.messages.empty()) << b.host.messages.front();
+    expectSameDesign(a.design, b.design);
+    EXPECT_EQ(slotShowing(b.design, loc::LT, "(Medium Laser)"),
+              slotShowing(a.design, loc::LT, "(Medium Laser)"));
+    EXPECT_GT(slotShowing(b.design, loc::LT, "(Medium Laser)"), 0);
+    EXPECT_GT(slotShowing(b.design, loc::RT, "Artemis IV FCS"), 0);
+    EXPECT_EQ(b.design.grid.at(loc::RA, slotShowing(b.design, loc::RA, "Medium Laser")).style,
+              styleArmored);
+    EXPECT_EQ(b.design.designName, "Hunter");
+
+    // Saving the loaded design gives the same bytes.
+    b.host.textAnswers = {"Hunter"};
+    b.host.confirmAnswers = {true};
+    saveMech(b.editor);
+    EXPECT_EQ(readBytes(file), bytesOf(a.design));
+}
+
+TEST(LoadMech, QuadFrontLegsKeepLegArmor) {
+    ProgramFolder folder;
+    Fixture a;
+    a.editor.programFolder = folder.path();
+    setMechWeight(a.editor, 60);
+    a.design.mechType = 3;
+    resizeLayout(a.editor);
+    setInternalStructure(a.editor, 60);
+    const int legMaximum = a.design.armorMaximum[loc::LL];
+    ASSERT_GT(legMaximum, 2 * structurePoints(60, loc::LA));
+    setArmor(a.editor, loc::LA, legMaximum);
+    EXPECT_EQ(a.design.armor[loc::LA], legMaximum);
+    const auto file = folder.mechs() / "Quad.60";
+    writeBytes(file, bytesOf(a.design));
+
+    Fixture b;
+    ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
+    EXPECT_EQ(b.design.mechType, 3);
+    EXPECT_EQ(b.design.armor[loc::LA], legMaximum);
+    EXPECT_EQ(b.design.armor[loc::RA], legMaximum);
+}
+
+TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
+    ProgramFolder folder;
+    Fixture a;
+    setMechWeight(a.editor, 40);
+    addAndPlace(a, "Medium Laser", {{loc::LA, 1}}, slotflag::armored);
+    setArmor(a.editor, loc::LA, 6);
+    a.design.mechType = 2;
+    const auto file = folder.mechs() / "Armless.40";
+    writeBytes(file, bytesOf(a.design));
+
+    Fixture b;
+    ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
+    EXPECT_EQ(b.design.armor[loc::LA], 0);
+    EXPECT_EQ(b.design.armor[loc::RA], 0);
+    ASSERT_EQ(b.design.unplaced.size(), 1);
+    EXPECT_EQ(b.design.unplaced[1].ref(), findItem(1, "Medium Laser"));
+    for (int s = 1; s <= slotsPerLocation; ++s) {
+        EXPECT_LE(b.design.grid.at(loc::LA, s).content, 0) << s;
+        EXPECT_EQ(b.design.grid.at(loc::LA, s).flags, 0) << s;
+    }
+}
+
+TEST(LoadMech, StoredRatingsShowAsTheyWere) {
+    ProgramFolder folder;
+    Fixture a;
+    a.design.battleValue = 1234;
+    const auto file = folder.mechs() / "Rated.20";
+    writeBytes(file, bytesOf(a.design));
+    Fixture b;
+    ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
+    EXPECT_EQ(ratingText(b.design.battleValue), "1,234");
+    EXPECT_EQ(ratingText(b.design.mechCost), "n/a");
+    EXPECT_EQ(ratingText(b.design.combatValue), "n/a");
+}
+
+// Each damaged file fails under "Save Error" with "Unknown Error: " and what is wrong,
+// and leaves the default design with the caption "Tarvex".
+TEST(LoadMech, DamagedFilesEndInTheDefaultDesign) {
+    ProgramFolder folder;
+    Fixture a;
+    a.editor.programFolder = folder.path();
+    buildRichDesign(a);
+    const std::vector<std::uint8_t> good = bytesOf(a.design);
+    const std::size_t n = a.design.mounted.size();
+    const std::size_t grid = 186 + 6 * n;
+    const auto slotAt = [&](int location, int slot, int plane) {
+        return grid + static_cast<std::size_t>(((location - 1) * 13 + slot) * 10 + plane * 2);
+    };
+    int laserSlot = 0;
+    for (int s = 1; s <= slotsPerLocation && laserSlot == 0; ++s)
+        if (a.design.grid.at(loc::RA, s).content > 0) laserSlot = s;
+    ASSERT_GT(laserSlot, 0);
+
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tech base 0", [](auto& b) { putInt16(b, 14, 0); },
+         "the tech base choice 0 does not exist"},
+        {"sensors 10", [](auto& b) { putInt16(b, 24, 10); }, "sensors choice 10"},
+        {"tonnage 57", [](auto& b) { putInt16(b, 0, 57); }, "the tonnage 57"},
+        {"tonnage 105", [](auto& b) { putInt16(b, 0, 105); }, "the tonnage 105"},
+        {"switch 1", [](auto& b) { putInt16(b, 10, 1); }, "armor lock switch"},
+        {"one byte short", [](auto& b) { b.pop_back(); }, "bytes where its"},
+        {"one byte long", [](auto& b) { b.push_back(0); }, "bytes where its"},
+        {"truncated", [](auto& b) { b.resize(300); }, "fewer than any design"},
+        {"empty", [](auto& b) { b.clear(); }, "fewer than any design"},
+        {"n negative", [](auto& b) { putInt16(b, 104, -1); }, "weapon list rows is -1"},
+        {"n larger", [](auto& b) { putInt16(b, 104, int16At(b, 104) + 1); }, "bytes where its"},
+        {"walk beyond engine", [](auto& b) { putInt16(b, 50, 10); }, "walking MP 10"},
+        {"jump beyond walk", [](auto& b) { putInt16(b, 52, 20); }, "jumping MP 20"},
+        {"armor above maximum", [](auto& b) { putInt16(b, 58, 50); }, "armor of Head"},
+        {"price not a number",
+         [](auto& b) {
+             b[6] = b[7] = 0xFF;
+             b[8] = 0xFF;
+             b[9] = 0x7F;
+         },
+         "price"},
+        {"row outside database", [](auto& b) { putInt16(b, 110, 30000); },
+         "weapon list row 1 names an item"},
+        {"row of the internal list", [](auto& b) { putInt16(b, 108, 7); },
+         "weapon list row 1 names an item"},
+        {"slot count 13", [&](auto& b) { putInt16(b, slotAt(loc::LT, 0, 0), 13); },
+         "Left Torso cannot have 13 slots"},
+        {"head of 7", [&](auto& b) { putInt16(b, slotAt(loc::HD, 0, 0), 7); },
+         "Head cannot have 7 slots"},
+        {"fixed item 21", [&](auto& b) { putInt16(b, slotAt(loc::HD, 3, 2), -21); },
+         "unknown built-in component"},
+        {"slot row outside list", [&](auto& b) { putInt16(b, slotAt(loc::RA, laserSlot, 3), 99); },
+         "weapon list row that does not hold its item"},
+        {"slot item outside database",
+         [&](auto& b) { putInt16(b, slotAt(loc::RA, laserSlot, 2), 999); },
+         "names an item the equipment database does not hold"},
+        {"blocked slot holds something", [&](auto& b) { putInt16(b, slotAt(loc::HD, 7, 2), 0); },
+         "is not blocked"},
+        {"unknown marks", [&](auto& b) { putInt16(b, slotAt(loc::RA, laserSlot, 4), 16); },
+         "unknown marks"},
+        {"row never placed",
+         [&](auto& b) {
+             for (int s = 1; s <= slotsPerLocation; ++s)
+                 if (int16At(b, slotAt(loc::RA, s, 2)) > 0)
+                     for (int p = 0; p < 5; ++p) putInt16(b, slotAt(loc::RA, s, p), 0);
+         },
+         "is not placed in any slot"},
+    };
+    const std::vector<std::uint8_t> reset = defaultBytes();
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = good;
+        c.damage(bytes);
+        const auto file = folder.mechs() / "Damaged.55";
+        writeBytes(file, bytes);
+        Fixture b;
+        b.design.designName = "Before";
+        EXPECT_EQ(loadFile(b, file), LoadOutcome::Failed) << c.name;
+        ASSERT_EQ(b.host.messages.size(), 1u) << c.name;
+        EXPECT_EQ(b.host.titles[0], "Save Error") << c.name;
+        EXPECT_EQ(b.host.messages[0].rfind("Unknown Error: ", 0), 0u) << c.name;
+        EXPECT_NE(b.host.messages[0].find(c.says), std::string::npos)
+            << c.name << ": " << b.host.messages[0];
+        EXPECT_EQ(bytesOf(b.design), reset) << c.name;
+        EXPECT_EQ(b.design.unplaced.size(), 10) << c.name;
+        EXPECT_EQ(b.design.designName, "") << c.name;
+        EXPECT_TRUE(b.host.halts.empty()) << c.name;
+        EXPECT_EQ(b.host.busyDepth, 0) << c.name;
+    }
+}
+
+TEST(LoadMech, UnreadableFiles) {
+    ProgramFolder folder;
+    Fixture b;
+    EXPECT_EQ(loadFile(b, folder.mechs() / "Missing.55"), LoadOutcome::Failed);
+    EXPECT_EQ(b.host.messages.back(), "Error: File not found, or no mech entered.");
+    EXPECT_EQ(b.host.titles.back(), "Save Error");
+    EXPECT_EQ(loadFile(b, folder.mechs() / "Missing" / "Inside.55"), LoadOutcome::Failed);
+    EXPECT_EQ(b.host.messages.back(), "Error: File not found, or no mech entered.");
+    std::filesystem::create_directory(folder.mechs() / "Folder.55");
+    EXPECT_EQ(loadFile(b, folder.mechs() / "Folder.55"), LoadOutcome::Failed);
+    EXPECT_EQ(b.host.messages.back(), "Bad Path or File Name.  Invalid Mech name.");
+    EXPECT_EQ(bytesOf(b.design), defaultBytes());
+}
+
+}  // namespace
+}  // namespace tarvex::test
