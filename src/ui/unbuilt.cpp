@@ -4,33 +4,73 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 namespace tarvex::unbuilt {
 
-void newMech(Editor& editor) {}
-void loadMech(Editor& editor) {}
-void saveMech(Editor& editor) {}
-void printMech(Editor& editor) {}
+Pending newMech(Editor& editor) {
+    return {};
+}
+Pending loadMech(Editor& editor) {
+    return {};
+}
+Pending saveMech(Editor& editor) {
+    return {};
+}
+Pending printMech(Editor& editor) {
+    return {};
+}
 
-void calculateBattleValue(Editor& editor) {}
-void calculatePrice(Editor& editor) {}
+Pending calculateBattleValue(Editor& editor) {
+    return {};
+}
+Pending calculatePrice(Editor& editor) {
+    return {};
+}
 
-void selectTechBase(Editor& editor, int index) {}
-void selectOmni(Editor& editor, int index) {}
-void selectMechType(Editor& editor, int index) {}
-void selectTurretLocation(Editor& editor, int index) {}
+Pending selectTechBase(Editor& editor, int index) {
+    return {};
+}
+Pending selectOmni(Editor& editor, int index) {
+    return {};
+}
+Pending selectMechType(Editor& editor, int index) {
+    return {};
+}
+Pending selectTurretLocation(Editor& editor, int index) {
+    return {};
+}
 void enableMechTypeMenu(Editor& editor, Menu& menu) {}
 
-void selectCockpit(Editor& editor, int index) {}
-void selectSensors(Editor& editor, int index) {}
-void toggleSatelliteUplink(Editor& editor) {}
-void selectArtemisIV(Editor& editor, int index) {}
-void selectArtemisV(Editor& editor, int index) {}
+Pending selectCockpit(Editor& editor, int index) {
+    return {};
+}
+Pending selectSensors(Editor& editor, int index) {
+    return {};
+}
+Pending toggleSatelliteUplink(Editor& editor) {
+    return {};
+}
+Pending selectArtemisIV(Editor& editor, int index) {
+    return {};
+}
+Pending selectArtemisV(Editor& editor, int index) {
+    return {};
+}
 void enableCockpitMenu(Editor& editor, Menu& menu) {}
 
-void selectMyomer(Editor& editor, int index) {}
-void toggleSupercharger(Editor& editor) {}
+Pending selectMyomer(Editor& editor, int index) {
+    return {};
+}
+Pending toggleSupercharger(Editor& editor) {
+    return {};
+}
 void enableInternalMenu(Editor& editor, Menu& menu) {}
 
-void toggleRearMount(Editor& editor, int location, int slot) {}
-void toggleArmoredComponent(Editor& editor) {}
-void toggleTurretAttachment(Editor& editor) {}
+Pending toggleRearMount(Editor& editor, int location, int slot) {
+    return {};
+}
+Pending toggleArmoredComponent(Editor& editor) {
+    return {};
+}
+Pending toggleTurretAttachment(Editor& editor) {
+    return {};
+}
 
 }  // namespace tarvex::unbuilt

@@ -6,42 +6,49 @@
 // Commands and menu opening steps the window routes to whose operations are not
 // written yet. Each does nothing; the routing table names them so that wiring a real
 // operation in is a one-line change there.
+//
+// A command here answers `Pending` rather than nothing: the routing table reads that
+// type off each route, and the window greys every item whose route still ends here, so
+// that no item offers a command that does nothing. Wiring a real operation into the
+// route makes its items live without any other change.
 
 namespace tarvex::unbuilt {
 
+struct Pending {};
+
 // File menu.
-void newMech(Editor& editor);
-void loadMech(Editor& editor);
-void saveMech(Editor& editor);
-void printMech(Editor& editor);
+Pending newMech(Editor& editor);
+Pending loadMech(Editor& editor);
+Pending saveMech(Editor& editor);
+Pending printMech(Editor& editor);
 
 // Edit menu ratings.
-void calculateBattleValue(Editor& editor);
-void calculatePrice(Editor& editor);
+Pending calculateBattleValue(Editor& editor);
+Pending calculatePrice(Editor& editor);
 
 // Mech Type menu.
-void selectTechBase(Editor& editor, int index);
-void selectOmni(Editor& editor, int index);
-void selectMechType(Editor& editor, int index);
-void selectTurretLocation(Editor& editor, int index);
+Pending selectTechBase(Editor& editor, int index);
+Pending selectOmni(Editor& editor, int index);
+Pending selectMechType(Editor& editor, int index);
+Pending selectTurretLocation(Editor& editor, int index);
 void enableMechTypeMenu(Editor& editor, Menu& menu);
 
 // Cockpit menu.
-void selectCockpit(Editor& editor, int index);
-void selectSensors(Editor& editor, int index);
-void toggleSatelliteUplink(Editor& editor);
-void selectArtemisIV(Editor& editor, int index);
-void selectArtemisV(Editor& editor, int index);
+Pending selectCockpit(Editor& editor, int index);
+Pending selectSensors(Editor& editor, int index);
+Pending toggleSatelliteUplink(Editor& editor);
+Pending selectArtemisIV(Editor& editor, int index);
+Pending selectArtemisV(Editor& editor, int index);
 void enableCockpitMenu(Editor& editor, Menu& menu);
 
 // Internal and Engine menus: myomer, MASC and the supercharger.
-void selectMyomer(Editor& editor, int index);
-void toggleSupercharger(Editor& editor);
+Pending selectMyomer(Editor& editor, int index);
+Pending toggleSupercharger(Editor& editor);
 void enableInternalMenu(Editor& editor, Menu& menu);
 
 // Layout pop-up attributes.
-void toggleRearMount(Editor& editor, int location, int slot);
-void toggleArmoredComponent(Editor& editor);
-void toggleTurretAttachment(Editor& editor);
+Pending toggleRearMount(Editor& editor, int location, int slot);
+Pending toggleArmoredComponent(Editor& editor);
+Pending toggleTurretAttachment(Editor& editor);
 
 }  // namespace tarvex::unbuilt

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 #include "database/text_database.h"
 #include "model/armor.h"
@@ -44,7 +46,18 @@ int slotCells(int location) {
 // Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
 // their index on.
 
-using Command = std::function<void(Editor&, int)>;
+// A route's command, and whether it is built: a route that still ends in a placeholder
+// (its command answers unbuilt::Pending) greys its items instead of offering them.
+struct Command {
+    std::function<void(Editor&, int)> run;
+    bool built = true;
+
+    template <typename F>
+    requires std::invocable<F, Editor&, int> Command(
+        F f)  // NOLINT: the table lists bare operations
+        : run([f](Editor& editor, int index) { f(editor, index); }),
+          built(!std::is_same_v<std::invoke_result_t<F, Editor&, int>, unbuilt::Pending>) {}
+};
 
 struct Route {
     const char* name;  // the item's name, or an array's name without its index
@@ -53,7 +66,8 @@ struct Route {
 
 template <typename F>
 Command plain(F f) {
-    return [f](Editor& editor, int) { f(editor); };
+    // Passes the placeholder's answer on, so that the route still reads as unbuilt.
+    return [f](Editor& editor, int) { return f(editor); };
 }
 
 const std::vector<Route>& routes() {
@@ -105,7 +119,7 @@ const std::vector<Route>& routes() {
         {"m_layout_uninstall", plain(uninstallSelectedSlot)},
         {"m_layout_remove", plain(removeSelectedSlot)},
         {"m_layout_rear", plain([](Editor& e) {
-             unbuilt::toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
+             return unbuilt::toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
          })},
         {"m_layout_armored", plain(unbuilt::toggleArmoredComponent)},
         {"m_layout_turret", plain(unbuilt::toggleTurretAttachment)},
@@ -138,6 +152,30 @@ std::pair<std::string_view, int> splitName(std::string_view name) {
     return {name.substr(0, open), index};
 }
 
+void changeDesignValue(Editor& editor, ScrollControl control, int kept, int position);
+
+// Runs an event and, when it sent an item back to the critical list out of sight (the
+// list scrolled past it), scrolls so that the item's row shows: the user has to find
+// it there to install it again.
+template <typename F>
+void keepingReturnsInSight(Editor& editor, F event) {
+    const UnplacedList before = editor.design.unplaced;
+    event();
+    const WindowState& w = editor.window;
+    if (w.criticalListMode != 1) return;
+    const UnplacedList& after = editor.design.unplaced;
+    int returned = 0;
+    for (int row = 1; row <= after.size(); ++row)
+        if (std::find(before.rows.begin(), before.rows.end(), after[row]) == before.rows.end())
+            returned = row;
+    if (returned == 0) return;
+    const int top = w.criticalScroll.value;
+    if (returned <= top)
+        setCriticalScroll(editor, returned - 1);
+    else if (returned > top + criticalListRows)
+        setCriticalScroll(editor, returned - criticalListRows);
+}
+
 constexpr std::array<const char*, 8> scrollNames{
     "v_mech_weight", "v_walk",  "v_jump_rating", "v_jump_boosters",
     "v_heat_sinks",  "v_armor", "v_list_box",    "v_critical_list"};
@@ -158,27 +196,16 @@ std::string locationCaption(const MechDesign& design, int location) {
 }
 
 std::string armorPositionCaption(const MechDesign& design, int position) {
-    // Padded between colons, so that every label spans the same width before its cells.
-    static const std::array<const char*, 15> twoLegged{"",
-                                                       ":          Head          :",
-                                                       ":       Left Torso      :",
-                                                       ":     Center Torso     :",
-                                                       ":      Right Torso     :",
-                                                       ":        Left Arm       :",
-                                                       ":       Right Arm       :",
-                                                       ":         Left Leg        :",
-                                                       ":        Right Leg       :",
-                                                       "",
-                                                       "",
-                                                       "",
-                                                       ":       Left Rear       :",
-                                                       ":     Center Rear      :",
-                                                       ":      Right Rear      :"};
+    // The window sets these right-aligned in a column of their own, so they carry no
+    // padding: blanks only line up in a fixed-width font.
+    static const std::array<const char*, 15> twoLegged{
+        "",          "Head:",      "Left Torso:", "Center Torso:", "Right Torso:",
+        "Left Arm:", "Right Arm:", "Left Leg:",   "Right Leg:",    "",
+        "",          "",           "Left Rear:",  "Center Rear:",  "Right Rear:"};
     if (!armorpos::valid(position)) return "";
     if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
         static const std::array<const char*, 4> quad{
-            ":    Left Front Leg   :", ":   Right Front Leg  :", ":     Left Back Leg   :",
-            ":    Right Back Leg  :"};
+            "Left Front Leg:", "Right Front Leg:", "Left Back Leg:", "Right Back Leg:"};
         return quad[static_cast<std::size_t>(position - loc::LA)];
     }
     return twoLegged[static_cast<std::size_t>(position)];
@@ -206,9 +233,31 @@ void chooseMenuItem(Editor& editor, const MenuItem& item) {
     const auto [array, index] = splitName(item.name);
     for (const Route& route : routes()) {
         if (array == route.name) {
-            route.command(editor, index);
+            keepingReturnsInSight(editor, [&] { route.command.run(editor, index); });
             return;
         }
+    }
+}
+
+bool commandBuilt(std::string_view itemName) {
+    const std::string_view array = splitName(itemName).first;
+    for (const Route& route : routes())
+        if (array == route.name) return route.command.built;
+    return false;
+}
+
+void withdrawUnbuilt(std::vector<MenuItem>& items) {
+    for (MenuItem& m : items) {
+        if (m.isSeparator()) continue;
+        if (m.items.empty()) {
+            m.enabled = m.enabled && commandBuilt(m.name);
+            continue;
+        }
+        withdrawUnbuilt(m.items);
+        // A submenu with nothing left to choose is greyed as a whole.
+        m.enabled = m.enabled && std::any_of(m.items.begin(), m.items.end(), [](const MenuItem& i) {
+                        return !i.isSeparator() && i.enabled;
+                    });
     }
 }
 
@@ -245,7 +294,11 @@ std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
             menu = detail::openArmorListMenu(editor);
             break;
     }
-    if (!menu) endPopup(editor);
+    if (!menu) {
+        endPopup(editor);
+        return menu;
+    }
+    withdrawUnbuilt(menu->items);
     return menu;
 }
 
@@ -267,15 +320,20 @@ void clickMode(Editor& editor, int mode) {
     switchCriticalListMode(editor, mode);
 }
 
+// Another list starts from its first row: a scroll position means nothing in it.
 void clickListBase(Editor& editor, int base) {
     if (base < 1 || base > 2) return;
-    editor.window.listBase = base;
+    WindowState& w = editor.window;
+    if (w.listBase != base) w.listScroll.value = 0;
+    w.listBase = base;
     showEquipmentList(editor);
 }
 
 void clickListType(Editor& editor, int type) {
     if (type < 1 || type > 6) return;
-    editor.window.listType = type;
+    WindowState& w = editor.window;
+    if (w.listType != type) w.listScroll.value = 0;
+    w.listType = type;
     showEquipmentList(editor);
 }
 
@@ -285,7 +343,7 @@ void clickUpgrade(Editor& editor) {
 
 void doubleClickSlot(Editor& editor, int location, int slot) {
     if (!slotCellShown(editor.design, location, slot)) return;
-    uninstallSlot(editor, location, slot);
+    keepingReturnsInSight(editor, [&] { uninstallSlot(editor, location, slot); });
 }
 
 void doubleClickListRow(Editor& editor, int k) {
@@ -397,6 +455,19 @@ void scroll(Editor& editor, ScrollControl control, int value, int position) {
     if (control == ScrollControl::MechWeight)
         kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
     if (kept == bar.value) return;
+    if (control == ScrollControl::ListBox || control == ScrollControl::CriticalList) {
+        if (control == ScrollControl::ListBox)
+            setListScroll(editor, kept);
+        else
+            setCriticalScroll(editor, kept);
+        return;
+    }
+    keepingReturnsInSight(editor, [&] { changeDesignValue(editor, control, kept, position); });
+}
+
+namespace {
+
+void changeDesignValue(Editor& editor, ScrollControl control, int kept, int position) {
     switch (control) {
         case ScrollControl::MechWeight:
             setMechWeight(editor, kept);
@@ -417,12 +488,11 @@ void scroll(Editor& editor, ScrollControl control, int value, int position) {
             setArmor(editor, position, kept);
             break;
         case ScrollControl::ListBox:
-            setListScroll(editor, kept);
-            break;
         case ScrollControl::CriticalList:
-            setCriticalScroll(editor, kept);
             break;
     }
 }
+
+}  // namespace
 
 }  // namespace tarvex
