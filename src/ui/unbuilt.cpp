@@ -66,10 +66,10 @@ void enableInternalMenu(Editor& editor, Menu& menu) {}
 Pending toggleRearMount(Editor& editor, int location, int slot) {
     return {};
 }
-Pending toggleArmoredComponent(Editor& editor) {
+Pending toggleArmoredComponent(Editor& editor, int location, int slot) {
     return {};
 }
-Pending toggleTurretAttachment(Editor& editor) {
+Pending toggleTurretAttachment(Editor& editor, int location, int slot) {
     return {};
 }
 

@@ -48,7 +48,7 @@ void enableInternalMenu(Editor& editor, Menu& menu);
 
 // Layout pop-up attributes.
 Pending toggleRearMount(Editor& editor, int location, int slot);
-Pending toggleArmoredComponent(Editor& editor);
-Pending toggleTurretAttachment(Editor& editor);
+Pending toggleArmoredComponent(Editor& editor, int location, int slot);
+Pending toggleTurretAttachment(Editor& editor, int location, int slot);
 
 }  // namespace tarvex::unbuilt

@@ -17,6 +17,7 @@
 #include "model/item_lists.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
+#include "model/startup.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
@@ -49,14 +50,14 @@ int slotCells(int location) {
 // A route's command, and whether it is built: a route that still ends in a placeholder
 // (its command answers unbuilt::Pending) greys its items instead of offering them.
 struct Command {
-    std::function<void(Editor&, int)> run;
+    std::function<void(WindowEditor&, int)> run;
     bool built = true;
 
     template <typename F>
-    requires std::invocable<F, Editor&, int> Command(
+    requires std::invocable<F, WindowEditor&, int> Command(
         F f)  // NOLINT: the table lists bare operations
-        : run([f](Editor& editor, int index) { f(editor, index); }),
-          built(!std::is_same_v<std::invoke_result_t<F, Editor&, int>, unbuilt::Pending>) {}
+        : run([f](WindowEditor& editor, int index) { f(editor, index); }),
+          built(!std::is_same_v<std::invoke_result_t<F, WindowEditor&, int>, unbuilt::Pending>) {}
 };
 
 struct Route {
@@ -64,10 +65,19 @@ struct Route {
     Command command;
 };
 
+// Each adapter passes the operation's answer on, so that a placeholder still reads as
+// unbuilt through it.
 template <typename F>
 Command plain(F f) {
-    // Passes the placeholder's answer on, so that the route still reads as unbuilt.
-    return [f](Editor& editor, int) { return f(editor); };
+    return [f](WindowEditor& editor, int) { return f(editor); };
+}
+
+// A Layout pop-up command on the slot the right-button press selected.
+template <typename F>
+Command onSelectedSlot(F f) {
+    return [f](WindowEditor& editor, int) {
+        return f(editor, editor.window.selectedLocation, editor.window.selectedSlot);
+    };
 }
 
 const std::vector<Route>& routes() {
@@ -76,9 +86,12 @@ const std::vector<Route>& routes() {
         {"m_new", plain(unbuilt::newMech)},
         {"m_load", plain(unbuilt::loadMech)},
         {"m_save", plain(unbuilt::saveMech)},
-        {"m_printer_setup", plain([](Editor&) {})},
+        {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain(unbuilt::printMech)},
-        {"m_exit", plain(exitCommand)},
+        {"m_exit", plain([](WindowEditor& e) {
+             // A closed window ends the program: the Qt window closes itself, the tool stops.
+             if (exitCommand(e)) e.window.visible = false;
+         })},
         // Edit.
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
@@ -112,27 +125,38 @@ const std::vector<Route>& routes() {
         {"m_heat_sinks", selectHeatSinkType},
         {"m_armor", selectArmorType},
         // Help: the window opens its text windows itself; nothing in the design changes.
-        {"m_changes", plain([](Editor&) {})},
-        {"m_contents", plain([](Editor&) {})},
-        {"m_about", plain([](Editor&) {})},
+        {"m_changes", plain([](WindowEditor&) {})},
+        {"m_contents", plain([](WindowEditor&) {})},
+        {"m_about", plain([](WindowEditor&) {})},
         // Layout.
-        {"m_layout_uninstall", plain(uninstallSelectedSlot)},
-        {"m_layout_remove", plain(removeSelectedSlot)},
-        {"m_layout_rear", plain([](Editor& e) {
-             return unbuilt::toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
+        {"m_layout_uninstall", onSelectedSlot(uninstallSlot)},
+        {"m_layout_remove", onSelectedSlot(removeSelectedSlot)},
+        {"m_layout_rear", onSelectedSlot(unbuilt::toggleRearMount)},
+        {"m_layout_armored", onSelectedSlot(unbuilt::toggleArmoredComponent)},
+        {"m_layout_turret", onSelectedSlot(unbuilt::toggleTurretAttachment)},
+        // Critical: the selected row of the UnplacedList, installed into the shown location.
+        {"m_critical_install", plain([](WindowEditor& e) {
+             installFromCriticalList(e, e.window.selectedRow, e.window.shownLocation);
          })},
-        {"m_layout_armored", plain(unbuilt::toggleArmoredComponent)},
-        {"m_layout_turret", plain(unbuilt::toggleTurretAttachment)},
-        // Critical.
-        {"m_critical_install", plain(installFromCriticalList)},
-        {"m_critical_remove", plain(removeFromCriticalList)},
-        // Mech List.
-        {"m_mech_list_install", plain(installFromMechList)},
-        {"m_mech_list_uninstall", plain(uninstallFromMechList)},
-        {"m_mech_list_remove", plain(removeFromWeaponList)},
-        // Item List.
-        {"m_item_list_add", plain(addItemFromList)},
-        {"m_item_list_install", plain(installItemFromList)},
+        {"m_critical_remove",
+         plain([](WindowEditor& e) { removeFromCriticalList(e, e.window.selectedRow); })},
+        // Mech List: the selected row is a Weapon List ordinal.
+        {"m_mech_list_install", plain([](WindowEditor& e) {
+             installFromMechList(e, e.window.selectedRow, e.window.shownLocation);
+         })},
+        {"m_mech_list_uninstall",
+         plain([](WindowEditor& e) { uninstallFromMechList(e, e.window.selectedRow); })},
+        {"m_mech_list_remove",
+         plain([](WindowEditor& e) { removeFromWeaponList(e, e.window.selectedRow); })},
+        // Item List: the selected row is an index into the shown list.
+        {"m_item_list_add", plain([](WindowEditor& e) {
+             const WindowState& w = e.window;
+             addItemFromList(e, w.listBase, w.listType, w.selectedRow);
+         })},
+        {"m_item_list_install", plain([](WindowEditor& e) {
+             const WindowState& w = e.window;
+             installItemFromList(e, w.listBase, w.listType, w.selectedRow, w.shownLocation);
+         })},
         // Armor List.
         {"m_max_armor2", applyArmorPreset},
         {"m_lock_armor2", plain(toggleArmorLock)},
@@ -152,15 +176,14 @@ std::pair<std::string_view, int> splitName(std::string_view name) {
     return {name.substr(0, open), index};
 }
 
-void changeDesignValue(Editor& editor, ScrollControl control, int kept, int position);
-
-// Runs an event and, when it sent an item back to the critical list out of sight (the
-// list scrolled past it), scrolls so that the item's row shows: the user has to find
-// it there to install it again.
+// Runs an event and redraws the lists; when the event sent an item back to the critical
+// list out of sight (the list scrolled past it), scrolls so that the item's row shows:
+// the user has to find it there to install it again.
 template <typename F>
-void keepingReturnsInSight(Editor& editor, F event) {
+void keepingReturnsInSight(WindowEditor& editor, F event) {
     const UnplacedList before = editor.design.unplaced;
     event();
+    redrawLists(editor);
     const WindowState& w = editor.window;
     if (w.criticalListMode != 1) return;
     const UnplacedList& after = editor.design.unplaced;
@@ -181,6 +204,11 @@ constexpr std::array<const char*, 8> scrollNames{
     "v_heat_sinks",  "v_armor", "v_list_box",    "v_critical_list"};
 
 }  // namespace
+
+void openMainWindow(WindowEditor& editor) {
+    startUp(editor);
+    redrawLists(editor);
+}
 
 // ---------------------------------------------------------------------------------------
 // What the window shows.
@@ -228,7 +256,7 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 // ---------------------------------------------------------------------------------------
 // Menus and pop-ups.
 
-void chooseMenuItem(Editor& editor, const MenuItem& item) {
+void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
     const auto [array, index] = splitName(item.name);
     for (const Route& route : routes()) {
@@ -237,6 +265,7 @@ void chooseMenuItem(Editor& editor, const MenuItem& item) {
             return;
         }
     }
+    redrawLists(editor);
 }
 
 bool commandBuilt(std::string_view itemName) {
@@ -261,7 +290,7 @@ void withdrawUnbuilt(std::vector<MenuItem>& items) {
     }
 }
 
-std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
+std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
     WindowState& w = editor.window;
     const MechDesign& d = editor.design;
     std::optional<Menu> menu;
@@ -294,15 +323,15 @@ std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
             menu = detail::openArmorListMenu(editor);
             break;
     }
-    if (!menu) {
+    if (menu)
+        withdrawUnbuilt(menu->items);
+    else
         endPopup(editor);
-        return menu;
-    }
-    withdrawUnbuilt(menu->items);
+    redrawLists(editor);
     return menu;
 }
 
-void endPopup(Editor& editor) {
+void endPopup(WindowEditor& editor) {
     editor.window.selectedLocation = 0;
     editor.window.selectedSlot = 0;
     editor.window.selectedRow = 0;
@@ -311,58 +340,64 @@ void endPopup(Editor& editor) {
 // ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
-void clickLocation(Editor& editor, int location) {
+void clickLocation(WindowEditor& editor, int location) {
     if (!locationButtonShown(editor.design, location)) return;
     editor.window.shownLocation = location;
+    redrawLists(editor);
 }
 
-void clickMode(Editor& editor, int mode) {
+void clickMode(WindowEditor& editor, int mode) {
     switchCriticalListMode(editor, mode);
+    redrawLists(editor);
 }
 
 // Another list starts from its first row: a scroll position means nothing in it.
-void clickListBase(Editor& editor, int base) {
+void clickListBase(WindowEditor& editor, int base) {
     if (base < 1 || base > 2) return;
     WindowState& w = editor.window;
     if (w.listBase != base) w.listScroll.value = 0;
     w.listBase = base;
-    showEquipmentList(editor);
+    redrawLists(editor);
 }
 
-void clickListType(Editor& editor, int type) {
+void clickListType(WindowEditor& editor, int type) {
     if (type < 1 || type > 6) return;
     WindowState& w = editor.window;
     if (w.listType != type) w.listScroll.value = 0;
     w.listType = type;
-    showEquipmentList(editor);
+    redrawLists(editor);
 }
 
-void clickUpgrade(Editor& editor) {
+void clickUpgrade(WindowEditor& editor) {
     upgradeDatabase(editor.programFolder, editor.host);
+    redrawLists(editor);
 }
 
-void doubleClickSlot(Editor& editor, int location, int slot) {
+void doubleClickSlot(WindowEditor& editor, int location, int slot) {
     if (!slotCellShown(editor.design, location, slot)) return;
     keepingReturnsInSight(editor, [&] { uninstallSlot(editor, location, slot); });
 }
 
-void doubleClickListRow(Editor& editor, int k) {
+void doubleClickListRow(WindowEditor& editor, int k) {
     if (k < 1 || k > listPanelRows) return;
-    if (editor.window.listRows[static_cast<std::size_t>(k)].name().empty()) return;
-    addFromList(editor, k);
+    const WindowState& w = editor.window;
+    if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
+    addFromList(editor, w.listBase, w.listType, k + w.listScroll.value);
+    redrawLists(editor);
 }
 
-void doubleClickCriticalRow(Editor& editor, int k) {
+void doubleClickCriticalRow(WindowEditor& editor, int k) {
     if (k < 1 || k > criticalListRows) return;
     WindowState& w = editor.window;
     w.selectedRow = k + w.criticalScroll.value;
     if (!w.criticalRows[static_cast<std::size_t>(k)].name().empty()) {
         if (w.criticalListMode == 2)
-            installFromWeaponList(editor);
+            installFromWeaponList(editor, w.selectedRow, w.shownLocation);
         else
-            installItem(editor);
+            installItem(editor, w.shownLocation, w.selectedRow);
     }
     w.selectedRow = 0;
+    redrawLists(editor);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -390,7 +425,7 @@ std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view
     return std::nullopt;
 }
 
-Bounded scrollBar(const Editor& editor, ScrollControl control, int position) {
+Bounded scrollBar(const WindowEditor& editor, ScrollControl control, int position) {
     const MechDesign& d = editor.design;
     switch (control) {
         case ScrollControl::MechWeight:
@@ -431,7 +466,7 @@ bool scrollTopIsMax(ScrollControl control) {
     return control != ScrollControl::ListBox && control != ScrollControl::CriticalList;
 }
 
-bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
+bool scrollBarShown(const WindowEditor& editor, ScrollControl control, int position) {
     const MechDesign& d = editor.design;
     switch (control) {
         case ScrollControl::JumpBoosters:
@@ -445,29 +480,10 @@ bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
     }
 }
 
-void scroll(Editor& editor, ScrollControl control, int value, int position) {
-    // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
-    // armor of an armless design.
-    if (!scrollBarShown(editor, control, position)) return;
-    const Bounded bar = scrollBar(editor, control, position);
-    int kept = std::clamp(value, bar.min, bar.max);
-    // The tonnage bar only ever stands on whole steps of five tons.
-    if (control == ScrollControl::MechWeight)
-        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
-    if (kept == bar.value) return;
-    if (control == ScrollControl::ListBox || control == ScrollControl::CriticalList) {
-        if (control == ScrollControl::ListBox)
-            setListScroll(editor, kept);
-        else
-            setCriticalScroll(editor, kept);
-        return;
-    }
-    keepingReturnsInSight(editor, [&] { changeDesignValue(editor, control, kept, position); });
-}
-
 namespace {
 
-void changeDesignValue(Editor& editor, ScrollControl control, int kept, int position) {
+// The bar's value has really changed: run its change rule.
+void moveScrollBar(WindowEditor& editor, ScrollControl control, int kept, int position) {
     switch (control) {
         case ScrollControl::MechWeight:
             setMechWeight(editor, kept);
@@ -488,11 +504,27 @@ void changeDesignValue(Editor& editor, ScrollControl control, int kept, int posi
             setArmor(editor, position, kept);
             break;
         case ScrollControl::ListBox:
+            setListScroll(editor, kept);
+            break;
         case ScrollControl::CriticalList:
+            setCriticalScroll(editor, kept);
             break;
     }
 }
 
 }  // namespace
+
+void scroll(WindowEditor& editor, ScrollControl control, int value, int position) {
+    // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
+    // armor of an armless design.
+    if (!scrollBarShown(editor, control, position)) return;
+    const Bounded bar = scrollBar(editor, control, position);
+    int kept = std::clamp(value, bar.min, bar.max);
+    // The tonnage bar only ever stands on whole steps of five tons.
+    if (control == ScrollControl::MechWeight)
+        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
+    if (kept == bar.value) return;
+    keepingReturnsInSight(editor, [&] { moveScrollBar(editor, control, kept, position); });
+}
 
 }  // namespace tarvex

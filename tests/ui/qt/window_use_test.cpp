@@ -75,11 +75,11 @@ struct UseFixture {
     MechDesign design;
     WindowState state;
     CountingHost host;
-    Editor editor{design, test::shippedTable(), state, host, TARVEX_PROGRAM_DIR};
+    WindowEditor editor{{design, test::shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
     std::unique_ptr<MainWindow> window;
 
     UseFixture() {
-        startUp(editor);
+        openMainWindow(editor);
         window = std::make_unique<MainWindow>(editor);
         window->show();
         state.visible = true;
@@ -103,7 +103,7 @@ void clickTopArrow(QWidget* bar) {
 }
 
 // Adds an item from the lists panel through the window's own events.
-void addItem(Editor& e, int base, int type, const std::string& name) {
+void addItem(WindowEditor& e, int base, int type, const std::string& name) {
     clickListBase(e, base);
     clickListType(e, type);
     for (int top = 0; top <= e.window.listScroll.max; ++top) {
@@ -118,7 +118,7 @@ void addItem(Editor& e, int base, int type, const std::string& name) {
     throw std::runtime_error("the lists panel never shows " + name);
 }
 
-void installLastInto(Editor& e, int location) {
+void installLastInto(WindowEditor& e, int location) {
     clickLocation(e, location);
     clickMode(e, 1);
     scroll(e, ScrollControl::CriticalList, e.design.unplaced.size());
@@ -152,7 +152,7 @@ Look look(UseFixture& f) {
     MechDesign design = f.design;
     WindowState state = f.state;
     test::QuietHost quiet;
-    Editor copy{design, f.editor.table, state, quiet, TARVEX_PROGRAM_DIR};
+    WindowEditor copy{{design, f.editor.table, quiet, TARVEX_PROGRAM_DIR}, state};
     std::function<void(const std::vector<MenuItem>&)> items = [&](const auto& list) {
         for (const MenuItem& m : list) {
             add(m.name + (m.enabled ? " e" : " d") + (m.checked ? "c" : "-"));
@@ -187,14 +187,14 @@ Look look(UseFixture& f) {
 
 struct Design {
     const char* what;
-    std::function<void(Editor&)> build;
+    std::function<void(WindowEditor&)> build;
 };
 
 const std::vector<Design>& designs() {
     static const std::vector<Design> list{
-        {"the default design", [](Editor&) {}},
+        {"the default design", [](WindowEditor&) {}},
         {"weapons placed and waiting, jump jets and armor",
-         [](Editor& e) {
+         [](WindowEditor& e) {
              scroll(e, ScrollControl::MechWeight, 55);
              scroll(e, ScrollControl::Walk, 5);
              scroll(e, ScrollControl::JumpRating, 3);
@@ -210,11 +210,11 @@ const std::vector<Design>& designs() {
              scroll(e, ScrollControl::Armor, 20, loc::CT);
          }},
         {"a heavy design over its tonnage with everything placed",
-         [](Editor& e) {
+         [](WindowEditor& e) {
              scroll(e, ScrollControl::MechWeight, 20);
              scroll(e, ScrollControl::Walk, 10);
              e.design.unplaced.rows.clear();
-             showCriticalList(e);
+             redrawLists(e);
          }},
     };
     return list;
