@@ -482,10 +482,10 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
         const char* text;
         int left, width;
     };
-    // Each head stands over its own column: "IS" over the structure, "Armor" over the
-    // points and their bar.
-    constexpr std::array<Head, 2> heads{
-        {{"IS", internalLeft, internalWidth}, {"Armor", pointsLeft, pointsWidth + barWidth}}};
+    // Each head stands over its own column, apart from the other: "IS" over the
+    // structure, "Armor" over the points with their bar and maximum.
+    constexpr std::array<Head, 2> heads{{{"IS", internalLeft, internalWidth},
+                                         {"Armor", pointsLeft, pointsWidth + barWidth + maxWidth}}};
     for (const Head& head : heads) {
         Panel3D* cell = newCell(parent, QString(), twipRect(head.left, 240, head.width, 225),
                                 Bevel::none, Qt::AlignCenter, QString::fromLatin1(head.text));

@@ -232,8 +232,10 @@ void restore(UseFixture& f, const Saved& s) {
 }
 
 // Items whose doing nothing is the rule, and why.
-bool nothingIsTheRule(const MenuItem& item, const MechDesign& d) {
+bool nothingIsTheRule(const MenuItem& item, const MechDesign& d, bool freshDesign) {
     const bool arrayItem = item.name.find('(') != std::string::npos;
+    // A new design in place of a design just started is the same design.
+    if (item.name == "m_new" && freshDesign) return true;
     // Choosing the choice already made.
     if (arrayItem && item.checked) return true;
     // The armor presets where the armor already stands at the preset.
@@ -251,6 +253,7 @@ bool nothingIsTheRule(const MenuItem& item, const MechDesign& d) {
 }
 
 struct WalkResult {
+    bool freshDesign = false;  // the design walked is the one start-up makes
     int chosen = 0;
     std::set<std::string> menusSeen;
     QStringList dead;
@@ -270,7 +273,7 @@ void chooseAndCompare(UseFixture& f, DialogCloser& dialogs, const std::string& w
     ++result.chosen;
     const bool untouched =
         look(f) == before && f.host.dialogs == hostBefore && dialogs.closed == skinBefore;
-    if (untouched && !nothingIsTheRule(item, designBefore))
+    if (untouched && !nothingIsTheRule(item, designBefore, result.freshDesign))
         result.dead << QString::fromStdString(where + " \"" + item.caption + "\" (" + item.name +
                                               ")");
 }
@@ -431,6 +434,7 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
         f.host.confirmAnswers.clear();
         d.build(f.editor);
         f.window->refresh();
+        result.freshDesign = &d == &designs().front();
         const Saved saved{f.design, f.state};
         walkMenuBar(f, dialogs, saved, result);
         walkPopups(f, dialogs, saved, result);
@@ -728,6 +732,9 @@ void WindowUseTest::armorLabelsAreRightAlignedBesideTheirFigures() {
     QVERIFY(!is->geometry().intersects(armor->geometry()));
     QVERIFY(is->geometry().left() >= f.find(QStringLiteral("d_internal(1)"))->geometry().left());
     QVERIFY(armor->geometry().left() >= f.find(QStringLiteral("d_armor(1)"))->geometry().left());
+    // Each head's text fits its cell, so neither is cut off nor runs into the other.
+    for (Panel3D* head : {is, armor})
+        QVERIFY(head->fontMetrics().horizontalAdvance(head->caption()) + 4 <= head->width());
 }
 
 QTEST_MAIN(WindowUseTest)
