@@ -167,10 +167,11 @@ void Runner::menu(const Command& c) {
             throw RecipeError(c.line, joinedPath(c.captions, i) + " has no item " +
                                           quoteForMessage(c.captions[i]));
         if (!item->visible) throw RecipeError(c.line, where + " is hidden");
-        if (!item->enabled) throw RecipeError(c.line, where + " is disabled");
         const bool last = i + 1 == c.captions.size();
+        // A submenu named alone is a mistake of the recipe, greyed or not.
         if (last && !item->items.empty())
             throw RecipeError(c.line, where + " opens a submenu; name one of its items");
+        if (!item->enabled) throw RecipeError(c.line, where + " is disabled");
         if (!last && item->items.empty())
             throw RecipeError(c.line, where + " is an item, not a submenu");
         items = &item->items;

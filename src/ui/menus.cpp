@@ -392,8 +392,12 @@ const std::vector<std::string>& popupCaptions() {
 }
 
 std::optional<Menu> menuTemplate(std::string_view caption) {
-    for (const NamedMenu& m : menuBuilders)
-        if (caption == m.caption) return m.build();
+    for (const NamedMenu& m : menuBuilders) {
+        if (caption != m.caption) continue;
+        Menu menu = m.build();
+        withdrawUnbuilt(menu.items);
+        return menu;
+    }
     for (const Submenu& s : submenus) {
         if (caption != s.caption) continue;
         Menu parent = *menuTemplate(s.parent);
@@ -419,6 +423,8 @@ std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
     Menu menu = *menuTemplate(caption);
     applyChecks(editor.design, menu);
     runOpeningStep(editor, caption, menu);
+    // An opening step may enable an item whose command is not written yet.
+    withdrawUnbuilt(menu.items);
     redrawLists(editor);
     return menu;
 }

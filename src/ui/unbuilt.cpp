@@ -4,14 +4,26 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 namespace tarvex::unbuilt {
 
-void newMech(Editor& editor) {}
+Pending newMech(Editor& editor) {
+    return {};
+}
 
-void calculateBattleValue(Editor& editor) {}
-void calculatePrice(Editor& editor) {}
+Pending calculateBattleValue(Editor& editor) {
+    return {};
+}
+Pending calculatePrice(Editor& editor) {
+    return {};
+}
 
-void selectTechBase(Editor& editor, int index) {}
-void selectOmni(Editor& editor, int index) {}
-void selectMechType(Editor& editor, int index) {}
+Pending selectTechBase(Editor& editor, int index) {
+    return {};
+}
+Pending selectOmni(Editor& editor, int index) {
+    return {};
+}
+Pending selectMechType(Editor& editor, int index) {
+    return {};
+}
 void enableMechTypeMenu(Editor& editor, Menu& menu) {}
 
 }  // namespace tarvex::unbuilt

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 #include "database/text_database.h"
 #include "files/design_commands.h"
@@ -63,22 +65,36 @@ void loadMechCommand(WindowEditor& editor) {
 // Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
 // their index on.
 
-using Command = std::function<void(WindowEditor&, int)>;
+// A route's command, and whether it is built: a route that still ends in a placeholder
+// (its command answers unbuilt::Pending) greys its items instead of offering them.
+struct Command {
+    std::function<void(WindowEditor&, int)> run;
+    bool built = true;
+
+    template <typename F>
+    requires std::invocable<F, WindowEditor&, int> Command(
+        F f)  // NOLINT: the table lists bare operations
+        : run([f](WindowEditor& editor, int index) { f(editor, index); }),
+          built(!std::is_same_v<std::invoke_result_t<F, WindowEditor&, int>, unbuilt::Pending>) {}
+};
 
 struct Route {
     const char* name;  // the item's name, or an array's name without its index
     Command command;
 };
 
+// Each adapter passes the operation's answer on, so that a placeholder still reads as
+// unbuilt through it.
 template <typename F>
 Command plain(F f) {
-    return [f](WindowEditor& editor, int) { f(editor); };
+    return [f](WindowEditor& editor, int) { return f(editor); };
 }
 
 // A Layout pop-up command on the slot the right-button press selected.
-Command onSelectedSlot(void (*f)(Editor&, int, int)) {
+template <typename F>
+Command onSelectedSlot(F f) {
     return [f](WindowEditor& editor, int) {
-        f(editor, editor.window.selectedLocation, editor.window.selectedSlot);
+        return f(editor, editor.window.selectedLocation, editor.window.selectedSlot);
     };
 }
 
@@ -182,6 +198,29 @@ std::pair<std::string_view, int> splitName(std::string_view name) {
     return {name.substr(0, open), index};
 }
 
+// Runs an event and redraws the lists; when the event sent an item back to the critical
+// list out of sight (the list scrolled past it), scrolls so that the item's row shows:
+// the user has to find it there to install it again.
+template <typename F>
+void keepingReturnsInSight(WindowEditor& editor, F event) {
+    const UnplacedList before = editor.design.unplaced;
+    event();
+    redrawLists(editor);
+    const WindowState& w = editor.window;
+    if (w.criticalListMode != 1) return;
+    const UnplacedList& after = editor.design.unplaced;
+    int returned = 0;
+    for (int row = 1; row <= after.size(); ++row)
+        if (std::find(before.rows.begin(), before.rows.end(), after[row]) == before.rows.end())
+            returned = row;
+    if (returned == 0) return;
+    const int top = w.criticalScroll.value;
+    if (returned <= top)
+        setCriticalScroll(editor, returned - 1);
+    else if (returned > top + criticalListRows)
+        setCriticalScroll(editor, returned - criticalListRows);
+}
+
 constexpr std::array<const char*, 8> scrollNames{
     "v_mech_weight", "v_walk",  "v_jump_rating", "v_jump_boosters",
     "v_heat_sinks",  "v_armor", "v_list_box",    "v_critical_list"};
@@ -207,27 +246,16 @@ std::string locationCaption(const MechDesign& design, int location) {
 }
 
 std::string armorPositionCaption(const MechDesign& design, int position) {
-    // Padded between colons, so that every label spans the same width before its cells.
-    static const std::array<const char*, 15> twoLegged{"",
-                                                       ":          Head          :",
-                                                       ":       Left Torso      :",
-                                                       ":     Center Torso     :",
-                                                       ":      Right Torso     :",
-                                                       ":        Left Arm       :",
-                                                       ":       Right Arm       :",
-                                                       ":         Left Leg        :",
-                                                       ":        Right Leg       :",
-                                                       "",
-                                                       "",
-                                                       "",
-                                                       ":       Left Rear       :",
-                                                       ":     Center Rear      :",
-                                                       ":      Right Rear      :"};
+    // The window sets these right-aligned in a column of their own, so they carry no
+    // padding: blanks only line up in a fixed-width font.
+    static const std::array<const char*, 15> twoLegged{
+        "",          "Head:",      "Left Torso:", "Center Torso:", "Right Torso:",
+        "Left Arm:", "Right Arm:", "Left Leg:",   "Right Leg:",    "",
+        "",          "",           "Left Rear:",  "Center Rear:",  "Right Rear:"};
     if (!armorpos::valid(position)) return "";
     if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
         static const std::array<const char*, 4> quad{
-            ":    Left Front Leg   :", ":   Right Front Leg  :", ":     Left Back Leg   :",
-            ":    Right Back Leg  :"};
+            "Left Front Leg:", "Right Front Leg:", "Left Back Leg:", "Right Back Leg:"};
         return quad[static_cast<std::size_t>(position - loc::LA)];
     }
     return twoLegged[static_cast<std::size_t>(position)];
@@ -255,11 +283,33 @@ void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     const auto [array, index] = splitName(item.name);
     for (const Route& route : routes()) {
         if (array == route.name) {
-            route.command(editor, index);
-            break;
+            keepingReturnsInSight(editor, [&] { route.command.run(editor, index); });
+            return;
         }
     }
     redrawLists(editor);
+}
+
+bool commandBuilt(std::string_view itemName) {
+    const std::string_view array = splitName(itemName).first;
+    for (const Route& route : routes())
+        if (array == route.name) return route.command.built;
+    return false;
+}
+
+void withdrawUnbuilt(std::vector<MenuItem>& items) {
+    for (MenuItem& m : items) {
+        if (m.isSeparator()) continue;
+        if (m.items.empty()) {
+            m.enabled = m.enabled && commandBuilt(m.name);
+            continue;
+        }
+        withdrawUnbuilt(m.items);
+        // A submenu with nothing left to choose is greyed as a whole.
+        m.enabled = m.enabled && std::any_of(m.items.begin(), m.items.end(), [](const MenuItem& i) {
+                        return !i.isSeparator() && i.enabled;
+                    });
+    }
 }
 
 std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
@@ -295,7 +345,10 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
             menu = detail::openArmorListMenu(editor);
             break;
     }
-    if (!menu) endPopup(editor);
+    if (menu)
+        withdrawUnbuilt(menu->items);
+    else
+        endPopup(editor);
     redrawLists(editor);
     return menu;
 }
@@ -320,15 +373,20 @@ void clickMode(WindowEditor& editor, int mode) {
     redrawLists(editor);
 }
 
+// Another list starts from its first row: a scroll position means nothing in it.
 void clickListBase(WindowEditor& editor, int base) {
     if (base < 1 || base > 2) return;
-    editor.window.listBase = base;
+    WindowState& w = editor.window;
+    if (w.listBase != base) w.listScroll.value = 0;
+    w.listBase = base;
     redrawLists(editor);
 }
 
 void clickListType(WindowEditor& editor, int type) {
     if (type < 1 || type > 6) return;
-    editor.window.listType = type;
+    WindowState& w = editor.window;
+    if (w.listType != type) w.listScroll.value = 0;
+    w.listType = type;
     redrawLists(editor);
 }
 
@@ -339,8 +397,7 @@ void clickUpgrade(WindowEditor& editor) {
 
 void doubleClickSlot(WindowEditor& editor, int location, int slot) {
     if (!slotCellShown(editor.design, location, slot)) return;
-    uninstallSlot(editor, location, slot);
-    redrawLists(editor);
+    keepingReturnsInSight(editor, [&] { uninstallSlot(editor, location, slot); });
 }
 
 void doubleClickListRow(WindowEditor& editor, int k) {
@@ -489,8 +546,7 @@ void scroll(WindowEditor& editor, ScrollControl control, int value, int position
     if (control == ScrollControl::MechWeight)
         kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
     if (kept == bar.value) return;
-    moveScrollBar(editor, control, kept, position);
-    redrawLists(editor);
+    keepingReturnsInSight(editor, [&] { moveScrollBar(editor, control, kept, position); });
 }
 
 }  // namespace tarvex

@@ -77,6 +77,15 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 // prepareRecordSheet and printPreparedSheet.
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
 
+// Whether the command an item of this control name routes to is written. An item whose
+// route still ends in a placeholder, or that has no route, is greyed wherever the
+// window shows it, so that no enabled item does nothing; it turns live by itself once
+// its route is wired to a real operation.
+bool commandBuilt(std::string_view itemName);
+// Greys every item of these whose command is not built, and every submenu left with
+// nothing to choose. Run after each opening step and on every menu template.
+void withdrawUnbuilt(std::vector<MenuItem>& items);
+
 // ---------------------------------------------------------------------------------------
 // Right-button presses and the pop-ups they open.
 

@@ -77,18 +77,26 @@ TEST(ListsPanel, ScrollsFromTenItemsOn) {
     }
 }
 
-TEST(ListsPanel, ShorterListLowersTheScrollValue) {
+TEST(ListsPanel, AnotherListStartsFromItsFirstRow) {
     const EquipmentTable table = withEnergyCount(10);
     WindowFixture f(table);
     WindowEditor& e = f.editor;
     clickListType(e, list::ballistic);  // fifteen items: maximum 6
     scroll(e, ScrollControl::ListBox, 5);
     ASSERT_EQ(f.window.listScroll.value, 5);
+    // Choosing the list already shown keeps its place.
+    clickListType(e, list::ballistic);
+    EXPECT_EQ(f.window.listScroll.value, 5);
     clickListType(e, list::energy);  // ten items: maximum 1
     EXPECT_EQ(f.window.listScroll.max, 1);
-    EXPECT_EQ(f.window.listScroll.value, 1);
-    EXPECT_EQ(f.window.listRows[1].name(), table.at(1, list::energy, 2).name);
-    EXPECT_EQ(f.window.listRows[9].name(), table.at(1, list::energy, 10).name);
+    EXPECT_EQ(f.window.listScroll.value, 0);
+    EXPECT_EQ(f.window.listRows[1].name(), table.at(1, list::energy, 1).name);
+    EXPECT_EQ(f.window.listRows[9].name(), table.at(1, list::energy, 9).name);
+
+    scroll(e, ScrollControl::ListBox, 1);
+    clickListBase(e, 2);
+    EXPECT_EQ(f.window.listScroll.value, 0);
+    EXPECT_EQ(f.window.listRows[1].name(), table.at(2, list::energy, 1).name);
 }
 
 TEST(CriticalList, UnplacedRowsInTheirFormats) {
@@ -200,13 +208,13 @@ namespace {
 
 TEST(ArmorPanel, PositionCaptionsFollowTheBody) {
     WindowFixture f;
-    EXPECT_EQ(armorPositionCaption(f.design, 1), ":          Head          :");
-    EXPECT_EQ(armorPositionCaption(f.design, 5), ":        Left Arm       :");
-    EXPECT_EQ(armorPositionCaption(f.design, 13), ":     Center Rear      :");
+    EXPECT_EQ(armorPositionCaption(f.design, 1), "Head:");
+    EXPECT_EQ(armorPositionCaption(f.design, 5), "Left Arm:");
+    EXPECT_EQ(armorPositionCaption(f.design, 13), "Center Rear:");
     EXPECT_EQ(armorPositionCaption(f.design, 10), "");
     f.design.mechType = 3;
-    EXPECT_EQ(armorPositionCaption(f.design, 5), ":    Left Front Leg   :");
-    EXPECT_EQ(armorPositionCaption(f.design, 8), ":    Right Back Leg  :");
+    EXPECT_EQ(armorPositionCaption(f.design, 5), "Left Front Leg:");
+    EXPECT_EQ(armorPositionCaption(f.design, 8), "Right Back Leg:");
 }
 
 }  // namespace

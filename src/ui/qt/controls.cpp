@@ -13,6 +13,7 @@ namespace {
 
 const QColor highlight(0xFF, 0xFF, 0xFF);
 const QColor shadow(0x80, 0x80, 0x80);
+const QColor emphasisedFace(0xA0, 0xA0, 0xA0);
 
 // One-pixel bevel: light top and left, dark bottom and right for a raised face, the
 // other way round for an inset one.
@@ -79,10 +80,16 @@ void Panel3D::setWordWrap(bool wrap) {
     update();
 }
 
+void Panel3D::setEmphasised(bool emphasised) {
+    if (emphasised == emphasised_) return;
+    emphasised_ = emphasised;
+    update();
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
-    if (filled_) painter.fillRect(r, backgroundColour());
+    if (filled_) painter.fillRect(r, emphasised_ ? emphasisedFace : backgroundColour());
     drawBevel(painter, r, bevel_);
     if (caption_.isEmpty()) return;
     painter.setPen(isEnabled() ? textColour_ : shadow);
@@ -160,6 +167,7 @@ void FramePanel::mousePressEvent(QMouseEvent* event) {
 ValueScrollBar::ValueScrollBar(const QString& name, bool largerAtTop, QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), largerAtTop_(largerAtTop) {
     setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit moved(fromRaw(raw)); });
 }
 

@@ -37,6 +37,11 @@ public:
     void setCaptionHeight(int pixels);
     // Long captions break into lines (the dialogs' titles).
     void setWordWrap(bool wrap);
+    // A button standing for the current choice (the shown location, the list mode) is
+    // drawn on a darker face, so that it tells itself apart at a glance and not only
+    // by its one-pixel bevel.
+    bool emphasised() const { return emphasised_; }
+    void setEmphasised(bool emphasised);
 
 signals:
     void clicked();
@@ -57,6 +62,7 @@ private:
     bool filled_ = true;
     int captionHeight_ = 0;
     bool wordWrap_ = false;
+    bool emphasised_ = false;
     bool leftDown_ = false;
 };
 
@@ -84,6 +90,8 @@ private:
 // tonnage, the movement and the counts), the up arrow raises the value: the bar runs
 // over the negated range, so arrows, paging and dragging all move the right way.
 // Mirroring a value from the core never raises `moved`; only the user's moves do.
+// A click on the bar gives it the keyboard, so that the arrow and page keys then step
+// the value the user is looking at.
 class ValueScrollBar : public QScrollBar {
     Q_OBJECT
 public:

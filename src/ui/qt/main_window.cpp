@@ -15,7 +15,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <exception>
 
 #include "model/formats.h"
@@ -187,6 +189,7 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     buildLayoutPanel(layout);
     buildCriticalPanel(criticalFrame_);
     buildMenuBar();
+    buildShortcuts();
 
     // Started only by hand; it converts the text database into the binary one.
     auto* upgrade = new QPushButton(QStringLiteral("Upgrade"), layout);
@@ -199,6 +202,12 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     // The window is the area below the menu bar plus the bar itself, and never resizes.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(px(1125), px(1845));
+    buildTabOrder();
+    // A click on a panel takes the keyboard from the bar or option button that had it,
+    // and the window opens with the keyboard on no control at all: arrow keys change
+    // only a control the user has chosen.
+    area_->setFocusPolicy(Qt::ClickFocus);
+    area_->setFocus();
     refresh();
 }
 
@@ -428,6 +437,84 @@ void MainWindow::mirrorMenu(const std::string& caption) {
     }
 }
 
+// The usual keys of the File commands. Each acts as choosing its item from the menu
+// just opened, so the menu's opening step decides whether it is offered; a command that
+// is not written yet takes no key at all.
+void MainWindow::buildShortcuts() {
+    struct Key {
+        const char* name;
+        QKeySequence::StandardKey key;
+    };
+    constexpr std::array<Key, 4> keys{{{"m_new", QKeySequence::New},
+                                       {"m_load", QKeySequence::Open},
+                                       {"m_save", QKeySequence::Save},
+                                       {"m_print", QKeySequence::Print}}};
+    const std::string fileMenu = "&File";
+    for (const Key& key : keys) {
+        if (!commandBuilt(key.name)) continue;
+        auto* shortcut = new QShortcut(QKeySequence(key.key), this);
+        shortcut->setObjectName(QStringLiteral("%1_key").arg(QString::fromLatin1(key.name)));
+        const std::string name = key.name;
+        for (auto& [action, where] : barActions_)
+            if (action->objectName() == QString::fromLatin1(key.name))
+                action->setText(action->text() + QLatin1Char('\t') +
+                                shortcut->key().toString(QKeySequence::NativeText));
+        connect(shortcut, &QShortcut::activated, this, [this, name, fileMenu] {
+            handle([&] {
+                std::optional<Menu> menu = openMenu(editor_, fileMenu);
+                if (!menu) return;
+                openedMenus_[fileMenu] = *menu;
+                for (const MenuItem& item : menu->items)
+                    if (item.name == name) runMenuItem(item);
+            });
+            mirrorMenu(fileMenu);
+        });
+    }
+}
+
+// Tab runs through the panels left to right, top to bottom: the armor, the
+// miscellaneous information, the lists, then the critical list's bar.
+void MainWindow::buildTabOrder() {
+    std::vector<QWidget*> order;
+    auto bar = [&](ScrollControl control, int position) {
+        for (auto& [widget, which] : scrollBars_)
+            if (which.first == control && which.second == position) order.push_back(widget);
+    };
+    for (int position : armorRows) bar(ScrollControl::Armor, position);
+    // The miscellaneous bars row by row.
+    for (ScrollControl control :
+         {ScrollControl::MechWeight, ScrollControl::HeatSinks, ScrollControl::Walk,
+          ScrollControl::JumpRating, ScrollControl::JumpBoosters})
+        bar(control, 0);
+    for (int b = 1; b <= 2; ++b) order.push_back(listBases_[b]);
+    for (int t = 1; t <= 6; ++t) order.push_back(listTypes_[t]);
+    bar(ScrollControl::ListBox, 0);
+    bar(ScrollControl::CriticalList, 0);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// The grid and each of its cells hand the wheel to the bar: a cell's own wheel event
+// would otherwise go nowhere.
+void MainWindow::wheelOver(QWidget* grid, ValueScrollBar* bar) {
+    grid->installEventFilter(this);
+    wheelTargets_[grid] = bar;
+    for (QWidget* cell : grid->findChildren<QWidget*>()) {
+        cell->installEventFilter(this);
+        wheelTargets_[cell] = bar;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const auto target = wheelTargets_.find(watched);
+        if (target != wheelTargets_.end() && target->second->isVisible()) {
+            QCoreApplication::sendEvent(target->second, event);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 // ---- Panels -----------------------------------------------------------------------
 
 ValueScrollBar* MainWindow::addScrollBar(QWidget* parent, ScrollControl control, int position,
@@ -450,8 +537,10 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
         const char* text;
         int left, width;
     };
-    constexpr std::array<Head, 2> heads{{{"IS", internalLeft - 60, internalWidth + 120},
-                                         {"Armor", pointsLeft - 45, pointsWidth + barWidth + 90}}};
+    // Each head stands over its own column, apart from the other: "IS" over the
+    // structure, "Armor" over the points with their bar and maximum.
+    constexpr std::array<Head, 2> heads{{{"IS", internalLeft, internalWidth},
+                                         {"Armor", pointsLeft, pointsWidth + barWidth + maxWidth}}};
     for (const Head& head : heads) {
         Panel3D* cell = newCell(parent, QString(), twipRect(head.left, 240, head.width, 225),
                                 Bevel::none, Qt::AlignCenter, QString::fromLatin1(head.text));
@@ -464,7 +553,7 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
         const int top = armorFirstRow + static_cast<int>(row) * armorRowHeight;
         armorLabels_[position] = newCell(parent, QStringLiteral("l_armor_pos(%1)").arg(position),
                                          twipRect(labelLeft, top, labelWidth, armorCellHeight),
-                                         Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+                                         Bevel::none, Qt::AlignRight | Qt::AlignVCenter);
         if (position <= loc::count) {
             internalValues_[position] =
                 newCell(parent, QStringLiteral("d_internal(%1)").arg(position),
@@ -581,7 +670,9 @@ void MainWindow::buildListsPanel(QWidget* parent) {
             listCells_[k][c] = cell;
         }
     }
-    addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
+    ValueScrollBar* bar =
+        addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
+    wheelOver(box, bar);
 }
 
 void MainWindow::buildSummaryPanel(QWidget* parent) {
@@ -660,7 +751,9 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
             criticalCells_[n][c] = cell;
         }
     }
-    addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
+    ValueScrollBar* bar =
+        addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
+    wheelOver(box, bar);
     for (int mode = 1; mode <= 2; ++mode) {
         auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(mode), parent, Bevel::raised,
                                    Qt::AlignCenter);
@@ -772,6 +865,7 @@ void MainWindow::refreshLayout() {
         button->setCaption(caption);
         button->setVisible(locationButtonShown(d, location));
         button->setBevel(bevelOfStyle(locationButtonStyle(w, location)));
+        button->setEmphasised(w.shownLocation == location);
         Panel3D* panel = slotPanels_[location];
         panel->setCaption(caption);
         panel->resize(panel->width(), px(slotPanelHeight(d, location)));
@@ -793,7 +887,10 @@ void MainWindow::refreshCritical() {
     criticalFrame_->setCaption(QString::fromLatin1(criticalListCaption(mode)));
     criticalHeaders_[1]->setVisible(mode != 2);
     criticalHeaders_[2]->setVisible(mode == 2);
-    for (int m = 1; m <= 2; ++m) modeButtons_[m]->setBevel(bevelOfStyle(modeButtonStyle(w, m)));
+    for (int m = 1; m <= 2; ++m) {
+        modeButtons_[m]->setBevel(bevelOfStyle(modeButtonStyle(w, m)));
+        modeButtons_[m]->setEmphasised(mode == m);
+    }
     for (int n = 1; n <= criticalListRows; ++n) {
         const ListRow& row = w.criticalRows[n];
         const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();

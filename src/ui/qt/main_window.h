@@ -58,6 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The mouse wheel over the rows of a list grid scrolls the grid's scroll bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Runs an event's operation, ends the program after a halting message, redraws.
@@ -72,6 +74,9 @@ private:
     void exportSheet();
 
     void buildMenuBar();
+    void buildShortcuts();
+    void buildTabOrder();
+    void wheelOver(QWidget* grid, ValueScrollBar* bar);
     void mirrorMenu(const std::string& caption);
     void buildArmorPanel(QWidget* parent);
     void buildMiscPanel(QWidget* parent);
@@ -106,6 +111,8 @@ private:
     std::map<std::string, Menu> openedMenus_;
 
     std::vector<std::pair<ValueScrollBar*, std::pair<ScrollControl, int>>> scrollBars_;
+    // The list grids and the bars their wheel events go to.
+    std::map<QObject*, ValueScrollBar*> wheelTargets_;
 
     // Armor panel, by armor position (1..8, 12..14).
     std::array<Panel3D*, 15> armorLabels_{};

@@ -96,6 +96,10 @@ MultiAreaWindow::MultiAreaWindow(const MechDesign& design, PlacementRequest& req
     abort_->setObjectName(QStringLiteral("cb_abort"));
     abort_->setGeometry(twipRect(1800, 2760, 1335, 330));
     connect(abort_, &QPushButton::clicked, this, [this] { reject(); });
+    // Enter confirms a valid split and nothing else: neither button takes Enter from
+    // the focus; Confirm becomes the default button while it is enabled.
+    confirm_->setAutoDefault(false);
+    abort_->setAutoDefault(false);
 
     refresh();
 }
@@ -117,6 +121,7 @@ void MultiAreaWindow::refresh() {
         counts_[i]->setCaption(QString::number(counts[i].value));
     }
     confirm_->setEnabled(dialog_.confirmEnabled());
+    confirm_->setDefault(dialog_.confirmEnabled());
 }
 
 void MultiAreaWindow::reject() {

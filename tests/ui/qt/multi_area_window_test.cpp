@@ -52,6 +52,7 @@ private slots:
     void splitsOverTheChosenNeighbour();
     void confirmWaitsForTheCountsToAddUp();
     void abortAndCloseBoxAbandonThePlacement();
+    void enterConfirmsAValidSplitAndEscapeAborts();
     void armlessDesignsOfferNoArms();
 };
 
@@ -139,6 +140,48 @@ void MultiAreaWindowTest::abortAndCloseBoxAbandonThePlacement() {
         window.show();
         QTest::mouseClick(child(window, "p_install(3)"), Qt::LeftButton);
         window.close();
+        QCOMPARE(f.request.primLocation, 0);
+        QCOMPARE(f.request.altQty, 0);
+    }
+}
+
+void MultiAreaWindowTest::enterConfirmsAValidSplitAndEscapeAborts() {
+    {
+        SplitFixture f;
+        MultiAreaWindow window(f.design, f.request);
+        window.show();
+        auto* confirm = child<QPushButton>(window, "cb_confirm");
+        // No neighbour chosen yet: Enter confirms nothing, and not Abort either.
+        QVERIFY(!confirm->isDefault());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QCOMPARE(f.request.primLocation, loc::LT);
+        QTest::mouseClick(child(window, "p_install(3)"), Qt::LeftButton);
+        QVERIFY(confirm->isDefault());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(f.request.altLocation, loc::CT);
+        QCOMPARE(f.request.altQty, 4);
+    }
+    {
+        // The focus on Abort does not make Enter abort a valid split.
+        SplitFixture f;
+        MultiAreaWindow window(f.design, f.request);
+        window.show();
+        QTest::mouseClick(child(window, "p_install(3)"), Qt::LeftButton);
+        child(window, "cb_abort")->setFocus();
+        QTest::keyClick(&window, Qt::Key_Enter);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(f.request.altQty, 4);
+    }
+    {
+        SplitFixture f;
+        MultiAreaWindow window(f.design, f.request);
+        window.show();
+        QTest::mouseClick(child(window, "p_install(3)"), Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
         QCOMPARE(f.request.primLocation, 0);
         QCOMPARE(f.request.altQty, 0);
     }

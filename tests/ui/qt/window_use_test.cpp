@@ -1,0 +1,741 @@
+// The main window as a person uses it: every offered command does something, the
+// keyboard and the wheel act on the control the user is at, the window scrolls to what
+// it changed, and the current choices show at a glance.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <set>
+
+#include "ui/qt/controls.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::qt;
+
+namespace {
+
+// Counts every dialog the rules ask the host for; answers as the quiet host does.
+class CountingHost : public test::QuietHost {
+public:
+    int dialogs = 0;
+
+    void message(const std::string& text, const std::string& title) override {
+        ++dialogs;
+        QuietHost::message(text, title);
+    }
+    bool confirm(const std::string& text) override {
+        ++dialogs;
+        return QuietHost::confirm(text);
+    }
+    std::string askText(const std::string& a, const std::string& b, const std::string& c) override {
+        ++dialogs;
+        return QuietHost::askText(a, b, c);
+    }
+    std::optional<std::filesystem::path> chooseOpenFile(const std::string& a,
+                                                        const std::vector<std::string>& b,
+                                                        const std::filesystem::path& c) override {
+        ++dialogs;
+        return QuietHost::chooseOpenFile(a, b, c);
+    }
+    void chooseSplit(PlacementRequest& request) override {
+        ++dialogs;
+        QuietHost::chooseSplit(request);
+    }
+};
+
+// Closes every modal window the skin opens itself (the text windows, the printer
+// set-up) and counts it.
+class DialogCloser {
+public:
+    int closed = 0;
+
+    DialogCloser() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++closed;
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+struct UseFixture {
+    MechDesign design;
+    WindowState state;
+    CountingHost host;
+    WindowEditor editor{{design, test::shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
+    std::unique_ptr<MainWindow> window;
+
+    UseFixture() {
+        openMainWindow(editor);
+        window = std::make_unique<MainWindow>(editor);
+        window->show();
+        state.visible = true;
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) const {
+        T* widget = window->findChild<T*>(name);
+        if (widget == nullptr) throw std::runtime_error("no widget named " + name.toStdString());
+        return widget;
+    }
+};
+
+void click(QWidget* widget, QPoint at = {5, 5}) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+}
+
+void clickTopArrow(QWidget* bar) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+}
+
+// Adds an item from the lists panel through the window's own events.
+void addItem(WindowEditor& e, int base, int type, const std::string& name) {
+    clickListBase(e, base);
+    clickListType(e, type);
+    for (int top = 0; top <= e.window.listScroll.max; ++top) {
+        scroll(e, ScrollControl::ListBox, top);
+        for (int k = 1; k <= listPanelRows; ++k) {
+            if (e.window.listRows[k].name() == name) {
+                doubleClickListRow(e, k);
+                return;
+            }
+        }
+    }
+    throw std::runtime_error("the lists panel never shows " + name);
+}
+
+void installLastInto(WindowEditor& e, int location) {
+    clickLocation(e, location);
+    clickMode(e, 1);
+    scroll(e, ScrollControl::CriticalList, e.design.unplaced.size());
+    doubleClickCriticalRow(e, e.design.unplaced.size() - e.window.criticalScroll.value);
+}
+
+// ---- What a person can tell about the design and the window ------------------------
+
+// Everything the window shows, every check and enabled state of the menus (opened on
+// a copy, since an opening step may change the design), the slot grid and the lists.
+struct Look {
+    std::vector<std::string> lines;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look look(UseFixture& f) {
+    Look l;
+    auto add = [&](std::string line) { l.lines.push_back(std::move(line)); };
+    add(f.window->windowTitle().toStdString());
+    for (Panel3D* p : f.window->findChildren<Panel3D*>())
+        add(p->objectName().toStdString() + "=" + p->caption().toStdString() +
+            (p->isVisible() ? " shown " : " hidden ") + std::to_string(int(p->bevel())) + " " +
+            p->textColour().name().toStdString());
+    for (ValueScrollBar* b : f.window->findChildren<ValueScrollBar*>())
+        add(b->objectName().toStdString() + "=" + std::to_string(b->modelValue()) + " " +
+            std::to_string(b->modelMinimum()) + ".." + std::to_string(b->modelMaximum()) +
+            (b->isVisible() ? " shown" : " hidden"));
+    for (QRadioButton* r : f.window->findChildren<QRadioButton*>())
+        add(r->objectName().toStdString() + (r->isChecked() ? " on" : " off"));
+
+    MechDesign design = f.design;
+    WindowState state = f.state;
+    test::QuietHost quiet;
+    WindowEditor copy{{design, f.editor.table, quiet, TARVEX_PROGRAM_DIR}, state};
+    std::function<void(const std::vector<MenuItem>&)> items = [&](const auto& list) {
+        for (const MenuItem& m : list) {
+            add(m.name + (m.enabled ? " e" : " d") + (m.checked ? "c" : "-"));
+            items(m.items);
+        }
+    };
+    for (const std::string& caption : menuBarCaptions())
+        if (auto menu = openMenu(copy, caption)) items(menu->items);
+
+    const WindowState& w = f.state;
+    add("window " + std::to_string(w.shownLocation) + " " + std::to_string(w.criticalListMode) +
+        " " + std::to_string(w.listBase) + " " + std::to_string(w.listType) + " " +
+        std::to_string(w.listScroll.value) + " " + std::to_string(w.criticalScroll.value));
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& e = f.design.grid.at(location, slot);
+            add(e.text + "/" + std::to_string(e.content) + "/" + std::to_string(e.flags) + "/" +
+                std::to_string(e.mountedRow));
+        }
+    for (int row = 1; row <= f.design.mounted.size(); ++row) {
+        const ItemRef& r = f.design.mounted[row];
+        add("mounted " + std::to_string(r.techBase) + " " + std::to_string(r.listType) + " " +
+            std::to_string(r.itemIndex));
+    }
+    for (const UnplacedRow& r : f.design.unplaced.rows)
+        add("unplaced " + std::to_string(r.listType) + " " + std::to_string(r.itemIndex) + " " +
+            std::to_string(r.mountedRow));
+    return l;
+}
+
+// ---- Representative designs ---------------------------------------------------------
+
+struct Design {
+    const char* what;
+    std::function<void(WindowEditor&)> build;
+};
+
+const std::vector<Design>& designs() {
+    static const std::vector<Design> list{
+        {"the default design", [](WindowEditor&) {}},
+        {"weapons placed and waiting, jump jets and armor",
+         [](WindowEditor& e) {
+             scroll(e, ScrollControl::MechWeight, 55);
+             scroll(e, ScrollControl::Walk, 5);
+             scroll(e, ScrollControl::JumpRating, 3);
+             addItem(e, 1, list::energy, "Medium Laser");
+             installLastInto(e, loc::RA);
+             addItem(e, 1, list::energy, "Large Laser");
+             installLastInto(e, loc::LT);
+             addItem(e, 1, list::missile, "LRM 10");
+             addItem(e, 1, list::missileAmmo, "LRM 10 Ammo (12)");
+             addItem(e, 1, list::ballistic, "AC/5");
+             installLastInto(e, loc::RT);
+             scroll(e, ScrollControl::Armor, 9, loc::HD);
+             scroll(e, ScrollControl::Armor, 20, loc::CT);
+         }},
+        {"a heavy design over its tonnage with everything placed",
+         [](WindowEditor& e) {
+             scroll(e, ScrollControl::MechWeight, 20);
+             scroll(e, ScrollControl::Walk, 10);
+             e.design.unplaced.rows.clear();
+             redrawLists(e);
+         }},
+    };
+    return list;
+}
+
+struct Saved {
+    MechDesign design;
+    WindowState state;
+};
+
+void restore(UseFixture& f, const Saved& s) {
+    f.design = s.design;
+    f.state = s.state;
+    f.window->refresh();
+}
+
+// Items whose doing nothing is the rule, and why.
+bool nothingIsTheRule(const MenuItem& item, const MechDesign& d, bool freshDesign) {
+    const bool arrayItem = item.name.find('(') != std::string::npos;
+    // A new design in place of a design just started is the same design.
+    if (item.name == "m_new" && freshDesign) return true;
+    // Choosing the choice already made.
+    if (arrayItem && item.checked) return true;
+    // The armor presets where the armor already stands at the preset.
+    if (item.name == "m_max_armor(2)" || item.name == "m_max_armor2(2)") {
+        bool zero = true;
+        for (int p : armorpos::all) zero = zero && d.armor[p] == 0;
+        return zero;
+    }
+    if (item.name == "m_max_armor(0)" || item.name == "m_max_armor2(0)") {
+        bool full = true;
+        for (int p : armorpos::all) full = full && d.armor[p] == std::max(0, d.armorMaximum[p]);
+        return full;
+    }
+    return false;
+}
+
+struct WalkResult {
+    bool freshDesign = false;  // the design walked is the one start-up makes
+    int chosen = 0;
+    std::set<std::string> menusSeen;
+    QStringList dead;
+};
+
+// Chooses one item (found again after the restore by its control name) and checks it
+// changed something a person can tell.
+void chooseAndCompare(UseFixture& f, DialogCloser& dialogs, const std::string& where,
+                      const MenuItem& item, const std::function<void()>& choose,
+                      WalkResult& result) {
+    const Look before = look(f);
+    const int hostBefore = f.host.dialogs;
+    const int skinBefore = dialogs.closed;
+    const MechDesign designBefore = f.design;
+    choose();
+    QApplication::processEvents();
+    ++result.chosen;
+    const bool untouched =
+        look(f) == before && f.host.dialogs == hostBefore && dialogs.closed == skinBefore;
+    if (untouched && !nothingIsTheRule(item, designBefore, result.freshDesign))
+        result.dead << QString::fromStdString(where + " \"" + item.caption + "\" (" + item.name +
+                                              ")");
+}
+
+void collectLeaves(const std::vector<MenuItem>& items, std::vector<MenuItem>& leaves) {
+    for (const MenuItem& m : items) {
+        if (m.isSeparator()) continue;
+        if (!m.items.empty()) {
+            if (m.enabled) collectLeaves(m.items, leaves);
+            continue;
+        }
+        if (m.enabled && m.visible) leaves.push_back(m);
+    }
+}
+
+QAction* actionNamed(QMenu* menu, const std::string& name) {
+    return menu->findChild<QAction*>(QString::fromStdString(name));
+}
+
+void walkMenuBar(UseFixture& f, DialogCloser& dialogs, const Saved& saved, WalkResult& result) {
+    for (const std::string& caption : menuBarCaptions()) {
+        restore(f, saved);
+        auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
+        QVERIFY(qmenu != nullptr);
+        qmenu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+        qmenu->hide();
+        const std::optional<Menu> opened = openMenu(f.editor, caption);
+        std::vector<MenuItem> leaves;
+        collectLeaves(opened->items, leaves);
+        result.menusSeen.insert(caption);
+        for (const MenuItem& item : leaves) {
+            restore(f, saved);
+            // Opened as the user opens it, so that its opening step has run.
+            qmenu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+            QAction* action = actionNamed(qmenu, item.name);
+            QVERIFY2(action != nullptr, item.name.c_str());
+            QVERIFY2(action->isEnabled(), item.name.c_str());
+            qmenu->hide();
+            chooseAndCompare(
+                f, dialogs, caption, item, [&] { action->trigger(); }, result);
+        }
+    }
+}
+
+// Right-presses a widget with a pop-up runner that chooses the named item (or
+// dismisses when none) and answers the pop-up shown.
+std::optional<Menu> pressFor(UseFixture& f, QWidget* widget, const std::string& choose) {
+    std::optional<Menu> shown;
+    f.window->setPopupRunner([&](const Menu& menu, QPoint) -> const MenuItem* {
+        shown = menu;
+        std::vector<MenuItem> leaves;
+        if (choose.empty()) return nullptr;
+        std::function<const MenuItem*(const std::vector<MenuItem>&)> byName =
+            [&](const std::vector<MenuItem>& items) -> const MenuItem* {
+            for (const MenuItem& m : items) {
+                if (m.name == choose) return &m;
+                if (const MenuItem* inner = byName(m.items)) return inner;
+            }
+            return nullptr;
+        };
+        return byName(menu.items);
+    });
+    QTest::mousePress(widget, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(widget, Qt::RightButton, {}, QPoint(3, 3));
+    return shown;
+}
+
+void walkPopup(UseFixture& f, DialogCloser& dialogs, const Saved& at,
+               const std::function<QWidget*()>& cell, const std::string& where,
+               WalkResult& result) {
+    restore(f, at);
+    QWidget* widget = cell();
+    if (!widget->isVisible()) return;
+    const std::optional<Menu> menu = pressFor(f, widget, "");
+    if (!menu) return;
+    result.menusSeen.insert(menu->caption);
+    std::vector<MenuItem> leaves;
+    collectLeaves(menu->items, leaves);
+    for (const MenuItem& item : leaves) {
+        restore(f, at);
+        chooseAndCompare(
+            f, dialogs, where + " " + menu->caption, item, [&] { pressFor(f, cell(), item.name); },
+            result);
+    }
+}
+
+QString slotCellName(int location, int slot) {
+    return QStringLiteral("d_critical_%1(%2)")
+        .arg(QString::fromLatin1(locationShortCodes[location]).toLower())
+        .arg(slot);
+}
+
+void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& result) {
+    for (int location = 1; location <= loc::count; ++location) {
+        restore(f, saved);
+        clickLocation(f.editor, location);
+        const Saved shown{f.design, f.state};
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const int cells = location == loc::HD || location == loc::LL || location == loc::RL
+                                  ? 6
+                                  : slotsPerLocation;
+            if (slot > cells) continue;
+            walkPopup(
+                f, dialogs, shown,
+                [&, location, slot] { return f.find(slotCellName(location, slot)); },
+                "slot " + std::to_string(location) + "/" + std::to_string(slot), result);
+        }
+    }
+    for (int mode = 1; mode <= 2; ++mode) {
+        restore(f, saved);
+        clickMode(f.editor, mode);
+        const Saved inMode{f.design, f.state};
+        for (int n = 1; n <= criticalListRows; ++n)
+            walkPopup(
+                f, dialogs, inMode,
+                [&, n] { return f.find(QStringLiteral("d_critical_list(%1)").arg(n)); },
+                "critical row " + std::to_string(n), result);
+    }
+    for (int type = 1; type <= 6; ++type) {
+        restore(f, saved);
+        clickListType(f.editor, type);
+        const Saved listed{f.design, f.state};
+        for (int k = 1; k <= listPanelRows; k += 4)
+            walkPopup(
+                f, dialogs, listed,
+                [&, k] { return f.find(QStringLiteral("d_list_box(%1)").arg(k)); },
+                "list row " + std::to_string(k), result);
+    }
+    walkPopup(
+        f, dialogs, saved, [&] { return f.find(QStringLiteral("l_armor_pos(1)")); }, "armor",
+        result);
+}
+
+}  // namespace
+
+class WindowUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyOfferedCommandDoesSomething();
+    void unwrittenCommandsAreGreyed();
+    void clickedBarTakesTheArrowAndPageKeys();
+    void optionButtonsTakeArrowsOnlyWithTheFocus();
+    void tabRunsThroughThePanelsInReadingOrder();
+    void menuMnemonicsAndFileKeys();
+    void wheelOverListRowsScrollsThem();
+    void returnedItemScrollsIntoSight();
+    void anotherListStartsAtItsFirstRow();
+    void currentLocationAndModeStandOut();
+    void armorLabelsAreRightAlignedBesideTheirFigures();
+};
+
+void WindowUseTest::everyOfferedCommandDoesSomething() {
+    WalkResult result;
+    for (const Design& d : designs()) {
+        UseFixture f;
+        DialogCloser dialogs;
+        f.host.confirmAnswers.clear();
+        d.build(f.editor);
+        f.window->refresh();
+        result.freshDesign = &d == &designs().front();
+        const Saved saved{f.design, f.state};
+        walkMenuBar(f, dialogs, saved, result);
+        walkPopups(f, dialogs, saved, result);
+        if (QTest::currentTestFailed()) return;
+    }
+    // The walk reached every menu and pop-up and chose a fair number of items.
+    for (const std::string& caption : menuBarCaptions())
+        QVERIFY2(result.menusSeen.count(caption), caption.c_str());
+    for (const std::string& caption : popupCaptions())
+        QVERIFY2(result.menusSeen.count(caption), caption.c_str());
+    QVERIFY2(result.chosen > 200, qPrintable(QString::number(result.chosen)));
+    QVERIFY2(result.dead.isEmpty(), qPrintable(result.dead.join(QStringLiteral("\n"))));
+}
+
+void WindowUseTest::unwrittenCommandsAreGreyed() {
+    UseFixture f;
+    // The window greys an item exactly when its command is not written, in the bar as
+    // drawn before any menu has opened and after opening.
+    int greyed = 0;
+    for (const std::string& caption : menuBarCaptions()) {
+        auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
+        for (int opened = 0; opened < 2; ++opened) {
+            if (opened) qmenu->popup(f.window->mapToGlobal(QPoint(0, 0)));
+            for (QAction* action : qmenu->findChildren<QAction*>()) {
+                const std::string name = action->objectName().toStdString();
+                if (name.empty() || action->menu() != nullptr) continue;
+                if (!commandBuilt(name)) {
+                    QVERIFY2(!action->isEnabled(), name.c_str());
+                    ++greyed;
+                }
+            }
+            qmenu->hide();
+        }
+    }
+    // A submenu with nothing left to choose is greyed too.
+    for (const char* submenu : {"&Turrets", "Artemis &IV", "Artemis &V"}) {
+        const std::optional<Menu> menu = menuTemplate(submenu);
+        bool anyBuilt = false;
+        for (const MenuItem& m : menu->items) anyBuilt = anyBuilt || commandBuilt(m.name);
+        auto* qmenu = f.window->menuBar()->findChild<QMenu*>(submenu);
+        QVERIFY2(qmenu != nullptr, submenu);
+        QCOMPARE(qmenu->menuAction()->isEnabled(), anyBuilt);
+    }
+    // Pop-ups too: the Layout attributes, whatever the slot's rules say.
+    std::optional<Menu> layout = pressFor(f, f.find(slotCellName(loc::HD, 3)), "");
+    QVERIFY(layout);
+    for (const MenuItem& m : layout->items)
+        if (!m.isSeparator() && !commandBuilt(m.name)) QVERIFY2(!m.enabled, m.name.c_str());
+    // Until every command is written, something is greyed; the count is not a target.
+    Q_UNUSED(greyed);
+}
+
+void WindowUseTest::clickedBarTakesTheArrowAndPageKeys() {
+    UseFixture f;
+    // Nothing has the keyboard at first: arrow keys change nothing.
+    const int listBase = f.state.listBase;
+    const int listType = f.state.listType;
+    const int tonnage = f.design.mechWeight;
+    QTest::keyClick(f.window.get(), Qt::Key_Down);
+    QTest::keyClick(f.window.get(), Qt::Key_Up);
+    QCOMPARE(f.state.listBase, listBase);
+    QCOMPARE(f.state.listType, listType);
+    QCOMPARE(f.design.mechWeight, tonnage);
+
+    // Walking 4 leaves the jump rating room to rise.
+    f.find<ValueScrollBar>("v_walk")->moveTo(4);
+    struct Case {
+        const char* bar;
+        std::function<int()> value;
+        int small, large;
+    };
+    const Case cases[] = {
+        {"v_mech_weight", [&] { return f.design.mechWeight; }, 5, 5},
+        {"v_walk", [&] { return f.design.walk.value; }, 1, 1},
+        {"v_jump_rating", [&] { return f.design.jumpRating.value; }, 1, 1},
+        {"v_heat_sinks", [&] { return f.design.heatSinks.value; }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto* bar = f.find<ValueScrollBar>(c.bar);
+        const int start = c.value();
+        clickTopArrow(bar);
+        QVERIFY2(bar->hasFocus(), c.bar);
+        const int after = c.value();
+        QCOMPARE(after, start + c.small);
+        QTest::keyClick(bar, Qt::Key_Up);
+        QCOMPARE(c.value(), after + c.small);
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(c.value(), after);
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        QCOMPARE(c.value(), after + c.large);
+        QTest::keyClick(bar, Qt::Key_PageDown);
+        QCOMPARE(c.value(), after);
+    }
+    // The list bars page by five rows.
+    auto* list = f.find<ValueScrollBar>("v_list_box");
+    click(f.find(QStringLiteral("o_list_type(6)")));
+    QVERIFY(list->modelMaximum() >= 6);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() / 2, list->height() - 3));
+    QVERIFY(list->hasFocus());
+    QCOMPARE(f.state.listScroll.value, 1);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    QCOMPARE(f.state.listScroll.value, 6);
+
+    // A click on a panel takes the keyboard away again.
+    auto* walk = f.find<ValueScrollBar>("v_walk");
+    clickTopArrow(walk);
+    const int walking = f.design.walk.value;
+    click(f.find(QStringLiteral("p_layout(3)")));
+    QVERIFY(!walk->hasFocus());
+    QTest::keyClick(f.window.get(), Qt::Key_Up);
+    QCOMPARE(f.design.walk.value, walking);
+}
+
+void WindowUseTest::optionButtonsTakeArrowsOnlyWithTheFocus() {
+    UseFixture f;
+    auto* option = f.find<QRadioButton>(QStringLiteral("o_list_type(2)"));
+    click(option);
+    QVERIFY(option->hasFocus());
+    QCOMPARE(f.state.listType, 2);
+    QTest::keyClick(option, Qt::Key_Down);
+    QCOMPARE(f.state.listType, 3);
+    QVERIFY(f.find<QRadioButton>(QStringLiteral("o_list_type(3)"))->hasFocus());
+    // Once the user is at the tonnage bar, Down lowers the tonnage, not the list.
+    auto* tonnage = f.find<ValueScrollBar>("v_mech_weight");
+    clickTopArrow(tonnage);
+    const int weight = f.design.mechWeight;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(f.state.listType, 3);
+    QCOMPARE(f.design.mechWeight, weight - 5);
+}
+
+void WindowUseTest::tabRunsThroughThePanelsInReadingOrder() {
+    UseFixture f;
+    // Armor top to bottom, then the miscellaneous bars row by row, then the lists.
+    const QStringList expected{
+        "v_armor(1)",     "v_armor(2)",     "v_armor(12)",  "v_armor(3)",      "v_armor(13)",
+        "v_armor(4)",     "v_armor(14)",    "v_armor(5)",   "v_armor(6)",      "v_armor(7)",
+        "v_armor(8)",     "v_mech_weight",  "v_heat_sinks", "v_walk",          "v_jump_rating",
+        "o_list_base(1)", "o_list_type(1)", "v_list_box",   "v_critical_list",
+    };
+    f.find(QStringLiteral("v_armor(1)"))->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void WindowUseTest::menuMnemonicsAndFileKeys() {
+    UseFixture f;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto* file = f.window->menuBar()->findChild<QMenu*>(QStringLiteral("&File"));
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    auto* armor = f.window->menuBar()->findChild<QMenu*>(QStringLiteral("&Armor"));
+    QTest::keyClick(f.window.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(armor->isVisible());
+    QTest::keyClick(armor, Qt::Key_Escape);
+
+    // Each File command takes its usual key once it is written, and no key before.
+    const std::vector<std::pair<const char*, QKeySequence>> keys{{"m_new", QKeySequence::New},
+                                                                 {"m_load", QKeySequence::Open},
+                                                                 {"m_save", QKeySequence::Save},
+                                                                 {"m_print", QKeySequence::Print}};
+    for (const auto& [name, key] : keys) {
+        auto* shortcut = f.window->findChild<QShortcut*>(QStringLiteral("%1_key").arg(name));
+        QCOMPARE(shortcut != nullptr, commandBuilt(name));
+        if (shortcut) QCOMPARE(shortcut->key(), key);
+    }
+    // Nothing written yet answers its key by doing nothing visible either.
+    const Look before = look(f);
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+    if (!commandBuilt("m_save")) QVERIFY(look(f) == before);
+}
+
+void WindowUseTest::wheelOverListRowsScrollsThem() {
+    UseFixture f;
+    click(f.find(QStringLiteral("o_list_type(6)")));
+    QVERIFY(f.state.listScroll.max >= 3);
+    auto wheel = [](QWidget* over, int notches) {
+        const QPoint at(5, 5);
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    };
+    // One notch down moves as the bar's own wheel does: three rows.
+    wheel(f.find(QStringLiteral("d_list_box_heat(4)")), -1);
+    QCOMPARE(f.state.listScroll.value, 3);
+    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
+             f.editor.table.at(1, list::other, 4).name);
+    wheel(f.find(QStringLiteral("d_list_box(9)")), 1);
+    QCOMPARE(f.state.listScroll.value, 0);
+
+    // Fifteen heat sinks wait in the critical list: it scrolls by two.
+    f.find<ValueScrollBar>("v_heat_sinks")->moveTo(15);
+    QCOMPARE(f.state.criticalScroll.max, 2);
+    wheel(f.find(QStringLiteral("d_critical_list_weight(7)")), -1);
+    QCOMPARE(f.state.criticalScroll.value, 2);
+    wheel(f.find(QStringLiteral("d_critical_list(1)")), 1);
+    QCOMPARE(f.state.criticalScroll.value, 0);
+}
+
+void WindowUseTest::returnedItemScrollsIntoSight() {
+    UseFixture f;
+    // Twenty heat sinks wait; a laser goes into the right arm; the list is scrolled
+    // to its top.
+    f.find<ValueScrollBar>("v_heat_sinks")->moveTo(20);
+    addItem(f.editor, 1, list::energy, "Medium Laser");
+    installLastInto(f.editor, loc::RA);
+    scroll(f.editor, ScrollControl::CriticalList, 0);
+    f.window->refresh();
+    const int slot = [&] {
+        for (int s = 1; s <= slotsPerLocation; ++s)
+            if (f.design.grid.at(loc::RA, s).text == "Medium Laser") return s;
+        return 0;
+    }();
+    QVERIFY(slot > 0);
+    QCOMPARE(f.state.criticalScroll.value, 0);
+    // Double-clicking the laser's slot sends it back below the twenty heat sinks.
+    click(f.find(QStringLiteral("p_layout(6)")));
+    QTest::mouseDClick(f.find(slotCellName(loc::RA, slot)), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.design.unplaced.size(), 21);
+    QCOMPARE(f.state.criticalScroll.value, 21 - criticalListRows);
+    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_critical_list(13)"))->caption(),
+             QStringLiteral("Medium Laser"));
+}
+
+void WindowUseTest::anotherListStartsAtItsFirstRow() {
+    UseFixture f;
+    click(f.find(QStringLiteral("o_list_type(6)")));
+    auto* bar = f.find<ValueScrollBar>("v_list_box");
+    bar->moveTo(4);
+    QCOMPARE(f.state.listScroll.value, 4);
+    click(f.find(QStringLiteral("o_list_type(2)")));
+    QCOMPARE(bar->modelValue(), 0);
+    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
+             f.editor.table.at(1, list::ballistic, 1).name);
+    bar->moveTo(2);
+    click(f.find(QStringLiteral("o_list_base(2)")));
+    QCOMPARE(bar->modelValue(), 0);
+    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
+             f.editor.table.at(2, list::ballistic, 1).name);
+}
+
+void WindowUseTest::currentLocationAndModeStandOut() {
+    UseFixture f;
+    click(f.find(QStringLiteral("p_layout(4)")));
+    for (int location = 1; location <= loc::count; ++location) {
+        auto* button = f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(location));
+        QCOMPARE(button->bevel(), location == 4 ? Bevel::inset : Bevel::raised);
+        QCOMPARE(button->emphasised(), location == 4);
+    }
+    // Drawn, not only flagged: the shown button's face is darker than another's.
+    const QImage shown = f.find(QStringLiteral("p_layout(4)"))->grab().toImage();
+    const QImage other = f.find(QStringLiteral("p_layout(3)"))->grab().toImage();
+    QVERIFY(qGray(shown.pixel(4, shown.height() / 2)) < qGray(other.pixel(4, other.height() / 2)));
+    // The slot grid shown carries the location's name.
+    auto* grid = f.find<Panel3D>(QStringLiteral("p_location(4)"));
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->caption(), QStringLiteral("Right Torso"));
+
+    click(f.find(QStringLiteral("p_mode(2)")));
+    QVERIFY(f.find<Panel3D>(QStringLiteral("p_mode(2)"))->emphasised());
+    QVERIFY(!f.find<Panel3D>(QStringLiteral("p_mode(1)"))->emphasised());
+    QCOMPARE(f.find<Panel3D>(QStringLiteral("p_mode(2)"))->bevel(), Bevel::inset);
+}
+
+void WindowUseTest::armorLabelsAreRightAlignedBesideTheirFigures() {
+    UseFixture f;
+    for (int position : armorpos::all) {
+        auto* label = f.find<Panel3D>(QStringLiteral("l_armor_pos(%1)").arg(position));
+        QVERIFY(!label->caption().startsWith(QLatin1Char(' ')));
+        QVERIFY(!label->caption().contains(QStringLiteral("  ")));
+        // The text ends at the column's right edge, next to the figures: the last inked
+        // column of the label lies within a few pixels of its right side.
+        const QImage image = label->grab().toImage();
+        int lastInk = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 96) lastInk = x;
+        QVERIFY2(lastInk >= image.width() - 6, qPrintable(label->caption()));
+    }
+    // The two column heads do not overlap.
+    Panel3D* is = nullptr;
+    Panel3D* armor = nullptr;
+    for (Panel3D* p : f.find(QStringLiteral("p_armor"))->findChildren<Panel3D*>()) {
+        if (p->caption() == QStringLiteral("IS")) is = p;
+        if (p->caption() == QStringLiteral("Armor")) armor = p;
+    }
+    QVERIFY(is && armor);
+    QVERIFY(!is->geometry().intersects(armor->geometry()));
+    QVERIFY(is->geometry().left() >= f.find(QStringLiteral("d_internal(1)"))->geometry().left());
+    QVERIFY(armor->geometry().left() >= f.find(QStringLiteral("d_armor(1)"))->geometry().left());
+    // Each head's text fits its cell, so neither is cut off nor runs into the other.
+    for (Panel3D* head : {is, armor})
+        QVERIFY(head->fontMetrics().horizontalAdvance(head->caption()) + 4 <= head->width());
+}
+
+QTEST_MAIN(WindowUseTest)
+#include "window_use_test.moc"
