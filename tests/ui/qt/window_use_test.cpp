@@ -476,7 +476,8 @@ void WindowUseTest::unwrittenCommandsAreGreyed() {
         for (const MenuItem& m : menu->items) anyBuilt = anyBuilt || commandBuilt(m.name);
         auto* qmenu = f.window->menuBar()->findChild<QMenu*>(submenu);
         QVERIFY2(qmenu != nullptr, submenu);
-        QCOMPARE(qmenu->menuAction()->isEnabled(), anyBuilt);
+        // Once one of its commands is written, the submenu's own rule decides.
+        if (!anyBuilt) QVERIFY2(!qmenu->menuAction()->isEnabled(), submenu);
     }
     // Pop-ups too: the Layout attributes, whatever the slot's rules say.
     std::optional<Menu> layout = pressFor(f, f.find(slotCellName(loc::HD, 3)), "");
