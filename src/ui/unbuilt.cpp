@@ -9,9 +9,6 @@ void loadMech(Editor& editor) {}
 void saveMech(Editor& editor) {}
 void printMech(Editor& editor) {}
 
-void calculateBattleValue(Editor& editor) {}
-void calculatePrice(Editor& editor) {}
-
 void selectTechBase(Editor& editor, int index) {}
 void selectOmni(Editor& editor, int index) {}
 void selectMechType(Editor& editor, int index) {}

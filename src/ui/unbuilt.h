@@ -15,10 +15,6 @@ void loadMech(Editor& editor);
 void saveMech(Editor& editor);
 void printMech(Editor& editor);
 
-// Edit menu ratings.
-void calculateBattleValue(Editor& editor);
-void calculatePrice(Editor& editor);
-
 // Mech Type menu.
 void selectTechBase(Editor& editor, int index);
 void selectOmni(Editor& editor, int index);
