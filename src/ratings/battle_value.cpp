@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "options/engine.h"
 #include "options/structure.h"
@@ -28,16 +29,16 @@ constexpr std::array<int, 25> movementModifiers{0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 4,
                                                 4, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6};
 constexpr int topMovementModifier = 7;
 
-// Each unprotected explosive item costs this much defence; each point of heat the
-// sinks cannot take away costs a fifth of it.
+// Defence lost to each unprotected explosive item and to each point of heat the sinks
+// cannot take away, and gained by the components that keep a design fighting.
 constexpr float explosivePenalty = 20.0f;
 constexpr float surplusHeatPenalty = 5.0f;
 constexpr float commandConsoleBonus = 25.0f;
 constexpr float heavyDutyGyroBonus = 30.0f;
 constexpr float armoredSlotBonus = 5.0f;
 
-// The rating was always summed in single precision, with its factors in double:
-// each product is taken in double and kept as a single.
+// The rating is summed in single precision; a factor is applied in double and the
+// product kept as a single, so figures agree with that precision to the whole point.
 float scaled(float value, double factor) {
     return static_cast<float>(value * factor);
 }
@@ -77,25 +78,29 @@ bool rearFacing(const MechDesign& d, const SlotPlace& place) {
     return d.grid.at(place.location, place.slot).flags & slotflag::rear;
 }
 
-// The first Artemis slot a launcher finds: the head and centre torso share their fire
-// control, every other location has its own.
-float artemisFactor(const MechDesign& d, const EquipmentTable& table, int location) {
-    const bool headOrCentre = location == loc::HD || location == loc::CT;
-    const std::array<int, 2> searched{headOrCentre ? loc::HD : location, loc::CT};
-    for (std::size_t i = 0; i < (headOrCentre ? 2u : 1u); ++i) {
-        const int l = searched[i];
-        for (int slot = 1; slot <= usedSlotCount(d, l); ++slot) {
-            switch (artemisSlot(d, table, l, slot)) {
-                case ArtemisSlot::IV:
-                    return 1.2f;
-                case ArtemisSlot::V:
-                    return 1.3f;
-                case ArtemisSlot::None:
-                    break;
-            }
+// The bonus of the first Artemis slot of a location, if it has one.
+std::optional<double> firstArtemisBonus(const MechDesign& d, const EquipmentTable& table,
+                                        int location) {
+    for (int slot = 1; slot <= usedSlotCount(d, location); ++slot) {
+        switch (artemisSlot(d, table, location, slot)) {
+            case ArtemisSlot::IV:
+                return 1.2;
+            case ArtemisSlot::V:
+                return 1.3;
+            case ArtemisSlot::None:
+                break;
         }
     }
-    return 1.0f;
+    return std::nullopt;
+}
+
+// A launcher takes the first fire control it finds. The head and the centre torso
+// share theirs, the head's first; every other location has its own.
+double artemisFactor(const MechDesign& d, const EquipmentTable& table, int location) {
+    const bool shared = location == loc::HD || location == loc::CT;
+    std::optional<double> bonus = firstArtemisBonus(d, table, shared ? loc::HD : location);
+    if (!bonus && shared) bonus = firstArtemisBonus(d, table, loc::CT);
+    return bonus.value_or(1.0);
 }
 
 int armoredSlots(const MechDesign& d) {
