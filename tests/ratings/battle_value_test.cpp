@@ -602,6 +602,20 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
              artemisSlotOf(d, rack, loc::CT, 11);
          },
          70.8},
+        {"the head's fire control comes before the centre torso's: (59 + 90) × 1.3",
+         [](MechDesign& d) {
+             // An LRM rack in the centre torso whose Artemis V slot spilled into the head
+             // (so the head holds its first slot), and an SRM rack beside it with its
+             // Artemis IV slot in the centre torso.
+             d.artemisIV = 2;
+             d.artemisV = 3;
+             d.grid.at(loc::CT, 10).content = 0;
+             const int lrm = fit(d, lrm10, loc::CT, 10);
+             artemisSlotOf(d, lrm, loc::HD, 4);
+             const int srm = fit(d, srm6, loc::CT, 11);
+             artemisSlotOf(d, srm, loc::CT, 12);
+         },
+         193.7},
         {"a side torso rack does not look into the centre torso",
          [](MechDesign& d) {
              d.artemisIV = 2;
