@@ -14,7 +14,7 @@
 namespace tarvex::test {
 
 namespace rated {
-// Inner Sphere.                                 heat  BV   price    category
+// Inner Sphere.                                   heat  BV   price    category
 constexpr ItemRef mediumLaser{1, 1, 1};         //  3    46    40,000  offensive
 constexpr ItemRef largeLaser{1, 1, 2};          //  8   123   100,000  offensive
 constexpr ItemRef ultraAC5{1, 2, 1};            //  1   112   200,000  offensive
@@ -39,9 +39,9 @@ constexpr ItemRef coolantPod{1, 6, 9};          //  0    30    50,000  none, exp
 constexpr ItemRef antiMissile{1, 6, 10};        //  1    32   100,000  defensive
 constexpr ItemRef unratedC3Computer{1, 6, 11};  //  0     0 1,500,000  none
 // Clan.
-constexpr ItemRef clanErMediumLaser{2, 1, 1};  //  5  108    80,000  offensive
-constexpr ItemRef clanLrm10{2, 4, 1};          //  4  109   100,000  offensive
-constexpr ItemRef clanLrm10Ammo{2, 5, 1};      //  0   11    30,000  offensive, explosive
+constexpr ItemRef clanErMediumLaser{2, 1, 1};  //  5   108    80,000  offensive
+constexpr ItemRef clanLrm10{2, 4, 1};          //  4   109   100,000  offensive
+constexpr ItemRef clanLrm10Ammo{2, 5, 1};      //  0    11    30,000  offensive, explosive
 }  // namespace rated
 
 inline const EquipmentTable& ratingTable() {
