@@ -2,7 +2,7 @@
 
 #include "database/equipment.h"
 #include "model/design.h"
-#include "model/host.h"
+#include "core/host.h"
 
 // Both ratings together, and the Edit menu's commands that compute one of them.
 
