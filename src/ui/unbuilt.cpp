@@ -8,13 +8,6 @@ Pending newMech(Editor& editor) {
     return {};
 }
 
-Pending calculateBattleValue(Editor& editor) {
-    return {};
-}
-Pending calculatePrice(Editor& editor) {
-    return {};
-}
-
 Pending selectTechBase(Editor& editor, int index) {
     return {};
 }

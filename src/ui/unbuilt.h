@@ -19,10 +19,6 @@ struct Pending {};
 // File menu.
 Pending newMech(Editor& editor);
 
-// Edit menu ratings.
-Pending calculateBattleValue(Editor& editor);
-Pending calculatePrice(Editor& editor);
-
 // Mech Type menu.
 Pending selectTechBase(Editor& editor, int index);
 Pending selectOmni(Editor& editor, int index);
