@@ -10,7 +10,9 @@
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/structure.h"
+#include "options/tech_base.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
@@ -336,10 +338,24 @@ void openEditMenu(Editor& editor, Menu& menu) {
     setEnabled(menu, "m_remove_all", anyItem);
 }
 
+// The tech base, omni and body type items, and the turret submenu's, by what the design
+// already holds.
+void openMechTypeMenu(Editor& editor, Menu& menu) {
+    settleOmniAgainstHardened(editor);
+    const MechDesign& d = editor.design;
+    checkChoice(menu, "m_omni", 2, d.omni);
+    setEnabled(menu, indexed("m_tech_base", 1), innerSphereOffered(d));
+    setEnabled(menu, indexed("m_tech_base", 2), clanOffered(d));
+    setEnabled(menu, indexed("m_omni", 2), omniOffered(d));
+    setEnabled(menu, indexed("m_mech_type", 3), quadOffered(d));
+    setEnabled(menu, indexed("m_turret_loc", 2), headTurretOffered(d));
+    setEnabled(menu, indexed("m_turret_loc", 5), bothTorsoTurretsOffered(d));
+}
+
 void runOpeningStep(Editor& editor, std::string_view caption, Menu& menu) {
     if (caption == "&File") openFileMenu(editor, menu);
     if (caption == "&Edit") openEditMenu(editor, menu);
-    if (caption == "&Mech Type") unbuilt::enableMechTypeMenu(editor, menu);
+    if (caption == "&Mech Type") openMechTypeMenu(editor, menu);
     if (caption == "&Cockpit") unbuilt::enableCockpitMenu(editor, menu);
     if (caption == "&Internal") unbuilt::enableInternalMenu(editor, menu);
     if (caption == "E&ngine") enableEngineMenu(editor, menu);

@@ -4,7 +4,6 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 namespace tarvex::unbuilt {
 
-void newMech(Editor& editor) {}
 void loadMech(Editor& editor) {}
 void saveMech(Editor& editor) {}
 void printMech(Editor& editor) {}
@@ -12,11 +11,7 @@ void printMech(Editor& editor) {}
 void calculateBattleValue(Editor& editor) {}
 void calculatePrice(Editor& editor) {}
 
-void selectTechBase(Editor& editor, int index) {}
-void selectOmni(Editor& editor, int index) {}
-void selectMechType(Editor& editor, int index) {}
 void selectTurretLocation(Editor& editor, int index) {}
-void enableMechTypeMenu(Editor& editor, Menu& menu) {}
 
 void selectCockpit(Editor& editor, int index) {}
 void selectSensors(Editor& editor, int index) {}

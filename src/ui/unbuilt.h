@@ -10,7 +10,6 @@
 namespace tarvex::unbuilt {
 
 // File menu.
-void newMech(Editor& editor);
 void loadMech(Editor& editor);
 void saveMech(Editor& editor);
 void printMech(Editor& editor);
@@ -19,12 +18,8 @@ void printMech(Editor& editor);
 void calculateBattleValue(Editor& editor);
 void calculatePrice(Editor& editor);
 
-// Mech Type menu.
-void selectTechBase(Editor& editor, int index);
-void selectOmni(Editor& editor, int index);
-void selectMechType(Editor& editor, int index);
+// Mech Type menu: the turrets.
 void selectTurretLocation(Editor& editor, int index);
-void enableMechTypeMenu(Editor& editor, Menu& menu);
 
 // Cockpit menu.
 void selectCockpit(Editor& editor, int index);

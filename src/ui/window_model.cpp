@@ -13,12 +13,15 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
+#include "model/new_design.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/structure.h"
+#include "options/tech_base.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 
@@ -56,10 +59,34 @@ Command plain(F f) {
     return [f](Editor& editor, int) { f(editor); };
 }
 
+// The window's part of the commands that reset or reshape the design: the lists panel
+// returns to Inner Sphere after New and follows a tech base switch, and a location that
+// is gone from the design cannot stay the one shown.
+void newMech(Editor& editor) {
+    if (!newMechCommand(editor)) return;
+    clickListBase(editor, tech_base::innerSphere);
+    showCriticalList(editor);
+}
+
+void chooseTechBase(Editor& editor, int index) {
+    const int before = editor.design.techBase;
+    selectTechBase(editor, index);
+    if (editor.design.techBase == before) return;
+    clickListBase(editor, editor.design.techBase);
+    showCriticalList(editor);
+}
+
+void chooseMechType(Editor& editor, int index) {
+    selectMechType(editor, index);
+    if (!locationButtonShown(editor.design, editor.window.shownLocation))
+        editor.window.shownLocation = loc::HD;
+    showCriticalList(editor);
+}
+
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         // File. Printer Setup is the window's own dialog and changes nothing here.
-        {"m_new", plain(unbuilt::newMech)},
+        {"m_new", plain(newMech)},
         {"m_load", plain(unbuilt::loadMech)},
         {"m_save", plain(unbuilt::saveMech)},
         {"m_printer_setup", plain([](Editor&) {})},
@@ -74,9 +101,9 @@ const std::vector<Route>& routes() {
         {"m_remove_all", plain(removeAllItems)},
         {"m_uninstall_all", plain(uninstallAllItems)},
         // Mech Type.
-        {"m_tech_base", unbuilt::selectTechBase},
-        {"m_omni", unbuilt::selectOmni},
-        {"m_mech_type", unbuilt::selectMechType},
+        {"m_tech_base", chooseTechBase},
+        {"m_omni", selectOmni},
+        {"m_mech_type", chooseMechType},
         {"m_turret_loc", unbuilt::selectTurretLocation},
         // Cockpit.
         {"m_cockpit", unbuilt::selectCockpit},
