@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "model/summary.h"
 #include "ui/ui_support.h"
 
 namespace tarvex::test {
@@ -532,6 +533,95 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     const Menu sinks = *openMenu(e, "&Heat Sinks");
     EXPECT_TRUE(itemNamed(sinks, "&Compact").enabled);
     EXPECT_FALSE(itemNamed(sinks, "&Laser").enabled);
+}
+
+// Each case sets what the design holds and names the Mech Type items it leaves on.
+// "&Standard", the bi-ped and armless items and the single torso turrets never go off.
+TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
+    struct Offered {
+        bool innerSphere = true, clan = true, omni = true, quad = true, headTurret = false,
+             bothTorsos = true;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(MechDesign&)> setUp;
+        Offered offered;
+    };
+    const auto no = [](bool Offered::*field) {
+        Offered o;
+        o.*field = false;
+        return o;
+    };
+    const Case cases[] = {
+        {"a new design", [](MechDesign&) {}, {}},
+        {"Triple Strength Myomer", [](MechDesign& d) { d.myomer = 2; }, no(&Offered::clan)},
+        {"a quad", [](MechDesign& d) { d.mechType = 3; },
+         [] {
+             Offered o;
+             o.clan = false;
+             o.bothTorsos = false;
+             return o;
+         }()},
+        {"the Command Console", [](MechDesign& d) { d.cockpit = 2; }, no(&Offered::clan)},
+        {"Compact heat sinks", [](MechDesign& d) { d.heatSinkType = 3; }, no(&Offered::clan)},
+        {"Light Ferro-Fibrous", [](MechDesign& d) { d.armorType = 4; }, no(&Offered::clan)},
+        {"Heavy Ferro-Fibrous", [](MechDesign& d) { d.armorType = 5; }, no(&Offered::clan)},
+        {"the Null Signature System", [](MechDesign& d) { d.sensors = 9; }, no(&Offered::clan)},
+        {"the Enhanced Imaging Display", [](MechDesign& d) { d.cockpit = 3; },
+         no(&Offered::innerSphere)},
+        {"Laser heat sinks", [](MechDesign& d) { d.heatSinkType = 4; }, no(&Offered::innerSphere)},
+        {"Artemis V for SRMs", [](MechDesign& d) { d.artemisV = 2; }, no(&Offered::innerSphere)},
+        {"Hardened armor", [](MechDesign& d) { d.armorType = 3; }, no(&Offered::omni)},
+        {"a Clan design", [](MechDesign& d) { d.techBase = 2; }, no(&Offered::quad)},
+        {"a head turret", [](MechDesign& d) { d.turretLocation = 2; }, no(&Offered::quad)},
+        {"turrets in both torsos", [](MechDesign& d) { d.turretLocation = 5; }, no(&Offered::quad)},
+        {"a left torso turret", [](MechDesign& d) { d.turretLocation = 3; }, {}},
+        {"a Torso-Mounted Cockpit", [](MechDesign& d) { d.cockpit = 5; },
+         [] {
+             Offered o;
+             o.headTurret = true;
+             return o;
+         }()},
+        {"a quad with a Torso-Mounted Cockpit",
+         [](MechDesign& d) {
+             d.mechType = 3;
+             d.cockpit = 5;
+         },
+         [] {
+             Offered o;
+             o.clan = false;
+             o.bothTorsos = false;
+             return o;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        c.setUp(f.design);
+        const Menu menu = *openMenu(f.editor, "&Mech Type");
+        EXPECT_EQ(itemNamed(menu, "&Inner Sphere").enabled, c.offered.innerSphere);
+        EXPECT_EQ(itemNamed(menu, "&Clan").enabled, c.offered.clan);
+        EXPECT_EQ(itemNamed(menu, "&Omni").enabled, c.offered.omni);
+        EXPECT_EQ(itemNamed(menu, "&Quad Mech").enabled, c.offered.quad);
+        EXPECT_EQ(findMenuItem(menu, {"&Turrets", "&Head Turret"})->enabled, c.offered.headTurret);
+        EXPECT_EQ(findMenuItem(menu, {"&Turrets", "&Both Torsos"})->enabled, c.offered.bothTorsos);
+        for (const char* always : {"&Standard", "&Bi-ped Mech", "&Armless Mech"})
+            EXPECT_TRUE(itemNamed(menu, always).enabled) << always;
+        for (const char* always : {"&None", "&Left Torso", "&Right Torso"})
+            EXPECT_TRUE(findMenuItem(menu, {"&Turrets", always})->enabled) << always;
+    }
+}
+
+TEST(MechTypeMenu, AnOmniWithHardenedArmorOpensAsAStandardDesign) {
+    Fixture f;
+    f.design.omni = 2;
+    f.design.armorType = 3;
+    const Menu menu = *openMenu(f.editor, "&Mech Type");
+    EXPECT_EQ(f.design.omni, 1);
+    EXPECT_TRUE(itemNamed(menu, "&Standard").checked);
+    EXPECT_FALSE(itemNamed(menu, "&Omni").checked);
+    EXPECT_FALSE(itemNamed(menu, "&Omni").enabled);
+    EXPECT_STREQ(remainingLabel(f.design), "Tonnage Remaining:");
 }
 
 TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {
