@@ -72,8 +72,7 @@ void heavilyEquipped(Fixture& f) {
     selectInternalType(e, internal_type::endoSteel);
     selectArmorType(e, armor_type::ferroFibrous);
     applyArmorPreset(e, maximumArmor);
-    for (const char* name : {"Large Laser", "Medium Laser", "Small Laser"})
-        addByName(f, 1, name);
+    for (const char* name : {"Large Laser", "Medium Laser", "Small Laser"}) addByName(f, 1, name);
     for (int i = 0; i < 12; ++i) addByName(f, 1, "PPC");
     installWhatFits(f, {loc::LT, loc::RT, loc::CT, loc::LA, loc::RA, loc::LL});
     int waiting = 0;
@@ -121,6 +120,20 @@ TEST(NewDesign, GivesTheStartUpDesignFromAnyDesign) {
              selectMechType(f.editor, mech_type::armless);
              selectArmorType(f.editor, armor_type::reactive);
          }},
+        {"a large XXL engine, compact gyro and laser heat sinks on a Clan frame",
+         [](Fixture& f) {
+             Editor& e = f.editor;
+             selectTechBase(e, 2);
+             setMechWeight(e, 100);
+             setWalk(e, 5);
+             selectEngine(e, engine_type::xxl);
+             selectGyro(e, gyro_type::compact);
+             selectHeatSinkType(e, heat_sink_type::laser);
+             setHeatSinks(e, 30);
+             installWhatFits(f, {loc::LT, loc::RT, loc::LL, loc::RL});
+             ASSERT_EQ(f.design.engineRating, 500);
+             ASSERT_TRUE(f.host.messages.empty());
+         }},
         {"a 10-ton design at full speed",
          [](Fixture& f) {
              setMechWeight(f.editor, 10);
@@ -133,9 +146,11 @@ TEST(NewDesign, GivesTheStartUpDesignFromAnyDesign) {
         Fixture fresh;
         Fixture f;
         c.setUp(f);
+        const std::size_t messagesBefore = f.host.messages.size();
         newDesign(f.editor);
+        for (std::size_t i = messagesBefore; i < f.host.messages.size(); ++i)
+            ADD_FAILURE() << "New said: " << f.host.messages[i];
         expectSameDesign(f.design, fresh.design);
-        EXPECT_TRUE(f.host.messages.empty());
         EXPECT_TRUE(f.host.halts.empty());
         EXPECT_EQ(f.host.busyDepth, 0);
     }
