@@ -11,6 +11,7 @@
 #include "model/item_lists.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
+#include "options/heat_sinks.h"
 #include "options/structure.h"
 #include "support/test_support.h"
 
@@ -146,6 +147,28 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
     EXPECT_EQ(d.grid.at(loc::CT, 11).techBase, 2);
     EXPECT_EQ(d.grid.at(loc::CT, 11).content, internal_item::superchargerClan);
     EXPECT_EQ(d.grid.at(loc::CT, 11).text, "Supercharger");
+}
+
+TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
+    Fixture f;
+    MechDesign& d = f.design;
+    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    ASSERT_EQ(countUnplaced(d, internal_item::doubleHeatSink), 10);
+    placeFirst(f, internal_item::doubleHeatSink, loc::LT);  // three slots each
+    placeFirst(f, internal_item::doubleHeatSink, loc::LT);
+    ASSERT_EQ(d.grid.at(loc::LT, 6).content, internal_item::doubleHeatSink);
+    const std::string heatSinkTons = formatFixed2(d.tonnage[summary::heatSinks]);
+    const std::string otherTons = formatFixed2(d.tonnage[summary::otherEquipment]);
+
+    selectTechBase(f.editor, 2);
+    // A Clan double heat sink takes two slots, not three: both go back, as Clan items.
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(d.grid.at(loc::LT, slot), SlotEntry{});
+    EXPECT_EQ(d.unplaced.size(), 10);
+    for (const UnplacedRow& r : d.unplaced.rows)
+        EXPECT_EQ(r, (UnplacedRow{2, list::internal, internal_item::doubleHeatSink, 0}));
+    EXPECT_EQ(d.heatSinkItems, 10);
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::heatSinks]), heatSinkTons);
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), otherTons);
 }
 
 TEST(TechBase, ChoosingTheCurrentOneDoesNothing) {
