@@ -11,6 +11,7 @@
 #include "options/jump_jets.h"
 #include "options/mech_type.h"
 #include "options/structure.h"
+#include "options/tech_base.h"
 
 namespace tarvex {
 
@@ -35,8 +36,8 @@ private:
 }  // namespace
 
 void resetConstructionChoices(MechDesign& d) {
-    d.techBase = 1;
-    d.omni = 1;
+    d.techBase = tech_base::innerSphere;
+    d.omni = omni_choice::standard;
     d.mechType = mech_type::biped;
     d.turretLocation = 1;
     d.cockpit = 1;
