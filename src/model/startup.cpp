@@ -7,7 +7,6 @@
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -77,8 +76,6 @@ void startUp(Editor& editor) {
     d.heatSinkItems = 0;
     d.mascTonnage = 0;
     updateHeatSinks(editor);
-    showEquipmentList(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 

@@ -126,7 +126,7 @@ void selectOmni(Editor& editor, int index) {
     updateTonnageSummary(editor);
 }
 
-void settleOmniAgainstHardened(Editor& editor) {
+void dropOmniWithHardenedArmor(Editor& editor) {
     const MechDesign& d = editor.design;
     if (d.omni == omni_choice::omni && d.armorType == armor_type::hardened)
         selectOmni(editor, omni_choice::standard);

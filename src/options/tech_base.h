@@ -23,7 +23,7 @@ void selectOmni(Editor& editor, int index);
 
 // Omni frames cannot carry Hardened armor: a design that holds both (only a loaded one
 // can) becomes a standard design when the Mech Type menu opens.
-void settleOmniAgainstHardened(Editor& editor);
+void dropOmniWithHardenedArmor(Editor& editor);
 
 // What the Mech Type menu offers. Each tech-bound option closes the way to the other
 // tech base, so a switch never has to undo one of them.

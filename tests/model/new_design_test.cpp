@@ -46,16 +46,13 @@ void expectSameDesign(const MechDesign& a, const MechDesign& b) {
 // Installs every waiting item it can into the locations in turn.
 void installWhatFits(Fixture& f, std::initializer_list<int> locations) {
     for (int location : locations) {
-        f.window.shownLocation = location;
         for (int row = f.design.unplaced.size(); row >= 1; --row) {
             if (row > f.design.unplaced.size()) continue;
             const int n = itemCriticals(f.editor, f.design.unplaced[row].ref());
             if (n > freeSlots(f.design, location)) continue;
-            f.window.selectedRow = row;
-            installItem(f.editor);
+            installItem(f.editor, location, row);
         }
     }
-    f.window.selectedRow = 0;
 }
 
 void heavilyEquipped(Fixture& f) {

@@ -190,7 +190,7 @@ TEST(Omni, PodSpaceAndHardenedArmor) {
 
     // A loaded omni design with Hardened armor counts as a standard one.
     d.armorType = armor_type::hardened;
-    settleOmniAgainstHardened(f.editor);
+    dropOmniWithHardenedArmor(f.editor);
     EXPECT_EQ(d.omni, 1);
     EXPECT_STREQ(remainingLabel(d), "Tonnage Remaining:");
     EXPECT_FALSE(omniOffered(d));
