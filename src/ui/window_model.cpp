@@ -245,7 +245,7 @@ int locationButtonStyle(const WindowState& window, int location) {
 bool slotCellShown(const MechDesign& design, int location, int slot) {
     if (!validLocation(location) || slot < 1 || slot > slotCells(location)) return false;
     return slotCellTop[static_cast<std::size_t>(slot)] + slotCellHeight <=
-           design.slotPanelHeight[static_cast<std::size_t>(location)];
+           slotPanelHeight(design, location);
 }
 
 // ---------------------------------------------------------------------------------------

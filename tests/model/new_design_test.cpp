@@ -39,7 +39,6 @@ void expectSameDesign(const MechDesign& a, const MechDesign& b) {
     EXPECT_EQ(a.unplaced, b.unplaced);
     EXPECT_EQ(a.specialValues, b.specialValues);
     EXPECT_EQ(a.tonnage, b.tonnage);
-    EXPECT_EQ(a.slotPanelHeight, b.slotPanelHeight);
     EXPECT_TRUE(a == b);
 }
 

@@ -8,6 +8,7 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
+#include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/jump_jets.h"
@@ -81,7 +82,7 @@ TEST(MechType, BipedToQuadAndBack) {
         for (int slot = 7; slot <= 12; ++slot)
             EXPECT_EQ(d.grid.at(location, slot).content, blocked) << location << "/" << slot;
         EXPECT_EQ(d.grid.slotCount(location), 6);
-        EXPECT_EQ(d.slotPanelHeight[location], 1980);
+        EXPECT_EQ(slotPanelHeight(d, location), 1980);
         // Front legs have leg structure: 40 tons, 10 points, armor up to 20.
         EXPECT_EQ(d.internalPoints[location], 10);
         EXPECT_EQ(d.armorMaximum[location], 20);

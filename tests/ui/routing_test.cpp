@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "model/slot_counts.h"
 #include "ui/ui_support.h"
 
 namespace tarvex::test {
@@ -399,7 +400,7 @@ TEST(Routing, MechTypeMenu) {
              EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
              EXPECT_EQ(locationCaption(f.design, loc::RL), "Right Back Leg");
              EXPECT_EQ(armorPositionCaption(f.design, loc::RA), ":   Right Front Leg  :");
-             EXPECT_EQ(f.design.slotPanelHeight[loc::LA], 1980);
+             EXPECT_EQ(slotPanelHeight(f.design, loc::LA), 1980);
              EXPECT_TRUE(slotCellShown(f.design, loc::LA, 6));
              EXPECT_FALSE(slotCellShown(f.design, loc::LA, 7));
              EXPECT_EQ(f.design.grid.at(loc::LA, 1).text, "Hip Actuator");
