@@ -248,6 +248,8 @@ struct MechDesign {
     bool boostersVisible = false;
     int heatQty = 10;           // heat dissipation figure
     bool heatQtyShown = false;  // dissipation in parentheses beside the count
+
+    friend bool operator==(const MechDesign&, const MechDesign&) = default;
 };
 
 // Whether arms 5 and 6 take part (an armless design hides them).

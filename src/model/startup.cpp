@@ -5,6 +5,7 @@
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
+#include "options/engine.h"
 #include "options/heat_sinks.h"
 
 namespace tarvex {
@@ -69,6 +70,9 @@ void startUp(Editor& editor) {
     d.directFireTonnage = 0.0f;
     recalculateSpecialValues(editor);
     resizeLayout(editor);
+    // The walk control's top is the most a 20-ton frame's engine allows, as after any
+    // tonnage change; New, which passes through one, must end on the same design.
+    updateMovement(editor);
     d.heatSinkItems = 0;
     d.mascTonnage = 0;
     updateHeatSinks(editor);

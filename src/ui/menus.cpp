@@ -13,8 +13,10 @@
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/myomer.h"
 #include "options/structure.h"
+#include "options/tech_base.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
@@ -329,6 +331,12 @@ void applyChecks(const MechDesign& d, Menu& menu) {
     setEnabled(menu, "m_mechanical", jumpBoostersOffered(d));
     for (int type = 1; type <= armor_type::count; ++type)
         setEnabled(menu, indexed("m_armor", type), armorTypeOffered(d, type));
+    setEnabled(menu, indexed("m_tech_base", 1), innerSphereOffered(d));
+    setEnabled(menu, indexed("m_tech_base", 2), clanOffered(d));
+    setEnabled(menu, indexed("m_omni", 2), omniOffered(d));
+    setEnabled(menu, indexed("m_mech_type", 3), quadOffered(d));
+    setEnabled(menu, indexed("m_turret_loc", 2), headTurretOffered(d));
+    setEnabled(menu, indexed("m_turret_loc", 5), bothTorsoTurretsOffered(d));
 }
 
 // Save and Print need a design within its tonnage with every item placed; the preview
@@ -369,7 +377,6 @@ void openMyomerItems(const MechDesign& d, Menu& menu) {
 void runOpeningStep(WindowEditor& editor, std::string_view caption, Menu& menu) {
     if (caption == "&File") openFileMenu(editor, menu);
     if (caption == "&Edit") openEditMenu(editor, menu);
-    if (caption == "&Mech Type") unbuilt::enableMechTypeMenu(editor, menu);
     if (caption == "&Cockpit") openCockpitMenu(editor.design, menu);
     if (caption == "&Internal") openMyomerItems(editor.design, menu);
 }
@@ -418,8 +425,10 @@ std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
     }
     const auto& bar = menuBarCaptions();
     if (std::find(bar.begin(), bar.end(), caption) == bar.end()) return std::nullopt;
-    // The one opening step that changes the design runs before the menu is read.
+    // The opening steps that change the design run before the menu is read: Hardened
+    // armor and an omni frame exclude each other, and each menu gives up its own choice.
     if (caption == "&Armor") dropHardenedArmorOnOmni(editor);
+    if (caption == "&Mech Type") dropOmniWithHardenedArmor(editor);
     Menu menu = *menuTemplate(caption);
     applyChecks(editor.design, menu);
     runOpeningStep(editor, caption, menu);

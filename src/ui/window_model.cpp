@@ -16,6 +16,7 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
+#include "model/new_design.h"
 #include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
@@ -25,8 +26,10 @@
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/myomer.h"
 #include "options/structure.h"
+#include "options/tech_base.h"
 #include "ratings/ratings.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
@@ -99,12 +102,32 @@ Command onSelectedSlot(F f) {
     };
 }
 
+// The window's part of the commands that reset or reshape the design: the lists panel
+// returns to Inner Sphere after New and follows a tech base switch, and a location that
+// is gone from the design cannot stay the one shown. The lists are redrawn after every
+// command anyway.
+void newMech(WindowEditor& editor) {
+    if (newMechCommand(editor)) editor.window.listBase = tech_base::innerSphere;
+}
+
+void chooseTechBase(WindowEditor& editor, int index) {
+    const int before = editor.design.techBase;
+    selectTechBase(editor, index);
+    if (editor.design.techBase != before) editor.window.listBase = editor.design.techBase;
+}
+
+void chooseMechType(WindowEditor& editor, int index) {
+    selectMechType(editor, index);
+    if (!locationButtonShown(editor.design, editor.window.shownLocation))
+        editor.window.shownLocation = loc::HD;
+}
+
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         // File. Printer Setup, printing, the preview and the PDF export need the
         // platform's printer, which only the window has: the window runs them through
         // the sheet's own operations, and they change nothing here.
-        {"m_new", plain(unbuilt::newMech)},
+        {"m_new", plain(newMech)},
         {"m_load", plain(loadMechCommand)},
         {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
         {"m_printer_setup", plain([](WindowEditor&) {})},
@@ -125,9 +148,9 @@ const std::vector<Route>& routes() {
         {"m_remove_all", plain(removeAllItems)},
         {"m_uninstall_all", plain(uninstallAllItems)},
         // Mech Type.
-        {"m_tech_base", unbuilt::selectTechBase},
-        {"m_omni", unbuilt::selectOmni},
-        {"m_mech_type", unbuilt::selectMechType},
+        {"m_tech_base", chooseTechBase},
+        {"m_omni", selectOmni},
+        {"m_mech_type", chooseMechType},
         {"m_turret_loc", selectTurretLocation},
         // Cockpit.
         {"m_cockpit", selectCockpit},

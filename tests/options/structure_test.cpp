@@ -160,5 +160,20 @@ TEST(ArmorType, HardenedDoublesTheWeightAndAnOmniCannotKeepIt) {
     EXPECT_TRUE(armorTypeOffered(d, armor_type::ferroFibrous));
 }
 
+TEST(ArmorType, HardenedLowersTheRunAndStandardGivesItBack) {
+    Fixture f;
+    MechDesign& d = f.design;
+    setWalk(f.editor, 4);
+    applyArmorPreset(f.editor, maximumArmor);  // 69 points at 20 tons
+    ASSERT_EQ(d.run, 6);
+    ASSERT_EQ(formatFixed2(d.tonnage[summary::armor]), "4.31");
+    selectArmorType(f.editor, armor_type::hardened);
+    EXPECT_EQ(d.run, 5);
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "8.62");  // 138 / 16, cut
+    selectArmorType(f.editor, armor_type::standard);
+    EXPECT_EQ(d.run, 6);
+    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "4.31");
+}
+
 }  // namespace
 }  // namespace tarvex

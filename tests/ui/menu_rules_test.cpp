@@ -665,3 +665,121 @@ TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {
 
 }  // namespace
 }  // namespace tarvex::test
+
+TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) {
+    WindowFixture f;
+    WindowEditor& e = f.editor;
+    MechDesign& d = f.design;
+    d.turretLocation = 4;
+    addFromPanel(e, 1, list::energy, "Large Laser");
+    installLast(e, loc::RT);
+    const int laser = slotOf(d, loc::RT, "Large Laser");
+    ASSERT_GT(laser, 0);
+    ASSERT_TRUE(f.editor
+                    .record(d.grid.at(loc::RT, laser).techBase, list::energy,
+                            d.grid.at(loc::RT, laser).content)
+                    .turretMountable);
+    EXPECT_TRUE(layoutAt(e, loc::RT, laser).turret);
+
+    // Ammunition records are not turret-mountable.
+    addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
+    installLast(e, loc::RT);
+    const int ammo = slotOf(d, loc::RT, "AC/5 Ammo (20)");
+    ASSERT_GT(ammo, 0);
+    ASSERT_FALSE(
+        f.editor.record(1, list::ballisticAmmo, d.grid.at(loc::RT, ammo).content).turretMountable);
+    EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
+
+    // The laser's second slot moved into the centre torso, as a split item lies: the
+    // turret would carry only half of it.
+    d.grid.at(loc::CT, 12) = d.grid.at(loc::RT, laser + 1);
+    d.grid.at(loc::RT, laser + 1) = SlotEntry{};
+    EXPECT_FALSE(layoutAt(e, loc::RT, laser).turret);
+}
+
+TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
+    struct Offered {
+        bool innerSphere = true, clan = true, omni = true, quad = true, headTurret = false,
+             bothTorsos = true;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(MechDesign&)> setUp;
+        Offered offered;
+    };
+    const auto no = [](bool Offered::*field) {
+        Offered o;
+        o.*field = false;
+        return o;
+    };
+    const Case cases[] = {
+        {"a new design", [](MechDesign&) {}, {}},
+        {"Triple Strength Myomer", [](MechDesign& d) { d.myomer = 2; }, no(&Offered::clan)},
+        {"a quad", [](MechDesign& d) { d.mechType = 3; },
+         [] {
+             Offered o;
+             o.clan = false;
+             o.bothTorsos = false;
+             return o;
+         }()},
+        {"the Command Console", [](MechDesign& d) { d.cockpit = 2; }, no(&Offered::clan)},
+        {"Compact heat sinks", [](MechDesign& d) { d.heatSinkType = 3; }, no(&Offered::clan)},
+        {"Light Ferro-Fibrous", [](MechDesign& d) { d.armorType = 4; }, no(&Offered::clan)},
+        {"Heavy Ferro-Fibrous", [](MechDesign& d) { d.armorType = 5; }, no(&Offered::clan)},
+        {"the Null Signature System", [](MechDesign& d) { d.sensors = 9; }, no(&Offered::clan)},
+        {"the Enhanced Imaging Display", [](MechDesign& d) { d.cockpit = 3; },
+         no(&Offered::innerSphere)},
+        {"Laser heat sinks", [](MechDesign& d) { d.heatSinkType = 4; }, no(&Offered::innerSphere)},
+        {"Artemis V for SRMs", [](MechDesign& d) { d.artemisV = 2; }, no(&Offered::innerSphere)},
+        {"Hardened armor", [](MechDesign& d) { d.armorType = 3; }, no(&Offered::omni)},
+        {"a Clan design", [](MechDesign& d) { d.techBase = 2; }, no(&Offered::quad)},
+        {"a head turret", [](MechDesign& d) { d.turretLocation = 2; }, no(&Offered::quad)},
+        {"turrets in both torsos", [](MechDesign& d) { d.turretLocation = 5; }, no(&Offered::quad)},
+        {"a left torso turret", [](MechDesign& d) { d.turretLocation = 3; }, {}},
+        {"a Torso-Mounted Cockpit", [](MechDesign& d) { d.cockpit = 5; },
+         [] {
+             Offered o;
+             o.headTurret = true;
+             return o;
+         }()},
+        {"a quad with a Torso-Mounted Cockpit",
+         [](MechDesign& d) {
+             d.mechType = 3;
+             d.cockpit = 5;
+         },
+         [] {
+             Offered o;
+             o.clan = false;
+             o.bothTorsos = false;
+             return o;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowFixture f;
+        c.setUp(f.design);
+        const Menu menu = *openMenu(f.editor, "&Mech Type");
+        EXPECT_EQ(itemNamed(menu, "&Inner Sphere").enabled, c.offered.innerSphere);
+        EXPECT_EQ(itemNamed(menu, "&Clan").enabled, c.offered.clan);
+        EXPECT_EQ(itemNamed(menu, "&Omni").enabled, c.offered.omni);
+        EXPECT_EQ(itemNamed(menu, "&Quad Mech").enabled, c.offered.quad);
+        EXPECT_EQ(findMenuItem(menu, {"&Turrets", "&Head Turret"})->enabled, c.offered.headTurret);
+        EXPECT_EQ(findMenuItem(menu, {"&Turrets", "&Both Torsos"})->enabled, c.offered.bothTorsos);
+        for (const char* always : {"&Standard", "&Bi-ped Mech", "&Armless Mech"})
+            EXPECT_TRUE(itemNamed(menu, always).enabled) << always;
+        for (const char* always : {"&None", "&Left Torso", "&Right Torso"})
+            EXPECT_TRUE(findMenuItem(menu, {"&Turrets", always})->enabled) << always;
+    }
+}
+
+TEST(MechTypeMenu, AnOmniWithHardenedArmorOpensAsAStandardDesign) {
+    WindowFixture f;
+    f.design.omni = 2;
+    f.design.armorType = 3;
+    const Menu menu = *openMenu(f.editor, "&Mech Type");
+    EXPECT_EQ(f.design.omni, 1);
+    EXPECT_TRUE(itemNamed(menu, "&Standard").checked);
+    EXPECT_FALSE(itemNamed(menu, "&Omni").checked);
+    EXPECT_FALSE(itemNamed(menu, "&Omni").enabled);
+    EXPECT_STREQ(remainingLabel(f.design), "Tonnage Remaining:");
+}

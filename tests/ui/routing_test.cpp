@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "model/slot_counts.h"
 #include "ui/ui_support.h"
 
 namespace tarvex::test {
@@ -370,6 +371,91 @@ TEST(Routing, OptionMenus) {
              EXPECT_EQ(f.design.unplaced.size(), 24) << "fourteen structure slots wait";
          }},
     });
+}
+
+TEST(Routing, MechTypeMenu) {
+    runCases({
+        {"&Clan and back: the lists panel follows", nothing,
+         [](WindowFixture& f) {
+             choose(f.editor, "&Mech Type", {"&Clan"});
+             EXPECT_EQ(f.design.techBase, 2);
+             EXPECT_EQ(f.window.listBase, 2);
+             EXPECT_EQ(f.design.unplaced[1].techBase, 2);
+             choose(f.editor, "&Mech Type", {"&Inner Sphere"});
+         },
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.techBase, 1);
+             EXPECT_EQ(f.window.listBase, 1);
+         }},
+        {"&Clan chosen again leaves the lists panel alone",
+         [](WindowFixture& f) {
+             choose(f.editor, "&Mech Type", {"&Clan"});
+             clickListBase(f.editor, 1);
+         },
+         [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Clan"}); },
+         [](WindowFixture& f) { EXPECT_EQ(f.window.listBase, 1); }},
+        {"&Omni", nothing, [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Omni"}); },
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.omni, 2);
+             EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Mech Type"), "&Omni").checked);
+         }},
+        {"&Armless Mech while the left arm is shown",
+         [](WindowFixture& f) {
+             laserInRightArm(f);
+             clickLocation(f.editor, loc::LA);
+         },
+         [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Armless Mech"}); },
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.window.shownLocation, loc::HD);
+             for (int arm : {loc::LA, loc::RA}) {
+                 EXPECT_FALSE(locationButtonShown(f.design, arm));
+                 EXPECT_FALSE(scrollBarShown(f.editor, ScrollControl::Armor, arm));
+             }
+             EXPECT_EQ(f.window.criticalRows[11].name(), "Medium Laser");
+             clickLocation(f.editor, loc::RA);
+             EXPECT_EQ(f.window.shownLocation, loc::HD);
+             choose(f.editor, "&Mech Type", {"&Bi-ped Mech"});
+             EXPECT_TRUE(locationButtonShown(f.design, loc::RA));
+             EXPECT_TRUE(scrollBarShown(f.editor, ScrollControl::Armor, loc::RA));
+         }},
+        {"&Quad Mech", [](WindowFixture& f) { clickLocation(f.editor, loc::LA); },
+         [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Quad Mech"}); },
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.window.shownLocation, loc::LA);
+             EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
+             EXPECT_EQ(locationCaption(f.design, loc::RL), "Right Back Leg");
+             EXPECT_EQ(armorPositionCaption(f.design, loc::RA), ":   Right Front Leg  :");
+             EXPECT_EQ(slotPanelHeight(f.design, loc::LA), 1980);
+             EXPECT_TRUE(slotCellShown(f.design, loc::LA, 6));
+             EXPECT_FALSE(slotCellShown(f.design, loc::LA, 7));
+             EXPECT_EQ(f.design.grid.at(loc::LA, 1).text, "Hip Actuator");
+         }},
+    });
+}
+
+TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheWindow) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        WindowFixture fresh;
+        WindowFixture f;
+        WindowEditor& e = f.editor;
+        choose(e, "&Mech Type", {"&Clan"});
+        choose(e, "&Mech Type", {"&Armless Mech"});
+        addFromPanel(e, 2, list::missile, "LRM 10");
+        clickLocation(e, loc::CT);
+        clickMode(e, 2);
+        const MechDesign before = f.design;
+        const WindowState window = f.window;
+        f.host.confirmAnswers.push_back(yes);
+        choose(e, "&File", {"&New Mech"});
+        EXPECT_EQ(f.host.confirmations.size(), 1u);
+        EXPECT_TRUE(f.design == (yes ? fresh.design : before));
+        EXPECT_EQ(f.window.listBase, yes ? 1 : 2);
+        EXPECT_EQ(f.window.listType, window.listType);
+        EXPECT_EQ(f.window.shownLocation, loc::CT);
+        EXPECT_EQ(f.window.criticalListMode, 2);
+        EXPECT_EQ(f.host.busyDepth, 0);
+    }
 }
 
 TEST(Routing, PopupCommands) {

@@ -451,23 +451,40 @@ void MainWindowTest::ratingsShowOnceComputed() {
 
 void MainWindowTest::limbsFollowTheMechType() {
     WindowFixture f;
+    auto choose = [&](const char* item) {
+        QMenu* menu = openBarMenu(f, "&Mech Type");
+        QVERIFY(menu != nullptr);
+        menu->findChild<QAction*>(item)->trigger();
+        menu->hide();
+    };
     QTest::mouseClick(f.find("p_layout(5)"), Qt::LeftButton);
-    // The design is set directly: the window only shows what the core holds.
-    f.design.mechType = 2;
-    f.state.shownLocation = loc::HD;
-    f.window->refresh();
+    choose("m_mech_type(2)");
+    QCOMPARE(f.design.mechType, 2);
     for (const char* name : {"p_layout(5)", "p_layout(6)", "v_armor(5)", "d_armor(6)",
-                             "l_armor_pos(5)", "d_internal(6)"})
+                             "l_armor_pos(5)", "d_internal(6)", "p_location(5)"})
         QVERIFY2(!f.find(name)->isVisible(), name);
+    // The arm that was shown is gone: the head is shown instead.
     QVERIFY(f.find("p_location(1)")->isVisible());
-    f.design.mechType = 3;
-    f.window->refresh();
+
+    choose("m_mech_type(3)");
+    QCOMPARE(f.design.mechType, 3);
     QVERIFY(f.find("v_armor(5)")->isVisible());
+    QVERIFY(f.find("p_layout(6)")->isVisible());
     QCOMPARE(caption(f, "p_layout(5)"), QStringLiteral("Left Front Leg"));
     QCOMPARE(caption(f, "l_armor_pos(8)"), QStringLiteral("Right Back Leg:"));
-    f.design.mechType = 1;
-    f.window->refresh();
+    QTest::mouseClick(f.find("p_layout(6)"), Qt::LeftButton);
+    QCOMPARE(caption(f, "p_location(6)"), QStringLiteral("Right Front Leg"));
+    // Six slots: the panel ends below the sixth cell and the seventh is not shown.
+    QCOMPARE(f.find("p_location(6)")->height(), px(1980));
+    QVERIFY(f.find("d_critical_ra(6)")->isVisible());
+    QVERIFY(!f.find("d_critical_ra(7)")->isVisible());
+    QCOMPARE(caption(f, "d_critical_ra(1)"), QStringLiteral("Hip Actuator"));
+
+    choose("m_mech_type(1)");
     QCOMPARE(caption(f, "l_armor_pos(5)"), QStringLiteral("Left Arm:"));
+    QCOMPARE(caption(f, "p_location(6)"), QStringLiteral("Right Arm"));
+    QCOMPARE(f.find("p_location(6)")->height(), px(3130));
+    QCOMPARE(caption(f, "d_critical_ra(1)"), QStringLiteral("Shoulder Actuator"));
 }
 
 void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {

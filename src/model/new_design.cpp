@@ -1,0 +1,125 @@
+#include "model/new_design.h"
+
+#include "model/armor.h"
+#include "model/dependent_values.h"
+#include "model/frame.h"
+#include "model/slot_counts.h"
+#include "model/startup.h"
+#include "model/summary.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/mech_type.h"
+#include "options/structure.h"
+#include "options/tech_base.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int defaultTonnage = 20;
+constexpr int defaultHeatSinks = 10;
+constexpr float defaultControls = 3.0f;
+
+// The busy pointer for as long as the reset runs, even when a rule ends the program.
+class BusyPointer {
+public:
+    explicit BusyPointer(Host& host) : host_(host) { host_.setBusy(true); }
+    ~BusyPointer() { host_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Host& host_;
+};
+
+}  // namespace
+
+void resetConstructionChoices(MechDesign& d) {
+    d.techBase = tech_base::innerSphere;
+    d.omni = omni_choice::standard;
+    d.mechType = mech_type::biped;
+    d.turretLocation = 1;
+    d.cockpit = 1;
+    d.sensors = 1;
+    d.sensorsSecondary = false;
+    d.artemisIV = 1;
+    d.artemisV = 1;
+    d.internal = internal_type::standard;
+    d.myomer = 1;
+    d.runMascVisible = false;
+    d.engine = engine_type::standard;
+    d.gyro = gyro_type::standard;
+    d.engineSecondary = false;
+    d.jumpJets = 1;
+    d.jumpSecondary = false;
+    d.boostersVisible = false;
+    d.heatSinkType = heat_sink_type::standard;
+    d.armorType = armor_type::standard;
+}
+
+void newDesign(Editor& editor) {
+    MechDesign& d = editor.design;
+    const BusyPointer busy(editor.host);
+
+    // The tonnage rules would otherwise hold the old speed against the new frame.
+    if (d.mechWeight < defaultTonnage) setWalk(editor, 0);
+    setMechWeight(editor, defaultTonnage);
+    setInternalStructure(editor, defaultTonnage);
+
+    d.battleValue.reset();
+    d.combatValue.reset();
+    d.mechCost.reset();
+
+    resetConstructionChoices(d);
+    // The structure points above were taken while the old body type still stood; a
+    // quad's front legs would keep leg points (and armor maxima) as arms.
+    setInternalStructure(editor, defaultTonnage);
+
+    setWalk(editor, 0);
+    setJumpRating(editor, 0);
+    setJumpBoosters(editor, 0);
+    setHeatSinks(editor, defaultHeatSinks);
+    for (int position : armorpos::all) setArmor(editor, position, 0);
+
+    d.directFireTonnage = 0.0f;
+    d.turretLoad.fill(0.0f);
+    d.heatSinkItems = defaultHeatSinks;
+    d.mascTonnage = 0;
+
+    d.mounted.clear();
+    d.unplaced.rows.assign(defaultHeatSinks,
+                           UnplacedRow{1, list::internal, internal_item::heatSink, 0});
+
+    for (int k = 1; k < static_cast<int>(d.specialValues.size()); ++k)
+        d.specialValues[k] = computeSpecialValue(editor, k);
+
+    writeDefaultGrid(editor);
+
+    setCategory(d, summary::weapons, 0.0);
+    setCategory(d, summary::otherEquipment, 0.0);
+    setCategory(d, summary::controls, defaultControls);
+
+    recalculateSpecialValues(editor);
+    placeEndoSteel(editor);
+    placeFerroFibrous(editor);
+    updateArmorWeight(editor);
+    updateHeatSinks(editor);
+    updateJumpWeight(editor);
+    updateEngineRating(editor);
+    placeEngineSlots(editor);
+    updateTonnageSummary(editor);
+    applyLimbLayout(editor);
+    resizeLayout(editor);
+    labelGyroSlots(editor);
+
+    d.designName.clear();
+}
+
+bool newMechCommand(Editor& editor) {
+    if (!editor.host.confirm(newMechWarning)) return false;
+    newDesign(editor);
+    return true;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,151 @@
+#include "options/tech_base.h"
+
+#include <map>
+#include <tuple>
+
+#include "model/armor.h"
+#include "model/frame.h"
+#include "model/slot_upkeep.h"
+#include "model/summary.h"
+#include "options/engine.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+#include "options/mech_type.h"
+#include "options/structure.h"
+
+namespace tarvex {
+
+namespace {
+
+// Choices of other options that bind a design to one tech base.
+constexpr int commandConsole = 2;
+constexpr int enhancedImagingDisplay = 3;
+constexpr int nullSignatureSystem = 9;
+constexpr int tripleStrengthMyomer = 2;
+constexpr int noArtemisV = 1;
+
+// The construction options' items that both tech bases know under the same row number.
+bool sharedInternalItem(int itemIndex) {
+    return itemIndex >= internal_item::heatSink && itemIndex <= internal_item::targetingComputer;
+}
+
+// The supercharger is row 13 of the Inner Sphere internal list and row 12 of the Clan's.
+bool isSupercharger(int techBase, int listType, int itemIndex) {
+    if (listType != list::internal) return false;
+    return (techBase == tech_base::innerSphere && itemIndex == internal_item::superchargerIS) ||
+           (techBase == tech_base::clan && itemIndex == internal_item::superchargerClan);
+}
+
+std::int16_t superchargerIndex(int techBase) {
+    return static_cast<std::int16_t>(techBase == tech_base::clan ? internal_item::superchargerClan
+                                                                 : internal_item::superchargerIS);
+}
+
+// What the same item weighs in the new tech base's table, less what it weighed in the
+// old one; Other Equipment carries the difference.
+float weightChange(const Editor& editor, const ItemRef& old, int techBase) {
+    const ItemRef now{static_cast<std::int16_t>(techBase), old.listType, old.itemIndex};
+    return itemWeight(editor, now) - itemWeight(editor, old);
+}
+
+void moveUnplacedRows(Editor& editor, int techBase) {
+    MechDesign& d = editor.design;
+    for (UnplacedRow& r : d.unplaced.rows) {
+        if (r.listType != list::internal) continue;
+        if (isSupercharger(r.techBase, r.listType, r.itemIndex)) {
+            r.techBase = static_cast<std::int16_t>(techBase);
+            r.itemIndex = superchargerIndex(techBase);
+        } else if (sharedInternalItem(r.itemIndex)) {
+            addToCategory(d, summary::otherEquipment, weightChange(editor, r.ref(), techBase));
+            r.techBase = static_cast<std::int16_t>(techBase);
+        }
+    }
+}
+
+// Placed items keep their slots when the new table gives them as many; otherwise they
+// go back to the critical list as the new tech base's item. The weight difference is
+// counted once per item: a multi-slot item that stays is met once per slot, so its
+// slots are counted off in groups of its size.
+void movePlacedItems(Editor& editor, int techBase) {
+    MechDesign& d = editor.design;
+    for (int location = 1; location <= loc::count; ++location) {
+        std::map<std::tuple<int, int>, int> slotsLeftOfItem;  // (tech base, item) -> slots
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            SlotEntry& e = d.grid.at(location, slot);
+            if (e.listType != list::internal || e.content <= 0 || e.techBase == techBase) continue;
+            if (isSupercharger(e.techBase, e.listType, e.content)) {
+                e.techBase = static_cast<std::int16_t>(techBase);
+                e.content = superchargerIndex(techBase);
+                continue;
+            }
+            if (!sharedInternalItem(e.content)) continue;
+            const ItemRef old{e.techBase, e.listType, e.content};
+            const ItemRef now{static_cast<std::int16_t>(techBase), old.listType, old.itemIndex};
+            const int size = itemCriticals(editor, old);
+            if (size == itemCriticals(editor, now)) {
+                int& left = slotsLeftOfItem[{old.techBase, old.itemIndex}];
+                if (left == 0) {
+                    addToCategory(d, summary::otherEquipment, weightChange(editor, old, techBase));
+                    left = size;
+                }
+                --left;
+                e.techBase = now.techBase;
+                setSlotText(editor, location, slot);
+            } else {
+                addToCategory(d, summary::otherEquipment, weightChange(editor, old, techBase));
+                clearSlot(editor, location, slot);
+                d.unplaced[d.unplaced.size()].techBase = now.techBase;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void selectTechBase(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index == d.techBase || (index != tech_base::innerSphere && index != tech_base::clan))
+        return;
+    d.techBase = index;
+    updateEngineRating(editor);
+    if (d.armorType == armor_type::ferroFibrous) updateArmorWeight(editor);
+    placeEndoSteel(editor);
+    placeFerroFibrous(editor);
+    moveUnplacedRows(editor, index);
+    movePlacedItems(editor, index);
+    updateHeatSinks(editor);
+    updateJumpWeight(editor);
+    placeEngineSlots(editor);
+    updateTonnageSummary(editor);
+}
+
+void selectOmni(Editor& editor, int index) {
+    MechDesign& d = editor.design;
+    if (index == d.omni || (index != omni_choice::standard && index != omni_choice::omni)) return;
+    d.omni = index;
+    updateTonnageSummary(editor);
+}
+
+void dropOmniWithHardenedArmor(Editor& editor) {
+    const MechDesign& d = editor.design;
+    if (d.omni == omni_choice::omni && d.armorType == armor_type::hardened)
+        selectOmni(editor, omni_choice::standard);
+}
+
+bool clanOffered(const MechDesign& d) {
+    return d.myomer != tripleStrengthMyomer && d.mechType != mech_type::quad &&
+           d.cockpit != commandConsole && d.heatSinkType != heat_sink_type::compact &&
+           d.armorType != armor_type::lightFerroFibrous &&
+           d.armorType != armor_type::heavyFerroFibrous && d.sensors != nullSignatureSystem;
+}
+
+bool innerSphereOffered(const MechDesign& d) {
+    return d.cockpit != enhancedImagingDisplay && d.heatSinkType != heat_sink_type::laser &&
+           d.artemisV == noArtemisV;
+}
+
+bool omniOffered(const MechDesign& d) {
+    return d.armorType != armor_type::hardened;
+}
+
+}  // namespace tarvex
