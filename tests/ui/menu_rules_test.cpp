@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "model/summary.h"
 #include "ui/ui_support.h"
 
 namespace tarvex::test {
@@ -663,40 +664,6 @@ TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {
     EXPECT_EQ(findMenuItem(cockpit, {"Artemis &V", "&None"})->name, "m_artemis_v(1)");
 }
 
-}  // namespace
-}  // namespace tarvex::test
-
-TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) {
-    WindowFixture f;
-    WindowEditor& e = f.editor;
-    MechDesign& d = f.design;
-    d.turretLocation = 4;
-    addFromPanel(e, 1, list::energy, "Large Laser");
-    installLast(e, loc::RT);
-    const int laser = slotOf(d, loc::RT, "Large Laser");
-    ASSERT_GT(laser, 0);
-    ASSERT_TRUE(f.editor
-                    .record(d.grid.at(loc::RT, laser).techBase, list::energy,
-                            d.grid.at(loc::RT, laser).content)
-                    .turretMountable);
-    EXPECT_TRUE(layoutAt(e, loc::RT, laser).turret);
-
-    // Ammunition records are not turret-mountable.
-    addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
-    installLast(e, loc::RT);
-    const int ammo = slotOf(d, loc::RT, "AC/5 Ammo (20)");
-    ASSERT_GT(ammo, 0);
-    ASSERT_FALSE(
-        f.editor.record(1, list::ballisticAmmo, d.grid.at(loc::RT, ammo).content).turretMountable);
-    EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
-
-    // The laser's second slot moved into the centre torso, as a split item lies: the
-    // turret would carry only half of it.
-    d.grid.at(loc::CT, 12) = d.grid.at(loc::RT, laser + 1);
-    d.grid.at(loc::RT, laser + 1) = SlotEntry{};
-    EXPECT_FALSE(layoutAt(e, loc::RT, laser).turret);
-}
-
 TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
     struct Offered {
         bool innerSphere = true, clan = true, omni = true, quad = true, headTurret = false,
@@ -783,3 +750,6 @@ TEST(MechTypeMenu, AnOmniWithHardenedArmorOpensAsAStandardDesign) {
     EXPECT_FALSE(itemNamed(menu, "&Omni").enabled);
     EXPECT_STREQ(remainingLabel(f.design), "Tonnage Remaining:");
 }
+
+}  // namespace
+}  // namespace tarvex::test

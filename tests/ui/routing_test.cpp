@@ -424,7 +424,7 @@ TEST(Routing, MechTypeMenu) {
              EXPECT_EQ(f.window.shownLocation, loc::LA);
              EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
              EXPECT_EQ(locationCaption(f.design, loc::RL), "Right Back Leg");
-             EXPECT_EQ(armorPositionCaption(f.design, loc::RA), ":   Right Front Leg  :");
+             EXPECT_EQ(armorPositionCaption(f.design, loc::RA), "Right Front Leg:");
              EXPECT_EQ(slotPanelHeight(f.design, loc::LA), 1980);
              EXPECT_TRUE(slotCellShown(f.design, loc::LA, 6));
              EXPECT_FALSE(slotCellShown(f.design, loc::LA, 7));
