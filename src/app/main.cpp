@@ -8,6 +8,7 @@
 #include "database/binary_database.h"
 #include "model/editor.h"
 #include "model/startup.h"
+#include "ui/edit_history.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     MechDesign design;
     WindowState window;
     Editor editor{design, table, window, host, programFolder};
+    EditHistory history;
+    editor.history = &history;
     host.setSplitDesign(&design);
     try {
         startUp(editor);

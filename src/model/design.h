@@ -250,6 +250,8 @@ struct MechDesign {
     bool heatQtyShown = false;  // dissipation in parentheses beside the count
     std::array<int, loc::count + 1> slotPanelHeight{0,    2055, 3735, 3735, 3735,
                                                     3735, 3735, 2055, 2055};
+
+    friend bool operator==(const MechDesign&, const MechDesign&) = default;
 };
 
 // Whether arms 5 and 6 take part (an armless design hides them).

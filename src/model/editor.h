@@ -10,6 +10,8 @@
 
 namespace tarvex {
 
+class EditHistory;
+
 // What every operation works on: the one design, the read-only database, the
 // window's own state and the person at the keyboard.
 struct Editor {
@@ -19,6 +21,8 @@ struct Editor {
     Host& host;
     std::filesystem::path programFolder;
     PlacementRequest request{};
+    // The window's undo and redo steps; null where nothing is recorded.
+    EditHistory* history = nullptr;
 
     const EquipmentRecord& record(const ItemRef& ref) const { return table.record(ref); }
     const EquipmentRecord& record(int techBase, int listType, int itemIndex) const {

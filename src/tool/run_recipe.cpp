@@ -10,6 +10,7 @@
 #include "files/program_folder.h"
 #include "model/startup.h"
 #include "tool/state_dump.h"
+#include "ui/edit_history.h"
 #include "ui/window_model.h"
 
 namespace tarvex::recipe {
@@ -319,6 +320,8 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     MechDesign design;
     WindowState window;
     Editor editor{design, table, window, host, folder};
+    EditHistory history;
+    editor.history = &history;
     host.attach(design);
     try {
         startUp(editor);

@@ -11,6 +11,7 @@
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
+#include "ui/edit_history.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
@@ -68,6 +69,12 @@ Menu fileMenu() {
 
 Menu editMenu() {
     Menu m{"&Edit", "", {}};
+    // Nothing to undo or redo before the first change.
+    m.items.push_back(item("&Undo", "m_undo", false));
+    m.items.back().shortcuts = {"Ctrl+Z"};
+    m.items.push_back(item("&Redo", "m_redo", false));
+    m.items.back().shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
+    m.items.push_back(separator());
     appendArray(m.items, "m_max_armor", 0, armorPresets, FirstChecked::no);
     m.items.push_back(separator());
     m.items.push_back(item("&Lock Armor (Left/Right)", "m_lock_armor", true, true));
@@ -334,6 +341,7 @@ void openEditMenu(Editor& editor, Menu& menu) {
     bool anyItem = false;
     for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
     setEnabled(menu, "m_remove_all", anyItem);
+    enableHistoryItems(editor, menu);
 }
 
 void runOpeningStep(Editor& editor, std::string_view caption, Menu& menu) {
@@ -379,6 +387,8 @@ std::optional<Menu> menuTemplate(std::string_view caption) {
 }
 
 std::optional<Menu> openMenu(Editor& editor, std::string_view caption) {
+    // An opening step that changes the design (the Armor menu's, say) is a step.
+    const HistoryStep step(editor);
     for (const Submenu& s : submenus) {
         if (caption != s.caption) continue;
         std::optional<Menu> parent = openMenu(editor, s.parent);

@@ -19,6 +19,7 @@
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
+#include "ui/edit_history.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 
@@ -59,13 +60,15 @@ Command plain(F f) {
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         // File. Printer Setup is the window's own dialog and changes nothing here.
-        {"m_new", plain(unbuilt::newMech)},
-        {"m_load", plain(unbuilt::loadMech)},
+        {"m_new", plain([](Editor& e) { startOverWith(e, unbuilt::newMech); })},
+        {"m_load", plain([](Editor& e) { startOverWith(e, unbuilt::loadMech); })},
         {"m_save", plain(unbuilt::saveMech)},
         {"m_printer_setup", plain([](Editor&) {})},
         {"m_print", plain(unbuilt::printMech)},
         {"m_exit", plain(exitCommand)},
         // Edit.
+        {"m_undo", plain(undoStep)},
+        {"m_redo", plain(redoStep)},
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
         {"m_restrict", plain(toggleRestrictCriticals)},
@@ -202,6 +205,7 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 // Menus and pop-ups.
 
 void chooseMenuItem(Editor& editor, const MenuItem& item) {
+    const HistoryStep step(editor);
     if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
     const auto [array, index] = splitName(item.name);
     for (const Route& route : routes()) {
@@ -213,6 +217,7 @@ void chooseMenuItem(Editor& editor, const MenuItem& item) {
 }
 
 std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
+    const HistoryStep step(editor);
     WindowState& w = editor.window;
     const MechDesign& d = editor.design;
     std::optional<Menu> menu;
@@ -245,7 +250,10 @@ std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
             menu = detail::openArmorListMenu(editor);
             break;
     }
-    if (!menu) endPopup(editor);
+    if (menu)
+        holdStepForPopup(editor);
+    else
+        endPopup(editor);
     return menu;
 }
 
@@ -253,27 +261,33 @@ void endPopup(Editor& editor) {
     editor.window.selectedLocation = 0;
     editor.window.selectedSlot = 0;
     editor.window.selectedRow = 0;
+    // The press, the pop-up's command and this closing are one step.
+    closePopupStep(editor);
 }
 
 // ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
 void clickLocation(Editor& editor, int location) {
+    const HistoryStep step(editor);
     if (!locationButtonShown(editor.design, location)) return;
     editor.window.shownLocation = location;
 }
 
 void clickMode(Editor& editor, int mode) {
+    const HistoryStep step(editor);
     switchCriticalListMode(editor, mode);
 }
 
 void clickListBase(Editor& editor, int base) {
+    const HistoryStep step(editor);
     if (base < 1 || base > 2) return;
     editor.window.listBase = base;
     showEquipmentList(editor);
 }
 
 void clickListType(Editor& editor, int type) {
+    const HistoryStep step(editor);
     if (type < 1 || type > 6) return;
     editor.window.listType = type;
     showEquipmentList(editor);
@@ -284,17 +298,20 @@ void clickUpgrade(Editor& editor) {
 }
 
 void doubleClickSlot(Editor& editor, int location, int slot) {
+    const HistoryStep step(editor);
     if (!slotCellShown(editor.design, location, slot)) return;
     uninstallSlot(editor, location, slot);
 }
 
 void doubleClickListRow(Editor& editor, int k) {
+    const HistoryStep step(editor);
     if (k < 1 || k > listPanelRows) return;
     if (editor.window.listRows[static_cast<std::size_t>(k)].name().empty()) return;
     addFromList(editor, k);
 }
 
 void doubleClickCriticalRow(Editor& editor, int k) {
+    const HistoryStep step(editor);
     if (k < 1 || k > criticalListRows) return;
     WindowState& w = editor.window;
     w.selectedRow = k + w.criticalScroll.value;
@@ -388,6 +405,7 @@ bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
 }
 
 void scroll(Editor& editor, ScrollControl control, int value, int position) {
+    const HistoryStep step(editor);
     // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
     // armor of an armless design.
     if (!scrollBarShown(editor, control, position)) return;

@@ -38,6 +38,8 @@ struct WindowState {
     // empty"), so they are kept rather than recomputed on every look.
     std::array<ListRow, listPanelRows + 1> listRows{};         // 1..9
     std::array<ListRow, criticalListRows + 1> criticalRows{};  // 1..13
+
+    friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
 }  // namespace tarvex

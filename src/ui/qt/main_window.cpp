@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 
 #include "model/formats.h"
 #include "model/summary.h"
+#include "ui/edit_history.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/look.h"
@@ -323,6 +325,10 @@ void MainWindow::buildMenuBar() {
                     }
                     QAction* action = into->addAction(qs(item.caption));
                     action->setObjectName(qs(item.name));
+                    QList<QKeySequence> keys;
+                    for (const std::string& key : item.shortcuts)
+                        keys.append(QKeySequence(qs(key)));
+                    action->setShortcuts(keys);
                     barActions_[action] = {caption, itemPath};
                     connect(action, &QAction::triggered, this, [this, action] {
                         const BarAction& where = barActions_.at(action);
@@ -631,6 +637,20 @@ void MainWindow::refresh() {
     refreshSummary();
     refreshLayout();
     refreshCritical();
+    refreshHistoryItems();
+}
+
+// Undo and Redo answer their keys without their menu opening, so their enabled
+// states follow every event rather than the menu's last opening.
+void MainWindow::refreshHistoryItems() {
+    const auto edit = openedMenus_.find("&Edit");
+    if (edit != openedMenus_.end()) enableHistoryItems(editor_, edit->second);
+    for (auto& [action, where] : barActions_) {
+        if (action->objectName() == QLatin1String("m_undo"))
+            action->setEnabled(undoOffered(editor_));
+        if (action->objectName() == QLatin1String("m_redo"))
+            action->setEnabled(redoOffered(editor_));
+    }
 }
 
 void MainWindow::refreshArmor() {

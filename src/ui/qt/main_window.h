@@ -71,6 +71,7 @@ private:
     void refreshSummary();
     void refreshLayout();
     void refreshCritical();
+    void refreshHistoryItems();
 
     Editor& editor_;
     QWidget* area_ = nullptr;
