@@ -25,7 +25,7 @@ struct Snapshot {
 
 // How many steps are kept. Older steps fall off the far end, so the history's memory
 // stays bounded by this many snapshots (undo and redo together never hold more).
-constexpr std::size_t historyDepth = 256;
+constexpr std::size_t historyDepth = 500;
 
 class EditHistory {
 public:
