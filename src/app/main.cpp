@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
 
     MechDesign design;
     WindowState window;
-    Editor editor{design, table, window, host, programFolder};
+    WindowEditor editor{{design, table, host, programFolder}, window};
     EditHistory history;
     editor.history = &history;
     host.setSplitDesign(&design);
     try {
-        startUp(editor);
+        openMainWindow(editor);
     } catch (const ProgramHalted&) {
         return qt::QtHost::haltedStatus;
     }

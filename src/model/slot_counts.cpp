@@ -6,7 +6,6 @@
 #include "model/formats.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -35,6 +34,7 @@ struct PanelHeight {
 };
 constexpr std::array<PanelHeight, 6> panelHeights{
     {{5, 1670}, {6, 1980}, {9, 2850}, {10, 3130}, {11, 3400}, {12, 3735}}};
+constexpr int headPanelHeight = 2055;
 
 constexpr const char* unknownSizeMessage =
     "Critical Error!! Unknown size during layout resize ... Program Halted.";
@@ -146,8 +146,7 @@ void resizeLayout(Editor& editor) {
 void resizeLocation(Editor& editor, int location, int count) {
     MechDesign& d = editor.design;
     const int n = d.restrictCriticals ? count : standardCount(d, location);
-    const int height = panelHeight(n);
-    if (height == 0) editor.host.halt(unknownSizeMessage);
+    if (panelHeight(n) == 0) editor.host.halt(unknownSizeMessage);
 
     for (int i = n + 1; i <= slotsPerLocation; ++i) {
         const std::int16_t content = d.grid.at(location, i).content;
@@ -174,15 +173,18 @@ void resizeLocation(Editor& editor, int location, int count) {
             setSlotText(editor, location, s);
         }
     }
-    d.slotPanelHeight[location] = height;
     d.grid.setSlotCount(location, n);
+}
+
+int slotPanelHeight(const MechDesign& design, int location) {
+    if (location == loc::HD) return headPanelHeight;
+    return panelHeight(design.grid.slotCount(location));
 }
 
 void toggleRestrictCriticals(Editor& editor) {
     editor.design.restrictCriticals = !editor.design.restrictCriticals;
     resizeLayout(editor);
     updateTonnageSummary(editor);
-    showCriticalList(editor);
 }
 
 }  // namespace tarvex

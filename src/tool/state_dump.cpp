@@ -177,7 +177,7 @@ Value itemsState(const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-json::Value stateDump(const Editor& editor) {
+json::Value stateDump(const WindowEditor& editor) {
     const MechDesign& d = editor.design;
     Value out = Value::object();
     out.set("caption", windowCaption(d));
@@ -193,7 +193,7 @@ json::Value stateDump(const Editor& editor) {
     }
     out.set("summary", std::move(shownSummary));
     out.set("summaryLabels", std::move(labels));
-    out.set("overweight", d.overWeight);
+    out.set("overweight", overWeight(d));
 
     Value shown = Value::object();
     shown.set("runMasc", d.runMascVisible);

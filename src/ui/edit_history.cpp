@@ -86,7 +86,7 @@ std::size_t snapshotBytes(const Snapshot& s) {
 
 // ---------------------------------------------------------------------------------------
 
-HistoryStep::HistoryStep(Editor& editor)
+HistoryStep::HistoryStep(WindowEditor& editor)
     : editor_(editor), owner_(editor.history && !editor.history->stepOpen()) {
     if (owner_) editor_.history->begin(editor_.design, editor_.window);
 }
@@ -101,47 +101,47 @@ HistoryStep::~HistoryStep() {
     }
 }
 
-void holdStepForPopup(Editor& editor) {
+void holdStepForPopup(WindowEditor& editor) {
     if (editor.history) editor.history->holdForPopup();
 }
 
-void closePopupStep(Editor& editor) {
+void closePopupStep(WindowEditor& editor) {
     if (!editor.history || !editor.history->popupOpen()) return;
     editor.history->releasePopup();
     editor.history->commit(editor.design);
 }
 
-void undoStep(Editor& editor) {
+void undoStep(WindowEditor& editor) {
     if (!editor.history) return;
     // A change the menu's opening step made is a step of its own, undone first.
     editor.history->commit(editor.design);
     editor.history->undo(editor.design, editor.window);
 }
 
-void redoStep(Editor& editor) {
+void redoStep(WindowEditor& editor) {
     if (!editor.history) return;
     editor.history->commit(editor.design);
     editor.history->redo(editor.design, editor.window);
 }
 
-bool undoOffered(const Editor& editor) {
+bool undoOffered(const WindowEditor& editor) {
     return editor.history && editor.history->canUndo();
 }
 
-bool redoOffered(const Editor& editor) {
+bool redoOffered(const WindowEditor& editor) {
     return editor.history && editor.history->canRedo();
 }
 
-void enableHistoryItems(const Editor& editor, Menu& menu) {
+void enableHistoryItems(const WindowEditor& editor, Menu& menu) {
     for (MenuItem& item : menu.items) {
         if (item.name == "m_undo") item.enabled = undoOffered(editor);
         if (item.name == "m_redo") item.enabled = redoOffered(editor);
     }
 }
 
-void startOverWith(Editor& editor, void (*command)(Editor&)) {
+void startOverWith(WindowEditor& editor, const std::function<void()>& command) {
     const MechDesign before = editor.design;
-    command(editor);
+    command();
     if (editor.history && !(editor.design == before)) editor.history->clear();
 }
 

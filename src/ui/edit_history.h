@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "model/design.h"
@@ -72,29 +73,29 @@ std::size_t snapshotBytes(const Snapshot& snapshot);
 
 class HistoryStep {
 public:
-    explicit HistoryStep(Editor& editor);
+    explicit HistoryStep(WindowEditor& editor);
     ~HistoryStep();
     HistoryStep(const HistoryStep&) = delete;
     HistoryStep& operator=(const HistoryStep&) = delete;
 
 private:
-    Editor& editor_;
+    WindowEditor& editor_;
     bool owner_ = false;  // an event run inside another event's step adds nothing
 };
 
 // The right press that opened a pop-up keeps its step open until endPopup closes it.
-void holdStepForPopup(Editor& editor);
-void closePopupStep(Editor& editor);
+void holdStepForPopup(WindowEditor& editor);
+void closePopupStep(WindowEditor& editor);
 
-void undoStep(Editor& editor);
-void redoStep(Editor& editor);
-bool undoOffered(const Editor& editor);
-bool redoOffered(const Editor& editor);
+void undoStep(WindowEditor& editor);
+void redoStep(WindowEditor& editor);
+bool undoOffered(const WindowEditor& editor);
+bool redoOffered(const WindowEditor& editor);
 // Sets the enabled state of m_undo and m_redo in an opened Edit menu.
-void enableHistoryItems(const Editor& editor, Menu& menu);
+void enableHistoryItems(const WindowEditor& editor, Menu& menu);
 
 // Runs New or Load: once the command has put a different design in place, nothing
 // before it can be undone. A command that was cancelled keeps the history.
-void startOverWith(Editor& editor, void (*command)(Editor&));
+void startOverWith(WindowEditor& editor, const std::function<void()>& command);
 
 }  // namespace tarvex

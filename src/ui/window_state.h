@@ -4,8 +4,11 @@
 #include <string>
 
 #include "model/design.h"
+#include "model/editor.h"
 
 namespace tarvex {
+
+class EditHistory;
 
 // One row of a list panel as drawn: the lists panel fills all six cells (name, weight,
 // criticals, damage, heat, range), the critical list the first three (name, weight,
@@ -34,12 +37,21 @@ struct WindowState {
     bool visible = false;             // the window has been shown
 
     // What the two list panels show, as last drawn by showEquipmentList and
-    // showCriticalList. Rules read these cells back ("if the row's name cell is not
-    // empty"), so they are kept rather than recomputed on every look.
+    // showCriticalList after the last event. The window model reads these cells back
+    // ("if the row's name cell is not empty"), so they are kept rather than recomputed
+    // on every look.
     std::array<ListRow, listPanelRows + 1> listRows{};         // 1..9
     std::array<ListRow, criticalListRows + 1> criticalRows{};  // 1..13
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+
+// The context the window model works in: the rules' Editor, which it hands to every
+// operation, and the window's own state, which no rule sees.
+struct WindowEditor : Editor {
+    WindowState& window;
+    // The window's undo and redo steps; null where nothing is recorded.
+    EditHistory* history = nullptr;
 };
 
 }  // namespace tarvex

@@ -15,7 +15,7 @@
 namespace tarvex::test {
 namespace {
 
-struct HistoryFixture : Fixture {
+struct HistoryFixture : WindowFixture {
     EditHistory history;
     HistoryFixture() { editor.history = &history; }
 
@@ -276,10 +276,10 @@ TEST(EditHistory, ANewDesignForgetsTheHistoryACancelledOneDoesNot) {
     undoStep(f.editor);
     ASSERT_TRUE(undoOffered(f.editor) && redoOffered(f.editor));
 
-    startOverWith(f.editor, [](Editor&) {});  // cancelled: nothing changed
+    startOverWith(f.editor, [] {});  // cancelled: nothing changed
     EXPECT_TRUE(undoOffered(f.editor) && redoOffered(f.editor));
 
-    startOverWith(f.editor, [](Editor& e) { setMechWeight(e, 20); });
+    startOverWith(f.editor, [&] { setMechWeight(f.editor, 20); });
     EXPECT_FALSE(undoOffered(f.editor));
     EXPECT_FALSE(redoOffered(f.editor));
     EXPECT_EQ(f.design.mechWeight, 20);
@@ -327,7 +327,7 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
     EXPECT_EQ(f.design.walk.value, 0);
 
     // A window without a history offers neither.
-    Fixture plain;
+    WindowFixture plain;
     const Menu none = *openMenu(plain.editor, "&Edit");
     EXPECT_FALSE(itemNamed(none, "&Undo").enabled);
     EXPECT_FALSE(itemNamed(none, "&Redo").enabled);
