@@ -7,7 +7,6 @@ namespace tarvex::unbuilt {
 void newMech(Editor& editor) {}
 void loadMech(Editor& editor) {}
 void saveMech(Editor& editor) {}
-void printMech(Editor& editor) {}
 
 void calculateBattleValue(Editor& editor) {}
 void calculatePrice(Editor& editor) {}

@@ -13,7 +13,6 @@ namespace tarvex::unbuilt {
 void newMech(Editor& editor);
 void loadMech(Editor& editor);
 void saveMech(Editor& editor);
-void printMech(Editor& editor);
 
 // Edit menu ratings.
 void calculateBattleValue(Editor& editor);

@@ -31,7 +31,10 @@ QtHost::~QtHost() {
 }
 
 void QtHost::message(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, parent_);
+    // A printer's failure is shown with the stop sign; every other message plainly.
+    const QMessageBox::Icon icon =
+        title == "Print Error" ? QMessageBox::Critical : QMessageBox::NoIcon;
+    QMessageBox box(icon, qs(title), qs(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
