@@ -76,6 +76,7 @@ const std::vector<Route>& routes() {
         {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain([](WindowEditor&) {})},
         {"m_print_preview", plain([](WindowEditor&) {})},
+        {"m_live_sheet", plain([](WindowEditor&) {})},
         {"m_export_pdf", plain([](WindowEditor&) {})},
         {"m_exit", plain([](WindowEditor& e) {
              // A closed window ends the program: the Qt window closes itself, the tool stops.

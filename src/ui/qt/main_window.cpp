@@ -22,10 +22,11 @@
 #include "model/formats.h"
 #include "model/slot_counts.h"
 #include "model/summary.h"
-#include "ui/edit_history.h"
 #include "sheet/record_sheet.h"
+#include "ui/edit_history.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
+#include "ui/qt/live_sheet_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_printer.h"
@@ -269,6 +270,8 @@ void MainWindow::runMenuItem(const MenuItem& item) {
         printSheet();
     } else if (item.name == "m_print_preview") {
         previewSheet();
+    } else if (item.name == "m_live_sheet") {
+        showLiveSheet();
     } else if (item.name == "m_export_pdf") {
         exportSheet();
     }
@@ -314,6 +317,22 @@ void MainWindow::previewSheet() {
         printPreparedSheet(editor_, sheet);
     });
     dialog.exec();
+}
+
+void MainWindow::showLiveSheet() {
+    if (liveSheet_ == nullptr) {
+        liveSheet_ = new LiveSheetWindow(editor_, this);
+        // Undo and Redo answer their keys in the sheet's window too, so that a change
+        // seen there can be taken back without turning to the main window.
+        for (auto& [action, where] : barActions_) {
+            if (action->objectName() == QLatin1String("m_undo") ||
+                action->objectName() == QLatin1String("m_redo"))
+                liveSheet_->addAction(action);
+        }
+    }
+    liveSheet_->redraw();
+    liveSheet_->show();
+    liveSheet_->raise();
 }
 
 void MainWindow::exportSheet() {
@@ -694,6 +713,8 @@ void MainWindow::refresh() {
     refreshLayout();
     refreshCritical();
     refreshHistoryItems();
+    // Nothing is drawn for a closed sheet window; it catches up when shown again.
+    if (liveSheet_ != nullptr && liveSheet_->isVisible()) liveSheet_->redraw();
 }
 
 // Undo and Redo answer their keys without their menu opening, so their enabled
