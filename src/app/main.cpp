@@ -9,6 +9,7 @@
 #include "files/program_folder.h"
 #include "model/editor.h"
 #include "model/startup.h"
+#include "ui/edit_history.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     MechDesign design;
     WindowState window;
     WindowEditor editor{{design, table, host, programFolder}, window};
+    EditHistory history;
+    editor.history = &history;
     host.setSplitDesign(&design);
     try {
         openMainWindow(editor);

@@ -343,6 +343,14 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         for (std::size_t i = 1; i < words.size(); ++i) c.captions.push_back(words[i].text);
         return c;
     }
+    // Undo and redo are the Edit menu's items, written short; a disabled one is an
+    // error just as the menu command makes it.
+    if (verb == "undo" || verb == "redo") {
+        expectCount(words, 1, line, verb);
+        c.kind = Command::Kind::Menu;
+        c.captions = {"&Edit", verb == "undo" ? "&Undo" : "&Redo"};
+        return c;
+    }
     if (verb == "dblclick") {
         c.kind = Command::Kind::DoubleClick;
         const std::size_t used = parseCell(words, 1, line, c.cell);
@@ -394,8 +402,8 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         return c;
     }
     throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
-                                "; one of scroll, click, menu, dblclick, popup, answer, state, "
-                                "dump, print");
+                                "; one of scroll, click, menu, undo, redo, dblclick, popup, "
+                                "answer, state, dump, print");
 }
 
 const char* const runUsage =
@@ -415,6 +423,10 @@ const char* const runUsage =
     "                         cb_upgrade\n"
     "  menu CAPTION...        open a menu and choose an item, e.g.\n"
     "                         menu \"E&ngine\" \"&XL Engine\"\n"
+    "  undo                   undo the last change to the design, as menu \"&Edit\" \"&Undo\"\n"
+    "                         does (Ctrl+Z in the window); an error when there is none\n"
+    "  redo                   redo the last undone change, as menu \"&Edit\" \"&Redo\"\n"
+    "                         (Ctrl+Y or Ctrl+Shift+Z); New and Load forget both\n"
     "  dblclick CELL          double-click a cell\n"
     "  popup CELL CAPTION     right-button press on a cell, then choose from its pop-up\n"
     "  answer ANSWER          queue the answer for the next dialog: yes, no, ok, cancel,\n"

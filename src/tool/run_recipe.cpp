@@ -11,6 +11,7 @@
 #include "model/startup.h"
 #include "sheet/record_sheet.h"
 #include "tool/state_dump.h"
+#include "ui/edit_history.h"
 #include "ui/window_model.h"
 
 namespace tarvex::recipe {
@@ -337,6 +338,8 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     MechDesign design;
     WindowState window;
     WindowEditor editor{{design, table, host, folder}, window};
+    EditHistory history;
+    editor.history = &history;
     host.attach(design);
     try {
         openMainWindow(editor);

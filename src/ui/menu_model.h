@@ -13,7 +13,10 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
-    bool isDefault = false;       // drawn bold in a pop-up
+    bool isDefault = false;  // drawn bold in a pop-up
+    // Keys that choose the item without opening its menu, as the toolkit writes them
+    // ("Ctrl+Z"); the first is the one the menu shows.
+    std::vector<std::string> shortcuts;
     std::vector<MenuItem> items;  // a submenu's items
 
     bool isSeparator() const { return caption == "-"; }

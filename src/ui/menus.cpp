@@ -17,6 +17,7 @@
 #include "options/myomer.h"
 #include "options/structure.h"
 #include "options/tech_base.h"
+#include "ui/edit_history.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
@@ -70,12 +71,18 @@ Menu fileMenu() {
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
          item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
-         item("E&xport Record Sheet (PDF)...", "m_export_pdf"), separator(),
-         item("&Exit", "m_exit")}};
+         item("&Live Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
+         separator(), item("&Exit", "m_exit")}};
 }
 
 Menu editMenu() {
     Menu m{"&Edit", "", {}};
+    // Nothing to undo or redo before the first change.
+    m.items.push_back(item("&Undo", "m_undo", false));
+    m.items.back().shortcuts = {"Ctrl+Z"};
+    m.items.push_back(item("&Redo", "m_redo", false));
+    m.items.back().shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
+    m.items.push_back(separator());
     appendArray(m.items, "m_max_armor", 0, armorPresets, FirstChecked::no);
     m.items.push_back(separator());
     m.items.push_back(item("&Lock Armor (Left/Right)", "m_lock_armor", true, true));
@@ -356,6 +363,7 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
     bool anyItem = false;
     for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
     setEnabled(menu, "m_remove_all", anyItem);
+    enableHistoryItems(editor, menu);
 }
 
 // Cockpits, sensors, the uplink and the two Artemis submenus, as the design allows.
@@ -416,6 +424,8 @@ std::optional<Menu> menuTemplate(std::string_view caption) {
 }
 
 std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
+    // An opening step that changes the design (the Armor menu's, say) is a step.
+    const HistoryStep step(editor);
     for (const Submenu& s : submenus) {
         if (caption != s.caption) continue;
         std::optional<Menu> parent = openMenu(editor, s.parent);

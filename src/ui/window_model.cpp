@@ -31,6 +31,7 @@
 #include "options/structure.h"
 #include "options/tech_base.h"
 #include "ratings/ratings.h"
+#include "ui/edit_history.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 
@@ -127,18 +128,21 @@ const std::vector<Route>& routes() {
         // File. Printer Setup, printing, the preview and the PDF export need the
         // platform's printer, which only the window has: the window runs them through
         // the sheet's own operations, and they change nothing here.
-        {"m_new", plain(newMech)},
-        {"m_load", plain(loadMechCommand)},
+        {"m_new", plain([](WindowEditor& e) { startOverWith(e, [&] { newMech(e); }); })},
+        {"m_load", plain([](WindowEditor& e) { startOverWith(e, [&] { loadMechCommand(e); }); })},
         {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
         {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain([](WindowEditor&) {})},
         {"m_print_preview", plain([](WindowEditor&) {})},
+        {"m_live_sheet", plain([](WindowEditor&) {})},
         {"m_export_pdf", plain([](WindowEditor&) {})},
         {"m_exit", plain([](WindowEditor& e) {
              // A closed window ends the program: the Qt window closes itself, the tool stops.
              if (exitCommand(e)) e.window.visible = false;
          })},
         // Edit.
+        {"m_undo", plain(undoStep)},
+        {"m_redo", plain(redoStep)},
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
         {"m_restrict", plain(toggleRestrictCriticals)},
@@ -304,6 +308,7 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 // Menus and pop-ups.
 
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
+    const HistoryStep step(editor);
     if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
     const auto [array, index] = splitName(item.name);
     for (const Route& route : routes()) {
@@ -338,6 +343,7 @@ void withdrawUnbuilt(std::vector<MenuItem>& items) {
 }
 
 std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
+    const HistoryStep step(editor);
     WindowState& w = editor.window;
     const MechDesign& d = editor.design;
     std::optional<Menu> menu;
@@ -370,9 +376,10 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
             menu = detail::openArmorListMenu(editor);
             break;
     }
-    if (menu)
+    if (menu) {
         withdrawUnbuilt(menu->items);
-    else
+        holdStepForPopup(editor);
+    } else
         endPopup(editor);
     redrawLists(editor);
     return menu;
@@ -382,24 +389,29 @@ void endPopup(WindowEditor& editor) {
     editor.window.selectedLocation = 0;
     editor.window.selectedSlot = 0;
     editor.window.selectedRow = 0;
+    // The press, the pop-up's command and this closing are one step.
+    closePopupStep(editor);
 }
 
 // ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
 void clickLocation(WindowEditor& editor, int location) {
+    const HistoryStep step(editor);
     if (!locationButtonShown(editor.design, location)) return;
     editor.window.shownLocation = location;
     redrawLists(editor);
 }
 
 void clickMode(WindowEditor& editor, int mode) {
+    const HistoryStep step(editor);
     switchCriticalListMode(editor, mode);
     redrawLists(editor);
 }
 
 // Another list starts from its first row: a scroll position means nothing in it.
 void clickListBase(WindowEditor& editor, int base) {
+    const HistoryStep step(editor);
     if (base < 1 || base > 2) return;
     WindowState& w = editor.window;
     if (w.listBase != base) w.listScroll.value = 0;
@@ -408,6 +420,7 @@ void clickListBase(WindowEditor& editor, int base) {
 }
 
 void clickListType(WindowEditor& editor, int type) {
+    const HistoryStep step(editor);
     if (type < 1 || type > 6) return;
     WindowState& w = editor.window;
     if (w.listType != type) w.listScroll.value = 0;
@@ -421,11 +434,13 @@ void clickUpgrade(WindowEditor& editor) {
 }
 
 void doubleClickSlot(WindowEditor& editor, int location, int slot) {
+    const HistoryStep step(editor);
     if (!slotCellShown(editor.design, location, slot)) return;
     keepingReturnsInSight(editor, [&] { uninstallSlot(editor, location, slot); });
 }
 
 void doubleClickListRow(WindowEditor& editor, int k) {
+    const HistoryStep step(editor);
     if (k < 1 || k > listPanelRows) return;
     const WindowState& w = editor.window;
     if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
@@ -434,6 +449,7 @@ void doubleClickListRow(WindowEditor& editor, int k) {
 }
 
 void doubleClickCriticalRow(WindowEditor& editor, int k) {
+    const HistoryStep step(editor);
     if (k < 1 || k > criticalListRows) return;
     WindowState& w = editor.window;
     w.selectedRow = k + w.criticalScroll.value;
@@ -562,6 +578,7 @@ void moveScrollBar(WindowEditor& editor, ScrollControl control, int kept, int po
 }  // namespace
 
 void scroll(WindowEditor& editor, ScrollControl control, int value, int position) {
+    const HistoryStep step(editor);
     // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
     // armor of an armless design.
     if (!scrollBarShown(editor, control, position)) return;

@@ -8,6 +8,8 @@
 
 namespace tarvex {
 
+class EditHistory;
+
 // One row of a list panel as drawn: the lists panel fills all six cells (name, weight,
 // criticals, damage, heat, range), the critical list the first three (name, weight,
 // criticals in the Critical List; name, heat, damage in the Weapon List).
@@ -40,12 +42,16 @@ struct WindowState {
     // on every look.
     std::array<ListRow, listPanelRows + 1> listRows{};         // 1..9
     std::array<ListRow, criticalListRows + 1> criticalRows{};  // 1..13
+
+    friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
 // The context the window model works in: the rules' Editor, which it hands to every
 // operation, and the window's own state, which no rule sees.
 struct WindowEditor : Editor {
     WindowState& window;
+    // The window's undo and redo steps; null where nothing is recorded.
+    EditHistory* history = nullptr;
 };
 
 }  // namespace tarvex

@@ -478,7 +478,11 @@ TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     const std::pair<const char*, std::vector<std::string>> menus[] = {
         {"&File",
          {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech",
-          "Print Pre&view...", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
+          "Print Pre&view...", "&Live Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
+        {"&Edit",
+         {"&Undo", "&Redo", "-", "&Maximum Armor", "&Half Armor", "&Zero Armor", "-",
+          "&Lock Armor (Left/Right)", "-", "&Restrict Criticals", "-", "Calculate &Battle Value",
+          "Calculate &Price of Mech", "-", "Remove All Items", "Uninstall All Items"}},
         {"&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"}},
         {"&Help", {"Changes since v2.00", "&Contents", "-", "&About"}},
         {"Artemis &IV", {"&None", "&SRMs", "&LRMs", "&Both"}},

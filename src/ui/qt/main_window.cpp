@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,8 +25,10 @@
 #include "model/slot_counts.h"
 #include "model/summary.h"
 #include "sheet/record_sheet.h"
+#include "ui/edit_history.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
+#include "ui/qt/live_sheet_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_printer.h"
@@ -276,6 +279,8 @@ void MainWindow::runMenuItem(const MenuItem& item) {
         printSheet();
     } else if (item.name == "m_print_preview") {
         previewSheet();
+    } else if (item.name == "m_live_sheet") {
+        showLiveSheet();
     } else if (item.name == "m_export_pdf") {
         exportSheet();
     }
@@ -321,6 +326,22 @@ void MainWindow::previewSheet() {
         printPreparedSheet(editor_, sheet);
     });
     dialog.exec();
+}
+
+void MainWindow::showLiveSheet() {
+    if (liveSheet_ == nullptr) {
+        liveSheet_ = new LiveSheetWindow(editor_, this);
+        // Undo and Redo answer their keys in the sheet's window too, so that a change
+        // seen there can be taken back without turning to the main window.
+        for (auto& [action, where] : barActions_) {
+            if (action->objectName() == QLatin1String("m_undo") ||
+                action->objectName() == QLatin1String("m_redo"))
+                liveSheet_->addAction(action);
+        }
+    }
+    liveSheet_->redraw();
+    liveSheet_->show();
+    liveSheet_->raise();
 }
 
 void MainWindow::exportSheet() {
@@ -388,6 +409,10 @@ void MainWindow::buildMenuBar() {
                     }
                     QAction* action = into->addAction(qs(item.caption));
                     action->setObjectName(qs(item.name));
+                    QList<QKeySequence> keys;
+                    for (const std::string& key : item.shortcuts)
+                        keys.append(QKeySequence(qs(key)));
+                    action->setShortcuts(keys);
                     barActions_[action] = {caption, itemPath};
                     connect(action, &QAction::triggered, this, [this, action] {
                         const BarAction& where = barActions_.at(action);
@@ -780,6 +805,22 @@ void MainWindow::refresh() {
     refreshSummary();
     refreshLayout();
     refreshCritical();
+    refreshHistoryItems();
+    // Nothing is drawn for a closed sheet window; it catches up when shown again.
+    if (liveSheet_ != nullptr && liveSheet_->isVisible()) liveSheet_->redraw();
+}
+
+// Undo and Redo answer their keys without their menu opening, so their enabled
+// states follow every event rather than the menu's last opening.
+void MainWindow::refreshHistoryItems() {
+    const auto edit = openedMenus_.find("&Edit");
+    if (edit != openedMenus_.end()) enableHistoryItems(editor_, edit->second);
+    for (auto& [action, where] : barActions_) {
+        if (action->objectName() == QLatin1String("m_undo"))
+            action->setEnabled(undoOffered(editor_));
+        if (action->objectName() == QLatin1String("m_redo"))
+            action->setEnabled(redoOffered(editor_));
+    }
 }
 
 void MainWindow::refreshArmor() {

@@ -22,6 +22,7 @@ class QRadioButton;
 namespace tarvex::qt {
 
 class FramePanel;
+class LiveSheetWindow;
 class Panel3D;
 class ValueScrollBar;
 
@@ -71,6 +72,7 @@ private:
     void showPrinterSetup();
     void printSheet();
     void previewSheet();
+    void showLiveSheet();
     void exportSheet();
 
     void buildMenuBar();
@@ -92,10 +94,12 @@ private:
     void refreshSummary();
     void refreshLayout();
     void refreshCritical();
+    void refreshHistoryItems();
 
     WindowEditor& editor_;
     QWidget* area_ = nullptr;
     PopupRunner popupRunner_;
+    LiveSheetWindow* liveSheet_ = nullptr;  // made when first asked for
     SaveFileChooser saveFileChooser_;
     std::unique_ptr<QPrinter> printer_;
     std::optional<Menu> lastPopup_;

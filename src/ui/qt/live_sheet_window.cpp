@@ -1,0 +1,189 @@
+#include "ui/qt/live_sheet_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "sheet/record_sheet.h"
+#include "ui/qt/qt_sheet_printer.h"
+
+namespace tarvex::qt {
+
+namespace {
+
+constexpr double twipsPerInch = 1440.0;
+
+// The sheet's rules speak through a host; a preview answers for the person and keeps
+// what a halting rule said.
+class PreviewHost : public Host {
+public:
+    std::string halted;
+
+    void message(const std::string&, const std::string&) override {}
+    bool confirm(const std::string&) override { return false; }
+    std::string askText(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
+                                                        const std::vector<std::string>&,
+                                                        const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
+    void setBusy(bool) override {}
+
+protected:
+    void showHalt(const std::string& text) override { halted = text; }
+};
+
+}  // namespace
+
+QPicture drawSheetPicture(const Editor& editor, std::string* note) {
+    // The sheet of what is placed: items waiting in the critical list have no location
+    // to print yet.
+    MechDesign placed = editor.design;
+    int waiting = 0;
+    for (const UnplacedRow& row : placed.unplaced.rows) {
+        if (row.mountedRow <= 0 || !placed.mounted.isLive(row.mountedRow)) continue;
+        placed.mounted[row.mountedRow] = ItemRef{};
+        --placed.mounted.count;
+        ++waiting;
+    }
+    PreviewHost host;
+    const Editor preview{placed, editor.table, host, editor.programFolder};
+    QPicture picture;
+    std::string said;
+    try {
+        QtSheetPrinter printer(picture);
+        drawRecordSheet(preview, printer);
+        if (waiting > 0)
+            said = std::to_string(waiting) + (waiting == 1 ? " item is" : " items are") +
+                   " not placed yet and not on the sheet.";
+    } catch (const ProgramHalted&) {
+        picture = QPicture();
+        said = "The sheet cannot be drawn: " + host.halted;
+    } catch (const PrinterFailure& failure) {
+        picture = QPicture();
+        said = std::string("The sheet cannot be drawn: ") + failure.what();
+    }
+    if (note) *note = said;
+    picture.setBoundingRect(QRect(QPoint(0, 0), sheetPageSize(picture)));
+    return picture;
+}
+
+QSize sheetPageSize(const QPicture& picture) {
+    return {static_cast<int>(dataColumnRight * picture.logicalDpiX() / twipsPerInch + 0.5),
+            static_cast<int>(sheetBottom * picture.logicalDpiY() / twipsPerInch + 0.5)};
+}
+
+SheetView::SheetView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("p_live_sheet"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void SheetView::setPicture(const QPicture& picture) {
+    picture_ = picture;
+    setZoom(zoom_);
+    update();
+}
+
+void SheetView::setZoom(double zoom) {
+    zoom_ = zoom;
+    const QSize page = sheetPageSize(picture_);
+    resize(std::max(1, static_cast<int>(page.width() * zoom_)),
+           std::max(1, static_cast<int>(page.height() * zoom_)));
+    update();
+}
+
+void SheetView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(zoom_, zoom_);
+    painter.drawPicture(0, 0, picture_);
+}
+
+LiveSheetWindow::LiveSheetWindow(const Editor& editor, QWidget* parent)
+    : QWidget(parent, Qt::Window), editor_(editor) {
+    setObjectName(QStringLiteral("f_live_sheet"));
+    setWindowTitle(QStringLiteral("Live Sheet"));
+    setWindowModality(Qt::NonModal);
+
+    auto* fit = new QPushButton(QStringLiteral("Zoom to &Fit"), this);
+    fit->setObjectName(QStringLiteral("cb_zoom_fit"));
+    connect(fit, &QPushButton::clicked, this, &LiveSheetWindow::zoomToFit);
+    auto* actual = new QPushButton(QStringLiteral("&100%"), this);
+    actual->setObjectName(QStringLiteral("cb_zoom_100"));
+    connect(actual, &QPushButton::clicked, this, &LiveSheetWindow::zoomToActualSize);
+
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("l_live_sheet_note"));
+    note_->setWordWrap(true);
+    note_->hide();
+
+    area_ = new QScrollArea(this);
+    area_->setObjectName(QStringLiteral("p_live_sheet_area"));
+    area_->setAlignment(Qt::AlignCenter);
+    view_ = new SheetView;
+    area_->setWidget(view_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(fit);
+    buttons->addWidget(actual);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(note_);
+    layout->addWidget(area_);
+
+    // A page's proportions, small enough to sit beside the main window.
+    resize(520, 700);
+    redraw();
+}
+
+void LiveSheetWindow::redraw() {
+    std::string note;
+    view_->setPicture(drawSheetPicture(editor_, &note));
+    note_->setText(QString::fromStdString(note));
+    note_->setVisible(!note.empty());
+    if (fitting_) applyFit();
+}
+
+void LiveSheetWindow::zoomToFit() {
+    fitting_ = true;
+    applyFit();
+}
+
+void LiveSheetWindow::zoomToActualSize() {
+    fitting_ = false;
+    view_->setZoom(1.0);
+}
+
+void LiveSheetWindow::applyFit() {
+    const QSize page = sheetPageSize(view_->picture());
+    const QSize room = area_->maximumViewportSize();
+    if (page.isEmpty() || room.isEmpty()) return;
+    view_->setZoom(std::min(static_cast<double>(room.width()) / page.width(),
+                            static_cast<double>(room.height()) / page.height()));
+}
+
+void LiveSheetWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fitting_) applyFit();
+}
+
+void LiveSheetWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (fitting_) applyFit();
+}
+
+}  // namespace tarvex::qt

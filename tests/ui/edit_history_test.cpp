@@ -1,0 +1,337 @@
+// Undo and redo over the window model: random journeys undone and redone step by step
+// against whole-state copies taken along the way, the history's bound, what is one
+// step, what clears the history, and the Edit menu's two items.
+
+#include "ui/edit_history.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/frame.h"
+#include "ui/ui_support.h"
+
+namespace tarvex::test {
+namespace {
+
+struct HistoryFixture : WindowFixture {
+    EditHistory history;
+    HistoryFixture() { editor.history = &history; }
+
+    Snapshot state() const { return Snapshot{design, window}; }
+};
+
+bool sameState(const Snapshot& a, const Snapshot& b) {
+    return a.design == b.design && a.window == b.window;
+}
+
+// Leaf items of a menu that a user may choose, submenus included.
+void leaves(const std::vector<MenuItem>& items, std::vector<const MenuItem*>& into) {
+    for (const MenuItem& item : items) {
+        if (item.isSeparator() || !item.visible || !item.enabled) continue;
+        if (!item.items.empty()) {
+            leaves(item.items, into);
+            continue;
+        }
+        into.push_back(&item);
+    }
+}
+
+// Commands a journey leaves alone: history itself, the program's end, the file
+// commands (their dialogs), and the conversion of the database file.
+bool outsideJourney(const MenuItem& item) {
+    static const std::vector<std::string> names{
+        "m_undo",  "m_redo",          "m_exit",    "m_new",      "m_load", "m_save",
+        "m_print", "m_printer_setup", "m_changes", "m_contents", "m_about"};
+    for (const std::string& n : names)
+        if (item.name == n) return true;
+    return false;
+}
+
+// Random user events: anything the window offers except the history's own items.
+// Every state before an event that changed the design is kept, so that undoing must
+// walk back through exactly those states.
+class Journey {
+public:
+    Journey(HistoryFixture& f, unsigned seed) : f_(f), random_(seed) {}
+
+    std::vector<Snapshot> beforeSteps;
+
+    void act() {
+        switch (pick(8)) {
+            case 0:
+            case 1:
+                scrollDesignBar();
+                break;
+            case 2:
+                chooseFromBar();
+                break;
+            case 3:
+                event([&] { clickListBase(f_.editor, 1 + pick(2)); });
+                event([&] { clickListType(f_.editor, 1 + pick(6)); });
+                event([&] {
+                    scroll(f_.editor, ScrollControl::ListBox, pick(f_.window.listScroll.max + 1));
+                });
+                event([&] { doubleClickListRow(f_.editor, 1 + pick(listPanelRows)); });
+                break;
+            case 4:
+                event([&] { clickLocation(f_.editor, 1 + pick(loc::count)); });
+                event([&] { clickMode(f_.editor, 1 + pick(2)); });
+                event([&] { doubleClickCriticalRow(f_.editor, 1 + pick(criticalListRows)); });
+                break;
+            case 5:
+                event([&] {
+                    doubleClickSlot(f_.editor, 1 + pick(loc::count), 1 + pick(slotsPerLocation));
+                });
+                break;
+            case 6:
+                event([&] { popupCommand(); });
+                break;
+            default:
+                event([&] { scroll(f_.editor, ScrollControl::CriticalList, pick(6)); });
+                event([&] { clickLocation(f_.editor, 1 + pick(loc::count)); });
+                break;
+        }
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    // One window event; a pop-up's press, command and closing are one event.
+    void event(const std::function<void()>& run) {
+        Snapshot before{f_.design, f_.window};
+        const std::size_t steps = f_.history.undoSteps();
+        run();
+        ASSERT_TRUE(f_.host.halts.empty());
+        if (f_.history.undoSteps() > steps) {
+            ASSERT_EQ(f_.history.undoSteps(), steps + 1);
+            ASSERT_FALSE(before.design == f_.design);
+            beforeSteps.push_back(std::move(before));
+        } else {
+            ASSERT_TRUE(before.design == f_.design) << "a change that is no step";
+        }
+    }
+
+    void scrollDesignBar() {
+        static const std::vector<ScrollControl> bars{
+            ScrollControl::MechWeight, ScrollControl::Walk,         ScrollControl::JumpRating,
+            ScrollControl::HeatSinks,  ScrollControl::JumpBoosters, ScrollControl::Armor};
+        const ScrollControl bar = bars[static_cast<std::size_t>(pick(6))];
+        const int position = armorpos::all[static_cast<std::size_t>(pick(11))];
+        const Bounded now = scrollBar(f_.editor, bar, position);
+        event([&] { scroll(f_.editor, bar, now.min + pick(now.max - now.min + 1), position); });
+    }
+
+    void chooseFrom(const Menu& menu) {
+        std::vector<const MenuItem*> items;
+        leaves(menu.items, items);
+        std::erase_if(items, [](const MenuItem* i) { return outsideJourney(*i); });
+        if (items.empty()) return;
+        // Confirmations (Remove All Items and the like) go through now and then.
+        if (pick(2) == 0) f_.host.confirmAnswers.push_back(true);
+        const int chosen = pick(static_cast<int>(items.size()));
+        chooseMenuItem(f_.editor, *items[static_cast<std::size_t>(chosen)]);
+        f_.host.confirmAnswers.clear();
+    }
+
+    void chooseFromBar() {
+        const auto& bar = menuBarCaptions();
+        const std::string& caption =
+            bar[static_cast<std::size_t>(pick(static_cast<int>(bar.size())))];
+        std::optional<Menu> menu;
+        event([&] { menu = openMenu(f_.editor, caption); });
+        if (menu) event([&] { chooseFrom(*menu); });
+    }
+
+    void popupCommand() {
+        Cell cell = Cell::armor();
+        switch (pick(4)) {
+            case 0:
+                cell = Cell::slot(1 + pick(loc::count), 1 + pick(slotsPerLocation));
+                break;
+            case 1:
+                cell = Cell::listRow(1 + pick(listPanelRows));
+                break;
+            case 2:
+                cell = Cell::criticalRow(1 + pick(criticalListRows));
+                break;
+            default:
+                break;
+        }
+        if (const std::optional<Menu> menu = rightPress(f_.editor, cell)) {
+            if (pick(4) != 0) chooseFrom(*menu);
+            endPopup(f_.editor);
+        }
+    }
+
+    HistoryFixture& f_;
+    std::mt19937 random_;
+};
+
+TEST(EditHistory, RandomJourneyUndoneAndRedoneStepByStep) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HistoryFixture f;
+        const Snapshot start = f.state();
+        Journey journey(f, seed);
+        for (int action = 0; action < 500; ++action) {
+            SCOPED_TRACE("action " + std::to_string(action));
+            journey.act();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const std::vector<Snapshot>& beforeSteps = journey.beforeSteps;
+        // A journey that hardly changes anything proves nothing.
+        ASSERT_GE(beforeSteps.size(), 200u);
+        const Snapshot end = f.state();
+        const std::size_t messages = f.host.messages.size();
+
+        std::vector<Snapshot> afterUndo;
+        for (std::size_t k = beforeSteps.size(); k-- > 0;) {
+            ASSERT_TRUE(undoOffered(f.editor));
+            afterUndo.push_back(f.state());
+            undoStep(f.editor);
+            ASSERT_TRUE(sameState(f.state(), beforeSteps[k])) << "undo to before step " << k;
+        }
+        EXPECT_FALSE(undoOffered(f.editor));
+        // Nothing before the first step changed the design.
+        EXPECT_TRUE(f.design == start.design);
+
+        for (std::size_t k = afterUndo.size(); k-- > 0;) {
+            ASSERT_TRUE(redoOffered(f.editor));
+            redoStep(f.editor);
+            ASSERT_TRUE(sameState(f.state(), afterUndo[k])) << "redo " << k;
+        }
+        EXPECT_FALSE(redoOffered(f.editor));
+        EXPECT_TRUE(sameState(f.state(), end));
+        // Restoring runs no rule: no rule spoke while it happened.
+        EXPECT_EQ(f.host.messages.size(), messages);
+        EXPECT_TRUE(f.host.halts.empty());
+    }
+}
+
+// Armor points of the head, moved one step at a time: each move is one step.
+TEST(EditHistory, KeepsTheNewestStepsWithinItsDepth) {
+    HistoryFixture f;
+    scroll(f.editor, ScrollControl::MechWeight, 100);  // room for the head's 9 points
+    std::vector<MechDesign> designs;
+    const int moves = static_cast<int>(historyDepth) + 20;
+    for (int i = 0; i < moves; ++i) {
+        designs.push_back(f.design);
+        scroll(f.editor, ScrollControl::Armor, i % 2 == 0 ? 9 : 0, loc::HD);
+    }
+    ASSERT_EQ(f.history.undoSteps(), historyDepth);
+    while (undoOffered(f.editor)) undoStep(f.editor);
+    // The oldest 21 steps (the tonnage and the first 20 moves) have fallen off.
+    EXPECT_TRUE(f.design == designs[20]);
+    EXPECT_EQ(f.design.mechWeight, 100);
+    EXPECT_EQ(f.history.redoSteps(), historyDepth);
+}
+
+TEST(EditHistory, SnapshotStaysSmall) {
+    HistoryFixture f;
+    addFromPanel(f.editor, 1, list::energy, "Medium Laser");
+    installLast(f.editor, loc::RA);
+    const std::size_t bytes = snapshotBytes(f.state());
+    // Kept in view: a full history is the depth times this.
+    RecordProperty("snapshotBytes", static_cast<int>(bytes));
+    EXPECT_LT(bytes, 32u * 1024u);
+}
+
+TEST(EditHistory, WhatMakesOneStep) {
+    HistoryFixture f;
+    // Window-only events are not steps.
+    clickLocation(f.editor, loc::RA);
+    clickListType(f.editor, list::energy);
+    EXPECT_FALSE(undoOffered(f.editor));
+    // A refused event changes nothing and is not a step: the head has 6 cells only.
+    doubleClickSlot(f.editor, loc::HD, 9);
+    EXPECT_FALSE(undoOffered(f.editor));
+
+    // A pop-up's press, command and closing are one step, undone to the state before
+    // the press (no selection left behind).
+    const Snapshot beforePopup = f.state();
+    std::optional<Menu> menu = rightPress(f.editor, Cell::armor());
+    ASSERT_TRUE(menu);
+    const MenuItem* maximum = menu->find("Maximum Armor");
+    ASSERT_NE(maximum, nullptr);
+    chooseMenuItem(f.editor, *maximum);
+    endPopup(f.editor);
+    EXPECT_EQ(f.history.undoSteps(), 1u);
+    undoStep(f.editor);
+    EXPECT_TRUE(sameState(f.state(), beforePopup));
+
+    // A dismissed pop-up is no step.
+    ASSERT_TRUE(rightPress(f.editor, Cell::armor()));
+    endPopup(f.editor);
+    EXPECT_EQ(f.history.undoSteps(), 0u);
+    EXPECT_EQ(f.history.redoSteps(), 1u);
+}
+
+// New and Load go through startOverWith; a stand-in command plays their part.
+TEST(EditHistory, ANewDesignForgetsTheHistoryACancelledOneDoesNot) {
+    HistoryFixture f;
+    scroll(f.editor, ScrollControl::MechWeight, 50);
+    scroll(f.editor, ScrollControl::MechWeight, 60);
+    undoStep(f.editor);
+    ASSERT_TRUE(undoOffered(f.editor) && redoOffered(f.editor));
+
+    startOverWith(f.editor, [] {});  // cancelled: nothing changed
+    EXPECT_TRUE(undoOffered(f.editor) && redoOffered(f.editor));
+
+    startOverWith(f.editor, [&] { setMechWeight(f.editor, 20); });
+    EXPECT_FALSE(undoOffered(f.editor));
+    EXPECT_FALSE(redoOffered(f.editor));
+    EXPECT_EQ(f.design.mechWeight, 20);
+}
+
+const MenuItem& editItem(HistoryFixture& f, const char* caption) {
+    static Menu opened;
+    opened = *openMenu(f.editor, "&Edit");
+    return itemNamed(opened, caption);
+}
+
+TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
+    HistoryFixture f;
+    const Menu edit = *openMenu(f.editor, "&Edit");
+    ASSERT_GE(edit.items.size(), 4u);
+    EXPECT_EQ(edit.items[0].caption, "&Undo");
+    EXPECT_EQ(edit.items[0].shortcuts, (std::vector<std::string>{"Ctrl+Z"}));
+    EXPECT_EQ(edit.items[1].caption, "&Redo");
+    EXPECT_EQ(edit.items[1].shortcuts, (std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"}));
+    EXPECT_TRUE(edit.items[2].isSeparator());
+    EXPECT_EQ(edit.items[3].caption, "&Maximum Armor");
+
+    struct Expect {
+        const char* after;
+        std::function<void()> act;
+        bool undo;
+        bool redo;
+    };
+    const std::vector<Expect> cases{
+        {"start", [] {}, false, false},
+        {"a change", [&] { scroll(f.editor, ScrollControl::HeatSinks, 12); }, true, false},
+        {"a second change", [&] { scroll(f.editor, ScrollControl::Walk, 3); }, true, false},
+        {"undo", [&] { chooseMenuItem(f.editor, editItem(f, "&Undo")); }, true, true},
+        {"undo again", [&] { chooseMenuItem(f.editor, editItem(f, "&Undo")); }, false, true},
+        {"redo", [&] { chooseMenuItem(f.editor, editItem(f, "&Redo")); }, true, true},
+        {"a new change", [&] { scroll(f.editor, ScrollControl::HeatSinks, 14); }, true, false},
+    };
+    for (const Expect& c : cases) {
+        SCOPED_TRACE(c.after);
+        c.act();
+        EXPECT_EQ(editItem(f, "&Undo").enabled, c.undo);
+        EXPECT_EQ(editItem(f, "&Redo").enabled, c.redo);
+    }
+    EXPECT_EQ(f.design.heatSinks.value, 14);
+    EXPECT_EQ(f.design.walk.value, 0);
+
+    // A window without a history offers neither.
+    WindowFixture plain;
+    const Menu none = *openMenu(plain.editor, "&Edit");
+    EXPECT_FALSE(itemNamed(none, "&Undo").enabled);
+    EXPECT_FALSE(itemNamed(none, "&Redo").enabled);
+}
+
+}  // namespace
+}  // namespace tarvex::test

@@ -1,0 +1,157 @@
+// The live record sheet window: where it is offered, that it stays beside a working
+// main window, that it follows every change without recomputing ratings, and its zoom.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+#include "ui/edit_history.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/live_sheet_window.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::qt;
+using tarvex::qt::test::WindowFixture;
+
+namespace {
+
+struct SheetFixture : WindowFixture {
+    EditHistory history;
+    SheetFixture() { editor.history = &history; }
+
+    LiveSheetWindow* open() {
+        auto* file = window->menuBar()->findChild<QMenu*>("&File");
+        QAction* live = file ? file->findChild<QAction*>("m_live_sheet") : nullptr;
+        if (live == nullptr) return nullptr;
+        live->trigger();
+        return window->findChild<LiveSheetWindow*>("f_live_sheet");
+    }
+};
+
+QByteArray drawing(const LiveSheetWindow& sheet) {
+    const QPicture& picture = sheet.view().picture();
+    return QByteArray(picture.data(), static_cast<int>(picture.size()));
+}
+
+}  // namespace
+
+class LiveSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void offeredAfterPrintPreview();
+    void opensBesideAWorkingMainWindow();
+    void followsEveryChangeWithoutRecomputingRatings();
+    void zoomsToFitAndToActualSize();
+};
+
+void LiveSheetTest::offeredAfterPrintPreview() {
+    SheetFixture f;
+    auto* file = f.window->menuBar()->findChild<QMenu*>("&File");
+    QVERIFY(file != nullptr);
+    const QList<QAction*> actions = file->actions();
+    const auto preview = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+        return a->objectName() == QStringLiteral("m_print_preview");
+    });
+    QVERIFY(preview != actions.end() && preview + 1 != actions.end());
+    QCOMPARE((*(preview + 1))->objectName(), QStringLiteral("m_live_sheet"));
+    QCOMPARE((*(preview + 1))->text(), QStringLiteral("&Live Sheet"));
+    // A design still being built can be watched: nothing needs to be placed first.
+    QVERIFY(f.design.unplaced.size() > 0);
+    QVERIFY((*(preview + 1))->isEnabled());
+}
+
+void LiveSheetTest::opensBesideAWorkingMainWindow() {
+    SheetFixture f;
+    LiveSheetWindow* sheet = f.open();
+    QVERIFY(sheet != nullptr);
+    QVERIFY(sheet->isVisible());
+    QVERIFY(sheet->isWindow());
+    QVERIFY(!sheet->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Resizable, unlike the main window.
+    QVERIFY(sheet->minimumSize() != sheet->maximumSize());
+    // The main window goes on taking events while the sheet is open.
+    f.find<ValueScrollBar>("v_mech_weight")->moveTo(50);
+    QCOMPARE(f.design.mechWeight, 50);
+    // Asked for again, the one window comes back rather than a second one.
+    QCOMPARE(f.open(), sheet);
+    QCOMPARE(f.window->findChildren<LiveSheetWindow*>().size(), 1);
+}
+
+void LiveSheetTest::followsEveryChangeWithoutRecomputingRatings() {
+    SheetFixture f;
+    LiveSheetWindow* sheet = f.open();
+    QVERIFY(sheet != nullptr);
+    const QByteArray start = drawing(*sheet);
+    QVERIFY(!start.isEmpty());
+
+    f.find<ValueScrollBar>("v_mech_weight")->moveTo(50);
+    const QByteArray heavier = drawing(*sheet);
+    QVERIFY(heavier != start);
+    // A weapon waiting to be placed has no location to print: it is left off, and the
+    // window says so rather than stopping the program as Print's rules would.
+    QTest::mouseDClick(f.find("d_list_box(1)"), Qt::LeftButton);
+    QCOMPARE(f.design.mounted.count, 1);
+    auto* note = sheet->findChild<QLabel*>("l_live_sheet_note");
+    QVERIFY(note != nullptr);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("1 item is not placed yet and not on the sheet."));
+    QVERIFY(f.host.halts.empty());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!drawing(*sheet).isEmpty());
+
+    // Undone twice from the sheet's own window, the design is the start's again, and
+    // so is its sheet.
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(sheet, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.design.mounted.count, 0);
+    QCOMPARE(drawing(*sheet), heavier);
+    QTest::keyClick(sheet, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.design.mechWeight, 20);
+    QCOMPARE(drawing(*sheet), start);
+    QVERIFY(!note->isVisible());
+
+    // The sheet shows the ratings as they were last computed: none yet.
+    QVERIFY(!f.design.battleValue.has_value());
+    QVERIFY(!f.design.mechCost.has_value());
+}
+
+void LiveSheetTest::zoomsToFitAndToActualSize() {
+    SheetFixture f;
+    LiveSheetWindow* sheet = f.open();
+    QVERIFY(sheet != nullptr);
+    auto* area = sheet->findChild<QScrollArea*>("p_live_sheet_area");
+    QVERIFY(area != nullptr);
+    const QSize page = sheetPageSize(sheet->view().picture());
+    QVERIFY(page.width() > 0 && page.height() > page.width());
+
+    for (const QSize size : {QSize(400, 500), QSize(900, 600)}) {
+        sheet->resize(size);
+        QVERIFY(sheet->fitting());
+        const QSize room = area->maximumViewportSize();
+        const QSize shown = sheet->view().size();
+        // The whole page is in view, touching the window on one side.
+        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+        QVERIFY(room.width() - shown.width() <= 1 || room.height() - shown.height() <= 1);
+    }
+
+    QTest::mouseClick(sheet->findChild<QPushButton*>("cb_zoom_100"), Qt::LeftButton);
+    QVERIFY(!sheet->fitting());
+    QCOMPARE(sheet->view().size(), page);
+    // At its size the page stays as it is when the window changes.
+    sheet->resize(500, 500);
+    QCOMPARE(sheet->view().size(), page);
+
+    QTest::mouseClick(sheet->findChild<QPushButton*>("cb_zoom_fit"), Qt::LeftButton);
+    QVERIFY(sheet->fitting());
+    QVERIFY(sheet->view().height() <= area->maximumViewportSize().height());
+}
+
+QTEST_MAIN(LiveSheetTest)
+#include "live_sheet_test.moc"
