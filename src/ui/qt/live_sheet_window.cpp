@@ -27,6 +27,7 @@ public:
 
     void message(const std::string&, const std::string&) override {}
     bool confirm(const std::string&) override { return false; }
+    bool ask(const std::string&, const std::string&) override { return false; }
     std::string askText(const std::string&, const std::string&, const std::string&) override {
         return {};
     }

@@ -148,6 +148,10 @@ Look look(UseFixture& f) {
             (b->isVisible() ? " shown" : " hidden"));
     for (QRadioButton* r : f.window->findChildren<QRadioButton*>())
         add(r->objectName().toStdString() + (r->isChecked() ? " on" : " off"));
+    // A window of its own that a command opens beside the main one (the live sheet).
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != f.window.get() && top->isVisible() && !top->isModal())
+            add("window " + top->windowTitle().toStdString());
 
     MechDesign design = f.design;
     WindowState state = f.state;
