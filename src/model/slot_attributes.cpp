@@ -87,12 +87,10 @@ float attachedWeight(const Editor& editor, int location) {
 }  // namespace
 
 bool carriesTurret(const MechDesign& d, int location) {
-    const TurretLocation t = d.turretLocation;
-    if (location == loc::HD) return t == TurretLocation::Head;
-    if (location == loc::LT)
-        return t == TurretLocation::LeftTorso || t == TurretLocation::BothTorsos;
-    if (location == loc::RT)
-        return t == TurretLocation::RightTorso || t == TurretLocation::BothTorsos;
+    const auto t = static_cast<TurretChoice>(d.turretLocation);
+    if (location == loc::HD) return t == TurretChoice::head;
+    if (location == loc::LT) return t == TurretChoice::leftTorso || t == TurretChoice::bothTorsos;
+    if (location == loc::RT) return t == TurretChoice::rightTorso || t == TurretChoice::bothTorsos;
     return false;
 }
 
@@ -225,21 +223,22 @@ void syncTurretLoads(Editor& editor) {
     }
 }
 
-void selectTurretLocation(Editor& editor, TurretLocation choice) {
+void selectTurretLocation(Editor& editor, int index) {
     MechDesign& d = editor.design;
-    const TurretLocation old = d.turretLocation;
-    if (choice == old) return;
-    const auto wants = [choice](TurretLocation a, TurretLocation b) {
-        return choice == a || choice == b;
+    if (index < code(TurretChoice::none) || index > code(TurretChoice::bothTorsos)) return;
+    const int old = d.turretLocation;
+    if (index == old) return;
+    const auto wants = [index](TurretChoice a, TurretChoice b) {
+        return index == code(a) || index == code(b);
     };
     const bool leftNow = carriesTurret(d, loc::LT);
     const bool rightNow = carriesTurret(d, loc::RT);
-    const bool leftWanted = wants(TurretLocation::LeftTorso, TurretLocation::BothTorsos);
-    const bool rightWanted = wants(TurretLocation::RightTorso, TurretLocation::BothTorsos);
+    const bool leftWanted = wants(TurretChoice::leftTorso, TurretChoice::bothTorsos);
+    const bool rightWanted = wants(TurretChoice::rightTorso, TurretChoice::bothTorsos);
 
     // Out with the turrets the new choice does not keep.
     bool removed = true;
-    if (old == TurretLocation::Head) {
+    if (old == code(TurretChoice::head)) {
         removed = setTurret(editor, loc::HD, false);
     } else {
         if (!leftWanted && leftNow) removed = setTurret(editor, loc::LT, false);
@@ -250,7 +249,7 @@ void selectTurretLocation(Editor& editor, TurretLocation choice) {
     // In with the ones it adds.
     bool added = true;
     bool leftAdded = false;
-    if (choice == TurretLocation::Head) {
+    if (index == code(TurretChoice::head)) {
         added = setTurret(editor, loc::HD, true);
     } else {
         if (leftWanted && !leftNow) leftAdded = added = setTurret(editor, loc::LT, true);
@@ -258,8 +257,9 @@ void selectTurretLocation(Editor& editor, TurretLocation choice) {
     }
     if (!added) editor.host.message(turretNotAddedMessage);
 
-    const bool fromOneTorso = old == TurretLocation::LeftTorso || old == TurretLocation::RightTorso;
-    if (!added && choice == TurretLocation::BothTorsos && fromOneTorso) {
+    const bool fromOneTorso =
+        old == code(TurretChoice::leftTorso) || old == code(TurretChoice::rightTorso);
+    if (!added && index == code(TurretChoice::bothTorsos) && fromOneTorso) {
         // The torso turret already there stays, and so does its choice.
         updateTonnageSummary(editor);
         return;
@@ -269,7 +269,7 @@ void selectTurretLocation(Editor& editor, TurretLocation choice) {
     // not show.
     if (!added && leftAdded && !setTurret(editor, loc::LT, false))
         editor.host.halt(turretRemovalHalt);
-    d.turretLocation = added ? choice : TurretLocation::None;
+    d.turretLocation = added ? index : code(TurretChoice::none);
     updateTonnageSummary(editor);
 }
 

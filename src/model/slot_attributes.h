@@ -4,6 +4,12 @@
 
 namespace tarvex {
 
+// Turret choices of the Mech Type menu, in menu order.
+enum class TurretChoice { none = 1, head = 2, leftTorso = 3, rightTorso = 4, bothTorsos = 5 };
+constexpr int code(TurretChoice t) {
+    return static_cast<int>(t);
+}
+
 // Whether the design's turret choice puts a turret into this location.
 bool carriesTurret(const MechDesign& design, int location);
 
@@ -25,6 +31,6 @@ bool setTurret(Editor& editor, int location, bool add);
 // follow the design (a targeting computer, Artemis racks) move the turret with them.
 void syncTurretLoads(Editor& editor);
 // The "&Turrets" submenu choice.
-void selectTurretLocation(Editor& editor, TurretLocation choice);
+void selectTurretLocation(Editor& editor, int index);
 
 }  // namespace tarvex

@@ -14,6 +14,9 @@ namespace tarvex {
 namespace {
 
 constexpr int headSlots = 6;
+constexpr int innerSphere = 1;
+constexpr int clan = 2;
+constexpr int headTurret = 2;
 
 constexpr double commandConsoleWeight = 3.0;
 constexpr double smallCockpitSaving = 1.0;
@@ -133,13 +136,13 @@ int placeInOrder(Editor& editor, int location, int last, const std::array<FixedI
 
 bool removeOldCockpit(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (d.cockpit) {
-        case Cockpit::CommandConsole:
+    switch (static_cast<Cockpit>(d.cockpit)) {
+        case Cockpit::commandConsole:
             if (int slot = findFixed(d, loc::HD, FixedItem::CommandConsole, 1, headSlots))
                 emptySlot(editor, loc::HD, slot);
             addToCategory(d, summary::controls, -commandConsoleWeight);
             return true;
-        case Cockpit::Small: {
+        case Cockpit::small: {
             // The second life support comes back, from the bottom of the head up.
             const int slot = claimSlot(editor, loc::HD, headSlots, 1, headSlots, 1);
             if (slot == 0) {
@@ -150,7 +153,7 @@ bool removeOldCockpit(Editor& editor) {
             addToCategory(d, summary::controls, smallCockpitSaving);
             return true;
         }
-        case Cockpit::TorsoMounted: {
+        case Cockpit::torsoMounted: {
             if (takeableSlots(d, loc::HD, headSlots) < 3) {
                 editor.host.message(torsoCockpitNoHeadRoomMessage);
                 return false;
@@ -174,19 +177,19 @@ bool removeOldCockpit(Editor& editor) {
 
 void installNewCockpit(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (d.cockpit) {
-        case Cockpit::CommandConsole: {
+    switch (static_cast<Cockpit>(d.cockpit)) {
+        case Cockpit::commandConsole: {
             const int slot = claimSlot(editor, loc::HD, 1, headSlots, headSlots, 1);
             if (slot == 0) {
                 editor.host.message(consoleNoRoomMessage);
-                d.cockpit = Cockpit::Standard;
+                d.cockpit = code(Cockpit::standard);
                 return;
             }
             put(d, loc::HD, slot, FixedItem::CommandConsole);
             addToCategory(d, summary::controls, commandConsoleWeight);
             return;
         }
-        case Cockpit::Small: {
+        case Cockpit::small: {
             addToCategory(d, summary::controls, -smallCockpitSaving);
             const int first = findFixed(d, loc::HD, FixedItem::LifeSupport, 1, headSlots);
             if (first == 0) return;
@@ -194,13 +197,13 @@ void installNewCockpit(Editor& editor) {
                 emptySlot(editor, loc::HD, second);
             return;
         }
-        case Cockpit::TorsoMounted: {
+        case Cockpit::torsoMounted: {
             const bool room = takeableSlots(d, loc::CT, d.grid.slotCount(loc::CT)) >= 2 &&
                               takeableSlots(d, loc::LT, d.grid.slotCount(loc::LT)) >= 1 &&
                               takeableSlots(d, loc::RT, d.grid.slotCount(loc::RT)) >= 1;
             if (!room) {
                 editor.host.message(torsoCockpitNoRoomMessage);
-                d.cockpit = Cockpit::Standard;
+                d.cockpit = code(Cockpit::standard);
                 return;
             }
             addToCategory(d, summary::controls, torsoCockpitExtra);
@@ -231,21 +234,21 @@ ItemRef targetingComputer(const MechDesign& d) {
 
 void removeOldSensors(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (d.sensors) {
-        case Sensors::TargetingComputer:
+    switch (static_cast<Sensors>(d.sensors)) {
+        case Sensors::targetingComputer:
             removeItemByName(editor, targetingComputerName);
             addToCategory(d, summary::otherEquipment, -itemWeight(editor, targetingComputer(d)));
             return;
-        case Sensors::VariableRange:
-        case Sensors::MultiTracII: {
-            const FixedItem f = d.sensors == Sensors::VariableRange
+        case Sensors::variableRange:
+        case Sensors::multiTracII: {
+            const FixedItem f = d.sensors == code(Sensors::variableRange)
                                     ? FixedItem::VariableRangeTargeting
                                     : FixedItem::MultiTracIITargeting;
             if (int slot = findFixed(d, loc::HD, f, 1, headSlots)) emptySlot(editor, loc::HD, slot);
             addToCategory(d, summary::controls, -targetingSensorsWeight);
             return;
         }
-        case Sensors::NullSignature:
+        case Sensors::nullSignature:
             for (int location = loc::LT; location <= loc::RL; ++location)
                 for (int slot = 1; slot <= slotsPerLocation; ++slot)
                     if (holdsFixed(d, location, slot, FixedItem::NullSignatureSystem))
@@ -260,7 +263,7 @@ void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
     MechDesign& d = editor.design;
     if (takeableSlots(d, loc::HD, headSlots) == 0) {
         editor.host.message(sensor.refusal);
-        d.sensors = Sensors::Standard;
+        d.sensors = code(Sensors::standard);
         return;
     }
     const int slot = claimSlot(editor, loc::HD, 1, headSlots, 1, headSlots);
@@ -271,26 +274,26 @@ void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
 
 void installNewSensors(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (d.sensors) {
-        case Sensors::VariableRange:
+    switch (static_cast<Sensors>(d.sensors)) {
+        case Sensors::variableRange:
             installHeadSensor(editor, variableRange);
             return;
-        case Sensors::MultiTracII:
+        case Sensors::multiTracII:
             installHeadSensor(editor, multiTracII);
             return;
-        case Sensors::TargetingComputer: {
+        case Sensors::targetingComputer: {
             const ItemRef ref = targetingComputer(d);
             appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, 0);
             addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
             return;
         }
-        case Sensors::NullSignature: {
+        case Sensors::nullSignature: {
             bool room = true;
             for (int location = loc::LT; location <= loc::RL; ++location)
                 room = room && freeSlots(d, location) >= 1;
             if (!room) {
                 editor.host.message(nullSignatureNoRoomMessage);
-                d.sensors = Sensors::Standard;
+                d.sensors = code(Sensors::standard);
                 return;
             }
             for (int location = loc::LT; location <= loc::RL; ++location)
@@ -320,20 +323,20 @@ void removeItemByName(Editor& editor, std::string_view name) {
     syncTurretLoads(editor);
 }
 
-void selectCockpit(Editor& editor, Cockpit cockpit) {
+void selectCockpit(Editor& editor, int index) {
     MechDesign& d = editor.design;
-    if (cockpit == d.cockpit) return;
+    if (index < 1 || index > code(Cockpit::torsoMounted) || index == d.cockpit) return;
     if (!removeOldCockpit(editor)) return;
-    d.cockpit = cockpit;
+    d.cockpit = index;
     installNewCockpit(editor);
     updateTonnageSummary(editor);
 }
 
-void selectSensors(Editor& editor, Sensors sensors) {
+void selectSensors(Editor& editor, int index) {
     MechDesign& d = editor.design;
-    if (sensors == d.sensors) return;
+    if (index < 1 || index > code(Sensors::nullSignature) || index == d.sensors) return;
     removeOldSensors(editor);
-    d.sensors = sensors;
+    d.sensors = index;
     installNewSensors(editor);
     updateTonnageSummary(editor);
 }
@@ -348,27 +351,27 @@ void dropCommandConsole(Editor& editor) {
         emptySlot(editor, loc::HD, slot);
         addToCategory(d, summary::controls, -commandConsoleWeight);
     }
-    d.cockpit = Cockpit::Standard;
+    d.cockpit = code(Cockpit::standard);
 }
 
-bool cockpitOffered(const MechDesign& d, Cockpit cockpit) {
+bool cockpitOffered(const MechDesign& d, int index) {
     // A head turret leaves no room for the pilot up there.
-    if (d.turretLocation == TurretLocation::Head) return cockpit == Cockpit::TorsoMounted;
-    if (cockpit == Cockpit::CommandConsole)
-        return d.techBase != TechBase::Clan && d.mechWeight >= commandConsoleMinimumTonnage;
-    if (cockpit == Cockpit::EnhancedImaging) return d.techBase != TechBase::InnerSphere;
+    if (d.turretLocation == headTurret) return index == code(Cockpit::torsoMounted);
+    if (index == code(Cockpit::commandConsole))
+        return d.techBase != clan && d.mechWeight >= commandConsoleMinimumTonnage;
+    if (index == code(Cockpit::enhancedImaging)) return d.techBase != innerSphere;
     return true;
 }
 
-bool sensorsOffered(const MechDesign& d, Sensors sensors) {
+bool sensorsOffered(const MechDesign& d, int index) {
     // The null signature system and the uplink's emissions defeat each other.
-    if (sensors == Sensors::NullSignature)
-        return d.techBase == TechBase::InnerSphere && !d.sensorsSecondary;
+    if (index == code(Sensors::nullSignature))
+        return d.techBase == innerSphere && !d.sensorsSecondary;
     return true;
 }
 
 bool satelliteUplinkOffered(const MechDesign& d) {
-    return d.sensors != Sensors::NullSignature;
+    return d.sensors != code(Sensors::nullSignature);
 }
 
 }  // namespace tarvex

@@ -10,6 +10,8 @@ namespace tarvex {
 
 namespace {
 
+constexpr int innerSphere = 1;
+constexpr int clan = 2;
 // The SpecialValues entries that weigh MASC on each tech base and the supercharger.
 constexpr int mascEntryInnerSphere = 2;
 constexpr int mascEntryClan = 3;
@@ -20,11 +22,11 @@ constexpr const char* mascName = "MASC";
 constexpr const char* superchargerName = "Supercharger";
 
 float mascWeight(const MechDesign& d) {
-    return d.specialValues[d.techBase == TechBase::Clan ? mascEntryClan : mascEntryInnerSphere];
+    return d.specialValues[d.techBase == clan ? mascEntryClan : mascEntryInnerSphere];
 }
 
-void appendInternal(MechDesign& d, TechBase techBase, int item) {
-    appendUnplaced(d, code(techBase), list::internal, item, 0);
+void appendInternal(MechDesign& d, int techBase, int item) {
+    appendUnplaced(d, techBase, list::internal, item, 0);
 }
 
 void updateBoostedRun(MechDesign& d) {
@@ -35,27 +37,27 @@ void updateBoostedRun(MechDesign& d) {
 }  // namespace
 
 bool boostedRunShown(const MechDesign& d) {
-    return d.myomer == Myomer::Masc || d.engineSecondary;
+    return d.myomer == code(Myomer::masc) || d.engineSecondary;
 }
 
-void selectMyomer(Editor& editor, Myomer myomer) {
+void selectMyomer(Editor& editor, int index) {
     MechDesign& d = editor.design;
-    if (myomer == d.myomer) return;
+    if (index < code(Myomer::standard) || index > code(Myomer::masc) || index == d.myomer) return;
 
-    if (d.myomer == Myomer::TripleStrength) {
+    if (d.myomer == code(Myomer::tripleStrength)) {
         removeItemByName(editor, tripleStrengthName);
-    } else if (d.myomer == Myomer::Masc) {
+    } else if (d.myomer == code(Myomer::masc)) {
         removeItemByName(editor, mascName);
         addToCategory(d, summary::otherEquipment, -mascWeight(d));
         d.mascTonnage = 0;
     }
 
-    d.myomer = myomer;
+    d.myomer = index;
 
-    if (myomer == Myomer::TripleStrength) {
+    if (index == code(Myomer::tripleStrength)) {
         for (int i = 0; i < tripleStrengthSlots; ++i)
-            appendInternal(d, TechBase::InnerSphere, internal_item::tripleStrengthMyomerIS);
-    } else if (myomer == Myomer::Masc) {
+            appendInternal(d, innerSphere, internal_item::tripleStrengthMyomerIS);
+    } else if (index == code(Myomer::masc)) {
         appendInternal(d, d.techBase, internal_item::masc);
         addToCategory(d, summary::otherEquipment, mascWeight(d));
     }
@@ -71,9 +73,9 @@ void toggleSupercharger(Editor& editor) {
         removeItemByName(editor, superchargerName);
         addToCategory(d, summary::otherEquipment, -d.specialValues[superchargerEntry]);
     } else {
-        appendInternal(d, d.techBase,
-                       d.techBase == TechBase::Clan ? internal_item::superchargerClan
-                                                    : internal_item::superchargerIS);
+        appendInternal(
+            d, d.techBase,
+            d.techBase == clan ? internal_item::superchargerClan : internal_item::superchargerIS);
         addToCategory(d, summary::otherEquipment, d.specialValues[superchargerEntry]);
     }
     d.engineSecondary = !d.engineSecondary;
@@ -81,8 +83,8 @@ void toggleSupercharger(Editor& editor) {
     updateBoostedRun(d);
 }
 
-bool myomerOffered(const MechDesign& d, Myomer myomer) {
-    if (myomer == Myomer::TripleStrength) return d.techBase == TechBase::InnerSphere;
+bool myomerOffered(const MechDesign& d, int index) {
+    if (index == code(Myomer::tripleStrength)) return d.techBase == innerSphere;
     return true;
 }
 

@@ -4,16 +4,22 @@
 
 namespace tarvex {
 
+// Myomer choices of the Internal menu, in menu order.
+enum class Myomer { standard = 1, tripleStrength = 2, masc = 3 };
+constexpr int code(Myomer m) {
+    return static_cast<int>(m);
+}
+
 // Triple Strength Myomer comes as six slots of one Inner Sphere item, whatever the
 // design's tech base.
 constexpr int tripleStrengthSlots = 6;
 
-void selectMyomer(Editor& editor, Myomer myomer);
+void selectMyomer(Editor& editor, int index);
 void toggleSupercharger(Editor& editor);
 // The boosted run is shown while MASC or the supercharger is fitted.
 bool boostedRunShown(const MechDesign& design);
 
 // What the Internal menu offers among the myomers when it opens.
-bool myomerOffered(const MechDesign& design, Myomer myomer);
+bool myomerOffered(const MechDesign& design, int index);
 
 }  // namespace tarvex

@@ -33,7 +33,7 @@ int firstSlotOf(const MechDesign& d, int mountedRow) {
 TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
     Fixture f;
     MechDesign& d = f.design;
-    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
     ASSERT_EQ(d.grid.at(loc::LT, 1).content, turret);
     ASSERT_EQ(d.grid.at(loc::LT, 1).text, "Turret");
     const int six = addByName(f, 1, "AC/2");          // 6 tons
@@ -64,16 +64,16 @@ TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
 }
 
 TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
-    for (TurretLocation choice :
-         {TurretLocation::Head, TurretLocation::LeftTorso, TurretLocation::RightTorso}) {
-        const int location = choice == TurretLocation::Head        ? loc::HD
-                             : choice == TurretLocation::LeftTorso ? loc::LT
-                                                                   : loc::RT;
+    for (int choice : {code(TurretChoice::head), code(TurretChoice::leftTorso),
+                       code(TurretChoice::rightTorso)}) {
+        const int location = choice == code(TurretChoice::head)        ? loc::HD
+                             : choice == code(TurretChoice::leftTorso) ? loc::LT
+                                                                       : loc::RT;
         SCOPED_TRACE(location);
         Fixture f;
         MechDesign& d = f.design;
         // A small cockpit leaves the head room for a turret and a ton of ammunition.
-        if (location == loc::HD) selectCockpit(f.editor, Cockpit::Small);
+        if (location == loc::HD) selectCockpit(f.editor, code(Cockpit::small));
         selectTurretLocation(f.editor, choice);
         const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
         installRow(f, ammo, location);
@@ -90,10 +90,10 @@ TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
 TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
     Fixture f;
     MechDesign& d = f.design;
-    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
     addByName(f, 1, "Large Laser");  // 5 direct-fire tons: a 2-ton computer
     recalculateSpecialValues(f.editor);
-    selectSensors(f.editor, Sensors::TargetingComputer);
+    selectSensors(f.editor, code(Sensors::targetingComputer));
     installItem(f.editor, loc::LT, d.unplaced.size());
     ASSERT_EQ(d.grid.at(loc::LT, 3).text, "Targeting Computer");
     // The computer has no row of its own, so only a design file can carry it attached.
@@ -118,41 +118,41 @@ TEST(TurretChoice, HeadTurretDisplacesTheLastItemOfAFullHead) {
     const int laser = addByName(f, 1, "Small Laser");
     installRow(f, laser, loc::HD);
     ASSERT_EQ(d.grid.at(loc::HD, 4).mountedRow, laser);
-    selectTurretLocation(f.editor, TurretLocation::Head);
-    EXPECT_EQ(d.turretLocation, TurretLocation::Head);
+    selectTurretLocation(f.editor, code(TurretChoice::head));
+    EXPECT_EQ(d.turretLocation, code(TurretChoice::head));
     EXPECT_EQ(d.grid.at(loc::HD, 4).content, turret);
     EXPECT_GT(test::unplacedRowOf(d, laser), 0);
 
     // A head of built-in components only has no room at all.
     Fixture g;
-    selectSensors(g.editor, Sensors::VariableRange);
-    selectTurretLocation(g.editor, TurretLocation::Head);
+    selectSensors(g.editor, code(Sensors::variableRange));
+    selectTurretLocation(g.editor, code(TurretChoice::head));
     ASSERT_EQ(g.host.messages.size(), 1u);
     EXPECT_EQ(g.host.messages[0],
               "Error trying to add turret to specified location.  Turret not added.");
-    EXPECT_EQ(g.design.turretLocation, TurretLocation::None);
+    EXPECT_EQ(g.design.turretLocation, code(TurretChoice::none));
     EXPECT_EQ(turretsIn(g.design, loc::HD), 0);
 }
 
 TEST(TurretChoice, MovesBetweenTheTorsosKeepWhatTheNewChoiceShares) {
     Fixture f;
     MechDesign& d = f.design;
-    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
     const int laser = addByName(f, 1, "Medium Laser");
     installRow(f, laser, loc::LT);
     toggleTurretAttachment(f.editor, loc::LT, firstSlotOf(d, laser));
     ASSERT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);
 
-    selectTurretLocation(f.editor, TurretLocation::BothTorsos);
+    selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
     EXPECT_EQ(d.grid.at(loc::LT, 1).content, turret);
     EXPECT_EQ(turretsIn(d, loc::RT), 1);
     EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);  // the left turret kept its load
 
-    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
     EXPECT_EQ(turretsIn(d, loc::LT), 1);
     EXPECT_EQ(turretsIn(d, loc::RT), 0);
 
-    selectTurretLocation(f.editor, TurretLocation::Head);
+    selectTurretLocation(f.editor, code(TurretChoice::head));
     EXPECT_EQ(turretsIn(d, loc::LT), 0);
     EXPECT_EQ(turretsIn(d, loc::HD), 1);
     // The left turret's load left with it.
@@ -169,33 +169,33 @@ void blockRightTorso(MechDesign& d) {
 }
 
 TEST(TurretChoice, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNotShow) {
-    for (TurretLocation from : {TurretLocation::None, TurretLocation::Head}) {
-        SCOPED_TRACE(code(from));
+    for (int from : {code(TurretChoice::none), code(TurretChoice::head)}) {
+        SCOPED_TRACE(from);
         Fixture f;
         MechDesign& d = f.design;
         selectTurretLocation(f.editor, from);
         blockRightTorso(d);
-        selectTurretLocation(f.editor, TurretLocation::BothTorsos);
+        selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
         ASSERT_EQ(f.host.messages.size(), 1u);
-        EXPECT_EQ(d.turretLocation, TurretLocation::None);
+        EXPECT_EQ(d.turretLocation, code(TurretChoice::none));
         for (int location : {loc::HD, loc::LT, loc::RT}) EXPECT_EQ(turretsIn(d, location), 0);
     }
 
     // From the left torso the left turret stays, and so does its choice.
     Fixture f;
-    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
+    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
     blockRightTorso(f.design);
-    selectTurretLocation(f.editor, TurretLocation::BothTorsos);
+    selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
     ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
+    EXPECT_EQ(f.design.turretLocation, code(TurretChoice::leftTorso));
     EXPECT_EQ(turretsIn(f.design, loc::LT), 1);
 }
 
 TEST(TurretChoice, AMissingTurretHaltsTheProgram) {
     Fixture f;
-    selectTurretLocation(f.editor, TurretLocation::RightTorso);
+    selectTurretLocation(f.editor, code(TurretChoice::rightTorso));
     f.design.grid.at(loc::RT, 1) = SlotEntry{};
-    EXPECT_THROW(selectTurretLocation(f.editor, TurretLocation::None), ProgramHalted);
+    EXPECT_THROW(selectTurretLocation(f.editor, code(TurretChoice::none)), ProgramHalted);
     ASSERT_EQ(f.host.halts.size(), 1u);
     EXPECT_EQ(f.host.halts[0], "Critical Error trying to remove the turret.  Program Halted.");
 }

@@ -32,25 +32,25 @@ int slotsNamed(const MechDesign& d, const std::string& text) {
 TEST(Myomer, MascWeighsATwentiethOrATwentyFifthOfTheTonnage) {
     struct Case {
         int tons;
-        TechBase techBase;
+        int techBase;
         float weight;
     };
     // 50 / 20 = 2.5 rounds up to 3; 50 / 25 = 2; 55 / 20 = 2.75 gives 3; 55 / 25 = 2.2 gives 2.
-    for (const Case& c : {Case{50, TechBase::InnerSphere, 3.0f}, Case{50, TechBase::Clan, 2.0f},
-                          Case{55, TechBase::InnerSphere, 3.0f}, Case{55, TechBase::Clan, 2.0f}}) {
-        SCOPED_TRACE(testing::Message() << c.tons << " tons, tech base " << code(c.techBase));
+    for (const Case& c :
+         {Case{50, 1, 3.0f}, Case{50, 2, 2.0f}, Case{55, 1, 3.0f}, Case{55, 2, 2.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.tons << " tons, tech base " << c.techBase);
         Fixture f;
         MechDesign& d = f.design;
         d.techBase = c.techBase;
         setMechWeight(f.editor, c.tons);
         const float other = d.tonnage[summary::otherEquipment];
-        selectMyomer(f.editor, Myomer::Masc);
+        selectMyomer(f.editor, code(Myomer::masc));
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + c.weight);
-        const UnplacedRow masc{static_cast<std::int16_t>(code(c.techBase)), list::internal, 9, 0};
+        const UnplacedRow masc{static_cast<std::int16_t>(c.techBase), list::internal, 9, 0};
         EXPECT_EQ(rowsOf(d, masc), 1);
         EXPECT_TRUE(d.runMascVisible);
 
-        selectMyomer(f.editor, Myomer::Standard);
+        selectMyomer(f.editor, code(Myomer::standard));
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
         EXPECT_EQ(rowsOf(d, masc), 0);
         EXPECT_EQ(d.mascTonnage, 0);
@@ -76,8 +76,8 @@ TEST(Myomer, BoostedRunFollowsMascAndTheSupercharger) {
         SCOPED_TRACE(c.what);
         Fixture f;
         setWalk(f.editor, 4);
-        if (c.hardened) selectArmorType(f.editor, ArmorType::Hardened);
-        if (c.masc) selectMyomer(f.editor, Myomer::Masc);
+        if (c.hardened) selectArmorType(f.editor, armor_type::hardened);
+        if (c.masc) selectMyomer(f.editor, code(Myomer::masc));
         if (c.supercharger) toggleSupercharger(f.editor);
         EXPECT_TRUE(f.design.runMascVisible);
         EXPECT_EQ(f.design.runMasc, c.boosted);
@@ -88,7 +88,7 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
     Fixture f;
     MechDesign& d = f.design;
     setWalk(f.editor, 4);
-    selectMyomer(f.editor, Myomer::Masc);
+    selectMyomer(f.editor, code(Myomer::masc));
     toggleSupercharger(f.editor);
     ASSERT_EQ(d.runMasc, 10);
     toggleSupercharger(f.editor);
@@ -96,14 +96,14 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
     EXPECT_EQ(d.runMasc, 8);
 
     toggleSupercharger(f.editor);
-    selectMyomer(f.editor, Myomer::Standard);
+    selectMyomer(f.editor, code(Myomer::standard));
     EXPECT_TRUE(d.runMascVisible);
     EXPECT_EQ(d.runMasc, 8);
 
     // MASC to Triple Strength without the supercharger hides it.
     toggleSupercharger(f.editor);
-    selectMyomer(f.editor, Myomer::Masc);
-    selectMyomer(f.editor, Myomer::TripleStrength);
+    selectMyomer(f.editor, code(Myomer::masc));
+    selectMyomer(f.editor, code(Myomer::tripleStrength));
     EXPECT_FALSE(d.runMascVisible);
     EXPECT_EQ(rowsOf(d, UnplacedRow{1, list::internal, 9, 0}), 0);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
@@ -111,19 +111,18 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
 
 TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
     struct Case {
-        TechBase techBase;
+        int techBase;
         std::int16_t item;
     };
-    for (const Case& c : {Case{TechBase::InnerSphere, 13}, Case{TechBase::Clan, 12}}) {
-        SCOPED_TRACE(code(c.techBase));
+    for (const Case& c : {Case{1, 13}, Case{2, 12}}) {
+        SCOPED_TRACE(c.techBase);
         Fixture f;
         MechDesign& d = f.design;
         d.techBase = c.techBase;
         setWalk(f.editor, 4);  // an 80 engine: a few tons, a tenth of it rounds to 0.5
         const float other = d.tonnage[summary::otherEquipment];
         toggleSupercharger(f.editor);
-        const UnplacedRow row{static_cast<std::int16_t>(code(c.techBase)), list::internal, c.item,
-                              0};
+        const UnplacedRow row{static_cast<std::int16_t>(c.techBase), list::internal, c.item, 0};
         ASSERT_EQ(rowsOf(d, row), 1);
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
         EXPECT_TRUE(d.engineSecondary);
@@ -141,9 +140,9 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
 TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     Fixture f;
     MechDesign& d = f.design;
-    d.techBase = TechBase::Clan;  // the myomer is the Inner Sphere item on any tech base
+    d.techBase = 2;  // the myomer is the Inner Sphere item on any tech base
     const UnplacedRow myomer{1, list::internal, internal_item::tripleStrengthMyomerIS, 0};
-    selectMyomer(f.editor, Myomer::TripleStrength);
+    selectMyomer(f.editor, code(Myomer::tripleStrength));
     ASSERT_EQ(rowsOf(d, myomer), 6);
     // The myomer rows are the last ones: place four of them in three locations.
     for (int location : {loc::LT, loc::LT, loc::RA, loc::LL}) {
@@ -153,7 +152,7 @@ TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     ASSERT_EQ(slotsNamed(d, "Triple Strength Myomer"), 4);
     const int heatSinks = d.unplaced.size() - 2;
 
-    selectMyomer(f.editor, Myomer::Standard);
+    selectMyomer(f.editor, code(Myomer::standard));
     EXPECT_EQ(rowsOf(d, myomer), 0);
     EXPECT_EQ(slotsNamed(d, "Triple Strength Myomer"), 0);
     EXPECT_EQ(d.unplaced.size(), heatSinks);

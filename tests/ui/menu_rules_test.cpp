@@ -156,7 +156,7 @@ TEST(LayoutMenu, BuiltInComponents) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         // The body type is the only input of the rule; the limb layout is another unit's.
-        f.design.mechType = static_cast<MechType>(c.mechType);
+        f.design.mechType = c.mechType;
         expectLayout(layoutAt(f.editor, c.location, c.slot), c.want);
     }
 }
@@ -180,9 +180,7 @@ TEST(LayoutMenu, PlacedItems) {
         };
     };
     const auto turretAt = [](int choice) {
-        return [choice](WindowEditor& e, int) {
-            e.design.turretLocation = static_cast<TurretLocation>(choice);
-        };
+        return [choice](WindowEditor& e, int) { e.design.turretLocation = choice; };
     };
     const Case cases[] = {
         {"a laser",
@@ -268,7 +266,7 @@ TEST(LayoutMenu, PlacedItems) {
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
-             e.design.turretLocation = TurretLocation::LeftTorso;
+             e.design.turretLocation = 3;
              e.design.grid.at(loc::LT, slot).flags = slotflag::rear;
          },
          {true, true, true, true, true, false, false, false}},
@@ -278,7 +276,7 @@ TEST(LayoutMenu, PlacedItems) {
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
-             e.design.turretLocation = TurretLocation::LeftTorso;
+             e.design.turretLocation = 3;
              e.design.grid.at(loc::LT, slot).flags = slotflag::turret;
          },
          {true, true, false, false, true, false, true, true}},
@@ -311,7 +309,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     WindowFixture f;
     WindowEditor& e = f.editor;
     MechDesign& d = f.design;
-    d.turretLocation = TurretLocation::RightTorso;
+    d.turretLocation = 4;
     addFromPanel(e, 1, list::energy, "Large Laser");
     installLast(e, loc::RT);
     const int laser = slotOf(d, loc::RT, "Large Laser");
@@ -332,16 +330,16 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
 
     // Nor may it ride the other turrets, whatever the location.
-    for (TurretLocation choice : {TurretLocation::Head, TurretLocation::LeftTorso}) {
+    for (int choice : {2, 3}) {
         d.turretLocation = choice;
-        const int location = choice == TurretLocation::Head ? loc::HD : loc::LT;
+        const int location = choice == 2 ? loc::HD : loc::LT;
         addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
         installLast(e, location);
         const int slot = slotOf(d, location, "AC/5 Ammo (20)");
         ASSERT_GT(slot, 0);
         EXPECT_FALSE(layoutAt(e, location, slot).turret) << location;
     }
-    d.turretLocation = TurretLocation::RightTorso;
+    d.turretLocation = 4;
 
     // The laser's second slot moved into the centre torso, as a split item lies: the
     // turret would carry only half of it.
@@ -430,11 +428,11 @@ TEST(ArmorListMenu, AlwaysOpensWithoutADefault) {
 TEST(MenuBar, ChecksFollowTheDesignsChoices) {
     WindowFixture f;
     MechDesign& d = f.design;
-    d.engine = EngineType::XL;
-    d.gyro = GyroType::Compact;
-    d.heatSinkType = HeatSinkType::Double;
-    d.turretLocation = TurretLocation::BothTorsos;
-    d.artemisV = Artemis::Lrms;
+    d.engine = 3;
+    d.gyro = 2;
+    d.heatSinkType = 2;
+    d.turretLocation = 5;
+    d.artemisV = 3;
     d.jumpSecondary = true;
     d.restrictCriticals = false;
     struct Case {
@@ -537,10 +535,10 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     const Menu engine = *openMenu(e, "E&ngine");
     EXPECT_FALSE(itemNamed(engine, "&Compact Engine").enabled);
     chooseMenuItem(e, itemNamed(engine, "&Compact Engine"));
-    EXPECT_EQ(f.design.engine, EngineType::Standard);
+    EXPECT_EQ(f.design.engine, 1);
 
     // Hardened armor cannot go on an omni.
-    f.design.omni = OmniChoice::Omni;
+    f.design.omni = 2;
     EXPECT_FALSE(itemNamed(*openMenu(e, "&Armor"), "&Hardened").enabled);
     // Compact heat sinks are Inner Sphere only, laser ones Clan only.
     const Menu sinks = *openMenu(e, "&Heat Sinks");
@@ -567,20 +565,20 @@ TEST(CockpitMenu, OffersFollowTonnageTechBaseTurretAndTheOtherChoices) {
         {"a 60-ton Clan design",
          [](WindowEditor& e) {
              scroll(e, ScrollControl::MechWeight, 60);
-             e.design.techBase = TechBase::Clan;
+             e.design.techBase = 2;
          },
          {false, true, true, true, false, true, true}},
         {"a head turret",
          [](WindowEditor& e) {
              scroll(e, ScrollControl::MechWeight, 60);
-             e.design.turretLocation = TurretLocation::Head;
+             e.design.turretLocation = 2;
          },
          {false, false, false, true, true, true, false}},
         {"the uplink",
          [](WindowEditor& e) { e.design.sensorsSecondary = true; },
          {false, false, true, true, false, true, false}},
         {"the null signature system",
-         [](WindowEditor& e) { e.design.sensors = Sensors::NullSignature; },
+         [](WindowEditor& e) { e.design.sensors = 9; },
          {false, false, true, true, true, false, false}},
     };
     for (const Case& c : cases) {
@@ -601,10 +599,10 @@ TEST(CockpitMenu, OffersFollowTonnageTechBaseTurretAndTheOtherChoices) {
 
 TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
     WindowFixture f;
-    f.design.techBase = TechBase::Clan;
+    f.design.techBase = 2;
     chooseMenuItem(f.editor,
                    *findMenuItem(*openMenu(f.editor, "&Cockpit"), {"Artemis &IV", "&SRMs"}));
-    ASSERT_EQ(f.design.artemisIV, Artemis::Srms);
+    ASSERT_EQ(f.design.artemisIV, 2);
     const Menu v = *openMenu(f.editor, "Artemis &V");
     EXPECT_TRUE(itemNamed(v, "&None").enabled);
     EXPECT_FALSE(itemNamed(v, "&SRMs").enabled);
@@ -612,7 +610,7 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
     EXPECT_FALSE(itemNamed(v, "&Both").enabled);
 
     chooseMenuItem(f.editor, itemNamed(v, "&LRMs"));
-    ASSERT_EQ(f.design.artemisV, Artemis::Lrms);
+    ASSERT_EQ(f.design.artemisV, 3);
     const Menu iv = *openMenu(f.editor, "Artemis &IV");
     EXPECT_TRUE(itemNamed(iv, "&SRMs").enabled);
     EXPECT_TRUE(itemNamed(iv, "&SRMs").checked);
@@ -623,7 +621,7 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
 TEST(InternalMenu, TripleStrengthMyomerOnlyForTheInnerSphere) {
     WindowFixture f;
     EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Internal"), "&Triple Strength Myomer").enabled);
-    f.design.techBase = TechBase::Clan;
+    f.design.techBase = 2;
     const Menu m = *openMenu(f.editor, "&Internal");
     EXPECT_FALSE(itemNamed(m, "&Triple Strength Myomer").enabled);
     EXPECT_TRUE(itemNamed(m, "&MASC").enabled);
@@ -636,12 +634,12 @@ TEST(CockpitMenu, ChoicesRouteToTheirRules) {
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Cockpit"), "&Command Console"));
     EXPECT_EQ(f.design.grid.at(loc::HD, 4).text, "Command Console");
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Internal"), "&MASC"));
-    EXPECT_EQ(f.design.myomer, Myomer::Masc);
+    EXPECT_EQ(f.design.myomer, 3);
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "E&ngine"), "&Supercharger"));
     EXPECT_TRUE(f.design.engineSecondary);
     chooseMenuItem(f.editor,
                    *findMenuItem(*openMenu(f.editor, "&Mech Type"), {"&Turrets", "&Left Torso"}));
-    EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
+    EXPECT_EQ(f.design.turretLocation, 3);
     EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Turret");
 }
 
