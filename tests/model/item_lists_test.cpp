@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "model/installing.h"
 #include "model/item_steps.h"
 #include "model/slot_upkeep.h"
@@ -105,6 +109,54 @@ TEST(ItemLists, AddItemMenuSkipsTheHandWeaponLimit) {
     addItemFromList(f.editor);
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.design.mounted.count, 3);
+}
+
+// Row numbers live in 16 bits in slots and files: adding the same item without end
+// once overflowed them. The design stops at 1000 items, with a message, and every way
+// of adding honours it.
+TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
+    Fixture f;
+    const ItemRef laser = findItem(1, "Medium Laser");
+    for (int i = 0; i < 999; ++i)
+        addMounted(f.editor, laser.techBase, laser.listType, laser.itemIndex);
+    f.window.listBase = laser.techBase;
+    f.window.listType = laser.listType;
+    f.window.listScroll.value = laser.itemIndex - 1;
+    f.window.shownLocation = loc::RA;
+    addFromList(f.editor, 1);
+    ASSERT_TRUE(f.host.messages.empty());
+    ASSERT_EQ(f.design.mounted.count, 1000);
+
+    const std::string full =
+        "This mech already carries 1000 items, as many as a design can hold. Remove one before "
+        "adding another.";
+    const MountedList mounted = f.design.mounted;
+    const UnplacedList unplaced = f.design.unplaced;
+    const CriticalGrid grid = f.design.grid;
+    const auto tonnage = f.design.tonnage;
+    f.window.selectedRow = laser.itemIndex;
+    const std::vector<std::function<void()>> ways = {
+        [&] { addFromList(f.editor, 1); },
+        [&] { addItemFromList(f.editor); },
+        [&] { installItemFromList(f.editor); },
+    };
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(i);
+        f.host.messages.clear();
+        ways[i]();
+        EXPECT_EQ(f.host.messages, std::vector<std::string>{full});
+        EXPECT_EQ(f.design.mounted, mounted);
+        EXPECT_EQ(f.design.unplaced, unplaced);
+        EXPECT_EQ(f.design.grid, grid);
+        EXPECT_EQ(f.design.tonnage, tonnage);
+    }
+
+    f.host.messages.clear();
+    removeUnplaced(f.editor, 500);
+    addFromList(f.editor, 1);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.design.mounted.count, 1000);
+    EXPECT_EQ(f.design.mounted.size(), 1000);
 }
 
 TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {
