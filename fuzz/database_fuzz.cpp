@@ -1,8 +1,4 @@
-// libFuzzer target for the two equipment database readers. Not part of the build:
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/database_fuzz.cpp src/database/*.cpp -o /tmp/database_fuzz
-//   /tmp/database_fuzz -max_total_time=60
+// libFuzzer target for the two equipment database readers, built and run by fuzz/run.
 //
 // The first input byte picks the reader (even: mechdata.bin, odd: mechdata.sav); the
 // rest is the file. Every input must end in a table or in one of the reading

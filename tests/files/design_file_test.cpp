@@ -244,20 +244,10 @@ TEST(SaveMech, CancelAndNoWriteNothing) {
 }
 
 TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
-    const char* names[] = {"../Escape",
-                           "a/b",
-                           "a\\b",
-                           "..",
-                           ".",
-                           "Tab\there",
-                           "What?",
-                           "A:B",
-                           "x<y",
-                           "Star*",
-                           "Pipe|",
-                           "Quote\"",
-                           std::string(201, 'n').c_str()};
-    for (const char* name : names) {
+    const std::string names[] = {
+        "../Escape", "a/b", "a\\b",  "..",    ".",       "Tab\there", "What?",
+        "A:B",       "x<y", "Star*", "Pipe|", "Quote\"", "Bell\a",    std::string(201, 'n')};
+    for (const std::string& name : names) {
         Fixture f;
         ProgramFolder folder;
         f.editor.programFolder = folder.path();
@@ -275,43 +265,60 @@ TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(safeDesignName("Hunter HTR-1b (Mk. II)"));
 }
 
+// A write that fails part way, whatever the cause, leaves the previous file as it was
+// and no partial file beside it.
 TEST(SaveMech, AFailedWriteKeepsThePreviousFile) {
-    Fixture f;
-    ProgramFolder folder;
-    f.editor.programFolder = folder.path();
-    const std::vector<std::uint8_t> old(1238, 7);
-    const auto file = folder.mechs() / "Hunter.20";
-    writeBytes(file, old);
-
-    // The disk fills after the first 100 bytes.
-    const ChunkWriter full = [](int fd, std::span<const std::uint8_t> bytes) {
-        (void)!::write(fd, bytes.data(), 100);
-        return std::make_error_code(std::errc::no_space_on_device);
+    const std::string access =
+        "Failed to access specified device; the device is not ready, or you have insufficient "
+        "privileges to access that device.";
+    const struct {
+        std::errc error;
+        std::string message;  // before the file name
+    } cases[] = {
+        {std::errc::no_space_on_device, "Disk full.  Could not save game."},
+        {std::errc::io_error, access},
+        {std::errc::read_only_file_system, access},
+        {std::errc::permission_denied, access},
     };
-    f.host.textAnswers = {"Hunter"};
-    f.host.confirmAnswers = {true};
-    saveMech(f.editor, full);
-    EXPECT_EQ(f.host.titles.back(), "Save Error");
-    EXPECT_EQ(f.host.messages.back(), "Disk full.  Could not save game.\r\n" + file.string());
-    EXPECT_EQ(readBytes(file), old);
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"Hunter.20"});
-    EXPECT_EQ(windowCaption(f.design), "Tarvex");
-    EXPECT_EQ(f.host.busyDepth, 0);
-}
-
-TEST(SaveMech, FolderErrors) {
-    {
-        // No Mechs folder: the program never creates it.
+    for (const auto& c : cases) {
         Fixture f;
         ProgramFolder folder;
-        std::filesystem::remove(folder.mechs());
         f.editor.programFolder = folder.path();
+        const std::vector<std::uint8_t> old(1238, 7);
+        const auto file = folder.mechs() / "Hunter.20";
+        writeBytes(file, old);
+
+        // The error strikes after the first 100 bytes are written.
+        const ChunkWriter failing = [&c](int fd, std::span<const std::uint8_t> bytes) {
+            (void)!::write(fd, bytes.data(), 100);
+            return std::make_error_code(c.error);
+        };
         f.host.textAnswers = {"Hunter"};
-        saveMech(f.editor);
-        EXPECT_EQ(f.host.messages.back(), "Bad Path or File Name.  Could not save game.\r\n" +
-                                              (folder.mechs() / "Hunter.20").string());
-        EXPECT_FALSE(std::filesystem::exists(folder.mechs()));
+        f.host.confirmAnswers = {true};
+        saveMech(f.editor, failing);
+        EXPECT_EQ(f.host.titles.back(), "Save Error");
+        EXPECT_EQ(f.host.messages.back(), c.message + "\r\n" + file.string());
+        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"Hunter.20"});
+        EXPECT_EQ(windowCaption(f.design), "Tarvex");
+        EXPECT_EQ(f.host.busyDepth, 0);
     }
+}
+
+TEST(SaveMech, MissingMechsFolder) {
+    // No Mechs folder: the program never creates it.
+    Fixture f;
+    ProgramFolder folder;
+    std::filesystem::remove(folder.mechs());
+    f.editor.programFolder = folder.path();
+    f.host.textAnswers = {"Hunter"};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.messages.back(), "Bad Path or File Name.  Could not save game.\r\n" +
+                                          (folder.mechs() / "Hunter.20").string());
+    EXPECT_FALSE(std::filesystem::exists(folder.mechs()));
+}
+
+TEST(SaveMech, ReadOnlyMechsFolder) {
     if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
     Fixture f;
     ProgramFolder folder;

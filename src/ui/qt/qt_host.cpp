@@ -31,7 +31,10 @@ QtHost::~QtHost() {
 }
 
 void QtHost::message(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, parent_);
+    // File and printer errors carry the stop icon; refusals and notices carry none.
+    const bool error = title == "Save Error" || title == "Print Error";
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qs(title), qs(text),
+                    QMessageBox::Ok, parent_);
     box.exec();
 }
 

@@ -71,12 +71,15 @@ void QtHostTest::messageBoxIsTitledAndOkOnly() {
     QCOMPARE(text, QStringLiteral("Not enough room to install that item in that location!"));
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     whenModalOpens([&](QWidget* modal) {
         title = modal->windowTitle();
+        icon = qobject_cast<QMessageBox*>(modal)->icon();
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
     });
     host.message("Disk full", "Save Error");
     QCOMPARE(title, QStringLiteral("Save Error"));
+    QCOMPARE(icon, QMessageBox::Critical);
 }
 
 void QtHostTest::confirmationWarnsWithNoAsDefault() {
@@ -97,6 +100,28 @@ void QtHostTest::confirmationWarnsWithNoAsDefault() {
         QCOMPARE(host.confirm("Are you sure you want to quit?"), yes);
         QCOMPARE(title, QStringLiteral("WARNING!"));
         QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(defaultButton != nullptr);
+        QCOMPARE(defaultButton, noButton);
+    }
+    // A question (the overwrite question of a save) has its own title and the question
+    // icon, with No the default as well.
+    for (bool yes : {false, true}) {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QAbstractButton* defaultButton = nullptr;
+        QAbstractButton* noButton = nullptr;
+        whenModalOpens([&, yes](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            title = box->windowTitle();
+            icon = box->icon();
+            defaultButton = box->defaultButton();
+            noButton = box->button(QMessageBox::No);
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QCOMPARE(host.ask("That mech already exists! Do you wish to overwrite it?", "Save Game"),
+                 yes);
+        QCOMPARE(title, QStringLiteral("Save Game"));
+        QCOMPARE(icon, QMessageBox::Question);
         QVERIFY(defaultButton != nullptr);
         QCOMPARE(defaultButton, noButton);
     }
