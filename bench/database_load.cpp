@@ -25,8 +25,7 @@ void startUpDefaultDesign(benchmark::State& state) {
     const tarvex::EquipmentTable table = tarvex::loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
     for (auto _ : state) {
         tarvex::MechDesign design;
-        tarvex::WindowState window;
-        tarvex::Editor editor{design, table, window, host, TARVEX_PROGRAM_DIR};
+        tarvex::Editor editor{design, table, host, TARVEX_PROGRAM_DIR};
         tarvex::startUp(editor);
         benchmark::DoNotOptimize(design);
     }

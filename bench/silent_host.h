@@ -2,7 +2,7 @@
 
 // A Host for timing: every dialog answers at once with its cautious default.
 
-#include "model/host.h"
+#include "core/host.h"
 #include "model/placement_request.h"
 
 namespace tarvex::bench {

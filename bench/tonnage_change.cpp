@@ -36,9 +36,8 @@ const EquipmentTable& table() {
 // dozen weapons, some of them placed.
 struct LoadedDesign {
     MechDesign design;
-    WindowState window;
     SilentHost host;
-    Editor editor{design, table(), window, host, TARVEX_PROGRAM_DIR};
+    Editor editor{design, table(), host, TARVEX_PROGRAM_DIR};
 
     LoadedDesign() {
         startUp(editor);
@@ -53,9 +52,7 @@ struct LoadedDesign {
             for (int item = 1; item <= 4 && item <= table().count(1, list); ++item)
                 addMounted(editor, 1, list, item);
         for (int location : {loc::LA, loc::RA, loc::LT, loc::RT}) {
-            window.shownLocation = location;
-            window.selectedRow = design.unplaced.size();
-            installFromCriticalList(editor);
+            installFromCriticalList(editor, design.unplaced.size(), location);
         }
         if (design.mounted.count == 0) throw std::runtime_error("no items were added");
     }

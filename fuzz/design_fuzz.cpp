@@ -67,12 +67,10 @@ std::vector<std::uint8_t> defaultFile() {
     // On the heap: clang 14 crashes compiling a local of the design's grid type.
     const auto owned = std::make_unique<tarvex::MechDesign>();
     tarvex::MechDesign& design = *owned;
-    const auto ownedWindow = std::make_unique<tarvex::WindowState>();
-    tarvex::WindowState& window = *ownedWindow;
     QuietHost host;
     const tarvex::EquipmentTable& shipped = table();
     const std::filesystem::path programFolder = folder();
-    tarvex::Editor editor{design, shipped, window, host, programFolder};
+    tarvex::Editor editor{design, shipped, host, programFolder};
     tarvex::startUp(editor);
     return tarvex::encodeDesignFile(tarvex::designFileOf(design));
 }
@@ -89,12 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // On the heap: clang 14 crashes compiling a local of the design's grid type.
     const auto owned = std::make_unique<tarvex::MechDesign>();
     tarvex::MechDesign& design = *owned;
-    const auto ownedWindow = std::make_unique<tarvex::WindowState>();
-    tarvex::WindowState& window = *ownedWindow;
     QuietHost host;
     const tarvex::EquipmentTable& shipped = table();
     const std::filesystem::path programFolder = folder();
-    tarvex::Editor editor{design, shipped, window, host, programFolder};
+    tarvex::Editor editor{design, shipped, host, programFolder};
     tarvex::startUp(editor);
     const tarvex::LoadOutcome outcome = tarvex::loadDesignFile(editor, file);
     if (host.halts != 0 || host.busy != 0) std::abort();

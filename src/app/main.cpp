@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
 
     MechDesign design;
     WindowState window;
-    Editor editor{design, table, window, host, programFolder};
+    WindowEditor editor{{design, table, host, programFolder}, window};
     host.setSplitDesign(&design);
     try {
-        startUp(editor);
+        openMainWindow(editor);
     } catch (const ProgramHalted&) {
         return qt::QtHost::haltedStatus;
     }

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/host.h"
 #include "database/equipment.h"
-#include "model/host.h"
 
 namespace tarvex {
 

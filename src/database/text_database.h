@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/host.h"
 #include "database/equipment.h"
-#include "model/host.h"
 
 namespace tarvex {
 

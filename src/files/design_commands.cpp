@@ -333,7 +333,7 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
                 throw DesignFileError("the file is longer than any design file");
             const DesignFile parsed = decodeDesignFile(read.bytes, editor.table);
             LoadingHost guard(editor.host);
-            Editor loading{editor.design, editor.table, editor.window, guard, editor.programFolder};
+            Editor loading{editor.design, editor.table, guard, editor.programFolder};
             applyDesignFile(loading, parsed);
             editor.design.designName = file.stem().string();
             return LoadOutcome::Loaded;

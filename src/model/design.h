@@ -248,7 +248,6 @@ struct MechDesign {
     // What the window shows that rules set and read back.
     std::string designName;  // empty: the caption is "Tarvex" alone
     std::string engineRatingLabel = "Engine Rating:";
-    bool compactEngineEnabled = true;
     bool overWeight = false;  // the total is drawn red
     bool runMascVisible = false;
     bool boostersVisible = false;

@@ -2,20 +2,19 @@
 
 #include <filesystem>
 
+#include "core/host.h"
 #include "database/equipment.h"
 #include "model/design.h"
-#include "model/host.h"
 #include "model/placement_request.h"
-#include "ui/window_state.h"
 
 namespace tarvex {
 
-// What every operation works on: the one design, the read-only database, the
-// window's own state and the person at the keyboard.
+// What every operation works on: the one design, the read-only database and the person
+// at the keyboard. Nothing of the window: a rule that needs what the window shows or
+// has selected takes it as an argument.
 struct Editor {
     MechDesign& design;
     const EquipmentTable& table;
-    WindowState& window;
     Host& host;
     std::filesystem::path programFolder;
     PlacementRequest request{};

@@ -4,8 +4,8 @@
 
 namespace tarvex {
 
-// "&Exit": asks, and on Yes closes the main window, which ends the program.
-// Nothing is saved.
-void exitCommand(Editor& editor);
+// "&Exit": asks whether to quit; true for Yes, on which the window closes and the
+// program ends. Nothing is saved.
+bool exitCommand(Editor& editor);
 
 }  // namespace tarvex

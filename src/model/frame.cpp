@@ -12,7 +12,6 @@
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -93,8 +92,6 @@ void tonnageChanged(Editor& editor) {
     updateJumpWeight(editor);
     recalculateSpecialValues(editor);
     resizeLayout(editor);
-    showCriticalList(editor);
-    showEquipmentList(editor);
     updateTonnageSummary(editor);
 }
 
@@ -104,7 +101,6 @@ void walkChanged(Editor& editor) {
     placeEngineSlots(editor);
     updateHeatSinks(editor);
     recalculateSpecialValues(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 
@@ -148,7 +144,6 @@ float standardEngineWeight(int rating) {
 void updateEngineRating(Editor& editor) {
     MechDesign& d = editor.design;
     d.engineRating = d.walk.value * d.mechWeight;
-    d.compactEngineEnabled = d.engineRating <= largeEngineRating;
     const float standard = standardEngineWeight(d.engineRating);
     d.engineRatingLabel =
         d.engineRating > largeEngineRating ? "Large Engine Rating:" : "Engine Rating:";

@@ -5,7 +5,6 @@
 
 #include "model/design_helpers.h"
 #include "model/slot_upkeep.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -122,10 +121,8 @@ bool requestFits(const MechDesign& design, const PlacementRequest& r, int locati
 
 }  // namespace
 
-void installItem(Editor& editor) {
+void installItem(Editor& editor, int location, int row) {
     MechDesign& d = editor.design;
-    const int row = editor.window.selectedRow;
-    const int location = editor.window.shownLocation;
     if (row < 1 || row > d.unplaced.size() || location < 1 || location > loc::count) return;
     const ItemRef ref = d.unplaced[row].ref();
     const std::string name = editor.record(ref).name;
@@ -135,8 +132,6 @@ void installItem(Editor& editor) {
         return;
     }
     placeItem(editor, location, row);
-    showCriticalList(editor);
-    showEquipmentList(editor);
 }
 
 void placeItem(Editor& editor, int location, int row) {

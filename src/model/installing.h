@@ -4,7 +4,9 @@
 
 namespace tarvex {
 
-void installItem(Editor& editor);
+// Installs UnplacedList row `row` into `location` (the location the window shows),
+// unless a placement rule refuses it.
+void installItem(Editor& editor, int location, int row);
 void placeItem(Editor& editor, int location, int row);
 
 }  // namespace tarvex

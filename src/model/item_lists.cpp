@@ -7,7 +7,6 @@
 #include "model/installing.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -38,9 +37,8 @@ int weightCategory(int listType) {
 }
 
 // The item the lists panel offers at an index of the chosen list; nothing past its end.
-bool listHasItem(const Editor& editor, int index) {
-    return index >= 1 &&
-           index <= editor.table.count(editor.window.listBase, editor.window.listType);
+bool listHasItem(const Editor& editor, int techBase, int listType, int index) {
+    return index >= 1 && index <= editor.table.count(techBase, listType);
 }
 
 int unplacedRowOf(const MechDesign& design, int mountedRow) {
@@ -127,94 +125,79 @@ int findMountedRow(Editor& editor, int n) {
 void refresh(Editor& editor) {
     recalculateSpecialValues(editor);
     updateTonnageSummary(editor);
-    showEquipmentList(editor);
-    showCriticalList(editor);
 }
 
-void addFromList(Editor& editor, int k) {
-    const int index = k + editor.window.listScroll.value;
-    if (!listHasItem(editor, index)) return;
-    const int base = editor.window.listBase;
-    const int type = editor.window.listType;
-    if (refuseHandWeapon(editor, editor.record(base, type, index).name)) return;
-    if (!addMounted(editor, base, type, index)) return;
+void addFromList(Editor& editor, int techBase, int listType, int index) {
+    if (!listHasItem(editor, techBase, listType, index)) return;
+    if (refuseHandWeapon(editor, editor.record(techBase, listType, index).name)) return;
+    if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
 
-void addItemFromList(Editor& editor) {
-    const int index = editor.window.selectedRow;
-    if (!listHasItem(editor, index)) return;
-    if (!addMounted(editor, editor.window.listBase, editor.window.listType, index)) return;
+void addItemFromList(Editor& editor, int techBase, int listType, int index) {
+    if (!listHasItem(editor, techBase, listType, index)) return;
+    if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
 
-void installItemFromList(Editor& editor) {
-    const int index = editor.window.selectedRow;
-    if (!listHasItem(editor, index)) return;
-    if (!addMounted(editor, editor.window.listBase, editor.window.listType, index)) return;
-    editor.window.selectedRow = editor.design.unplaced.size();
-    installItem(editor);
+void installItemFromList(Editor& editor, int techBase, int listType, int index, int location) {
+    if (!listHasItem(editor, techBase, listType, index)) return;
+    if (!addMounted(editor, techBase, listType, index)) return;
+    installItem(editor, location, editor.design.unplaced.size());
     refresh(editor);
 }
 
-void installFromCriticalList(Editor& editor) {
-    const int row = editor.window.selectedRow;
+void installFromCriticalList(Editor& editor, int row, int location) {
     if (row < 1 || row > editor.design.unplaced.size()) return;
-    installItem(editor);
+    installItem(editor, location, row);
 }
 
-void removeFromCriticalList(Editor& editor) {
+void removeFromCriticalList(Editor& editor, int row) {
     MechDesign& d = editor.design;
-    const int row = editor.window.selectedRow;
     if (row < 1 || row > d.unplaced.size() || d.unplaced[row].mountedRow == 0) return;
     if (editor.record(d.unplaced[row].ref()).name == "MASC") d.runMascVisible = false;
     removeUnplaced(editor, row);
     refresh(editor);
 }
 
-void installFromWeaponList(Editor& editor) {
-    const int m = findMountedRow(editor, editor.window.selectedRow);
+void installFromWeaponList(Editor& editor, int ordinal, int location) {
+    const int m = findMountedRow(editor, ordinal);
     const int row = unplacedRowOf(editor.design, m);
     if (row == 0) return;
-    editor.window.selectedRow = row;
-    installItem(editor);
+    installItem(editor, location, row);
 }
 
-void uninstallFromWeaponList(Editor& editor) {
+void uninstallFromWeaponList(Editor& editor, int ordinal) {
     MechDesign& d = editor.design;
-    const int m = findMountedRow(editor, editor.window.selectedRow);
+    const int m = findMountedRow(editor, ordinal);
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             if (d.grid.at(location, slot).mountedRow == m) {
                 clearSlot(editor, location, slot);
-                editor.window.selectedRow = d.unplaced.size();
                 return;
             }
         }
     }
 }
 
-void installFromMechList(Editor& editor) {
-    installFromWeaponList(editor);
+void installFromMechList(Editor& editor, int ordinal, int location) {
+    installFromWeaponList(editor, ordinal, location);
     updateTonnageSummary(editor);
-    showCriticalList(editor);
 }
 
-void uninstallFromMechList(Editor& editor) {
-    uninstallFromWeaponList(editor);
+void uninstallFromMechList(Editor& editor, int ordinal) {
+    uninstallFromWeaponList(editor, ordinal);
     updateTonnageSummary(editor);
-    showCriticalList(editor);
 }
 
-void removeFromWeaponList(Editor& editor) {
+void removeFromWeaponList(Editor& editor, int ordinal) {
     MechDesign& d = editor.design;
-    const int m = findMountedRow(editor, editor.window.selectedRow);
-    if (unplacedRowOf(d, m) == 0) uninstallFromWeaponList(editor);
+    const int m = findMountedRow(editor, ordinal);
+    if (unplacedRowOf(d, m) == 0) uninstallFromWeaponList(editor, ordinal);
     // Placed or not, the item must now be an unplaced row; if the lists disagree the
     // design is no longer what the window shows.
     const int row = unplacedRowOf(d, m);
     if (row == 0) editor.host.halt(notInCriticalListMessage);
-    editor.window.selectedRow = row;
     removeUnplaced(editor, row);
     refresh(editor);
 }
@@ -236,8 +219,6 @@ void uninstallAllItems(Editor& editor) {
     for (int location = 1; location <= loc::count; ++location)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
-    showEquipmentList(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 

@@ -10,31 +10,31 @@ bool addMounted(Editor& editor, int techBase, int listType, int itemIndex);
 void removeMounted(Editor& editor, int row);
 void removeUnplaced(Editor& editor, int row);
 int findMountedRow(Editor& editor, int n);
-// recalculateSpecialValues, updateTonnageSummary and both list panels.
+// recalculateSpecialValues and updateTonnageSummary, after the item lists changed.
 void refresh(Editor& editor);
 
-// Commands of the lists panel, the critical list and the Edit menu. Each reads the
-// window state it needs (list base and type, scroll values, selectedRow, shownLocation).
+// Commands of the lists panel, the critical list and the Edit menu. The window passes
+// what it shows and has selected: the list (techBase, listType) and the item's index in
+// it, an UnplacedList row, a Weapon List ordinal (the n-th live MountedList row), and
+// the shown location an item is installed into.
 
-// Double-click on row k (1..9) of the lists panel, with the hand-weapon limit.
-void addFromList(Editor& editor, int k);
-// Item List "&Add Item": the item at selectedRow (an index into the shown list).
-void addItemFromList(Editor& editor);
-// Item List "&Install Item": adds the item at selectedRow and installs it into
-// shownLocation.
-void installItemFromList(Editor& editor);
-// Critical "&Install": installs UnplacedList row selectedRow when it exists.
-void installFromCriticalList(Editor& editor);
-// Critical "&Remove": takes UnplacedList row selectedRow off the design.
-void removeFromCriticalList(Editor& editor);
-// Weapon List ordinal selectedRow. A double-click on a Weapon List row runs
+// Double-click on a row of the lists panel, with the hand-weapon limit.
+void addFromList(Editor& editor, int techBase, int listType, int index);
+// Item List "&Add Item" and "&Install Item" (the latter into `location`).
+void addItemFromList(Editor& editor, int techBase, int listType, int index);
+void installItemFromList(Editor& editor, int techBase, int listType, int index, int location);
+// Critical "&Install": installs UnplacedList row `row` when it exists.
+void installFromCriticalList(Editor& editor, int row, int location);
+// Critical "&Remove": takes UnplacedList row `row` off the design.
+void removeFromCriticalList(Editor& editor, int row);
+// The Weapon List's item at `ordinal`. A double-click on a Weapon List row runs
 // installFromWeaponList alone; the Mech List "&Install" and "&Uninstall" commands are
-// installFromMechList and uninstallFromMechList, which redraw after it.
-void installFromWeaponList(Editor& editor);
-void uninstallFromWeaponList(Editor& editor);
-void removeFromWeaponList(Editor& editor);
-void installFromMechList(Editor& editor);
-void uninstallFromMechList(Editor& editor);
+// installFromMechList and uninstallFromMechList, which update the summary after it.
+void installFromWeaponList(Editor& editor, int ordinal, int location);
+void uninstallFromWeaponList(Editor& editor, int ordinal);
+void removeFromWeaponList(Editor& editor, int ordinal);
+void installFromMechList(Editor& editor, int ordinal, int location);
+void uninstallFromMechList(Editor& editor, int ordinal);
 // Edit menu, each after its "WARNING!" confirmation.
 void removeAllItems(Editor& editor);
 void uninstallAllItems(Editor& editor);

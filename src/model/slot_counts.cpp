@@ -6,7 +6,6 @@
 #include "model/formats.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -182,7 +181,6 @@ void toggleRestrictCriticals(Editor& editor) {
     editor.design.restrictCriticals = !editor.design.restrictCriticals;
     resizeLayout(editor);
     updateTonnageSummary(editor);
-    showCriticalList(editor);
 }
 
 }  // namespace tarvex

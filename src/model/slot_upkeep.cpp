@@ -6,7 +6,6 @@
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
 #include "model/summary.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -241,16 +240,9 @@ void clearSlot(Editor& editor, int location, int slot) {
 void uninstallSlot(Editor& editor, int location, int slot) {
     if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return;
     clearSlot(editor, location, slot);
-    showCriticalList(editor);
 }
 
-void uninstallSelectedSlot(Editor& editor) {
-    uninstallSlot(editor, editor.window.selectedLocation, editor.window.selectedSlot);
-}
-
-void removeSelectedSlot(Editor& editor) {
-    const int location = editor.window.selectedLocation;
-    const int slot = editor.window.selectedSlot;
+void removeSelectedSlot(Editor& editor, int location, int slot) {
     if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return;
     MechDesign& d = editor.design;
     const int row = d.grid.at(location, slot).mountedRow;
@@ -260,8 +252,6 @@ void removeSelectedSlot(Editor& editor) {
     if (last > 0 && d.unplaced[last].mountedRow == row) removeUnplaced(editor, last);
     recalculateSpecialValues(editor);
     updateTonnageSummary(editor);
-    showEquipmentList(editor);
-    showCriticalList(editor);
 }
 
 }  // namespace tarvex

@@ -31,10 +31,9 @@ void clearSlot(Editor& editor, int location, int slot);
 // the recalculation itself, which must not start itself again.
 void uninstallPlacedItem(Editor& editor, int location, int slot);
 
-// Double-click on a slot cell.
+// Double-click on a slot cell, and Layout "&Uninstall" on the selected slot.
 void uninstallSlot(Editor& editor, int location, int slot);
-// Layout "&Uninstall" and "&Remove" on (selectedLocation, selectedSlot).
-void uninstallSelectedSlot(Editor& editor);
-void removeSelectedSlot(Editor& editor);
+// Layout "&Remove" on the selected slot: the item leaves the design altogether.
+void removeSelectedSlot(Editor& editor, int location, int slot);
 
 }  // namespace tarvex

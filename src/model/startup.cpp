@@ -6,7 +6,6 @@
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -73,8 +72,6 @@ void startUp(Editor& editor) {
     d.heatSinkItems = 0;
     d.mascTonnage = 0;
     updateHeatSinks(editor);
-    showEquipmentList(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 

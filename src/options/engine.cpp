@@ -9,7 +9,6 @@
 #include "model/summary.h"
 #include "options/fixed_slots.h"
 #include "options/jump_jets.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -29,11 +28,6 @@ constexpr std::array<const char*, 5> engineNames{"", "Engine", "Compact Engine",
                                                  "XXL Engine"};
 constexpr std::array<const char*, 5> gyroNames{"", "Gyro", "Compact Gyro", "Heavy Duty Gyro",
                                                "XL Gyro"};
-
-constexpr std::array<const char*, 5> engineCaptions{"", "Standard &Engine", "&Compact Engine",
-                                                    "&XL Engine", "XX&L Engine"};
-constexpr std::array<const char*, 5> gyroCaptions{"", "Standard &Gyro", "C&ompact Gryo",
-                                                  "&Heavy Duty Gyro", "XL G&yro"};
 
 constexpr int compactEngineGap = 3;  // Center Torso engine slots a Compact engine gives up
 constexpr int largeEngineSlots = 2;  // Center Torso engine slots a large engine adds
@@ -130,13 +124,6 @@ int afterHardened(const MechDesign& design, int mp) {
     return std::max(mp, 0);
 }
 
-void setItem(Menu& menu, const char* caption, bool enabled, bool checked) {
-    if (MenuItem* item = menu.find(caption)) {
-        item->enabled = enabled;
-        item->checked = checked;
-    }
-}
-
 }  // namespace
 
 // Read from walk and tonnage rather than the shown rating: the movement rule relabels
@@ -202,7 +189,6 @@ void selectEngine(Editor& editor, int index) {
     // The supercharger's weight follows the engine weight.
     recalculateSpecialValues(editor);
     placeEngineSlots(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 
@@ -238,7 +224,6 @@ void selectGyro(Editor& editor, int index) {
     }
 
     labelGyroSlots(editor);
-    showCriticalList(editor);
     updateEngineRating(editor);
     updateTonnageSummary(editor);
 }
@@ -291,15 +276,8 @@ void labelGyroSlots(Editor& editor) {
         if (holdsFixed(d, loc::CT, slot, FixedItem::Gyro)) d.grid.at(loc::CT, slot).text = text;
 }
 
-void enableEngineMenu(Editor& editor, Menu& menu) {
-    MechDesign& d = editor.design;
-    d.compactEngineEnabled = d.engineRating <= largeEngineRating;
-    for (int i = 1; i <= 4; ++i) {
-        const bool enabled = i != engine_type::compact || d.compactEngineEnabled;
-        setItem(menu, engineCaptions[i], enabled, d.engine == i);
-        setItem(menu, gyroCaptions[i], true, d.gyro == i);
-    }
-    if (MenuItem* item = menu.find("&Supercharger")) item->checked = d.engineSecondary;
+bool compactEngineOffered(const MechDesign& design) {
+    return design.engineRating <= largeEngineRating;
 }
 
 }  // namespace tarvex

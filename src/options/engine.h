@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/editor.h"
-#include "ui/menu_model.h"
 
 namespace tarvex {
 
@@ -41,7 +40,7 @@ void selectGyro(Editor& editor, int index);
 void updateMovement(Editor& editor);
 void placeEngineSlots(Editor& editor);
 void labelGyroSlots(Editor& editor);
-// The Engine menu's opening step: checks the choices, offers Compact only up to 400.
-void enableEngineMenu(Editor& editor, Menu& menu);
+// A Compact engine is offered only up to a rating of 400.
+bool compactEngineOffered(const MechDesign& design);
 
 }  // namespace tarvex

@@ -8,7 +8,6 @@
 #include "model/item_lists.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -24,7 +23,6 @@ constexpr std::string_view heatSinkSuffix = "Heat Sink";
 constexpr std::array<int, 5> itemIndexByType{
     0, internal_item::heatSink, internal_item::doubleHeatSink, internal_item::compactHeatSinkIS,
     internal_item::laserHeatSinkClan};
-constexpr std::array<const char*, 5> captions{"", "&Standard", "&Double", "&Compact", "&Laser"};
 
 bool typeInRange(int index) {
     return index >= 1 && index <= 4;
@@ -144,7 +142,6 @@ void setHeatSinks(Editor& editor, int count) {
     d.heatSinks.value = count;
     updateHeatSinks(editor);
     updateTonnageSummary(editor);
-    showCriticalList(editor);
 }
 
 void selectHeatSinkType(Editor& editor, int index) {
@@ -152,18 +149,11 @@ void selectHeatSinkType(Editor& editor, int index) {
     if (index == d.heatSinkType || !typeOffered(index, d.techBase)) return;
     d.heatSinkType = index;
     updateHeatSinks(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 
-void enableHeatSinkMenu(Editor& editor, Menu& menu) {
-    const MechDesign& d = editor.design;
-    for (int type = 1; type <= 4; ++type) {
-        if (MenuItem* item = menu.find(captions[type])) {
-            item->enabled = typeOffered(type, d.techBase);
-            item->checked = d.heatSinkType == type;
-        }
-    }
+bool heatSinkTypeOffered(const MechDesign& design, int type) {
+    return typeOffered(type, design.techBase);
 }
 
 }  // namespace tarvex

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/editor.h"
-#include "ui/menu_model.h"
 
 namespace tarvex {
 
@@ -30,7 +29,7 @@ void adjustHeatSinkItems(Editor& editor, int delta);
 // The heat sink count: set the value, running the change rule only on a real change.
 void setHeatSinks(Editor& editor, int count);
 void selectHeatSinkType(Editor& editor, int index);
-// The Heat Sinks menu's opening step.
-void enableHeatSinkMenu(Editor& editor, Menu& menu);
+// Whether the Heat Sinks menu offers a type (1..4) to this design's tech base.
+bool heatSinkTypeOffered(const MechDesign& design, int type);
 
 }  // namespace tarvex

@@ -11,7 +11,6 @@
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/fixed_slots.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -56,13 +55,6 @@ std::vector<int> legLocations(const MechDesign& design) {
     return {loc::LL, loc::RL};
 }
 
-void setItem(Menu& menu, const char* caption, bool enabled, bool checked) {
-    if (MenuItem* item = menu.find(caption)) {
-        item->enabled = enabled;
-        item->checked = checked;
-    }
-}
-
 }  // namespace
 
 int jumpJetItemIndex(const MechDesign& design) {
@@ -85,7 +77,6 @@ void setJumpRating(Editor& editor, int mp) {
     d.jumpRating.value = mp;
     adjustJumpJetItems(editor, delta);
     updateJumpWeight(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 
@@ -153,7 +144,6 @@ void selectJumpJetType(Editor& editor, int index) {
 
     updateMovement(editor);
     updateJumpWeight(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 
@@ -194,14 +184,15 @@ void toggleJumpBoosters(Editor& editor) {
     d.boostersVisible = d.jumpSecondary;
     updateJumpWeight(editor);
     updateTonnageSummary(editor);
-    showCriticalList(editor);
 }
 
-void enableJumpJetMenu(Editor& editor, Menu& menu) {
-    const MechDesign& d = editor.design;
-    setItem(menu, "&Standard", true, d.jumpJets == standardJets);
-    setItem(menu, "&Improved", !d.jumpSecondary, d.jumpJets == improvedJets);
-    setItem(menu, "&Mechanical", d.jumpJets == standardJets, d.jumpSecondary);
+// Improved jets and boosters exclude each other.
+bool improvedJumpJetsOffered(const MechDesign& design) {
+    return !design.jumpSecondary;
+}
+
+bool jumpBoostersOffered(const MechDesign& design) {
+    return design.jumpJets == standardJets;
 }
 
 }  // namespace tarvex

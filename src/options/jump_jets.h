@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/editor.h"
-#include "ui/menu_model.h"
 
 namespace tarvex {
 
@@ -18,7 +17,9 @@ void setJumpRatingMaximum(Editor& editor, int maximum);
 void adjustJumpJetItems(Editor& editor, int delta);
 void selectJumpJetType(Editor& editor, int index);
 void toggleJumpBoosters(Editor& editor);
-// The Jump Jets menu's opening step.
-void enableJumpJetMenu(Editor& editor, Menu& menu);
+// Improved jets and mechanical boosters exclude each other: each is offered only
+// while the other is not fitted.
+bool improvedJumpJetsOffered(const MechDesign& design);
+bool jumpBoostersOffered(const MechDesign& design);
 
 }  // namespace tarvex

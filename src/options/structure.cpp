@@ -9,7 +9,6 @@
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/engine.h"
-#include "ui/lists.h"
 
 namespace tarvex {
 
@@ -121,7 +120,6 @@ void selectArmorType(Editor& editor, int index) {
     d.armorType = index;
     updateArmorWeight(editor);
     placeFerroFibrous(editor);
-    showCriticalList(editor);
     updateMovement(editor);
     updateTonnageSummary(editor);
 }
@@ -131,30 +129,23 @@ void selectInternalType(Editor& editor, int index) {
     if (index == d.internal || index < 1 || index > internal_type::count) return;
     d.internal = index;
     placeEndoSteel(editor);
-    showCriticalList(editor);
     updateTonnageSummary(editor);
 }
 
-void enableArmorMenu(Editor& editor, Menu& menu) {
-    MechDesign& d = editor.design;
+void dropHardenedArmorOnOmni(Editor& editor) {
+    const MechDesign& d = editor.design;
     // Hardened armor cannot go on an omni frame. Should a design arrive that way, it
     // falls back to Standard through the full choice, so the weight, the armor slots
     // and the running MP all stop counting it as Hardened.
     if (d.omni == 2 && d.armorType == armor_type::hardened)
         selectArmorType(editor, armor_type::standard);
+}
 
-    for (int type = 1; type <= armor_type::count; ++type) {
-        MenuItem* item = nullptr;
-        const std::string name = "m_armor(" + std::to_string(type) + ")";
-        for (MenuItem& candidate : menu.items)
-            if (candidate.name == name) item = &candidate;
-        if (item == nullptr) continue;
-        item->checked = d.armorType == type;
-        item->enabled = true;
-        if (type == armor_type::lightFerroFibrous || type == armor_type::heavyFerroFibrous)
-            item->enabled = d.techBase == 1;
-        if (type == armor_type::hardened) item->enabled = d.omni != 2;
-    }
+bool armorTypeOffered(const MechDesign& design, int type) {
+    if (type == armor_type::lightFerroFibrous || type == armor_type::heavyFerroFibrous)
+        return design.techBase == 1;
+    if (type == armor_type::hardened) return design.omni != 2;
+    return true;
 }
 
 }  // namespace tarvex

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/editor.h"
-#include "ui/menu_model.h"
 
 namespace tarvex {
 
@@ -34,8 +33,11 @@ float internalStructureWeight(int tonnage, int internal);
 // The Armor and Internal menu choices; choosing the current one does nothing.
 void selectArmorType(Editor& editor, int index);
 void selectInternalType(Editor& editor, int index);
-// The Armor menu's opening step: marks the chosen type among m_armor(1..7) and enables
-// the types the tech base and the omni choice allow.
-void enableArmorMenu(Editor& editor, Menu& menu);
+// What opening the Armor menu does to the design: Hardened armor on an omni frame
+// falls back to Standard.
+void dropHardenedArmorOnOmni(Editor& editor);
+// Whether the Armor menu offers a type (1..7): the light and heavy ferro-fibrous
+// armors only to the Inner Sphere, Hardened not to an omni.
+bool armorTypeOffered(const MechDesign& design, int type);
 
 }  // namespace tarvex

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "model/host.h"
+#include "core/host.h"
 #include "model/placement_request.h"
 
 namespace tarvex {

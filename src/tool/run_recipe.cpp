@@ -47,7 +47,7 @@ std::string menuBarList() {
 
 }  // namespace
 
-Runner::Runner(Editor& editor, ScriptedHost& host, std::ostream& out)
+Runner::Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out)
     : editor_(editor), host_(host), out_(out) {}
 
 void Runner::execute(const Command& c) {
@@ -318,10 +318,10 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
 
     MechDesign design;
     WindowState window;
-    Editor editor{design, table, window, host, folder};
+    WindowEditor editor{{design, table, host, folder}, window};
     host.attach(design);
     try {
-        startUp(editor);
+        openMainWindow(editor);
         window.visible = true;
         Runner runner(editor, host, out);
         std::string text;

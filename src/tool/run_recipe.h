@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "model/editor.h"
 #include "tool/recipe.h"
 #include "tool/scripted_host.h"
+#include "ui/window_state.h"
 
 namespace tarvex::recipe {
 
@@ -23,7 +23,7 @@ constexpr int halted = 3;  // a rule ended the program
 // the same window model the desktop window drives.
 class Runner {
 public:
-    Runner(Editor& editor, ScriptedHost& host, std::ostream& out);
+    Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out);
 
     // Runs one command; throws RecipeError for a step the window would not allow,
     // ProgramHalted when a rule ends the program.
@@ -51,7 +51,7 @@ private:
     int findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists,
                      int line);
 
-    Editor& editor_;
+    WindowEditor& editor_;
     ScriptedHost& host_;
     std::ostream& out_;
     int closedAt_ = 0;

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/host.h"
 #include "model/design.h"
-#include "model/host.h"
 #include "tool/recipe.h"
 
 namespace tarvex::recipe {

@@ -177,7 +177,7 @@ Value itemsState(const std::vector<MenuItem>& items) {
 
 }  // namespace
 
-json::Value stateDump(const Editor& editor) {
+json::Value stateDump(const WindowEditor& editor) {
     const MechDesign& d = editor.design;
     Value out = Value::object();
     out.set("caption", windowCaption(d));

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/editor.h"
 #include "tool/json.h"
 #include "ui/menu_model.h"
+#include "ui/window_state.h"
 
 namespace tarvex::recipe {
 
@@ -13,7 +13,7 @@ namespace tarvex::recipe {
 // the design, the critical grid, the summary as shown, what the window shows or hides,
 // and the window's own state with the rows of both list panels. Field names are the
 // design's own; locations and armor positions are object keys ("1".."8", "12".."14").
-json::Value stateDump(const Editor& editor);
+json::Value stateDump(const WindowEditor& editor);
 
 // The parts of a dump named by paths of keys ("summary", "grid.3.slots.11"; array
 // elements numbered from 1), as one object keyed by the paths. Nothing when a path

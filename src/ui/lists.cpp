@@ -57,7 +57,7 @@ ListRow blankRow(bool darkRed) {
 
 }  // namespace
 
-void showEquipmentList(Editor& editor) {
+void showEquipmentList(WindowEditor& editor) {
     const MechDesign& d = editor.design;
     WindowState& w = editor.window;
     const int base = w.listBase;
@@ -85,7 +85,7 @@ void showEquipmentList(Editor& editor) {
     }
 }
 
-void showCriticalList(Editor& editor) {
+void showCriticalList(WindowEditor& editor) {
     const MechDesign& d = editor.design;
     WindowState& w = editor.window;
 
@@ -123,12 +123,17 @@ void showCriticalList(Editor& editor) {
     }
 }
 
-std::vector<ListRow> equipmentRows(const Editor& editor) {
+void redrawLists(WindowEditor& editor) {
+    showEquipmentList(editor);
+    showCriticalList(editor);
+}
+
+std::vector<ListRow> equipmentRows(const WindowEditor& editor) {
     const auto& rows = editor.window.listRows;
     return {rows.begin() + 1, rows.end()};
 }
 
-std::vector<ListRow> criticalRows(const Editor& editor) {
+std::vector<ListRow> criticalRows(const WindowEditor& editor) {
     const auto& rows = editor.window.criticalRows;
     return {rows.begin() + 1, rows.end()};
 }
@@ -158,13 +163,13 @@ int modeButtonStyle(const WindowState& window, int mode) {
     return window.criticalListMode == mode ? styleNormal : styleArmored;
 }
 
-void switchCriticalListMode(Editor& editor, int mode) {
+void switchCriticalListMode(WindowEditor& editor, int mode) {
     if (mode < 1 || mode > 2) return;
     editor.window.criticalListMode = mode;
     showCriticalList(editor);
 }
 
-void setListScroll(Editor& editor, int value) {
+void setListScroll(WindowEditor& editor, int value) {
     Bounded& bar = editor.window.listScroll;
     const int kept = std::clamp(value, bar.min, bar.max);
     if (kept == bar.value) return;
@@ -172,7 +177,7 @@ void setListScroll(Editor& editor, int value) {
     showEquipmentList(editor);
 }
 
-void setCriticalScroll(Editor& editor, int value) {
+void setCriticalScroll(WindowEditor& editor, int value) {
     Bounded& bar = editor.window.criticalScroll;
     const int kept = std::clamp(value, bar.min, bar.max);
     if (kept == bar.value) return;

@@ -3,20 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "model/editor.h"
+#include "ui/window_state.h"
 
 namespace tarvex {
 
 // Redraw the lists panel and the critical list panel from the design into
 // WindowState::listRows / criticalRows. Each sets its scroll bar's maximum; lowering
 // it below the value lowers the value and redraws once more, as a scroll bar would.
-void showEquipmentList(Editor& editor);
-void showCriticalList(Editor& editor);
+void showEquipmentList(WindowEditor& editor);
+void showCriticalList(WindowEditor& editor);
+// Both panels. The window model draws them after every event, so no rule redraws.
+void redrawLists(WindowEditor& editor);
 
 // The rows as last drawn: nine for the lists panel, thirteen for the critical list
 // (front of the vector is row 1).
-std::vector<ListRow> equipmentRows(const Editor& editor);
-std::vector<ListRow> criticalRows(const Editor& editor);
+std::vector<ListRow> equipmentRows(const WindowEditor& editor);
+std::vector<ListRow> criticalRows(const WindowEditor& editor);
 
 // Fixed texts of the two panels.
 // l_list_name(0): the lists panel's column header.
@@ -33,10 +35,10 @@ int modeButtonStyle(const WindowState& window, int mode);
 
 // Mode switch (p_mode(i) clicked): sets criticalListMode and redraws; the scroll value
 // stays, lowered to the new maximum when above it.
-void switchCriticalListMode(Editor& editor, int mode);
+void switchCriticalListMode(WindowEditor& editor, int mode);
 // v_list_box / v_critical_list moved: the value is kept inside 0..maximum and the
 // panel is redrawn only when the value really changes.
-void setListScroll(Editor& editor, int value);
-void setCriticalScroll(Editor& editor, int value);
+void setListScroll(WindowEditor& editor, int value);
+void setCriticalScroll(WindowEditor& editor, int value);
 
 }  // namespace tarvex

@@ -316,12 +316,17 @@ void applyChecks(const MechDesign& d, Menu& menu) {
     checkToggle(menu, "m_lock_armor", d.lockArmor);
     checkToggle(menu, "m_lock_armor2", d.lockArmor);
     checkToggle(menu, "m_restrict", d.restrictCriticals);
-    // The tonnage and walk rules withdraw the Compact engine between openings too.
-    setEnabled(menu, indexed("m_engine", 2), d.compactEngineEnabled);
+    setEnabled(menu, indexed("m_engine", 2), compactEngineOffered(d));
+    for (int type = 1; type <= 4; ++type)
+        setEnabled(menu, indexed("m_heat_sinks", type), heatSinkTypeOffered(d, type));
+    setEnabled(menu, indexed("m_jump_jets", 2), improvedJumpJetsOffered(d));
+    setEnabled(menu, "m_mechanical", jumpBoostersOffered(d));
+    for (int type = 1; type <= armor_type::count; ++type)
+        setEnabled(menu, indexed("m_armor", type), armorTypeOffered(d, type));
 }
 
 // Save and Print need a design within its tonnage with every item placed.
-void openFileMenu(Editor& editor, Menu& menu) {
+void openFileMenu(WindowEditor& editor, Menu& menu) {
     const MechDesign& d = editor.design;
     const bool ready =
         d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
@@ -329,23 +334,19 @@ void openFileMenu(Editor& editor, Menu& menu) {
     setEnabled(menu, "m_print", ready);
 }
 
-void openEditMenu(Editor& editor, Menu& menu) {
+void openEditMenu(WindowEditor& editor, Menu& menu) {
     const MountedList& mounted = editor.design.mounted;
     bool anyItem = false;
     for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
     setEnabled(menu, "m_remove_all", anyItem);
 }
 
-void runOpeningStep(Editor& editor, std::string_view caption, Menu& menu) {
+void runOpeningStep(WindowEditor& editor, std::string_view caption, Menu& menu) {
     if (caption == "&File") openFileMenu(editor, menu);
     if (caption == "&Edit") openEditMenu(editor, menu);
     if (caption == "&Mech Type") unbuilt::enableMechTypeMenu(editor, menu);
     if (caption == "&Cockpit") unbuilt::enableCockpitMenu(editor, menu);
     if (caption == "&Internal") unbuilt::enableInternalMenu(editor, menu);
-    if (caption == "E&ngine") enableEngineMenu(editor, menu);
-    if (caption == "&Jump Jets") enableJumpJetMenu(editor, menu);
-    if (caption == "&Heat Sinks") enableHeatSinkMenu(editor, menu);
-    if (caption == "&Armor") enableArmorMenu(editor, menu);
 }
 
 }  // namespace
@@ -378,7 +379,7 @@ std::optional<Menu> menuTemplate(std::string_view caption) {
     return std::nullopt;
 }
 
-std::optional<Menu> openMenu(Editor& editor, std::string_view caption) {
+std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
     for (const Submenu& s : submenus) {
         if (caption != s.caption) continue;
         std::optional<Menu> parent = openMenu(editor, s.parent);
@@ -388,9 +389,12 @@ std::optional<Menu> openMenu(Editor& editor, std::string_view caption) {
     }
     const auto& bar = menuBarCaptions();
     if (std::find(bar.begin(), bar.end(), caption) == bar.end()) return std::nullopt;
+    // The one opening step that changes the design runs before the menu is read.
+    if (caption == "&Armor") dropHardenedArmorOnOmni(editor);
     Menu menu = *menuTemplate(caption);
     applyChecks(editor.design, menu);
     runOpeningStep(editor, caption, menu);
+    redrawLists(editor);
     return menu;
 }
 
@@ -413,7 +417,7 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 
 namespace detail {
 
-Menu openLayoutMenu(Editor& editor) {
+Menu openLayoutMenu(WindowEditor& editor) {
     const MechDesign& d = editor.design;
     const int location = editor.window.selectedLocation;
     const int slot = editor.window.selectedSlot;
@@ -477,7 +481,7 @@ Menu openLayoutMenu(Editor& editor) {
     return menu;
 }
 
-Menu openCriticalMenu(Editor& editor) {
+Menu openCriticalMenu(WindowEditor& editor) {
     Menu menu = *menuTemplate("Critical");
     const UnplacedList& unplaced = editor.design.unplaced;
     const int row = editor.window.selectedRow;
@@ -487,7 +491,7 @@ Menu openCriticalMenu(Editor& editor) {
     return menu;
 }
 
-Menu openMechListMenu(Editor& editor) {
+Menu openMechListMenu(WindowEditor& editor) {
     Menu menu = *menuTemplate("Mech List");
     const int m = findMountedRow(editor, editor.window.selectedRow);
     bool unplaced = false;
@@ -498,11 +502,11 @@ Menu openMechListMenu(Editor& editor) {
     return menu;
 }
 
-Menu openItemListMenu(Editor&) {
+Menu openItemListMenu(WindowEditor&) {
     return *menuTemplate("Item List");
 }
 
-Menu openArmorListMenu(Editor& editor) {
+Menu openArmorListMenu(WindowEditor& editor) {
     Menu menu = *menuTemplate("Armor List");
     applyChecks(editor.design, menu);
     return menu;

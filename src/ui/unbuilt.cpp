@@ -28,7 +28,7 @@ void toggleSupercharger(Editor& editor) {}
 void enableInternalMenu(Editor& editor, Menu& menu) {}
 
 void toggleRearMount(Editor& editor, int location, int slot) {}
-void toggleArmoredComponent(Editor& editor) {}
-void toggleTurretAttachment(Editor& editor) {}
+void toggleArmoredComponent(Editor& editor, int location, int slot) {}
+void toggleTurretAttachment(Editor& editor, int location, int slot) {}
 
 }  // namespace tarvex::unbuilt

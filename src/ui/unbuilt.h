@@ -39,7 +39,7 @@ void enableInternalMenu(Editor& editor, Menu& menu);
 
 // Layout pop-up attributes.
 void toggleRearMount(Editor& editor, int location, int slot);
-void toggleArmoredComponent(Editor& editor);
-void toggleTurretAttachment(Editor& editor);
+void toggleArmoredComponent(Editor& editor, int location, int slot);
+void toggleTurretAttachment(Editor& editor, int location, int slot);
 
 }  // namespace tarvex::unbuilt

@@ -16,6 +16,7 @@
 #include "model/item_lists.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
+#include "model/startup.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
@@ -44,7 +45,7 @@ int slotCells(int location) {
 // "&Load Mech" and the window's part of it: the lists panel follows the loaded tech base,
 // a hidden arm is no longer the shown location, and a loaded design opens on its Weapon
 // List. A failed load leaves the default design, whose tech base is Inner Sphere.
-void loadMechCommand(Editor& editor) {
+void loadMechCommand(WindowEditor& editor) {
     const LoadOutcome outcome = loadMech(editor);
     if (outcome == LoadOutcome::Cancelled) return;
     WindowState& w = editor.window;
@@ -61,7 +62,7 @@ void loadMechCommand(Editor& editor) {
 // Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
 // their index on.
 
-using Command = std::function<void(Editor&, int)>;
+using Command = std::function<void(WindowEditor&, int)>;
 
 struct Route {
     const char* name;  // the item's name, or an array's name without its index
@@ -70,7 +71,14 @@ struct Route {
 
 template <typename F>
 Command plain(F f) {
-    return [f](Editor& editor, int) { f(editor); };
+    return [f](WindowEditor& editor, int) { f(editor); };
+}
+
+// A Layout pop-up command on the slot the right-button press selected.
+Command onSelectedSlot(void (*f)(Editor&, int, int)) {
+    return [f](WindowEditor& editor, int) {
+        f(editor, editor.window.selectedLocation, editor.window.selectedSlot);
+    };
 }
 
 const std::vector<Route>& routes() {
@@ -78,10 +86,13 @@ const std::vector<Route>& routes() {
         // File. Printer Setup is the window's own dialog and changes nothing here.
         {"m_new", plain(unbuilt::newMech)},
         {"m_load", plain(loadMechCommand)},
-        {"m_save", plain([](Editor& e) { saveMech(e); })},
-        {"m_printer_setup", plain([](Editor&) {})},
+        {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
+        {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain(unbuilt::printMech)},
-        {"m_exit", plain(exitCommand)},
+        {"m_exit", plain([](WindowEditor& e) {
+             // A closed window ends the program: the Qt window closes itself, the tool stops.
+             if (exitCommand(e)) e.window.visible = false;
+         })},
         // Edit.
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
@@ -115,27 +126,38 @@ const std::vector<Route>& routes() {
         {"m_heat_sinks", selectHeatSinkType},
         {"m_armor", selectArmorType},
         // Help: the window opens its text windows itself; nothing in the design changes.
-        {"m_changes", plain([](Editor&) {})},
-        {"m_contents", plain([](Editor&) {})},
-        {"m_about", plain([](Editor&) {})},
+        {"m_changes", plain([](WindowEditor&) {})},
+        {"m_contents", plain([](WindowEditor&) {})},
+        {"m_about", plain([](WindowEditor&) {})},
         // Layout.
-        {"m_layout_uninstall", plain(uninstallSelectedSlot)},
-        {"m_layout_remove", plain(removeSelectedSlot)},
-        {"m_layout_rear", plain([](Editor& e) {
-             unbuilt::toggleRearMount(e, e.window.selectedLocation, e.window.selectedSlot);
+        {"m_layout_uninstall", onSelectedSlot(uninstallSlot)},
+        {"m_layout_remove", onSelectedSlot(removeSelectedSlot)},
+        {"m_layout_rear", onSelectedSlot(unbuilt::toggleRearMount)},
+        {"m_layout_armored", onSelectedSlot(unbuilt::toggleArmoredComponent)},
+        {"m_layout_turret", onSelectedSlot(unbuilt::toggleTurretAttachment)},
+        // Critical: the selected row of the UnplacedList, installed into the shown location.
+        {"m_critical_install", plain([](WindowEditor& e) {
+             installFromCriticalList(e, e.window.selectedRow, e.window.shownLocation);
          })},
-        {"m_layout_armored", plain(unbuilt::toggleArmoredComponent)},
-        {"m_layout_turret", plain(unbuilt::toggleTurretAttachment)},
-        // Critical.
-        {"m_critical_install", plain(installFromCriticalList)},
-        {"m_critical_remove", plain(removeFromCriticalList)},
-        // Mech List.
-        {"m_mech_list_install", plain(installFromMechList)},
-        {"m_mech_list_uninstall", plain(uninstallFromMechList)},
-        {"m_mech_list_remove", plain(removeFromWeaponList)},
-        // Item List.
-        {"m_item_list_add", plain(addItemFromList)},
-        {"m_item_list_install", plain(installItemFromList)},
+        {"m_critical_remove",
+         plain([](WindowEditor& e) { removeFromCriticalList(e, e.window.selectedRow); })},
+        // Mech List: the selected row is a Weapon List ordinal.
+        {"m_mech_list_install", plain([](WindowEditor& e) {
+             installFromMechList(e, e.window.selectedRow, e.window.shownLocation);
+         })},
+        {"m_mech_list_uninstall",
+         plain([](WindowEditor& e) { uninstallFromMechList(e, e.window.selectedRow); })},
+        {"m_mech_list_remove",
+         plain([](WindowEditor& e) { removeFromWeaponList(e, e.window.selectedRow); })},
+        // Item List: the selected row is an index into the shown list.
+        {"m_item_list_add", plain([](WindowEditor& e) {
+             const WindowState& w = e.window;
+             addItemFromList(e, w.listBase, w.listType, w.selectedRow);
+         })},
+        {"m_item_list_install", plain([](WindowEditor& e) {
+             const WindowState& w = e.window;
+             installItemFromList(e, w.listBase, w.listType, w.selectedRow, w.shownLocation);
+         })},
         // Armor List.
         {"m_max_armor2", applyArmorPreset},
         {"m_lock_armor2", plain(toggleArmorLock)},
@@ -160,6 +182,11 @@ constexpr std::array<const char*, 8> scrollNames{
     "v_heat_sinks",  "v_armor", "v_list_box",    "v_critical_list"};
 
 }  // namespace
+
+void openMainWindow(WindowEditor& editor) {
+    startUp(editor);
+    redrawLists(editor);
+}
 
 // ---------------------------------------------------------------------------------------
 // What the window shows.
@@ -218,18 +245,19 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 // ---------------------------------------------------------------------------------------
 // Menus and pop-ups.
 
-void chooseMenuItem(Editor& editor, const MenuItem& item) {
+void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
     const auto [array, index] = splitName(item.name);
     for (const Route& route : routes()) {
         if (array == route.name) {
             route.command(editor, index);
-            return;
+            break;
         }
     }
+    redrawLists(editor);
 }
 
-std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
+std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
     WindowState& w = editor.window;
     const MechDesign& d = editor.design;
     std::optional<Menu> menu;
@@ -263,10 +291,11 @@ std::optional<Menu> rightPress(Editor& editor, const Cell& cell) {
             break;
     }
     if (!menu) endPopup(editor);
+    redrawLists(editor);
     return menu;
 }
 
-void endPopup(Editor& editor) {
+void endPopup(WindowEditor& editor) {
     editor.window.selectedLocation = 0;
     editor.window.selectedSlot = 0;
     editor.window.selectedRow = 0;
@@ -275,53 +304,60 @@ void endPopup(Editor& editor) {
 // ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
-void clickLocation(Editor& editor, int location) {
+void clickLocation(WindowEditor& editor, int location) {
     if (!locationButtonShown(editor.design, location)) return;
     editor.window.shownLocation = location;
+    redrawLists(editor);
 }
 
-void clickMode(Editor& editor, int mode) {
+void clickMode(WindowEditor& editor, int mode) {
     switchCriticalListMode(editor, mode);
+    redrawLists(editor);
 }
 
-void clickListBase(Editor& editor, int base) {
+void clickListBase(WindowEditor& editor, int base) {
     if (base < 1 || base > 2) return;
     editor.window.listBase = base;
-    showEquipmentList(editor);
+    redrawLists(editor);
 }
 
-void clickListType(Editor& editor, int type) {
+void clickListType(WindowEditor& editor, int type) {
     if (type < 1 || type > 6) return;
     editor.window.listType = type;
-    showEquipmentList(editor);
+    redrawLists(editor);
 }
 
-void clickUpgrade(Editor& editor) {
+void clickUpgrade(WindowEditor& editor) {
     upgradeDatabase(editor.programFolder, editor.host);
+    redrawLists(editor);
 }
 
-void doubleClickSlot(Editor& editor, int location, int slot) {
+void doubleClickSlot(WindowEditor& editor, int location, int slot) {
     if (!slotCellShown(editor.design, location, slot)) return;
     uninstallSlot(editor, location, slot);
+    redrawLists(editor);
 }
 
-void doubleClickListRow(Editor& editor, int k) {
+void doubleClickListRow(WindowEditor& editor, int k) {
     if (k < 1 || k > listPanelRows) return;
-    if (editor.window.listRows[static_cast<std::size_t>(k)].name().empty()) return;
-    addFromList(editor, k);
+    const WindowState& w = editor.window;
+    if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
+    addFromList(editor, w.listBase, w.listType, k + w.listScroll.value);
+    redrawLists(editor);
 }
 
-void doubleClickCriticalRow(Editor& editor, int k) {
+void doubleClickCriticalRow(WindowEditor& editor, int k) {
     if (k < 1 || k > criticalListRows) return;
     WindowState& w = editor.window;
     w.selectedRow = k + w.criticalScroll.value;
     if (!w.criticalRows[static_cast<std::size_t>(k)].name().empty()) {
         if (w.criticalListMode == 2)
-            installFromWeaponList(editor);
+            installFromWeaponList(editor, w.selectedRow, w.shownLocation);
         else
-            installItem(editor);
+            installItem(editor, w.shownLocation, w.selectedRow);
     }
     w.selectedRow = 0;
+    redrawLists(editor);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -349,7 +385,7 @@ std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view
     return std::nullopt;
 }
 
-Bounded scrollBar(const Editor& editor, ScrollControl control, int position) {
+Bounded scrollBar(const WindowEditor& editor, ScrollControl control, int position) {
     const MechDesign& d = editor.design;
     switch (control) {
         case ScrollControl::MechWeight:
@@ -390,7 +426,7 @@ bool scrollTopIsMax(ScrollControl control) {
     return control != ScrollControl::ListBox && control != ScrollControl::CriticalList;
 }
 
-bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
+bool scrollBarShown(const WindowEditor& editor, ScrollControl control, int position) {
     const MechDesign& d = editor.design;
     switch (control) {
         case ScrollControl::JumpBoosters:
@@ -404,16 +440,10 @@ bool scrollBarShown(const Editor& editor, ScrollControl control, int position) {
     }
 }
 
-void scroll(Editor& editor, ScrollControl control, int value, int position) {
-    // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
-    // armor of an armless design.
-    if (!scrollBarShown(editor, control, position)) return;
-    const Bounded bar = scrollBar(editor, control, position);
-    int kept = std::clamp(value, bar.min, bar.max);
-    // The tonnage bar only ever stands on whole steps of five tons.
-    if (control == ScrollControl::MechWeight)
-        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
-    if (kept == bar.value) return;
+namespace {
+
+// The bar's value has really changed: run its change rule.
+void moveScrollBar(WindowEditor& editor, ScrollControl control, int kept, int position) {
     switch (control) {
         case ScrollControl::MechWeight:
             setMechWeight(editor, kept);
@@ -440,6 +470,22 @@ void scroll(Editor& editor, ScrollControl control, int value, int position) {
             setCriticalScroll(editor, kept);
             break;
     }
+}
+
+}  // namespace
+
+void scroll(WindowEditor& editor, ScrollControl control, int value, int position) {
+    // A hidden bar cannot be moved: the boosters without boosters fitted, the arm
+    // armor of an armless design.
+    if (!scrollBarShown(editor, control, position)) return;
+    const Bounded bar = scrollBar(editor, control, position);
+    int kept = std::clamp(value, bar.min, bar.max);
+    // The tonnage bar only ever stands on whole steps of five tons.
+    if (control == ScrollControl::MechWeight)
+        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
+    if (kept == bar.value) return;
+    moveScrollBar(editor, control, kept, position);
+    redrawLists(editor);
 }
 
 }  // namespace tarvex

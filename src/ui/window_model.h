@@ -19,6 +19,12 @@
 namespace tarvex {
 
 // ---------------------------------------------------------------------------------------
+// Start.
+
+// The design's start-up, then the first drawing of both list panels.
+void openMainWindow(WindowEditor& editor);
+
+// ---------------------------------------------------------------------------------------
 // What the window shows.
 
 // "Tarvex" while the design has no name, "Tarvex: " + name once it has one.
@@ -57,7 +63,7 @@ std::optional<Menu> menuTemplate(std::string_view caption);
 // may change the design, e.g. the Armor menu unmarking Hardened armor on an omni) and
 // returns every item with its caption, enabled, checked, visible and default state.
 // A submenu is opened through its menu's opening step. Nothing for an unknown caption.
-std::optional<Menu> openMenu(Editor& editor, std::string_view caption);
+std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption);
 
 // The item at a path of captions below a menu (submenus included), e.g. {"&Turrets",
 // "&Head Turret"} below "&Mech Type"; nullptr when any step is missing.
@@ -67,7 +73,7 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 // name. A disabled item, a separator or a submenu does nothing. The Help items
 // (m_changes, m_contents, m_about) and Printer Setup (m_printer_setup) open the
 // window's own dialogs and change nothing here: the Qt window shows those itself.
-void chooseMenuItem(Editor& editor, const MenuItem& item);
+void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
 
 // ---------------------------------------------------------------------------------------
 // Right-button presses and the pop-ups they open.
@@ -94,31 +100,31 @@ struct Cell {
 // runs its opening step and returns it. The caller shows it, passes the chosen item (if
 // any) to chooseMenuItem, and then calls endPopup. When nothing opens the selection
 // fields are already reset and nothing is returned.
-std::optional<Menu> rightPress(Editor& editor, const Cell& cell);
+std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell);
 // After a pop-up closes, chosen or dismissed: selectedLocation, selectedSlot and
 // selectedRow go back to 0.
-void endPopup(Editor& editor);
+void endPopup(WindowEditor& editor);
 
 // ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
 // p_layout(i): shows location i. A hidden button (an armless design's arms) does nothing.
-void clickLocation(Editor& editor, int location);
+void clickLocation(WindowEditor& editor, int location);
 // p_mode(i), i 1..2: switches the critical list mode.
-void clickMode(Editor& editor, int mode);
+void clickMode(WindowEditor& editor, int mode);
 // o_list_base(b), b 1..2, and o_list_type(t), t 1..6: choose the list shown.
-void clickListBase(Editor& editor, int base);
-void clickListType(Editor& editor, int type);
+void clickListBase(WindowEditor& editor, int base);
+void clickListType(WindowEditor& editor, int type);
 // cb_upgrade: the text database conversion.
-void clickUpgrade(Editor& editor);
+void clickUpgrade(WindowEditor& editor);
 
 // Double-click on slot cell (location, slot); a cell that is not shown does nothing.
-void doubleClickSlot(Editor& editor, int location, int slot);
+void doubleClickSlot(WindowEditor& editor, int location, int slot);
 // Double-click on d_list_box(k): adds that row's item.
-void doubleClickListRow(Editor& editor, int k);
+void doubleClickListRow(WindowEditor& editor, int k);
 // Double-click on d_critical_list(k): installs the row's item (mode 1: into
 // shownLocation; mode 2: from the Weapon List).
-void doubleClickCriticalRow(Editor& editor, int k);
+void doubleClickCriticalRow(WindowEditor& editor, int k);
 
 // ---------------------------------------------------------------------------------------
 // Scroll bars.
@@ -144,18 +150,18 @@ std::string scrollControlName(ScrollControl control, int position = 0);
 // The control and armor position a name stands for; nothing for an unknown name.
 std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view name);
 // Value and range of the scroll bar as the window shows it now.
-Bounded scrollBar(const Editor& editor, ScrollControl control, int position = 0);
+Bounded scrollBar(const WindowEditor& editor, ScrollControl control, int position = 0);
 ScrollSteps scrollSteps(ScrollControl control);
 // Whether the bar is drawn with its largest value at the top (so the up arrow raises the
 // value): the design's values are, the two list scroll bars are not.
 bool scrollTopIsMax(ScrollControl control);
 // Whether the bar is visible: the boosters' bar only while boosters are fitted, the arm
 // armor bars not on an armless design.
-bool scrollBarShown(const Editor& editor, ScrollControl control, int position = 0);
+bool scrollBarShown(const WindowEditor& editor, ScrollControl control, int position = 0);
 
 // Moves a scroll bar: the value is kept inside the bar's range (the tonnage bar moves
 // in steps of 5) and the change rule runs only when the value really changes. A hidden
 // bar (scrollBarShown false) does not move.
-void scroll(Editor& editor, ScrollControl control, int value, int position = 0);
+void scroll(WindowEditor& editor, ScrollControl control, int value, int position = 0);
 
 }  // namespace tarvex

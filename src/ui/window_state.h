@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/design.h"
+#include "model/editor.h"
 
 namespace tarvex {
 
@@ -34,10 +35,17 @@ struct WindowState {
     bool visible = false;             // the window has been shown
 
     // What the two list panels show, as last drawn by showEquipmentList and
-    // showCriticalList. Rules read these cells back ("if the row's name cell is not
-    // empty"), so they are kept rather than recomputed on every look.
+    // showCriticalList after the last event. The window model reads these cells back
+    // ("if the row's name cell is not empty"), so they are kept rather than recomputed
+    // on every look.
     std::array<ListRow, listPanelRows + 1> listRows{};         // 1..9
     std::array<ListRow, criticalListRows + 1> criticalRows{};  // 1..13
+};
+
+// The context the window model works in: the rules' Editor, which it hands to every
+// operation, and the window's own state, which no rule sees.
+struct WindowEditor : Editor {
+    WindowState& window;
 };
 
 }  // namespace tarvex

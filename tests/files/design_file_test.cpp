@@ -15,8 +15,6 @@
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
-#include "ui/ui_support.h"
-#include "ui/window_model.h"
 
 namespace tarvex::test {
 namespace {
@@ -199,7 +197,7 @@ TEST(SaveMech, NamesTheFileAfterTheDesignAndTonnage) {
     saveMech(f.editor);
     EXPECT_EQ(f.host.inputs.at(0), "Mech Name: Enter the Mech Name: []");
     EXPECT_EQ(f.host.messages.back(), "Mech: Hunter was successfully saved.");
-    EXPECT_EQ(windowCaption(f.design), "Tarvex: Hunter");
+    EXPECT_EQ(f.design.designName, "Hunter");
     const auto file = folder.mechs() / "Hunter.55";
     EXPECT_EQ(readBytes(file), bytesOf(f.design));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Hunter.55"});
@@ -234,7 +232,7 @@ TEST(SaveMech, CancelAndNoWriteNothing) {
     saveMech(f.editor);
     EXPECT_EQ(f.host.messages.back(), "Mech was not saved!");
     EXPECT_EQ(readBytes(folder.mechs() / "Hunter.20"), old);
-    EXPECT_EQ(windowCaption(f.design), "Tarvex");
+    EXPECT_EQ(f.design.designName, "");
 
     f.host.textAnswers = {"Hunter"};
     f.host.confirmAnswers = {true};
@@ -260,7 +258,7 @@ TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
             << name;
         EXPECT_TRUE(folder.names().empty()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "Escape.20")) << name;
-        EXPECT_EQ(windowCaption(f.design), "Tarvex");
+        EXPECT_EQ(f.design.designName, "");
     }
     EXPECT_TRUE(safeDesignName("Hunter HTR-1b (Mk. II)"));
 }
@@ -300,7 +298,7 @@ TEST(SaveMech, AFailedWriteKeepsThePreviousFile) {
         EXPECT_EQ(f.host.messages.back(), c.message + "\r\n" + file.string());
         EXPECT_EQ(readBytes(file), old);
         EXPECT_EQ(folder.names(), std::vector<std::string>{"Hunter.20"});
-        EXPECT_EQ(windowCaption(f.design), "Tarvex");
+        EXPECT_EQ(f.design.designName, "");
         EXPECT_EQ(f.host.busyDepth, 0);
     }
 }
@@ -357,46 +355,13 @@ TEST(LoadMech, RoundTripGivesBackTheDesign) {
     EXPECT_GT(slotOf(b.design, loc::RT, "Artemis IV FCS"), 0);
     EXPECT_EQ(b.design.grid.at(loc::RA, slotOf(b.design, loc::RA, "Medium Laser")).style,
               styleArmored);
-    EXPECT_EQ(windowCaption(b.design), "Tarvex: Hunter");
+    EXPECT_EQ(b.design.designName, "Hunter");
 
     // Saving the loaded design gives the same bytes.
     b.host.textAnswers = {"Hunter"};
     b.host.confirmAnswers = {true};
     saveMech(b.editor);
     EXPECT_EQ(readBytes(file), bytesOf(a.design));
-}
-
-TEST(LoadMech, FollowsTheWindowsRouting) {
-    ProgramFolder folder;
-    Fixture a;
-    a.editor.programFolder = folder.path();
-    buildRichDesign(a);
-    a.host.textAnswers = {"Hunter.old"};
-    saveMech(a.editor);
-
-    Fixture b;
-    b.editor.programFolder = folder.path();
-    b.window.listBase = 2;
-    b.host.fileAnswers = {folder.mechs() / "Hunter.old.55"};
-    const Menu file = *openMenu(b.editor, "&File");
-    chooseMenuItem(b.editor, itemNamed(file, "&Load Mech"));
-    ASSERT_EQ(b.host.openDialogs.size(), 1u);
-    const auto& dialog = b.host.openDialogs[0];
-    EXPECT_EQ(dialog.title, "Mech Bay");
-    EXPECT_EQ(dialog.folder, folder.mechs());
-    ASSERT_EQ(dialog.filters.size(), 19u);
-    EXPECT_EQ(dialog.filters.front(), "*.10");
-    EXPECT_EQ(dialog.filters[9], "*.55");
-    EXPECT_EQ(dialog.filters.back(), "*.100");
-    EXPECT_EQ(windowCaption(b.design), "Tarvex: Hunter.old");
-    EXPECT_EQ(b.window.criticalListMode, 2);
-    EXPECT_EQ(b.window.listBase, 1);
-
-    // A cancelled dialog changes nothing.
-    const auto before = bytesOf(b.design);
-    chooseMenuItem(b.editor, itemNamed(file, "&Load Mech"));
-    EXPECT_EQ(bytesOf(b.design), before);
-    EXPECT_EQ(windowCaption(b.design), "Tarvex: Hunter.old");
 }
 
 TEST(LoadMech, QuadFrontLegsKeepLegArmor) {
@@ -545,7 +510,7 @@ TEST(LoadMech, DamagedFilesEndInTheDefaultDesign) {
             << c.name << ": " << b.host.messages[0];
         EXPECT_EQ(bytesOf(b.design), reset) << c.name;
         EXPECT_EQ(b.design.unplaced.size(), 10) << c.name;
-        EXPECT_EQ(windowCaption(b.design), "Tarvex") << c.name;
+        EXPECT_EQ(b.design.designName, "") << c.name;
         EXPECT_TRUE(b.host.halts.empty()) << c.name;
         EXPECT_EQ(b.host.busyDepth, 0) << c.name;
     }

@@ -68,6 +68,13 @@ inline void putInt16(std::vector<std::uint8_t>& b, std::size_t at, int value) {
     b.at(at + 1) = static_cast<std::uint8_t>(v >> 8);
 }
 
+// The first slot of a location showing this text; 0 when none does.
+inline int slotOf(const MechDesign& d, int location, const std::string& text) {
+    for (int s = 1; s <= slotsPerLocation; ++s)
+        if (d.grid.at(location, s).text == text) return s;
+    return 0;
+}
+
 // Places every unplaced row somewhere: the first location, in this order, that takes it.
 inline void placeEverything(Fixture& f, std::initializer_list<int> order = {
                                             loc::LT, loc::RT, loc::LL, loc::RL, loc::LA, loc::RA,
@@ -76,12 +83,9 @@ inline void placeEverything(Fixture& f, std::initializer_list<int> order = {
         const int before = f.design.unplaced.size();
         for (int location : order) {
             if (!locationShown(f.design, location)) continue;
-            f.window.shownLocation = location;
-            f.window.selectedRow = before;
-            installItem(f.editor);
+            installItem(f.editor, location, before);
             if (f.design.unplaced.size() < before) break;
         }
-        f.window.selectedRow = 0;
         ASSERT_LT(f.design.unplaced.size(), before)
             << "nowhere to place " << f.editor.record(f.design.unplaced[before].ref()).name << " ("
             << before << " left): " << (f.host.messages.empty() ? "" : f.host.messages.back());

@@ -114,9 +114,7 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     refresh(f.editor);
     EXPECT_FLOAT_EQ(f.design.specialValues[5], 2.0f);
     EXPECT_FLOAT_EQ(other(f.design), 2.0f);
-    f.window.shownLocation = loc::RT;
-    f.window.selectedRow = computerRow;
-    installItem(f.editor);
+    installItem(f.editor, loc::RT, computerRow);
     ASSERT_EQ(f.design.grid.at(loc::RT, 2).content, internal_item::targetingComputer);
 
     const int gauss = addByName(f, 1, "Gauss Rifle");  // 15 more: 20 / 4 = 5
@@ -134,8 +132,7 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     EXPECT_EQ(freeSlots(f.design, loc::RT), 10);
     ASSERT_EQ(f.design.unplaced[f.design.unplaced.size()], (UnplacedRow{1, 7, 10, 0}));
 
-    f.window.selectedRow = f.design.unplaced.size();
-    installItem(f.editor);
+    installItem(f.editor, loc::RT, f.design.unplaced.size());
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "I cannot install an item with 0 criticals.  Either remove the item, or modify your "
@@ -159,9 +156,7 @@ TEST(SpecialValues, UnownedInternalItemHalts) {
     addByName(f, 1, "Hatchet");  // entry 1 in use
     refresh(f.editor);
     appendUnplaced(f.design, 1, list::internal, internal_item::endoSteel, 0);
-    f.window.shownLocation = loc::LT;
-    f.window.selectedRow = f.design.unplaced.size();
-    installItem(f.editor);
+    installItem(f.editor, loc::LT, f.design.unplaced.size());
     ASSERT_EQ(freeSlots(f.design, loc::LT), 8);
     f.design.mechWeight = 0;  // only a damaged design gets here
     EXPECT_THROW(recalculateSpecialValues(f.editor), ProgramHalted);

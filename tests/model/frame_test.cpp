@@ -5,6 +5,7 @@
 #include "model/armor.h"
 #include "model/formats.h"
 #include "model/summary.h"
+#include "options/engine.h"
 #include "support/test_support.h"
 
 namespace tarvex {
@@ -51,13 +52,13 @@ TEST(EngineRating, AboveFourHundredIsALargeEngine) {
     d.walk.value = 5;
     updateEngineRating(f.editor);
     EXPECT_EQ(d.engineRatingLabel, "Engine Rating:");
-    EXPECT_TRUE(d.compactEngineEnabled);
+    EXPECT_TRUE(compactEngineOffered(d));
     d.mechWeight = 85;
     updateEngineRating(f.editor);
     EXPECT_EQ(d.engineRating, 425);
     EXPECT_EQ(d.engineRatingLabel, "Large Engine Rating:");
     EXPECT_EQ(category(d, summary::engine), "79.50");
-    EXPECT_FALSE(d.compactEngineEnabled);
+    EXPECT_FALSE(compactEngineOffered(d));
 }
 
 TEST(WalkRule, RunsOnlyOnARealChangeAndStaysInItsRange) {

@@ -28,9 +28,7 @@ int putOnDesign(Fixture& f, const ItemRef& ref) {
 }
 
 void installUnplaced(Fixture& f, int row, int location) {
-    f.window.shownLocation = location;
-    f.window.selectedRow = row;
-    installItem(f.editor);
+    installItem(f.editor, location, row);
 }
 
 int placedIn(const MechDesign& d, int location, const ItemRef& ref) {

@@ -47,8 +47,7 @@ TEST(ItemLists, AddedWeightGoesToItsCategoryAndLeavesWithTheItem) {
     // Placed, then removed from the Weapon List: uninstalled first, then taken off.
     installRow(f, laser, loc::LT);
     ASSERT_EQ(slotsOf(f.design, laser).size(), 2u);
-    f.window.selectedRow = 1;  // the first live row of the Weapon List
-    removeFromWeaponList(f.editor);
+    removeFromWeaponList(f.editor, 1);  // the first live row of the Weapon List
     EXPECT_TRUE(slotsOf(f.design, laser).empty());
     EXPECT_EQ(unplacedRowOf(f.design, laser), 0);
     EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);
@@ -70,11 +69,8 @@ TEST_P(HandWeaponLimit, DoubleClickRefusesAThirdHandWeapon) {
     Fixture f;
     for (const char* name : GetParam().onDesign) addByName(f, 1, name);
     const ItemRef ref = findItem(1, GetParam().added);
-    f.window.listBase = ref.techBase;
-    f.window.listType = ref.listType;
-    f.window.listScroll.value = ref.itemIndex - 1;
     const MountedList before = f.design.mounted;
-    addFromList(f.editor, 1);
+    addFromList(f.editor, ref.techBase, ref.listType, ref.itemIndex);
     if (GetParam().message == nullptr) {
         EXPECT_TRUE(f.host.messages.empty());
         EXPECT_EQ(f.design.mounted.count, before.count + 1);
@@ -104,9 +100,7 @@ TEST(ItemLists, AddItemMenuSkipsTheHandWeaponLimit) {
     addByName(f, 1, "Hatchet");
     addByName(f, 1, "Hatchet");
     const ItemRef sword = findItem(1, "Sword");
-    f.window.listType = sword.listType;
-    f.window.selectedRow = sword.itemIndex;
-    addItemFromList(f.editor);
+    addItemFromList(f.editor, 1, sword.listType, sword.itemIndex);
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.design.mounted.count, 3);
 }
@@ -117,13 +111,9 @@ TEST(ItemLists, AddItemMenuSkipsTheHandWeaponLimit) {
 TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
     Fixture f;
     const ItemRef laser = findItem(1, "Medium Laser");
-    for (int i = 0; i < 999; ++i)
-        addMounted(f.editor, laser.techBase, laser.listType, laser.itemIndex);
-    f.window.listBase = laser.techBase;
-    f.window.listType = laser.listType;
-    f.window.listScroll.value = laser.itemIndex - 1;
-    f.window.shownLocation = loc::RA;
-    addFromList(f.editor, 1);
+    const auto [base, type, index] = laser;
+    for (int i = 0; i < 999; ++i) addMounted(f.editor, base, type, index);
+    addFromList(f.editor, base, type, index);
     ASSERT_TRUE(f.host.messages.empty());
     ASSERT_EQ(f.design.mounted.count, 1000);
 
@@ -134,11 +124,10 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
     const UnplacedList unplaced = f.design.unplaced;
     const CriticalGrid grid = f.design.grid;
     const auto tonnage = f.design.tonnage;
-    f.window.selectedRow = laser.itemIndex;
     const std::vector<std::function<void()>> ways = {
-        [&] { addFromList(f.editor, 1); },
-        [&] { addItemFromList(f.editor); },
-        [&] { installItemFromList(f.editor); },
+        [&] { addFromList(f.editor, base, type, index); },
+        [&] { addItemFromList(f.editor, base, type, index); },
+        [&] { installItemFromList(f.editor, base, type, index, loc::RA); },
     };
     for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
@@ -153,7 +142,7 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
 
     f.host.messages.clear();
     removeUnplaced(f.editor, 500);
-    addFromList(f.editor, 1);
+    addFromList(f.editor, base, type, index);
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.design.mounted.count, 1000);
     EXPECT_EQ(f.design.mounted.size(), 1000);
@@ -162,18 +151,13 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
 TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {
     Fixture f;
     const ItemRef laser = findItem(1, "Medium Laser");
-    f.window.listType = laser.listType;
-    f.window.selectedRow = laser.itemIndex;
-    f.window.shownLocation = loc::RA;
-    installItemFromList(f.editor);
+    installItemFromList(f.editor, 1, laser.listType, laser.itemIndex, loc::RA);
     EXPECT_EQ(f.design.grid.at(loc::RA, 5).mountedRow, 1);
     EXPECT_EQ(f.design.grid.at(loc::RA, 5).text, "Medium Laser");
 
     // A refused install still adds the item: it waits in the critical list.
     const ItemRef caseUnit = findItem(1, "CASE");
-    f.window.listType = caseUnit.listType;
-    f.window.selectedRow = caseUnit.itemIndex;
-    installItemFromList(f.editor);
+    installItemFromList(f.editor, 1, caseUnit.listType, caseUnit.itemIndex, loc::RA);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.design.unplaced[f.design.unplaced.size()].mountedRow, 2);
 }
@@ -181,13 +165,11 @@ TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {
 TEST(ItemLists, CriticalListRemoveIgnoresInternalItems) {
     Fixture f;
     const MechDesign before = f.design;
-    f.window.selectedRow = 1;  // a heat sink of the internal list
-    removeFromCriticalList(f.editor);
+    removeFromCriticalList(f.editor, 1);  // a heat sink of the internal list
     EXPECT_EQ(f.design.unplaced, before.unplaced);
 
     const int row = addByName(f, 1, "AC/2");
-    f.window.selectedRow = unplacedRowOf(f.design, row);
-    removeFromCriticalList(f.editor);
+    removeFromCriticalList(f.editor, unplacedRowOf(f.design, row));
     EXPECT_EQ(f.design.unplaced, before.unplaced);
     EXPECT_EQ(f.design.mounted.count, 0);
     EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);
@@ -198,16 +180,12 @@ TEST(ItemLists, WeaponListInstallAndUninstallFollowTheLiveOrdinal) {
     const int first = addByName(f, 1, "Small Laser");
     const int second = addByName(f, 1, "Medium Laser");
     removeUnplaced(f.editor, unplacedRowOf(f.design, first));  // row 1 free now
-    f.window.shownLocation = loc::CT;
-    f.window.selectedRow = 1;  // the first live row is row 2
-    installFromWeaponList(f.editor);
+    installFromWeaponList(f.editor, 1, loc::CT);               // the first live row is row 2
     EXPECT_EQ(slotsOf(f.design, second), (std::vector<std::pair<int, int>>{{loc::CT, 11}}));
 
-    f.window.selectedRow = 1;
-    uninstallFromWeaponList(f.editor);
+    uninstallFromWeaponList(f.editor, 1);
     EXPECT_TRUE(slotsOf(f.design, second).empty());
-    EXPECT_EQ(f.window.selectedRow, f.design.unplaced.size());
-    EXPECT_EQ(f.design.unplaced[f.window.selectedRow].mountedRow, second);
+    EXPECT_EQ(f.design.unplaced[f.design.unplaced.size()].mountedRow, second);
 }
 
 TEST(ItemLists, FindMountedRowHaltsPastTheLiveRows) {
@@ -224,10 +202,8 @@ TEST(ItemLists, FindMountedRowHaltsPastTheLiveRows) {
 TEST(ItemLists, RemoveAllKeepsInternalItemsAndUninstallAllMovesThem) {
     Fixture f;
     // Two heat sinks of the internal list placed, a weapon placed, one unplaced.
-    f.window.selectedRow = 1;
-    f.window.shownLocation = loc::LT;
-    installItem(f.editor);
-    installItem(f.editor);
+    installItem(f.editor, loc::LT, 1);
+    installItem(f.editor, loc::LT, 1);
     const int laser = addByName(f, 1, "Large Laser");
     installRow(f, laser, loc::RT);
     addByName(f, 1, "AC/2");

@@ -47,7 +47,7 @@ public:
 struct Harness {
     Fixture f;
     RandomDialogHost host;
-    Editor editor{f.design, f.editor.table, f.window, host, f.editor.programFolder};
+    Editor editor{f.design, f.editor.table, host, f.editor.programFolder};
     Random random;
 
     explicit Harness(unsigned seed) : random(seed) {
@@ -69,18 +69,13 @@ struct Harness {
             ref.itemIndex = static_cast<std::int16_t>(
                 pick(random, 1, editor.table.count(ref.techBase, ref.listType)));
         }
-        f.window.listBase = ref.techBase;
-        f.window.listType = ref.listType;
-        f.window.selectedRow = ref.itemIndex;
-        addItemFromList(editor);
+        addItemFromList(editor, ref.techBase, ref.listType, ref.itemIndex);
     }
 
     void install() {
         if (d().unplaced.size() == 0) return;
-        f.window.selectedRow = pick(random, 1, d().unplaced.size());
-        f.window.shownLocation = pick(random, 1, loc::count);
-        installFromCriticalList(editor);
-        f.window.selectedRow = 0;
+        const int row = pick(random, 1, d().unplaced.size());
+        installFromCriticalList(editor, row, pick(random, 1, loc::count));
     }
 
     // A double-click on any slot cell: items, actuators, built-in and empty slots alike.
@@ -91,22 +86,18 @@ struct Harness {
 
     void uninstallFromWeapons() {
         if (d().mounted.count == 0) return;
-        f.window.selectedRow = pick(random, 1, d().mounted.count);
-        uninstallFromMechList(editor);
-        f.window.selectedRow = 0;
+        uninstallFromMechList(editor, pick(random, 1, d().mounted.count));
     }
 
     void remove() {
         if (d().mounted.count == 0) return;
-        f.window.selectedRow = pick(random, 1, d().mounted.count);
+        const int ordinal = pick(random, 1, d().mounted.count);
         if (pick(random, 0, 1) == 0) {
-            removeFromWeaponList(editor);
+            removeFromWeaponList(editor, ordinal);
         } else {
-            const int m = findMountedRow(editor, f.window.selectedRow);
-            f.window.selectedRow = unplacedRowOf(d(), m);
-            removeFromCriticalList(editor);  // nothing for a placed item
+            const int m = findMountedRow(editor, ordinal);
+            removeFromCriticalList(editor, unplacedRowOf(d(), m));  // nothing for a placed item
         }
-        f.window.selectedRow = 0;
     }
 
     void changeTonnage() { setMechWeight(editor, 5 * pick(random, 2, 20)); }

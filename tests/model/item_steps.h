@@ -29,10 +29,7 @@ inline int unplacedRowOf(const MechDesign& d, int mountedRow) {
 // Installs the unplaced item of a MountedList row into a location, as a double-click
 // on its critical list row does.
 inline void installRow(Fixture& f, int mountedRow, int location) {
-    f.window.shownLocation = location;
-    f.window.selectedRow = unplacedRowOf(f.design, mountedRow);
-    installItem(f.editor);
-    f.window.selectedRow = 0;
+    installItem(f.editor, location, unplacedRowOf(f.design, mountedRow));
 }
 
 // (location, slot) of every slot carrying a MountedList row.

@@ -141,13 +141,11 @@ public:
 struct DialogFixture {
     Fixture f;
     DialogHost host;
-    Editor editor{f.design, f.editor.table, f.window, host, f.editor.programFolder};
+    Editor editor{f.design, f.editor.table, host, f.editor.programFolder};
     DialogFixture() { host.design = &f.design; }
 
     void install(int mountedRow, int location) {
-        f.window.shownLocation = location;
-        f.window.selectedRow = unplacedRowOf(f.design, mountedRow);
-        installItem(editor);
+        installItem(editor, location, unplacedRowOf(f.design, mountedRow));
     }
 };
 

@@ -145,9 +145,7 @@ TEST(SlotUpkeep, InternalItemsClearTheHighestMatchingSlotsOfTheirLocation) {
     // Two double heat sinks of the internal list: three slots each, no MountedList row.
     for (int i = 0; i < 2; ++i) {
         appendUnplaced(f.design, 1, list::internal, internal_item::doubleHeatSink, 0);
-        f.window.shownLocation = loc::LT;
-        f.window.selectedRow = f.design.unplaced.size();
-        installItem(f.editor);
+        installItem(f.editor, loc::LT, f.design.unplaced.size());
     }
     ASSERT_EQ(freeSlots(f.design, loc::LT), 4);
     const int rows = f.design.unplaced.size();
@@ -232,9 +230,7 @@ TEST(SlotUpkeep, LayoutRemoveTakesTheItemOffTheDesign) {
     const int ac = addByName(f, 1, "AC/5");
     installRow(f, ac, loc::RT);
     const int heatSinks = f.design.unplaced.size();
-    f.window.selectedLocation = loc::RT;
-    f.window.selectedSlot = 3;
-    removeSelectedSlot(f.editor);
+    removeSelectedSlot(f.editor, loc::RT, 3);
     EXPECT_TRUE(slotsOf(f.design, ac).empty());
     EXPECT_FALSE(f.design.mounted.isLive(ac));
     EXPECT_EQ(f.design.unplaced.size(), heatSinks);
@@ -242,10 +238,8 @@ TEST(SlotUpkeep, LayoutRemoveTakesTheItemOffTheDesign) {
     EXPECT_FLOAT_EQ(f.design.directFireTonnage, 0.0f);
 
     // A built-in component cannot be removed.
-    f.window.selectedLocation = loc::CT;
-    f.window.selectedSlot = 1;
     const MechDesign before = f.design;
-    removeSelectedSlot(f.editor);
+    removeSelectedSlot(f.editor, loc::CT, 1);
     EXPECT_EQ(f.design.grid, before.grid);
 }
 

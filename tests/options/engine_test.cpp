@@ -12,7 +12,6 @@ namespace tarvex {
 namespace {
 
 using test::Fixture;
-using test::menuOf;
 
 constexpr std::int16_t engineSlot = fixedContent(FixedItem::Engine);
 constexpr std::int16_t gyroSlot = fixedContent(FixedItem::Gyro);
@@ -391,24 +390,17 @@ TEST(EngineText, ReadsTypeAndSize) {
 
 TEST(EngineMenu, CompactOfferedOnlyUpTo400AndChoicesChecked) {
     Fixture f;
-    Menu menu = menuOf("E&ngine", {"Standard &Engine", "&Compact Engine", "&XL Engine",
-                                   "XX&L Engine", "-", "Standard &Gyro", "C&ompact Gryo",
-                                   "&Heavy Duty Gyro", "XL G&yro", "-", "&Supercharger"});
     setMechWeight(f.editor, 80);
     setWalk(f.editor, 5);
     selectEngine(f.editor, engine_type::xl);
     selectGyro(f.editor, gyro_type::heavyDuty);
-    enableEngineMenu(f.editor, menu);
-    EXPECT_TRUE(menu.find("&Compact Engine")->enabled);
-    EXPECT_TRUE(menu.find("&XL Engine")->checked);
-    EXPECT_FALSE(menu.find("Standard &Engine")->checked);
-    EXPECT_TRUE(menu.find("&Heavy Duty Gyro")->checked);
-    EXPECT_FALSE(menu.find("&Supercharger")->checked);
+    EXPECT_TRUE(compactEngineOffered(f.design));
+    EXPECT_EQ(f.design.engine, engine_type::xl);
+    EXPECT_EQ(f.design.gyro, gyro_type::heavyDuty);
+    EXPECT_FALSE(f.design.engineSecondary);
 
     setMechWeight(f.editor, 85);
-    enableEngineMenu(f.editor, menu);
-    EXPECT_FALSE(menu.find("&Compact Engine")->enabled);
-    EXPECT_TRUE(menu.find("XX&L Engine")->enabled);
+    EXPECT_FALSE(compactEngineOffered(f.design));
 
     // What the menu does not offer cannot be chosen: a Compact engine is never large.
     selectEngine(f.editor, engine_type::compact);

@@ -12,7 +12,6 @@ namespace tarvex {
 namespace {
 
 using test::Fixture;
-using test::menuOf;
 
 UnplacedRow internalRow(int techBase, int itemIndex) {
     return UnplacedRow{static_cast<std::int16_t>(techBase), list::internal,
@@ -186,13 +185,12 @@ TEST(HeatSinks, CountStaysInsideTheScrollBar) {
 }
 
 TEST(HeatSinks, TypesOfTheOtherTechBaseAreNotOffered) {
-    Menu menu = menuOf("&Heat Sinks", {"&Standard", "&Double", "&Compact", "&Laser"});
     Fixture f;
-    enableHeatSinkMenu(f.editor, menu);
-    EXPECT_TRUE(menu.find("&Standard")->checked);
-    EXPECT_TRUE(menu.find("&Double")->enabled);
-    EXPECT_TRUE(menu.find("&Compact")->enabled);
-    EXPECT_FALSE(menu.find("&Laser")->enabled);
+    const MechDesign& d = f.design;
+    EXPECT_EQ(d.heatSinkType, heat_sink_type::standard);
+    EXPECT_TRUE(heatSinkTypeOffered(d, heat_sink_type::doubled));
+    EXPECT_TRUE(heatSinkTypeOffered(d, heat_sink_type::compact));
+    EXPECT_FALSE(heatSinkTypeOffered(d, heat_sink_type::laser));
 
     // Row 11 of the Inner Sphere table is myomer: asking for laser sinks there must not
     // turn the waiting sinks into it.
@@ -204,11 +202,9 @@ TEST(HeatSinks, TypesOfTheOtherTechBaseAreNotOffered) {
     selectHeatSinkType(f.editor, heat_sink_type::compact);
     EXPECT_EQ(f.design.heatSinkType, heat_sink_type::standard);
     selectHeatSinkType(f.editor, heat_sink_type::doubled);
-    enableHeatSinkMenu(f.editor, menu);
-    EXPECT_TRUE(menu.find("&Double")->checked);
-    EXPECT_FALSE(menu.find("&Standard")->checked);
-    EXPECT_FALSE(menu.find("&Compact")->enabled);
-    EXPECT_TRUE(menu.find("&Laser")->enabled);
+    EXPECT_EQ(d.heatSinkType, heat_sink_type::doubled);
+    EXPECT_FALSE(heatSinkTypeOffered(d, heat_sink_type::compact));
+    EXPECT_TRUE(heatSinkTypeOffered(d, heat_sink_type::laser));
 }
 
 }  // namespace

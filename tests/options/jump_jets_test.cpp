@@ -11,7 +11,6 @@ namespace tarvex {
 namespace {
 
 using test::Fixture;
-using test::menuOf;
 
 constexpr std::int16_t booster = fixedContent(FixedItem::MechanicalJumpBooster);
 
@@ -196,27 +195,23 @@ TEST(JumpBoosters, RefusedBesideANullSignatureSystemSlot) {
 }
 
 TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
-    Menu menu = menuOf("&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"});
     Fixture f;
-    enableJumpJetMenu(f.editor, menu);
-    EXPECT_TRUE(menu.find("&Standard")->checked);
-    EXPECT_TRUE(menu.find("&Improved")->enabled);
-    EXPECT_TRUE(menu.find("&Mechanical")->enabled);
-    EXPECT_FALSE(menu.find("&Mechanical")->checked);
+    const MechDesign& d = f.design;
+    EXPECT_EQ(d.jumpJets, 1);
+    EXPECT_TRUE(improvedJumpJetsOffered(d));
+    EXPECT_TRUE(jumpBoostersOffered(d));
+    EXPECT_FALSE(d.jumpSecondary);
 
     toggleJumpBoosters(f.editor);
-    enableJumpJetMenu(f.editor, menu);
-    EXPECT_TRUE(menu.find("&Mechanical")->checked);
-    EXPECT_FALSE(menu.find("&Improved")->enabled);
+    EXPECT_TRUE(d.jumpSecondary);
+    EXPECT_FALSE(improvedJumpJetsOffered(d));
     selectJumpJetType(f.editor, 2);  // not offered: nothing happens
     EXPECT_EQ(f.design.jumpJets, 1);
     toggleJumpBoosters(f.editor);
 
     selectJumpJetType(f.editor, 2);
-    enableJumpJetMenu(f.editor, menu);
-    EXPECT_TRUE(menu.find("&Improved")->checked);
-    EXPECT_FALSE(menu.find("&Standard")->checked);
-    EXPECT_FALSE(menu.find("&Mechanical")->enabled);
+    EXPECT_EQ(d.jumpJets, 2);
+    EXPECT_FALSE(jumpBoostersOffered(d));
     toggleJumpBoosters(f.editor);  // not offered: nothing happens
     EXPECT_FALSE(f.design.jumpSecondary);
     EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, 0);

@@ -144,28 +144,20 @@ TEST(ArmorType, HardenedDoublesTheWeightAndAnOmniCannotKeepIt) {
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "38.37");  // 614 / 16, cut
     EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "51.37");
 
-    Menu menu{"&Armor", "", {}};
-    for (int type = 1; type <= armor_type::count; ++type) {
-        MenuItem item;
-        item.name = "m_armor(" + std::to_string(type) + ")";
-        menu.items.push_back(item);
-    }
-    enableArmorMenu(f.editor, menu);
-    EXPECT_TRUE(menu.items[2].checked);
-    EXPECT_TRUE(menu.items[2].enabled);
-    EXPECT_TRUE(menu.items[3].enabled);
+    dropHardenedArmorOnOmni(f.editor);  // not an omni: nothing changes
+    EXPECT_EQ(d.armorType, armor_type::hardened);
+    EXPECT_TRUE(armorTypeOffered(d, armor_type::hardened));
+    EXPECT_TRUE(armorTypeOffered(d, armor_type::lightFerroFibrous));
 
     d.omni = 2;  // a design that arrives omni with Hardened armor falls back to Standard
     d.techBase = 2;
-    enableArmorMenu(f.editor, menu);
+    dropHardenedArmorOnOmni(f.editor);
     EXPECT_EQ(d.armorType, armor_type::standard);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "19.18");
-    EXPECT_FALSE(menu.items[2].enabled);
-    EXPECT_FALSE(menu.items[2].checked);
-    EXPECT_TRUE(menu.items[0].checked);
-    EXPECT_FALSE(menu.items[3].enabled);
-    EXPECT_FALSE(menu.items[4].enabled);
-    EXPECT_TRUE(menu.items[1].enabled);
+    EXPECT_FALSE(armorTypeOffered(d, armor_type::hardened));
+    EXPECT_FALSE(armorTypeOffered(d, armor_type::lightFerroFibrous));
+    EXPECT_FALSE(armorTypeOffered(d, armor_type::heavyFerroFibrous));
+    EXPECT_TRUE(armorTypeOffered(d, armor_type::ferroFibrous));
 }
 
 }  // namespace

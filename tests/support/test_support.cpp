@@ -58,17 +58,6 @@ void RecordingHost::chooseSplit(PlacementRequest& request) {
     splitAnswers.pop_front();
 }
 
-Menu menuOf(const char* caption, std::initializer_list<const char*> items) {
-    Menu menu;
-    menu.caption = caption;
-    for (const char* item : items) {
-        MenuItem entry;
-        entry.caption = item;
-        menu.items.push_back(entry);
-    }
-    return menu;
-}
-
 std::filesystem::path programFolder() {
     return TARVEX_PROGRAM_DIR;
 }
@@ -86,8 +75,7 @@ const EquipmentTable& shippedTable() {
 
 Fixture::Fixture() : Fixture(shippedTable()) {}
 
-Fixture::Fixture(const EquipmentTable& table)
-    : editor{design, table, window, host, programFolder()} {
+Fixture::Fixture(const EquipmentTable& table) : editor{design, table, host, programFolder()} {
     startUp(editor);
 }
 

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/host.h"
 #include "database/equipment.h"
 #include "model/editor.h"
-#include "model/host.h"
-#include "ui/menu_model.h"
 
 namespace tarvex::test {
 
@@ -55,10 +54,9 @@ protected:
 // The shipped database, converted at build time into the program folder.
 const EquipmentTable& shippedTable();
 
-// A design after start-up over the shipped database, with its own host and window.
+// A design after start-up over the shipped database, with its own host.
 struct Fixture {
     MechDesign design;
-    WindowState window;
     RecordingHost host;
     Editor editor;
     Fixture();
@@ -67,9 +65,6 @@ struct Fixture {
 
 // Finds an item of the shipped database by exact name; fails the test when absent.
 ItemRef findItem(int techBase, const std::string& name);
-
-// A menu holding items with these captions, as the window builds it.
-Menu menuOf(const char* caption, std::initializer_list<const char*> items);
 
 std::filesystem::path programFolder();
 std::filesystem::path sourceFolder();

@@ -8,8 +8,8 @@ namespace {
 using Cells = std::array<std::string, 6>;
 
 TEST(ListsPanel, RowsShowTheRecordInTheirFormats) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     clickListType(e, list::energy);
     // Weights: ".5" for half a ton, whole tons without decimals. Damage and heat are
     // plain integers here, so a 0 shows.
@@ -39,7 +39,7 @@ TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {
     for (const Case c :
          {Case{1, 1, false}, Case{1, 2, true}, Case{2, 2, false}, Case{2, 1, true}}) {
         SCOPED_TRACE(std::to_string(c.designBase) + " on list " + std::to_string(c.listBase));
-        Fixture f;
+        WindowFixture f;
         f.design.techBase = c.designBase;
         clickListBase(f.editor, c.listBase);
         clickListType(f.editor, list::energy);
@@ -63,7 +63,7 @@ TEST(ListsPanel, ScrollsFromTenItemsOn) {
     for (const Case c : {Case{8, 0}, Case{9, 0}, Case{10, 1}, Case{12, 3}}) {
         SCOPED_TRACE(c.items);
         const EquipmentTable table = withEnergyCount(c.items);
-        Fixture f(table);
+        WindowFixture f(table);
         clickListType(f.editor, list::energy);
         EXPECT_EQ(f.window.listScroll.max, c.maximum);
         scroll(f.editor, ScrollControl::ListBox, 50);
@@ -79,8 +79,8 @@ TEST(ListsPanel, ScrollsFromTenItemsOn) {
 
 TEST(ListsPanel, ShorterListLowersTheScrollValue) {
     const EquipmentTable table = withEnergyCount(10);
-    Fixture f(table);
-    Editor& e = f.editor;
+    WindowFixture f(table);
+    WindowEditor& e = f.editor;
     clickListType(e, list::ballistic);  // fifteen items: maximum 6
     scroll(e, ScrollControl::ListBox, 5);
     ASSERT_EQ(f.window.listScroll.value, 5);
@@ -92,8 +92,8 @@ TEST(ListsPanel, ShorterListLowersTheScrollValue) {
 }
 
 TEST(CriticalList, UnplacedRowsInTheirFormats) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     EXPECT_EQ(f.window.criticalRows[1].cells, (Cells{"Heat Sink", "1", "1"}));
     addFromPanel(e, 1, list::energy, "Small Laser");
     EXPECT_EQ(f.window.criticalRows[11].cells, (Cells{"Small Laser", ".5", "1"}));
@@ -105,8 +105,8 @@ TEST(CriticalList, UnplacedRowsInTheirFormats) {
 }
 
 TEST(CriticalList, WeaponListShowsLiveRowsWithoutGaps) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     addFromPanel(e, 1, list::energy, "Medium Laser");
     addFromPanel(e, 1, list::other, "CASE");
     addFromPanel(e, 1, list::missile, "LRM 10");
@@ -127,8 +127,8 @@ TEST(CriticalList, WeaponListShowsLiveRowsWithoutGaps) {
 }
 
 TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     struct Step {
         int added;  // items added on top of the ten waiting heat sinks
         int maximum;
@@ -168,7 +168,7 @@ TEST(Window, CaptionCarriesTheDesignName) {
 }
 
 TEST(Window, SlotCellsFollowThePanelHeights) {
-    Fixture f;
+    WindowFixture f;
     // Twenty tons restrict the side torsos to ten slots; the head has six cells.
     EXPECT_TRUE(slotCellShown(f.design, loc::LT, 10));
     EXPECT_FALSE(slotCellShown(f.design, loc::LT, 11));
@@ -199,7 +199,7 @@ namespace tarvex::test {
 namespace {
 
 TEST(ArmorPanel, PositionCaptionsFollowTheBody) {
-    Fixture f;
+    WindowFixture f;
     EXPECT_EQ(armorPositionCaption(f.design, 1), ":          Head          :");
     EXPECT_EQ(armorPositionCaption(f.design, 5), ":        Left Arm       :");
     EXPECT_EQ(armorPositionCaption(f.design, 13), ":     Center Rear      :");

@@ -9,33 +9,33 @@ namespace tarvex::test {
 namespace {
 
 // Places all ten heat sinks of the default design into the left torso.
-void placeHeatSinks(Editor& e) {
+void placeHeatSinks(WindowEditor& e) {
     while (e.design.unplaced.size() > 0) installLast(e, loc::LT);
 }
 
 TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
     struct Case {
         const char* what;
-        std::function<void(Editor&)> setUp;
+        std::function<void(WindowEditor&)> setUp;
         bool offered;
     };
     const Case cases[] = {
-        {"the default design waits for its heat sinks", [](Editor&) {}, false},
+        {"the default design waits for its heat sinks", [](WindowEditor&) {}, false},
         {"every heat sink placed", placeHeatSinks, true},
         {"placed, and a laser still waiting",
-         [](Editor& e) {
+         [](WindowEditor& e) {
              placeHeatSinks(e);
              addFromPanel(e, 1, list::energy, "Medium Laser");
          },
          false},
         {"placed, total exactly the tonnage",
-         [](Editor& e) {
+         [](WindowEditor& e) {
              placeHeatSinks(e);
              e.design.tonnage[summary::total] = 20.0f;
          },
          true},
         {"placed, a hundredth over the tonnage",
-         [](Editor& e) {
+         [](WindowEditor& e) {
              placeHeatSinks(e);
              e.design.tonnage[summary::total] = 20.01f;
          },
@@ -43,7 +43,7 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f;
+        WindowFixture f;
         c.setUp(f.editor);
         const Menu file = *openMenu(f.editor, "&File");
         EXPECT_EQ(itemNamed(file, "&Save Mech").enabled, c.offered);
@@ -53,8 +53,8 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
 }
 
 TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
 
     addFromPanel(e, 1, list::energy, "Medium Laser");
@@ -85,7 +85,7 @@ struct LayoutState {
     bool turret, turretChecked;
 };
 
-LayoutState layoutAt(Editor& e, int location, int slot) {
+LayoutState layoutAt(WindowEditor& e, int location, int slot) {
     clickLocation(e, location);
     auto menu = rightPress(e, Cell::slot(location, slot));
     EXPECT_TRUE(menu) << "no Layout menu on " << location << "/" << slot;
@@ -118,7 +118,7 @@ void expectLayout(const LayoutState& got, const LayoutState& want) {
 }
 
 TEST(LayoutMenu, EmptySlotOpensNothingAndResetsTheSelection) {
-    Fixture f;
+    WindowFixture f;
     clickLocation(f.editor, loc::LT);
     EXPECT_FALSE(rightPress(f.editor, Cell::slot(loc::LT, 1)));
     EXPECT_EQ(f.window.selectedLocation, 0);
@@ -154,7 +154,7 @@ TEST(LayoutMenu, BuiltInComponents) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f;
+        WindowFixture f;
         // The body type is the only input of the rule; the limb layout is another unit's.
         f.design.mechType = c.mechType;
         expectLayout(layoutAt(f.editor, c.location, c.slot), c.want);
@@ -167,12 +167,12 @@ TEST(LayoutMenu, PlacedItems) {
         int base, type;
         const char* name;
         int location;
-        std::function<void(Editor&, int slot)> tweak;
+        std::function<void(WindowEditor&, int slot)> tweak;
         LayoutState want;
     };
-    const auto none = [](Editor&, int) {};
+    const auto none = [](WindowEditor&, int) {};
     const auto setFlags = [](std::int16_t flags) {
-        return [flags](Editor& e, int slot) {
+        return [flags](WindowEditor& e, int slot) {
             const int row = e.design.grid.at(e.window.shownLocation, slot).mountedRow;
             for (int s = 1; s <= slotsPerLocation; ++s)
                 if (e.design.grid.at(e.window.shownLocation, s).mountedRow == row)
@@ -180,7 +180,7 @@ TEST(LayoutMenu, PlacedItems) {
         };
     };
     const auto turretAt = [](int choice) {
-        return [choice](Editor& e, int) { e.design.turretLocation = choice; };
+        return [choice](WindowEditor& e, int) { e.design.turretLocation = choice; };
     };
     const Case cases[] = {
         {"a laser",
@@ -265,7 +265,7 @@ TEST(LayoutMenu, PlacedItems) {
          list::energy,
          "Medium Laser",
          loc::LT,
-         [](Editor& e, int slot) {
+         [](WindowEditor& e, int slot) {
              e.design.turretLocation = 3;
              e.design.grid.at(loc::LT, slot).flags = slotflag::rear;
          },
@@ -275,7 +275,7 @@ TEST(LayoutMenu, PlacedItems) {
          list::energy,
          "Medium Laser",
          loc::LT,
-         [](Editor& e, int slot) {
+         [](WindowEditor& e, int slot) {
              e.design.turretLocation = 3;
              e.design.grid.at(loc::LT, slot).flags = slotflag::turret;
          },
@@ -283,8 +283,8 @@ TEST(LayoutMenu, PlacedItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f;
-        Editor& e = f.editor;
+        WindowFixture f;
+        WindowEditor& e = f.editor;
         addFromPanel(e, c.base, c.type, c.name);
         installLast(e, c.location);
         const int slot = slotOf(f.design, c.location, c.name);
@@ -295,7 +295,7 @@ TEST(LayoutMenu, PlacedItems) {
 }
 
 TEST(LayoutMenu, PlacedHeatSinkCannotBeRemovedFromTheLayout) {
-    Fixture f;
+    WindowFixture f;
     installLast(f.editor, loc::LT);
     const int slot = slotOf(f.design, loc::LT, "Heat Sink");
     ASSERT_GT(slot, 0);
@@ -306,8 +306,8 @@ TEST(LayoutMenu, PlacedHeatSinkCannotBeRemovedFromTheLayout) {
 }
 
 TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     MechDesign& d = f.design;
     d.turretLocation = 4;
     addFromPanel(e, 1, list::energy, "Large Laser");
@@ -337,8 +337,8 @@ TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) 
 }
 
 TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     addFromPanel(e, 1, list::energy, "Medium Laser");  // unplaced row 11, after 10 sinks
     ASSERT_EQ(f.design.unplaced.size(), 11);
     struct Case {
@@ -366,8 +366,8 @@ TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
 }
 
 TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     addFromPanel(e, 1, list::energy, "Small Laser");
     addFromPanel(e, 1, list::energy, "Medium Laser");
     installLast(e, loc::RA);  // the Medium Laser
@@ -390,8 +390,8 @@ TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
 }
 
 TEST(ItemListMenu, OpensOnlyOnARowThatShowsAnItem) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     clickListType(e, list::energy);  // twelve items: scrolled to the end, row 9 is the last
     scroll(e, ScrollControl::ListBox, 3);
     auto menu = rightPress(e, Cell::listRow(9));
@@ -404,7 +404,7 @@ TEST(ItemListMenu, OpensOnlyOnARowThatShowsAnItem) {
 }
 
 TEST(ArmorListMenu, AlwaysOpensWithoutADefault) {
-    Fixture f;
+    WindowFixture f;
     auto menu = rightPress(f.editor, Cell::armor());
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->caption, "Armor List");
@@ -414,7 +414,7 @@ TEST(ArmorListMenu, AlwaysOpensWithoutADefault) {
 }
 
 TEST(MenuBar, ChecksFollowTheDesignsChoices) {
-    Fixture f;
+    WindowFixture f;
     MechDesign& d = f.design;
     d.engine = 3;
     d.gyro = 2;
@@ -453,7 +453,7 @@ TEST(MenuBar, ChecksFollowTheDesignsChoices) {
 }
 
 TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
-    Fixture f;
+    WindowFixture f;
     const std::pair<const char*, std::vector<std::string>> menus[] = {
         {"&File",
          {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech", "-",
@@ -513,8 +513,8 @@ TEST(MenuBar, TemplatesCarryTheInitialChecks) {
 }
 
 TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
-    Fixture f;
-    Editor& e = f.editor;
+    WindowFixture f;
+    WindowEditor& e = f.editor;
     // Above a rating of 400 the Compact engine is withdrawn, and a disabled item
     // chosen anyway does nothing.
     scroll(e, ScrollControl::MechWeight, 85);
@@ -535,7 +535,7 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
 }
 
 TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {
-    Fixture f;
+    WindowFixture f;
     const Menu mechType = *openMenu(f.editor, "&Mech Type");
     const MenuItem* head = findMenuItem(mechType, {"&Turrets", "&Head Turret"});
     ASSERT_NE(head, nullptr);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/test_support.h"
+#include "support/window_support.h"
 #include "ui/window_model.h"
 
 // Steps a user takes in the window, written with the window model's own events so
@@ -14,7 +14,7 @@ namespace tarvex::test {
 
 // Adds the named item from the lists panel (choosing base and list, scrolling to it,
 // double-clicking its row).
-inline void addFromPanel(Editor& e, int base, int type, const std::string& name) {
+inline void addFromPanel(WindowEditor& e, int base, int type, const std::string& name) {
     clickListBase(e, base);
     clickListType(e, type);
     for (int top = 0; top <= e.window.listScroll.max; ++top) {
@@ -30,14 +30,14 @@ inline void addFromPanel(Editor& e, int base, int type, const std::string& name)
 }
 
 // The cell of the critical list that shows a row of the list, scrolling to it.
-inline int criticalCellOf(Editor& e, int row) {
+inline int criticalCellOf(WindowEditor& e, int row) {
     scroll(e, ScrollControl::CriticalList, row - 1);
     return row - e.window.criticalScroll.value;
 }
 
 // Installs the last unplaced item into a location: show the location, double-click
 // the item's critical list row.
-inline void installLast(Editor& e, int location) {
+inline void installLast(WindowEditor& e, int location) {
     clickLocation(e, location);
     clickMode(e, 1);
     doubleClickCriticalRow(e, criticalCellOf(e, e.design.unplaced.size()));

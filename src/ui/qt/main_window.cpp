@@ -154,7 +154,8 @@ void showPrinterSetup(QWidget* parent) {
 
 }  // namespace
 
-MainWindow::MainWindow(Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
+MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
+    : QMainWindow(parent), editor_(editor) {
     setObjectName(QStringLiteral("f_tarvex"));
     setWindowTitle(QStringLiteral("Tarvex"));
     setWindowIcon(programIcon());

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/editor.h"
 #include "ui/window_model.h"
+#include "ui/window_state.h"
 
 class QAction;
 class QMenu;
@@ -33,7 +33,7 @@ public:
     // runner opens a QMenu at the mouse; tests put in one that answers at once.
     using PopupRunner = std::function<const MenuItem*(const Menu& menu, QPoint globalPosition)>;
 
-    explicit MainWindow(Editor& editor, QWidget* parent = nullptr);
+    explicit MainWindow(WindowEditor& editor, QWidget* parent = nullptr);
 
     // Redraws every panel, caption and scroll bar from the core.
     void refresh();
@@ -72,7 +72,7 @@ private:
     void refreshLayout();
     void refreshCritical();
 
-    Editor& editor_;
+    WindowEditor& editor_;
     QWidget* area_ = nullptr;
     PopupRunner popupRunner_;
     std::optional<Menu> lastPopup_;

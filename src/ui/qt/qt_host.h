@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/host.h"
 #include "model/design.h"
-#include "model/host.h"
 
 namespace tarvex::qt {
 

@@ -19,9 +19,8 @@ namespace {
 // torso (of its ten engine and gyro slots, six are emptied).
 struct SplitFixture {
     MechDesign design;
-    WindowState state;
     test::QuietHost host;
-    Editor editor{design, test::shippedTable(), state, host, TARVEX_PROGRAM_DIR};
+    Editor editor{design, test::shippedTable(), host, TARVEX_PROGRAM_DIR};
     PlacementRequest request;
 
     SplitFixture() {

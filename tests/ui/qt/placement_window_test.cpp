@@ -47,11 +47,11 @@ struct PlacementFixture {
     MechDesign design;
     WindowState state;
     SplitHost host;
-    Editor editor{design, test::shippedTable(), state, host, TARVEX_PROGRAM_DIR};
+    WindowEditor editor{{design, test::shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
     std::unique_ptr<MainWindow> window;
 
     PlacementFixture() {
-        startUp(editor);
+        openMainWindow(editor);
         window = std::make_unique<MainWindow>(editor);
         host.setParentWindow(window.get());
         host.setSplitDesign(&design);

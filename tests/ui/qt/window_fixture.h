@@ -64,11 +64,11 @@ struct WindowFixture {
     MechDesign design;
     WindowState state;
     QuietHost host;
-    Editor editor{design, shippedTable(), state, host, TARVEX_PROGRAM_DIR};
+    WindowEditor editor{{design, shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
     std::unique_ptr<MainWindow> window;
 
     WindowFixture() {
-        startUp(editor);
+        openMainWindow(editor);
         window = std::make_unique<MainWindow>(editor);
         window->show();
         state.visible = true;
