@@ -45,6 +45,16 @@ public:
     bool dialogFailed = false;
     std::string haltText;
 
+    template <typename F>
+    auto guard(F f) -> decltype(f()) {
+        try {
+            return f();
+        } catch (const recipe::RecipeError&) {
+            dialogFailed = true;
+            throw;
+        }
+    }
+
     void message(const std::string& text, const std::string& title) override {
         guard([&] { ScriptedHost::message(text, title); });
     }
@@ -69,17 +79,6 @@ public:
 
 protected:
     void showHalt(const std::string& text) override { haltText = text; }
-
-private:
-    template <typename F>
-    auto guard(F f) {
-        try {
-            return f();
-        } catch (const recipe::RecipeError&) {
-            dialogFailed = true;
-            throw;
-        }
-    }
 };
 
 const std::filesystem::path& folder() {
@@ -131,9 +130,11 @@ const std::vector<std::vector<std::string>>& menuChoices() {
 const std::vector<std::string>& popupChoices(recipe::Cell::Kind kind) {
     static const auto of = [](std::initializer_list<const char*> popups) {
         std::vector<std::string> out;
-        for (const char* popup : popups)
-            for (const MenuItem& item : menuTemplate(popup)->items)
+        for (const char* popup : popups) {
+            const std::optional<Menu> menu = menuTemplate(popup);
+            for (const MenuItem& item : menu->items)
                 if (!item.isSeparator() && item.items.empty()) out.push_back(item.caption);
+        }
         return out;
     };
     static const std::vector<std::string> slot = of({"Layout"});

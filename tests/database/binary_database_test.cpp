@@ -81,6 +81,7 @@ TEST(BinaryDatabase, DamagedFilesFailAtTheLineBeingRead) {
         {"NaN weight", weighing(nan), 3},
         {"infinite weight", weighing(inf), 3},
         {"weight naming special value 9, which no weight follows", weighing(-9.0f), 3},
+        {"weight far below any special value", weighing(-1e30f), 3},
         {"header cut short", cut(BinaryBuilder().header(2, 7, 1).bytes, 5), 1},
         {"three tech bases", BinaryBuilder().header(3, 7, 1).emptyLists(0).bytes, 1},
         {"one tech base", BinaryBuilder().header(1, 7, 1).emptyLists(7).bytes, 1},

@@ -240,6 +240,7 @@ TEST(TextDatabase, RefusesSpecialValuesTheRulesDoNotKeep) {
         {"-2.5", "1", "0", false},   {"-0.5", "1", "0", false}, {"-21", "1", "0", false},
         {"1", "-6", "0", false},     {"1", "-10", "0", false},  {"1", "-21", "0", false},
         {"1", "-32768", "0", false}, {"1", "1", "-11", false},  {"1", "1", "-20", false},
+        {"-1e30", "1", "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.weight) + " t, " + c.criticals + " criticals, damage " +
