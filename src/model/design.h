@@ -248,13 +248,10 @@ struct MechDesign {
     // What the window shows that rules set and read back.
     std::string designName;  // empty: the caption is "Tarvex" alone
     std::string engineRatingLabel = "Engine Rating:";
-    bool overWeight = false;  // the total is drawn red
     bool runMascVisible = false;
     bool boostersVisible = false;
     int heatQty = 10;           // heat dissipation figure
     bool heatQtyShown = false;  // dissipation in parentheses beside the count
-    std::array<int, loc::count + 1> slotPanelHeight{0,    2055, 3735, 3735, 3735,
-                                                    3735, 3735, 2055, 2055};
 };
 
 // Whether arms 5 and 6 take part (an armless design hides them).

@@ -34,6 +34,7 @@ struct PanelHeight {
 };
 constexpr std::array<PanelHeight, 6> panelHeights{
     {{5, 1670}, {6, 1980}, {9, 2850}, {10, 3130}, {11, 3400}, {12, 3735}}};
+constexpr int headPanelHeight = 2055;
 
 constexpr const char* unknownSizeMessage =
     "Critical Error!! Unknown size during layout resize ... Program Halted.";
@@ -145,8 +146,7 @@ void resizeLayout(Editor& editor) {
 void resizeLocation(Editor& editor, int location, int count) {
     MechDesign& d = editor.design;
     const int n = d.restrictCriticals ? count : standardCount(d, location);
-    const int height = panelHeight(n);
-    if (height == 0) editor.host.halt(unknownSizeMessage);
+    if (panelHeight(n) == 0) editor.host.halt(unknownSizeMessage);
 
     for (int i = n + 1; i <= slotsPerLocation; ++i) {
         const std::int16_t content = d.grid.at(location, i).content;
@@ -173,8 +173,12 @@ void resizeLocation(Editor& editor, int location, int count) {
             setSlotText(editor, location, s);
         }
     }
-    d.slotPanelHeight[location] = height;
     d.grid.setSlotCount(location, n);
+}
+
+int slotPanelHeight(const MechDesign& design, int location) {
+    if (location == loc::HD) return headPanelHeight;
+    return panelHeight(design.grid.slotCount(location));
 }
 
 void toggleRestrictCriticals(Editor& editor) {

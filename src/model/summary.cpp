@@ -40,13 +40,16 @@ void updateTonnageSummary(Editor& editor) {
         if (d.omni == 2) used += leftover;
     }
     d.tonnage[summary::total] = keptTwoDecimals(used);
+}
 
+bool overWeight(const MechDesign& design) {
     // Whole hundredths of the total as it is shown. The categories are kept at two
     // decimals, so their single-precision sum lies within a hair of a hundredth on
     // either side: truncating would take a shown 20.01 stored as 20.009998 for 20.00,
     // rounding reads both that and a 20.000002 for what they are.
-    const long usedHundredths = std::lround(static_cast<double>(used) * 100.0);
-    d.overWeight = usedHundredths > static_cast<long>(d.mechWeight) * 100;
+    const long usedHundredths =
+        std::lround(static_cast<double>(design.tonnage[summary::total]) * 100.0);
+    return usedHundredths > static_cast<long>(design.mechWeight) * 100;
 }
 
 }  // namespace tarvex

@@ -21,5 +21,7 @@ float keepTwoDecimals(double tons);
 void addToCategory(MechDesign& design, int category, double tons);
 void setCategory(MechDesign& design, int category, double tons);
 void updateTonnageSummary(Editor& editor);
+// Whether the total shown exceeds the tonnage: the total is then drawn red.
+bool overWeight(const MechDesign& design);
 
 }  // namespace tarvex

@@ -193,7 +193,7 @@ json::Value stateDump(const WindowEditor& editor) {
     }
     out.set("summary", std::move(shownSummary));
     out.set("summaryLabels", std::move(labels));
-    out.set("overweight", d.overWeight);
+    out.set("overweight", overWeight(d));
 
     Value shown = Value::object();
     shown.set("runMasc", d.runMascVisible);

@@ -44,18 +44,15 @@ int slotCells(int location) {
 
 // "&Load Mech" and the window's part of it: the lists panel follows the loaded tech base,
 // a hidden arm is no longer the shown location, and a loaded design opens on its Weapon
-// List. A failed load leaves the default design, whose tech base is Inner Sphere.
+// List. A failed load leaves the default design, whose tech base is Inner Sphere. The
+// lists are redrawn after the event.
 void loadMechCommand(WindowEditor& editor) {
     const LoadOutcome outcome = loadMech(editor);
     if (outcome == LoadOutcome::Cancelled) return;
     WindowState& w = editor.window;
     if (!locationButtonShown(editor.design, w.shownLocation)) w.shownLocation = loc::HD;
     w.listBase = editor.design.techBase;
-    showEquipmentList(editor);
-    if (outcome == LoadOutcome::Loaded)
-        switchCriticalListMode(editor, 2);
-    else
-        showCriticalList(editor);
+    if (outcome == LoadOutcome::Loaded) w.criticalListMode = 2;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -239,7 +236,7 @@ int locationButtonStyle(const WindowState& window, int location) {
 bool slotCellShown(const MechDesign& design, int location, int slot) {
     if (!validLocation(location) || slot < 1 || slot > slotCells(location)) return false;
     return slotCellTop[static_cast<std::size_t>(slot)] + slotCellHeight <=
-           design.slotPanelHeight[static_cast<std::size_t>(location)];
+           slotPanelHeight(design, location);
 }
 
 // ---------------------------------------------------------------------------------------

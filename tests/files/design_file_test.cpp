@@ -349,11 +349,11 @@ TEST(LoadMech, RoundTripGivesBackTheDesign) {
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
     EXPECT_TRUE(b.host.messages.empty()) << b.host.messages.front();
     expectSameDesign(a.design, b.design);
-    EXPECT_EQ(slotOf(b.design, loc::LT, "(Medium Laser)"),
-              slotOf(a.design, loc::LT, "(Medium Laser)"));
-    EXPECT_GT(slotOf(b.design, loc::LT, "(Medium Laser)"), 0);
-    EXPECT_GT(slotOf(b.design, loc::RT, "Artemis IV FCS"), 0);
-    EXPECT_EQ(b.design.grid.at(loc::RA, slotOf(b.design, loc::RA, "Medium Laser")).style,
+    EXPECT_EQ(slotShowing(b.design, loc::LT, "(Medium Laser)"),
+              slotShowing(a.design, loc::LT, "(Medium Laser)"));
+    EXPECT_GT(slotShowing(b.design, loc::LT, "(Medium Laser)"), 0);
+    EXPECT_GT(slotShowing(b.design, loc::RT, "Artemis IV FCS"), 0);
+    EXPECT_EQ(b.design.grid.at(loc::RA, slotShowing(b.design, loc::RA, "Medium Laser")).style,
               styleArmored);
     EXPECT_EQ(b.design.designName, "Hunter");
 

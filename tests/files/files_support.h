@@ -68,13 +68,6 @@ inline void putInt16(std::vector<std::uint8_t>& b, std::size_t at, int value) {
     b.at(at + 1) = static_cast<std::uint8_t>(v >> 8);
 }
 
-// The first slot of a location showing this text; 0 when none does.
-inline int slotOf(const MechDesign& d, int location, const std::string& text) {
-    for (int s = 1; s <= slotsPerLocation; ++s)
-        if (d.grid.at(location, s).text == text) return s;
-    return 0;
-}
-
 // Places every unplaced row somewhere: the first location, in this order, that takes it.
 inline void placeEverything(Fixture& f, std::initializer_list<int> order = {
                                             loc::LT, loc::RT, loc::LL, loc::RL, loc::LA, loc::RA,
@@ -110,6 +103,13 @@ inline void placeByHand(Fixture& f, std::initializer_list<std::pair<int, int>> s
         setSlotStyle(d, location, slot, (flags & slotflag::armored) ? styleArmored : styleNormal);
     }
     d.unplaced.erase(d.unplaced.size());
+}
+
+// The first slot of a location showing this text; 0 when none does.
+inline int slotShowing(const MechDesign& d, int location, const std::string& text) {
+    for (int s = 1; s <= slotsPerLocation; ++s)
+        if (d.grid.at(location, s).text == text) return s;
+    return 0;
 }
 
 // Everything a design file holds and everything the window shows of the grid.

@@ -40,8 +40,8 @@ TEST(SlotCounts, RestrictedCountsFollowTheTonnage) {
             for (int s = count + 1; s <= slotsPerLocation; ++s)
                 EXPECT_EQ(d.grid.at(location, s).content, blocked) << location << "/" << s;
         }
-        EXPECT_EQ(d.slotPanelHeight[loc::LL], c.legPanel);
-        EXPECT_EQ(d.slotPanelHeight[loc::LT], c.sidePanel);
+        EXPECT_EQ(slotPanelHeight(d, loc::LL), c.legPanel);
+        EXPECT_EQ(slotPanelHeight(d, loc::LT), c.sidePanel);
     }
 }
 
@@ -92,7 +92,7 @@ TEST(SlotCounts, RestrictCriticalsToggle) {
     for (int location : {loc::LT, loc::RT, loc::LA, loc::RA}) {
         EXPECT_EQ(f.design.grid.slotCount(location), 12);
         EXPECT_EQ(f.design.grid.at(location, 12).content, 0);
-        EXPECT_EQ(f.design.slotPanelHeight[location], 3735);
+        EXPECT_EQ(slotPanelHeight(f.design, location), 3735);
     }
     EXPECT_EQ(f.design.grid.slotCount(loc::LL), 6);
     const int laser = addByName(f, 1, "Small Laser");

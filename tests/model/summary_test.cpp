@@ -16,7 +16,7 @@ TEST(TonnageSummary, DefaultDesignUsesFiveOfTwentyTons) {
     EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "5.00");
     EXPECT_EQ(formatFixed2(d.tonnage[summary::remaining]), "15.00");
     EXPECT_EQ(formatFixed2(d.tonnage[summary::structure]), "2.00");
-    EXPECT_FALSE(d.overWeight);
+    EXPECT_FALSE(overWeight(d));
     EXPECT_STREQ(remainingLabel(d), "Tonnage Remaining:");
 }
 
@@ -51,7 +51,7 @@ TEST(TonnageSummary, TotalLeftoverAndRedFollowTheShownHundredths) {
         updateTonnageSummary(f.editor);
         EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), c.total) << c.what;
         EXPECT_EQ(formatFixed2(d.tonnage[summary::remaining]), c.remaining) << c.what;
-        EXPECT_EQ(d.overWeight, c.red) << c.what;
+        EXPECT_EQ(overWeight(d), c.red) << c.what;
         EXPECT_STREQ(remainingLabel(d), c.omni == 2 ? "Pod Space:" : "Tonnage Remaining:");
     }
 }

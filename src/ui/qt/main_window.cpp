@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "model/formats.h"
+#include "model/slot_counts.h"
 #include "model/summary.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
@@ -559,7 +560,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
 
         auto* panel = new Panel3D(QStringLiteral("p_location(%1)").arg(location), parent,
                                   Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
-        panel->setGeometry(twipRect(210, 300, 2040, editor_.design.slotPanelHeight[location]));
+        panel->setGeometry(twipRect(210, 300, 2040, slotPanelHeight(editor_.design, location)));
         panel->setCaptionHeight(px(240));
         slotPanels_[location] = panel;
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
@@ -703,7 +704,7 @@ void MainWindow::refreshSummary() {
         summaryLabels_[category]->setCaption(QString::fromLatin1(label));
         summaryValues_[category]->setCaption(qs(formatFixed2(d.tonnage[category])));
     }
-    const QColor total = d.overWeight ? overWeightColour() : buttonTextColour();
+    const QColor total = overWeight(d) ? overWeightColour() : buttonTextColour();
     summaryLabels_[summary::total]->setTextColour(total);
     summaryValues_[summary::total]->setTextColour(total);
 }
@@ -719,7 +720,7 @@ void MainWindow::refreshLayout() {
         button->setBevel(bevelOfStyle(locationButtonStyle(w, location)));
         Panel3D* panel = slotPanels_[location];
         panel->setCaption(caption);
-        panel->resize(panel->width(), px(d.slotPanelHeight[location]));
+        panel->resize(panel->width(), px(slotPanelHeight(d, location)));
         panel->setVisible(w.shownLocation == location);
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             Panel3D* cell = slotCells_[location][slot];

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "model/summary.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
@@ -215,7 +216,7 @@ void MainWindowTest::saveAndPrintNeedEverythingPlacedAndWithinTonnage() {
     QVERIFY(offered());
     // ...but not while it is over its tonnage.
     f.find<ValueScrollBar>("v_walk")->moveTo(14);
-    QVERIFY(f.design.overWeight);
+    QVERIFY(overWeight(f.design));
     QVERIFY(!offered());
 }
 
