@@ -1,8 +1,8 @@
-// libFuzzer target for the two equipment database readers, built and run by fuzz/run.
+// libFuzzer target for the binary equipment database reader, built and run by
+// fuzz/run; text_database_fuzz.cpp is its twin for the text form.
 //
-// The first input byte picks the reader (even: mechdata.bin, odd: mechdata.sav); the
-// rest is the file. Every input must end in a table or in one of the reading
-// messages, never in a crash, a leak or an unbounded allocation.
+// Each input is a mechdata.bin. Reading it must end in a table the program can use, or
+// in the loading message; never in a crash, a leak or an unbounded allocation.
 
 #include <unistd.h>
 
@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/host.h"
 #include "database/binary_database.h"
-#include "database/text_database.h"
 #include "model/placement_request.h"
 
 namespace {
@@ -54,24 +54,29 @@ const std::filesystem::path& folder() {
     return path;
 }
 
+// A table the reader answers: counts within the table, and no item naming a special
+// value the rules do not keep.
+void checkTable(const tarvex::EquipmentTable& table) {
+    for (int base = 1; base <= table.bases(); ++base) {
+        for (int list = 1; list <= table.lists(); ++list) {
+            const int count = table.count(base, list);
+            if (count < 0 || count > table.items()) std::abort();
+            for (int item = 1; item <= count; ++item)
+                if (!tarvex::specialValuesKept(table.at(base, list, item))) std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const bool text = (data[0] & 1) != 0;
     {
-        std::ofstream out(folder() / (text ? "mechdata.sav" : "mechdata.bin"),
-                          std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        std::ofstream out(folder() / "mechdata.bin", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     QuietHost host;
     try {
-        const tarvex::EquipmentTable table = text ? tarvex::loadEquipmentText(folder(), host)
-                                                  : tarvex::loadEquipmentTable(folder(), host);
-        for (int base = 1; base <= table.bases(); ++base)
-            for (int list = 1; list <= table.lists(); ++list)
-                if (table.count(base, list) < 0 || table.count(base, list) > table.items())
-                    std::abort();
+        checkTable(tarvex::loadEquipmentTable(folder(), host));
     } catch (const tarvex::ProgramHalted&) {
     }
     if (host.busy != 0) std::abort();

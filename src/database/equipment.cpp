@@ -1,12 +1,27 @@
 #include "database/equipment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace tarvex {
 
 namespace {
 const EquipmentRecord emptyRecord{};
+}
+
+bool specialValuesKept(const EquipmentRecord& record) {
+    const float w = record.weight;
+    if (!std::isfinite(w)) return false;
+    if (w < 0.0f) {
+        // -2.5 would be read as entry 2 but never moved with it; below -20 no entry
+        // exists (and no integer need hold the number).
+        if (w != std::floor(w) || w < -20.0f) return false;
+        if (!weighsBySpecialValue(static_cast<int>(-w))) return false;
+    }
+    if (record.criticals < 0 && !sizedBySpecialValue(-record.criticals)) return false;
+    if (record.damage < 0 && !damagedBySpecialValue(-record.damage)) return false;
+    return true;
 }
 
 EquipmentTable::EquipmentTable(int bases, int lists, int items)

@@ -47,6 +47,25 @@ struct ItemRef {
     friend bool operator==(const ItemRef&, const ItemRef&) = default;
 };
 
+// Special values a record may name. The design carries an entry's change into its
+// weights only for these entries, and into placed slots only for those; an item
+// naming any other entry would weigh or occupy one figure when added and another
+// after the next recalculation. Damage is only shown, so every computed entry serves.
+constexpr bool weighsBySpecialValue(int entry) {
+    return (entry >= 1 && entry <= 5) || entry == 7 || entry == 8;
+}
+constexpr bool sizedBySpecialValue(int entry) {
+    return (entry >= 1 && entry <= 5) || entry == 9;
+}
+constexpr bool damagedBySpecialValue(int entry) {
+    return entry >= 1 && entry <= 10;
+}
+
+struct EquipmentRecord;
+// Whether the record's weight, criticals and damage are plain figures or name an entry
+// the rules keep for that field; a weight must also be a finite number.
+bool specialValuesKept(const EquipmentRecord& record);
+
 struct EquipmentRecord {
     std::string name;
     float weight = 0.0f;         // negative -k: SpecialValues entry k

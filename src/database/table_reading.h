@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "database/binary_database.h"
 
@@ -43,7 +44,9 @@ EquipmentTable readLists(Reader& in, int& line, ReadRecord readRecord) {
                 ++line;
                 // A count above N fails at the first record the table cannot hold.
                 if (item > items) throw Unreadable{};
-                table.at(base, list, item) = readRecord(in);
+                EquipmentRecord record = readRecord(in);
+                if (!specialValuesKept(record)) throw Unreadable{};
+                table.at(base, list, item) = std::move(record);
             }
         }
     }

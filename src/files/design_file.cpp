@@ -331,6 +331,10 @@ DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const Equipment
              std::to_string(designFileFixedBytes) + ")");
     const auto n = static_cast<std::int16_t>(bytes[rowCountAt] | (bytes[rowCountAt + 1] << 8));
     if (n < 0) fail("the number of weapon list rows is " + std::to_string(n));
+    // More rows than a design may hold would let the next item overflow a row number.
+    if (n > maxMountedItems)
+        fail("the weapon list has " + std::to_string(n) + " rows, more than the " +
+             std::to_string(maxMountedItems) + " a design can hold");
     const std::size_t expected =
         designFileFixedBytes + designFileRowBytes * static_cast<std::size_t>(n);
     if (bytes.size() != expected)

@@ -71,10 +71,10 @@ bool refersTo(const EquipmentRecord& r, int k) {
 }
 
 bool weighsByEntry(int k) {
-    return (k >= 1 && k <= 5) || k == 7 || k == 8;
+    return weighsBySpecialValue(k);
 }
 bool sizesByEntry(int k) {
-    return (k >= 1 && k <= 5) || k == 9;
+    return sizedBySpecialValue(k);
 }
 
 // Every item that weighs what the entry says carries the change: two hatchets on a

@@ -119,6 +119,12 @@ struct CriticalGrid {
     friend bool operator==(const CriticalGrid&, const CriticalGrid&) = default;
 };
 
+// The most items of lists 1-6 a design holds. Slots, unplaced rows and design files
+// keep row numbers in 16 bits, so the limit must stay far below 32767; and no real
+// design comes near it: the largest frame places at most 78 items in its slots and
+// carries no more than 200 of the lightest, half-ton ones within its 100 tons.
+constexpr int maxMountedItems = 1000;
+
 // Rows 1..M; a row whose item index is 0 is free and is reused before the list grows.
 // Row numbers never change while an item is on the design: slots and unplaced rows
 // point at them.

@@ -1,5 +1,7 @@
 #include "model/item_lists.h"
 
+#include <string>
+
 #include "model/dependent_values.h"
 #include "model/design_helpers.h"
 #include "model/installing.h"
@@ -19,6 +21,9 @@ constexpr const char* invalidOrdinalMessage =
     "Halted.";
 constexpr const char* notInCriticalListMessage =
     "Critical Error trying to find item in critical list.  Program Halted.";
+const std::string fullMessage = "This mech already carries " + std::to_string(maxMountedItems) +
+                                " items, as many as a design can hold. Remove one before adding "
+                                "another.";
 constexpr const char* removeAllWarning =
     "You are about to remove all weapons and equipment from this mech frame!! Are you sure you "
     "wish to do this? (Armor, Tonnage, Movement, Heat sinks, and all menu options will remain "
@@ -66,8 +71,12 @@ bool refuseHandWeapon(Editor& editor, const std::string& name) {
 
 }  // namespace
 
-void addMounted(Editor& editor, int techBase, int listType, int itemIndex) {
+bool addMounted(Editor& editor, int techBase, int listType, int itemIndex) {
     MechDesign& d = editor.design;
+    if (d.mounted.count >= maxMountedItems) {
+        editor.host.message(fullMessage);
+        return false;
+    }
     int row = 1;
     while (row <= d.mounted.size() && d.mounted[row].itemIndex != 0) ++row;
     if (row > d.mounted.size()) d.mounted.rows.emplace_back();
@@ -80,6 +89,7 @@ void addMounted(Editor& editor, int techBase, int listType, int itemIndex) {
     if (editor.record(ref).directFire) d.directFireTonnage += w;
     addToCategory(d, weightCategory(listType), w);
     appendUnplaced(d, techBase, listType, itemIndex, row);
+    return true;
 }
 
 void removeMounted(Editor& editor, int row) {
@@ -120,19 +130,19 @@ void refresh(Editor& editor) {
 void addFromList(Editor& editor, int techBase, int listType, int index) {
     if (!listHasItem(editor, techBase, listType, index)) return;
     if (refuseHandWeapon(editor, editor.record(techBase, listType, index).name)) return;
-    addMounted(editor, techBase, listType, index);
+    if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
 
 void addItemFromList(Editor& editor, int techBase, int listType, int index) {
     if (!listHasItem(editor, techBase, listType, index)) return;
-    addMounted(editor, techBase, listType, index);
+    if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
 
 void installItemFromList(Editor& editor, int techBase, int listType, int index, int location) {
     if (!listHasItem(editor, techBase, listType, index)) return;
-    addMounted(editor, techBase, listType, index);
+    if (!addMounted(editor, techBase, listType, index)) return;
     installItem(editor, location, editor.design.unplaced.size());
     refresh(editor);
 }

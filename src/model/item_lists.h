@@ -4,7 +4,9 @@
 
 namespace tarvex {
 
-void addMounted(Editor& editor, int techBase, int listType, int itemIndex);
+// Adds the item to the MountedList and the UnplacedList; false, with a message and
+// nothing added, when the design already holds maxMountedItems items.
+bool addMounted(Editor& editor, int techBase, int listType, int itemIndex);
 void removeMounted(Editor& editor, int row);
 void removeUnplaced(Editor& editor, int row);
 int findMountedRow(Editor& editor, int n);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "database/binary_database.h"
 #include "files/program_folder.h"
@@ -335,7 +336,10 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     }
     host.setStartingUp(false);
 
-    MechDesign design;
+    // On the heap: clang 14, which builds the event fuzzer over this runner, crashes
+    // compiling a local of the design's type.
+    const auto ownedDesign = std::make_unique<MechDesign>();
+    MechDesign& design = *ownedDesign;
     WindowState window;
     WindowEditor editor{{design, table, host, folder}, window};
     EditHistory history;

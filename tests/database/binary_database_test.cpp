@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <limits>
 #include <optional>
 #include <random>
@@ -59,6 +60,17 @@ TEST(BinaryDatabase, DamagedFilesFailAtTheLineBeingRead) {
         bytes.resize(size);
         return bytes;
     };
+    // The one record of Inner Sphere list 1 with another weight: it starts after the
+    // header and the first count, and its weight after the 25 bytes of the name.
+    const auto weighing = [](float weight) {
+        BinaryBuilder b;
+        b.header(2, 7, 1).integer(1).record("A").emptyLists(1);
+        const auto bits = std::bit_cast<std::uint32_t>(weight);
+        for (int i = 0; i < 4; ++i)
+            b.bytes[static_cast<std::size_t>(8 + 25 + i)] =
+                static_cast<unsigned char>(bits >> (8 * i));
+        return b.bytes;
+    };
     struct Case {
         const char* what;
         std::vector<unsigned char> bytes;
@@ -66,6 +78,10 @@ TEST(BinaryDatabase, DamagedFilesFailAtTheLineBeingRead) {
     };
     const std::vector<Case> cases = {
         {"empty file", {}, 1},
+        {"NaN weight", weighing(nan), 3},
+        {"infinite weight", weighing(inf), 3},
+        {"weight naming special value 9, which no weight follows", weighing(-9.0f), 3},
+        {"weight far below any special value", weighing(-1e30f), 3},
         {"header cut short", cut(BinaryBuilder().header(2, 7, 1).bytes, 5), 1},
         {"three tech bases", BinaryBuilder().header(3, 7, 1).emptyLists(0).bytes, 1},
         {"one tech base", BinaryBuilder().header(1, 7, 1).emptyLists(7).bytes, 1},

@@ -217,6 +217,44 @@ TEST(TextDatabase, DamagedTextFailsAtTheLineWhereReadingGaveUp) {
     }
 }
 
+// A weight, critical count or damage may name only a special value the rules keep up
+// to date for that field: weights follow entries 1-5, 7 and 8, placed slots follow
+// 1-5 and 9, and entries 1-10 are computed at all. Anything else would show one figure
+// when added and another after the next change of tonnage.
+TEST(TextDatabase, RefusesSpecialValuesTheRulesDoNotKeep) {
+    const std::string tail = textDatabase("", {}).substr(1 + 2);
+    const auto withFields = [&](const std::string& weight, const std::string& criticals,
+                                const std::string& damage) {
+        return "2,7,1\n1\n\"Item\"," + weight + "," + criticals + ",0," + damage +
+               R"(,"-",#FALSE#,#FALSE#,0,1000,0,"-","-","-","-",#FALSE#,#FALSE#)" + "\n" + tail;
+    };
+    struct Case {
+        const char* weight;
+        const char* criticals;
+        const char* damage;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"-1", "-1", "-1", true},    {"-5", "-5", "-5", true},  {"-7", "-9", "-6", true},
+        {"-8", "2", "-10", true},    {"-9", "1", "0", false},   {"-6", "1", "0", false},
+        {"-2.5", "1", "0", false},   {"-0.5", "1", "0", false}, {"-21", "1", "0", false},
+        {"1", "-6", "0", false},     {"1", "-10", "0", false},  {"1", "-21", "0", false},
+        {"1", "-32768", "0", false}, {"1", "1", "-11", false},  {"1", "1", "-20", false},
+        {"-1e30", "1", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.weight) + " t, " + c.criticals + " criticals, damage " +
+                     c.damage);
+        TempFolder folder;
+        writeText(folder / "mechdata.sav", withFields(c.weight, c.criticals, c.damage));
+        const auto outcome = loadText(folder.path());
+        if (c.loads)
+            EXPECT_TRUE(outcome->table.has_value());
+        else
+            expectHalt(*outcome, loadingAt(3));
+    }
+}
+
 // The database used by the conversion tests: texts longer than their fields, blanks
 // to trim, a price no single holds exactly, booleans written as numbers.
 std::string conversionSource() {

@@ -516,6 +516,44 @@ TEST(LoadMech, DamagedFilesEndInTheDefaultDesign) {
     }
 }
 
+// A file may hold as many items as a design can, and not one more: the next item
+// added to a fuller design would overflow its 16-bit row number.
+TEST(LoadMech, AFileWithMoreItemsThanADesignHoldsIsRefused) {
+    ProgramFolder folder;
+    Fixture a;
+    const ItemRef laser = findItem(1, "Medium Laser");
+    for (int i = 0; i < 1000; ++i)
+        addMounted(a.editor, laser.techBase, laser.listType, laser.itemIndex);
+    // A file keeps only placed items; rows freed by removals stay in it as free rows.
+    for (int row = a.design.unplaced.size(); row >= 1; --row) {
+        const int mounted = a.design.unplaced[row].mountedRow;
+        if (mounted >= 1 && mounted < 1000) removeUnplaced(a.editor, row);
+    }
+    placeEverything(a);
+    ASSERT_EQ(a.design.mounted.size(), 1000);
+    std::vector<std::uint8_t> bytes = bytesOf(a.design);
+    const auto file = folder.mechs() / "Crowded.55";
+    writeBytes(file, bytes);
+    Fixture b;
+    ASSERT_NE(loadFile(b, file), LoadOutcome::Failed) << b.host.messages.back();
+    EXPECT_EQ(b.design.mounted.size(), 1000);
+    EXPECT_EQ(b.design.mounted[1000], laser);
+
+    // One more row, a free one, after the thousand: the row count at 104 says so.
+    putInt16(bytes, 104, 1001);
+    bytes.insert(bytes.begin() + 186 + 6 * 1000, 6, 0);
+    writeBytes(file, bytes);
+    Fixture c;
+    EXPECT_EQ(loadFile(c, file), LoadOutcome::Failed);
+    ASSERT_EQ(c.host.messages.size(), 1u);
+    EXPECT_EQ(c.host.titles[0], "Save Error");
+    EXPECT_NE(c.host.messages[0].find("the weapon list has 1001 rows, more than the 1000 a design "
+                                      "can hold"),
+              std::string::npos)
+        << c.host.messages[0];
+    EXPECT_EQ(bytesOf(c.design), defaultBytes());
+}
+
 TEST(LoadMech, UnreadableFiles) {
     ProgramFolder folder;
     Fixture b;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "model/installing.h"
 #include "model/item_steps.h"
 #include "model/slot_upkeep.h"
@@ -99,6 +103,49 @@ TEST(ItemLists, AddItemMenuSkipsTheHandWeaponLimit) {
     addItemFromList(f.editor, 1, sword.listType, sword.itemIndex);
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.design.mounted.count, 3);
+}
+
+// Row numbers live in 16 bits in slots and files: adding the same item without end
+// once overflowed them. The design stops at 1000 items, with a message, and every way
+// of adding honours it.
+TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
+    Fixture f;
+    const ItemRef laser = findItem(1, "Medium Laser");
+    const auto [base, type, index] = laser;
+    for (int i = 0; i < 999; ++i) addMounted(f.editor, base, type, index);
+    addFromList(f.editor, base, type, index);
+    ASSERT_TRUE(f.host.messages.empty());
+    ASSERT_EQ(f.design.mounted.count, 1000);
+
+    const std::string full =
+        "This mech already carries 1000 items, as many as a design can hold. Remove one before "
+        "adding another.";
+    const MountedList mounted = f.design.mounted;
+    const UnplacedList unplaced = f.design.unplaced;
+    const CriticalGrid grid = f.design.grid;
+    const auto tonnage = f.design.tonnage;
+    const std::vector<std::function<void()>> ways = {
+        [&] { addFromList(f.editor, base, type, index); },
+        [&] { addItemFromList(f.editor, base, type, index); },
+        [&] { installItemFromList(f.editor, base, type, index, loc::RA); },
+    };
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(i);
+        f.host.messages.clear();
+        ways[i]();
+        EXPECT_EQ(f.host.messages, std::vector<std::string>{full});
+        EXPECT_EQ(f.design.mounted, mounted);
+        EXPECT_EQ(f.design.unplaced, unplaced);
+        EXPECT_EQ(f.design.grid, grid);
+        EXPECT_EQ(f.design.tonnage, tonnage);
+    }
+
+    f.host.messages.clear();
+    removeUnplaced(f.editor, 500);
+    addFromList(f.editor, base, type, index);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.design.mounted.count, 1000);
+    EXPECT_EQ(f.design.mounted.size(), 1000);
 }
 
 TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {

@@ -1,0 +1,189 @@
+#include "model/design_invariants.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/design_helpers.h"
+#include "model/slot_upkeep.h"
+#include "options/heat_sinks.h"
+#include "options/jump_jets.h"
+
+namespace tarvex {
+
+namespace {
+
+std::string where(int location, int slot) {
+    return std::string(locationShortCodes[static_cast<std::size_t>(location)]) + " slot " +
+           std::to_string(slot);
+}
+
+std::string rowText(int row) {
+    return "weapon list row " + std::to_string(row);
+}
+
+bool itemList(int listType) {
+    return listType >= list::energy && listType <= list::other;
+}
+
+ItemRef refOf(const SlotEntry& e) {
+    return ItemRef{e.techBase, e.listType, e.content};
+}
+
+// Slot counts and the blocked mark: the first n slots are the location's, all of them
+// free of the mark, and the rest carry it and nothing else.
+std::string slotCountBreak(const MechDesign& d) {
+    for (int location = 1; location <= loc::count; ++location) {
+        const int n = d.grid.slotCount(location);
+        if (n < 1 || n > slotsPerLocation)
+            return std::string(locationShortCodes[static_cast<std::size_t>(location)]) +
+                   " has a slot count of " + std::to_string(n);
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const bool blocked =
+                d.grid.at(location, slot).content == fixedContent(FixedItem::Blocked);
+            if (slot <= n && blocked)
+                return where(location, slot) + " is blocked within the slot count " +
+                       std::to_string(n);
+            if (slot > n && !blocked)
+                return where(location, slot) + " lies past the slot count " + std::to_string(n) +
+                       " but is not blocked";
+        }
+    }
+    return {};
+}
+
+// Every item of lists 1-6 lies in exactly one place, and nothing names a row that is not
+// on the design.
+std::string placementBreak(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    const int rows = d.mounted.size();
+    int live = 0;
+    for (int row = 1; row <= rows; ++row) live += d.mounted.isLive(row) ? 1 : 0;
+    if (live != d.mounted.count)
+        return "the weapon list counts " + std::to_string(d.mounted.count) + " items but holds " +
+               std::to_string(live);
+    if (rows > maxMountedItems)
+        return "the weapon list has " + std::to_string(rows) + " rows, more than " +
+               std::to_string(maxMountedItems);
+
+    std::vector<int> unplaced(static_cast<std::size_t>(rows) + 1, 0);
+    std::vector<int> placed(static_cast<std::size_t>(rows) + 1, 0);
+    for (int u = 1; u <= d.unplaced.size(); ++u) {
+        const UnplacedRow& r = d.unplaced[u];
+        if (r.listType == list::internal) {
+            if (r.mountedRow != 0)
+                return "critical list row " + std::to_string(u) + " holds an internal item on " +
+                       rowText(r.mountedRow);
+            continue;
+        }
+        if (!d.mounted.isLive(r.mountedRow) || !(d.mounted[r.mountedRow] == r.ref()))
+            return "critical list row " + std::to_string(u) + " names " + rowText(r.mountedRow) +
+                   ", which does not hold its item";
+        ++unplaced[static_cast<std::size_t>(r.mountedRow)];
+    }
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& e = d.grid.at(location, slot);
+            if (e.content <= 0 || !itemList(e.listType)) continue;
+            if (!d.mounted.isLive(e.mountedRow) || !(d.mounted[e.mountedRow] == refOf(e)))
+                return where(location, slot) + " names " + rowText(e.mountedRow) +
+                       ", which does not hold its item";
+            ++placed[static_cast<std::size_t>(e.mountedRow)];
+        }
+    }
+    for (int row = 1; row <= rows; ++row) {
+        if (!d.mounted.isLive(row)) continue;
+        const std::size_t i = static_cast<std::size_t>(row);
+        const std::string name = editor.record(d.mounted[row]).name;
+        if (unplaced[i] > 1 || (unplaced[i] == 1 && placed[i] > 0))
+            return rowText(row) + " (" + name + ") is in the critical list " +
+                   std::to_string(unplaced[i]) + " times and in " + std::to_string(placed[i]) +
+                   " slots";
+        const int needed = itemCriticals(editor, d.mounted[row]);
+        if (unplaced[i] == 0 && placed[i] != needed)
+            return rowText(row) + " (" + name + ") fills " + std::to_string(placed[i]) +
+                   " slots but needs " + std::to_string(needed);
+    }
+    return {};
+}
+
+// How many of an internal item the design carries: rows waiting in the critical list
+// and placed ones, each placed one filling the item's number of slots.
+std::string internalCountBreak(const Editor& editor, int item, int expected, const char* what) {
+    const MechDesign& d = editor.design;
+    const ItemRef ref{static_cast<std::int16_t>(d.techBase), list::internal,
+                      static_cast<std::int16_t>(item)};
+    int waiting = 0;
+    for (const UnplacedRow& r : d.unplaced.rows)
+        if (r.ref() == ref) ++waiting;
+    int slots = 0;
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= slotsPerLocation; ++slot)
+            if (refOf(d.grid.at(location, slot)) == ref) ++slots;
+    const int each = itemCriticals(editor, ref);
+    if (each <= 0 || slots % each != 0 || waiting + slots / each != expected)
+        return std::string("the design carries ") + std::to_string(waiting) + " unplaced " + what +
+               " and " + std::to_string(slots) + " placed slots of them (" + std::to_string(each) +
+               " each), where it calls for " + std::to_string(expected);
+    return {};
+}
+
+std::string weightBreak(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    double weapons = 0.0;
+    double other = 0.0;
+    for (int row = 1; row <= d.mounted.size(); ++row) {
+        if (!d.mounted.isLive(row)) continue;
+        const ItemRef& ref = d.mounted[row];
+        (ref.listType == list::other ? other : weapons) += itemWeight(editor, ref);
+    }
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& e = d.grid.at(location, slot);
+            if (e.flags & slotflag::armored)
+                other += slotText(d, location, slot) == "Cockpit" ? 1.0 : 0.5;
+        }
+    }
+    for (float load : d.turretLoad) other += turretWeight(load);
+    // The entries whose items the construction options hold: MASC, the targeting
+    // computer and the supercharger.
+    const bool innerSphere = d.techBase == 1;
+    const bool owned[] = {false,
+                          false,
+                          innerSphere && d.myomer == 3,
+                          !innerSphere && d.myomer == 3,
+                          !innerSphere && d.sensors == 8,
+                          innerSphere && d.sensors == 8,
+                          false,
+                          d.engineSecondary};
+    for (int k = 2; k <= 7; ++k)
+        if (owned[k]) other += d.specialValues[static_cast<std::size_t>(k)];
+
+    // Each category is kept at two decimals as it changes.
+    constexpr double tolerance = 0.015;
+    const auto differs = [&](double expected, float kept) {
+        return !std::isfinite(kept) || std::fabs(expected - kept) > tolerance;
+    };
+    if (differs(weapons, d.tonnage[summary::weapons]))
+        return "the weapons total is " + std::to_string(d.tonnage[summary::weapons]) +
+               " where the items weigh " + std::to_string(weapons);
+    if (differs(other, d.tonnage[summary::otherEquipment]))
+        return "the other equipment total is " +
+               std::to_string(d.tonnage[summary::otherEquipment]) + " where the equipment weighs " +
+               std::to_string(other);
+    return {};
+}
+
+}  // namespace
+
+std::string firstBrokenInvariant(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    for (const std::string& found :
+         {slotCountBreak(d), placementBreak(editor),
+          internalCountBreak(editor, jumpJetItemIndex(d), d.jumpRating.value, "jump jets"),
+          internalCountBreak(editor, heatSinkItemIndex(d), d.heatSinkItems, "heat sinks"),
+          weightBreak(editor)})
+        if (!found.empty()) return found;
+    return {};
+}
+
+}  // namespace tarvex

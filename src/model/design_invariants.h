@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "model/editor.h"
+
+namespace tarvex {
+
+// What must hold of a design between any two events, whatever the user did: every item
+// of lists 1-6 is either waiting once in the UnplacedList or placed in exactly its
+// number of slots, every slot and unplaced row names a live MountedList row holding the
+// same item, the jump jet and heat sink items the options call for are all there
+// once, the weapon and other-equipment totals are what the design's items weigh, and
+// every location's slot count agrees with its blocked slots. Answers a description of
+// the first break found, or "" when everything holds. Used by tests and the event
+// fuzzer alike; it changes nothing.
+std::string firstBrokenInvariant(const Editor& editor);
+
+}  // namespace tarvex
