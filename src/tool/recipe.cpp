@@ -387,9 +387,15 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         }
         return c;
     }
-    throw RecipeError(line,
-                      "unknown command " + quoteForMessage(verb) +
-                          "; one of scroll, click, menu, dblclick, popup, answer, state, dump");
+    if (verb == "print") {
+        expectCount(words, 2, line, "print PATH");
+        c.kind = Command::Kind::Print;
+        c.path = words[1].text;
+        return c;
+    }
+    throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
+                                "; one of scroll, click, menu, dblclick, popup, answer, state, "
+                                "dump, print");
 }
 
 const char* const runUsage =
@@ -420,6 +426,8 @@ const char* const runUsage =
     "  dump PART...           print only these parts of it, each a path of keys, e.g.\n"
     "                         dump summary design.unplacedList grid.3.slots.11\n"
     "                         (array elements are numbered from 1, as rows are)\n"
+    "  print PATH             \"&Print Mech\" to a one-page PDF file at PATH (relative to\n"
+    "                         DIR): asks for the name as the window does when there is none\n"
     "\n"
     "Cells: slot LOC N (LOC one of HD LT CT RT LA RA LL RL), list K, list \"NAME\",\n"
     "critical K, critical \"NAME\", armor.\n"

@@ -77,7 +77,8 @@ struct Command {
         Answer,
         StateMenu,
         StatePopup,
-        Dump
+        Dump,
+        Print
     };
     Kind kind = Kind::Dump;
     int line = 0;
@@ -89,6 +90,7 @@ struct Command {
                                         // Dump: the parts asked for (none: everything)
     Cell cell;                          // DoubleClick, Popup, StatePopup
     recipe::Answer answer;              // Answer
+    std::string path;                   // Print: the PDF file as written
     friend bool operator==(const Command&, const Command&) = default;
 };
 

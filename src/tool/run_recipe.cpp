@@ -9,6 +9,7 @@
 #include "database/binary_database.h"
 #include "files/program_folder.h"
 #include "model/startup.h"
+#include "sheet/record_sheet.h"
 #include "tool/state_dump.h"
 #include "ui/window_model.h"
 
@@ -47,8 +48,8 @@ std::string menuBarList() {
 
 }  // namespace
 
-Runner::Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out)
-    : editor_(editor), host_(host), out_(out) {}
+Runner::Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out, SheetOutput output)
+    : editor_(editor), host_(host), out_(out), output_(std::move(output)) {}
 
 void Runner::execute(const Command& c) {
     if (closedAt_ != 0)
@@ -89,7 +90,23 @@ void Runner::run(const Command& c) {
         case Command::Kind::Dump:
             dump(c);
             return;
+        case Command::Kind::Print:
+            print(c);
+            return;
     }
+}
+
+// As "&Print Mech" does, with a PDF file for the printer; offered when the menu item is.
+void Runner::print(const Command& c) {
+    const std::vector<std::string> path{"&File", "&Print Mech"};
+    const std::optional<Menu> file = openMenu(editor_, path[0]);
+    const MenuItem* item = file ? findMenuItem(*file, {path[1]}) : nullptr;
+    if (item == nullptr || !item->enabled)
+        throw RecipeError(c.line, joinedPath(path, path.size()) + " is disabled");
+    if (!output_) throw RecipeError(c.line, "this tarvex-tool was built without printing");
+    if (!prepareRecordSheet(editor_)) return;
+    const std::unique_ptr<SheetPrinter> printer = output_(editor_.programFolder / c.path);
+    printPreparedSheet(editor_, *printer);
 }
 
 void Runner::dump(const Command& c) {
@@ -300,7 +317,7 @@ void Runner::statePopup(const Command& c) {
 }
 
 int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const SheetOutput& output) {
     ScriptedHost host(out, err, folder);
     // Start exactly as the program does: the database first (a failure ends the run
     // before any window exists), then the default design.
@@ -323,7 +340,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     try {
         openMainWindow(editor);
         window.visible = true;
-        Runner runner(editor, host, out);
+        Runner runner(editor, host, out, output);
         std::string text;
         int line = 0;
         while (std::getline(recipe, text)) {
@@ -357,7 +374,8 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     return status::done;
 }
 
-int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+               const SheetOutput& output) {
     std::optional<std::string> recipePath;
     std::optional<std::filesystem::path> folder;
     for (int i = 2; i < argc; ++i) {
@@ -404,7 +422,7 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
             return status::unreadable;
         }
     }
-    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err);
+    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output);
 
     std::error_code ec;
     if (std::filesystem::is_directory(*recipePath, ec)) {
@@ -417,7 +435,7 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
             << '\n';
         return status::unreadable;
     }
-    return runRecipe(file, *folder, out, err);
+    return runRecipe(file, *folder, out, err, output);
 }
 
 }  // namespace tarvex::recipe

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
 #include "tool/scripted_host.h"
 #include "ui/window_state.h"
@@ -19,11 +22,16 @@ constexpr int recipeError = 2;
 constexpr int halted = 3;  // a rule ended the program
 }  // namespace status
 
+// Where `print PATH` draws the sheet: a printer writing a PDF file at the path. Empty
+// in a tool built without Qt, which then refuses the command.
+using SheetOutput =
+    std::function<std::unique_ptr<SheetPrinter>(const std::filesystem::path& pdfFile)>;
+
 // Executes recipe commands against a started window, one window event each, through
 // the same window model the desktop window drives.
 class Runner {
 public:
-    Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out);
+    Runner(WindowEditor& editor, ScriptedHost& host, std::ostream& out, SheetOutput output = {});
 
     // Runs one command; throws RecipeError for a step the window would not allow,
     // ProgramHalted when a rule ends the program.
@@ -44,6 +52,7 @@ private:
     void stateMenu(const Command& c);
     void statePopup(const Command& c);
     void dump(const Command& c);
+    void print(const Command& c);
 
     // The window cell a recipe cell stands for; a named row is scrolled into view
     // first. A slot cell must be on screen (its location shown) and exist.
@@ -54,15 +63,17 @@ private:
     WindowEditor& editor_;
     ScriptedHost& host_;
     std::ostream& out_;
+    SheetOutput output_;
     int closedAt_ = 0;
 };
 
 // `tarvex-tool run RECIPE [--folder DIR]`: starts as the program does over DIR, runs
 // the recipe read from `recipe`, and answers the exit status.
 int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
-              std::ostream& err);
+              std::ostream& err, const SheetOutput& output = {});
 
 // The whole `run` command line (argv[1] is "run"): options, --help, the recipe file.
-int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+               const SheetOutput& output = {});
 
 }  // namespace tarvex::recipe

@@ -63,7 +63,9 @@ Menu fileMenu() {
         "",
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
          item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
-         item("&Print Mech", "m_print"), separator(), item("&Exit", "m_exit")}};
+         item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
+         item("E&xport Record Sheet (PDF)...", "m_export_pdf"), separator(),
+         item("&Exit", "m_exit")}};
 }
 
 Menu editMenu() {
@@ -325,13 +327,16 @@ void applyChecks(const MechDesign& d, Menu& menu) {
         setEnabled(menu, indexed("m_armor", type), armorTypeOffered(d, type));
 }
 
-// Save and Print need a design within its tonnage with every item placed.
+// Save and Print need a design within its tonnage with every item placed; the preview
+// and the PDF export draw the same sheet, so they follow Print.
 void openFileMenu(WindowEditor& editor, Menu& menu) {
     const MechDesign& d = editor.design;
     const bool ready =
         d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
     setEnabled(menu, "m_save", ready);
     setEnabled(menu, "m_print", ready);
+    setEnabled(menu, "m_print_preview", ready);
+    setEnabled(menu, "m_export_pdf", ready);
 }
 
 void openEditMenu(WindowEditor& editor, Menu& menu) {

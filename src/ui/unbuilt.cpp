@@ -5,7 +5,6 @@
 namespace tarvex::unbuilt {
 
 void newMech(Editor& editor) {}
-void printMech(Editor& editor) {}
 
 void calculateBattleValue(Editor& editor) {}
 void calculatePrice(Editor& editor) {}

@@ -11,7 +11,6 @@ namespace tarvex::unbuilt {
 
 // File menu.
 void newMech(Editor& editor);
-void printMech(Editor& editor);
 
 // Edit menu ratings.
 void calculateBattleValue(Editor& editor);

@@ -80,12 +80,16 @@ Command onSelectedSlot(void (*f)(Editor&, int, int)) {
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
-        // File. Printer Setup is the window's own dialog and changes nothing here.
+        // File. Printer Setup, printing, the preview and the PDF export need the
+        // platform's printer, which only the window has: the window runs them through
+        // the sheet's own operations, and they change nothing here.
         {"m_new", plain(unbuilt::newMech)},
         {"m_load", plain(loadMechCommand)},
         {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
         {"m_printer_setup", plain([](WindowEditor&) {})},
-        {"m_print", plain(unbuilt::printMech)},
+        {"m_print", plain([](WindowEditor&) {})},
+        {"m_print_preview", plain([](WindowEditor&) {})},
+        {"m_export_pdf", plain([](WindowEditor&) {})},
         {"m_exit", plain([](WindowEditor& e) {
              // A closed window ends the program: the Qt window closes itself, the tool stops.
              if (exitCommand(e)) e.window.visible = false;

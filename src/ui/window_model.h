@@ -71,8 +71,10 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 
 // Runs the command of a chosen item of an opened menu or pop-up, found by its control
 // name. A disabled item, a separator or a submenu does nothing. The Help items
-// (m_changes, m_contents, m_about) and Printer Setup (m_printer_setup) open the
-// window's own dialogs and change nothing here: the Qt window shows those itself.
+// (m_changes, m_contents, m_about), Printer Setup (m_printer_setup) and the sheet's
+// printer commands (m_print, m_print_preview, m_export_pdf) need the window's own
+// dialogs or printer and change nothing here: the Qt window runs those itself, through
+// prepareRecordSheet and printPreparedSheet.
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
 
 // ---------------------------------------------------------------------------------------

@@ -48,6 +48,8 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
         const Menu file = *openMenu(f.editor, "&File");
         EXPECT_EQ(itemNamed(file, "&Save Mech").enabled, c.offered);
         EXPECT_EQ(itemNamed(file, "&Print Mech").enabled, c.offered);
+        EXPECT_EQ(itemNamed(file, "Print Pre&view...").enabled, c.offered);
+        EXPECT_EQ(itemNamed(file, "E&xport Record Sheet (PDF)...").enabled, c.offered);
         EXPECT_TRUE(itemNamed(file, "&New Mech").enabled);
     }
 }
@@ -456,8 +458,8 @@ TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     WindowFixture f;
     const std::pair<const char*, std::vector<std::string>> menus[] = {
         {"&File",
-         {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech", "-",
-          "&Exit"}},
+         {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech",
+          "Print Pre&view...", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
         {"&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"}},
         {"&Help", {"Changes since v2.00", "&Contents", "-", "&About"}},
         {"Artemis &IV", {"&None", "&SRMs", "&LRMs", "&Both"}},

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,10 +21,12 @@
 #include "model/formats.h"
 #include "model/slot_counts.h"
 #include "model/summary.h"
+#include "sheet/record_sheet.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/text_windows.h"
 
 namespace tarvex::qt {
@@ -139,18 +143,6 @@ void addMenuItems(QMenu* menu, const std::vector<MenuItem>& items,
         if (item.isDefault) menu->setDefaultAction(action);
         chosen[action] = &item;
     }
-}
-
-// The printer set-up dialog: it chooses the printer and its settings and prints
-// nothing, so its accepting button says OK rather than Print. A cancel reports nothing.
-void showPrinterSetup(QWidget* parent) {
-    static QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
-    dialog.exec();
 }
 
 }  // namespace
@@ -270,9 +262,71 @@ void MainWindow::runMenuItem(const MenuItem& item) {
     } else if (item.name == "m_about") {
         showTextWindow(TextWindow::About, this);
     } else if (item.name == "m_printer_setup") {
-        showPrinterSetup(this);
+        showPrinterSetup();
+    } else if (item.name == "m_print") {
+        printSheet();
+    } else if (item.name == "m_print_preview") {
+        previewSheet();
+    } else if (item.name == "m_export_pdf") {
+        exportSheet();
     }
     chooseMenuItem(editor_, item);
+}
+
+// ---- Record sheet -----------------------------------------------------------------
+
+MainWindow::~MainWindow() = default;
+
+QPrinter& MainWindow::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+// The printer set-up dialog: it chooses the printer and its settings (paper,
+// orientation) for the next sheet and prints nothing, so its accepting button says OK
+// rather than Print. A cancel keeps the earlier choice.
+void MainWindow::showPrinterSetup() {
+    QPrintDialog dialog(&printer(), this);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
+
+void MainWindow::printSheet() {
+    if (!prepareRecordSheet(editor_)) return;
+    QtSheetPrinter sheet(printer());
+    printPreparedSheet(editor_, sheet);
+}
+
+// The preview draws the sheet again whenever it needs the page, and its Print button
+// sends that same drawing to the printer.
+void MainWindow::previewSheet() {
+    if (!prepareRecordSheet(editor_)) return;
+    QPrintPreviewDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("f_print_preview"));
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) {
+        QtSheetPrinter sheet(*target);
+        printPreparedSheet(editor_, sheet);
+    });
+    dialog.exec();
+}
+
+void MainWindow::exportSheet() {
+    if (!prepareRecordSheet(editor_)) return;
+    const std::filesystem::path proposed =
+        editor_.programFolder / "Mechs" / (editor_.design.designName + ".pdf");
+    QString file = saveFileChooser_
+                       ? saveFileChooser_(qs(proposed.string()))
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("Export Record Sheet"),
+                                                      qs(proposed.string()),
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty()) return;
+    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+    PdfSheetPrinter sheet(file.toStdString());
+    printPreparedSheet(editor_, sheet);
 }
 
 void MainWindow::rightPressed(const Cell& cell, QPoint globalPosition) {

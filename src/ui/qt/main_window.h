@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ui/window_state.h"
 
 class QAction;
+class QPrinter;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -34,11 +36,21 @@ public:
     using PopupRunner = std::function<const MenuItem*(const Menu& menu, QPoint globalPosition)>;
 
     explicit MainWindow(WindowEditor& editor, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Redraws every panel, caption and scroll bar from the core.
     void refresh();
 
     void setPopupRunner(PopupRunner runner) { popupRunner_ = std::move(runner); }
+
+    // Asks where the PDF sheet goes, proposing a file; empty when cancelled. The window's
+    // own chooser is the save-file dialog; tests put in one that answers at once.
+    using SaveFileChooser = std::function<QString(const QString& proposed)>;
+    void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser_ = std::move(chooser); }
+
+    // The printer "Printer Setup" chooses and "&Print Mech" prints on; the system's
+    // default printer until the user picks another.
+    QPrinter& printer();
     // The last pop-up opened, after its opening step.
     const std::optional<Menu>& lastPopup() const { return lastPopup_; }
     // The area below the menu bar that holds the six panels.
@@ -54,6 +66,10 @@ private:
     void runMenuItem(const MenuItem& item);
     void rightPressed(const Cell& cell, QPoint globalPosition);
     const MenuItem* execPopup(const Menu& menu, QPoint globalPosition);
+    void showPrinterSetup();
+    void printSheet();
+    void previewSheet();
+    void exportSheet();
 
     void buildMenuBar();
     void mirrorMenu(const std::string& caption);
@@ -75,6 +91,8 @@ private:
     WindowEditor& editor_;
     QWidget* area_ = nullptr;
     PopupRunner popupRunner_;
+    SaveFileChooser saveFileChooser_;
+    std::unique_ptr<QPrinter> printer_;
     std::optional<Menu> lastPopup_;
     bool closing_ = false;
 

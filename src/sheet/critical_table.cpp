@@ -1,0 +1,110 @@
+#include "sheet/critical_table.h"
+
+#include <string>
+
+#include "model/slot_upkeep.h"
+#include "options/engine.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int tableTop = 9300;
+// An armless design's arm block is left blank; the torso below keeps its place.
+constexpr int missingArmHeight = 1200;
+constexpr int blockGap = 300;
+constexpr int clan = 2;
+
+std::string slotNumber(const SlotEntry& e, int slot) {
+    const std::string number = std::to_string((slot - 1) % 6 + 1) + ".";
+    if (e.content != 0 && (e.flags & slotflag::armored)) return "(" + number + ")";
+    return " " + number;
+}
+
+std::string gyroText(const MechDesign& d) {
+    switch (d.gyro) {
+        case gyro_type::compact:
+            return "Compact Gyro";
+        case gyro_type::heavyDuty:
+            return "Heavy Duty Gyro";
+        case gyro_type::xl:
+            return "XL Gyro";
+        default:
+            return FixedItemNames[static_cast<int>(FixedItem::Gyro)];
+    }
+}
+
+std::string entryText(const MechDesign& d, int location, int slot) {
+    const SlotEntry& e = d.grid.at(location, slot);
+    if (e.content == fixedContent(FixedItem::Engine)) return engineText(d);
+    if (e.content == fixedContent(FixedItem::Gyro)) return gyroText(d);
+    if (e.content < 0)
+        return -e.content < static_cast<int>(FixedItemNames.size()) ? FixedItemNames[-e.content]
+                                                                    : "";
+    std::string text = slotText(d, location, slot);
+    if (e.flags & slotflag::turret) text += " (T)";
+    if (e.techBase != d.techBase) text += e.techBase == clan ? " (C)" : " (IS)";
+    return text;
+}
+
+int printBlock(const MechDesign& d, SheetPen& pen, const char* label, int location, int x, int y) {
+    pen.printText(x - 100, y, 8, true, label);
+    return printCriticalColumn(d, pen, location, x, y);
+}
+
+// A side column: arm (or front leg), torso, leg (or back leg).
+void printSideColumn(const MechDesign& d, SheetPen& pen, int x, int arm, int torso, int leg,
+                     const char* armLabel, const char* frontLegLabel, const char* torsoLabel,
+                     const char* legLabel, const char* backLegLabel) {
+    const bool quad = d.mechType == 3;
+    int y = tableTop;
+    if (locationShown(d, arm))
+        y = printBlock(d, pen, quad ? frontLegLabel : armLabel, arm, x, y);
+    else
+        y += missingArmHeight;
+    y = printBlock(d, pen, torsoLabel, torso, x, y + blockGap);
+    printBlock(d, pen, quad ? backLegLabel : legLabel, leg, x, y + blockGap);
+}
+
+}  // namespace
+
+int printCriticalColumn(const MechDesign& d, SheetPen& pen, int location, int x, int y) {
+    for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+        const SlotEntry& e = d.grid.at(location, slot);
+        // Slots beyond the location's count do not exist on the sheet.
+        if (slot > d.grid.slotCount(location) || e.content == fixedContent(FixedItem::Blocked))
+            continue;
+        y += slot == 7 ? 250 : 150;
+        pen.printText(x, y, 8, true, slotNumber(e, slot));
+        if (e.content == 0)
+            pen.printText(x + 300, y, 8, false, "Roll Again", true);
+        else
+            pen.printText(x + 300, y, 8, false, entryText(d, location, slot));
+    }
+    return y;
+}
+
+void printCriticalTable(const MechDesign& d, SheetPen& pen) {
+    pen.setFont(SheetFont::TimesNewRoman);
+    pen.printText(3000, 9000, 10, true, "Critical Hit Table");
+
+    printSideColumn(d, pen, 200, loc::LA, loc::LT, loc::LL, "Left Arm", "Front Left Leg",
+                    "Left Torso", "Left Leg", "Back Left Leg");
+
+    int y = printBlock(d, pen, "Head", loc::HD, 2700, tableTop);
+    y = printBlock(d, pen, "Center Torso", loc::CT, 2700, y + blockGap);
+    const int hits = y + 400;
+    pen.printText(2700, hits, 8, false, "Engine hits:");
+    pen.printText(2700, hits + 150, 8, false, "Gyro hits:");
+    pen.printText(2700, hits + 300, 8, false, "Sensor hits:");
+    pen.setFont(SheetFont::CourierNew);
+    pen.printText(3550, hits - 20, 8, false, "OOO");
+    pen.printText(3380, hits + 130, 8, false, "OO");
+    pen.printText(3550, hits + 270, 8, false, "OO");
+    pen.setFont(SheetFont::TimesNewRoman);
+
+    printSideColumn(d, pen, 5200, loc::RA, loc::RT, loc::RL, "Right Arm", "Front Right Leg",
+                    "Right Torso", "Right Leg", "Back Right Leg");
+}
+
+}  // namespace tarvex

@@ -1,0 +1,359 @@
+#include "sheet/weapons_table.h"
+
+#include <array>
+#include <vector>
+
+#include "model/design_helpers.h"
+#include "model/formats.h"
+#include "model/slot_upkeep.h"
+#include "sheet/sheet_text.h"
+
+namespace tarvex {
+
+namespace {
+
+using sheet::contains;
+using sheet::trimmed;
+
+constexpr std::array<const char*, 15> bipedLabels{"",      "HD",    "LT",    "CT", "RT",
+                                                  "LA",    "RA",    "LL",    "RL", "LA/LT",
+                                                  "LT/CT", "RT/CT", "RA/RT", "HD", "CT"};
+constexpr std::array<const char*, 15> quadLabels{"",      "HD",    "LT",  "CT",  "RT",
+                                                 "FLL",   "FRL",   "BLL", "BRL", "--",
+                                                 "LT/CT", "RT/CT", "--",  "HD",  "CT"};
+
+constexpr int tableX = 100;
+constexpr int tableEnd = 8850;
+constexpr int clan = 2;
+
+enum class Mode { Front, Rear, Turret };
+
+struct Placement {
+    SheetLocationCode code = SheetLocationCode::None;
+    Mode mode = Mode::Front;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+SheetLocationCode pairCode(int first, int second, const std::string& secondSlotText) {
+    using C = SheetLocationCode;
+    if (first == loc::LT && second == loc::LA) return C::LeftArmTorso;
+    if (first == loc::LT && second == loc::CT) return C::LeftCenterTorso;
+    if (first == loc::CT && second == loc::RT) return C::RightCenterTorso;
+    if (first == loc::RT && second == loc::RA) return C::RightArmTorso;
+    if (first == loc::HD && second == loc::CT)
+        return contains(secondSlotText, "Artemis") ? C::HeadWithArtemis : C::HeadCenterTorso;
+    return static_cast<C>(first);
+}
+
+// Decided by the first two locations, in location order, that hold the row's slots;
+// the placement mode by the first slot.
+Placement placementOf(const MechDesign& d, int row) {
+    Placement p;
+    int first = 0;
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            const SlotEntry& e = d.grid.at(location, slot);
+            if (e.content <= 0 || e.mountedRow != row) continue;
+            if (first == 0) {
+                first = location;
+                p.code = static_cast<SheetLocationCode>(location);
+                if (e.flags & slotflag::rear)
+                    p.mode = Mode::Rear;
+                else if (e.flags & slotflag::turret)
+                    p.mode = Mode::Turret;
+            } else if (location != first) {
+                p.code = pairCode(first, location, slotText(d, location, slot));
+                return p;
+            }
+        }
+    }
+    return p;
+}
+
+// The locations a row's Clan CASE is looked for in.
+std::vector<int> caseLocations(SheetLocationCode code) {
+    using C = SheetLocationCode;
+    switch (code) {
+        case C::LeftArmTorso:
+            return {loc::LT, loc::LA};
+        case C::LeftCenterTorso:
+            return {loc::LT, loc::CT};
+        case C::RightCenterTorso:
+            return {loc::CT, loc::RT};
+        case C::RightArmTorso:
+            return {loc::RT, loc::RA};
+        case C::HeadWithArtemis:
+        case C::HeadCenterTorso:
+            return {loc::HD, loc::CT};
+        case C::None:
+            return {};
+        default:
+            return {static_cast<int>(code)};
+    }
+}
+
+std::string techBaseMark(const MechDesign& d, int techBase) {
+    if (techBase == d.techBase) return {};
+    return techBase == clan ? " (C)" : " (IS)";
+}
+
+// The first location, in location order, with a slot whose text contains `part`.
+std::string firstLocationShowing(const MechDesign& d, const char* part) {
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+            if (contains(slotText(d, location, slot), part))
+                return sheetLocationLabel(d, static_cast<SheetLocationCode>(location));
+    return {};
+}
+
+WeaponRow optionRow(const std::string& name, const std::string& location, float weight) {
+    WeaponRow row;
+    row.quantity = 1;
+    row.name = name;
+    row.location = location;
+    row.weight = weight;
+    return row;
+}
+
+struct CockpitRow {
+    const char* name;
+    int location;
+    float weight;
+};
+// Cockpit choices 2..5; a standard cockpit prints no row.
+constexpr std::array<CockpitRow, 6> cockpitRows{{{"", 0, 0.0f},
+                                                 {"", 0, 0.0f},
+                                                 {"Command Console", loc::HD, 3.0f},
+                                                 {"Enhanced Imaging", loc::HD, 0.0f},
+                                                 {"Small Cockpit", loc::HD, -1.0f},
+                                                 {"Torso Mounted Cockpit", loc::CT, 1.0f}}};
+
+struct SensorRow {
+    const char* name;
+    int location;
+    float weight;
+    std::array<const char*, 6> columns;  // heat, damage, minimum, short, medium, long
+};
+constexpr int targetingComputerSensors = 8;
+// Sensor choices 2..9; standard sensors print no row.
+const std::array<SensorRow, 10> sensorRows{{
+    {"", 0, 0.0f, {}},
+    {"", 0, 0.0f, {}},
+    {"Long Range Sensors", 0, 0.0f, {"-", "-", "-", "+1", "-", "-1"}},
+    {"Short Range Sensors", 0, 0.0f, {"-", "-", "-", "-1", "-", "+1"}},
+    {"Variable Range Sensors", loc::HD, 0.5f, {"-", "-", "-", "*", "-", "*"}},
+    {"Anti-Aircraft Sensors", 0, 0.0f, {"-", "-", "-", "-", "-", "-"}},
+    {"Multi-Trac Sensors", 0, 0.0f, {"-", "-", "-", "-", "-", "-"}},
+    {"Multi-Trac II Sensors", loc::HD, 0.5f, {"-", "-", "-", "-", "-", "-"}},
+    {"Targeting Computer", 0, 0.0f, {"-", "-", "-1", "-1", "-1", "-1"}},
+    {"Null Signature System", 0, 0.0f, {"10", "-", "-", "-", "-", "-"}},
+}};
+
+}  // namespace
+
+std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code) {
+    const int c = static_cast<int>(code);
+    if (c < 0 || c >= static_cast<int>(bipedLabels.size())) return {};
+    return design.mechType == 3 ? quadLabels[c] : bipedLabels[c];
+}
+
+bool locationHasCase(const MechDesign& design, int location) {
+    for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
+        if (contains(slotText(design, location, slot), "CASE")) return true;
+    return false;
+}
+
+void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row) {
+    pen.setFont(SheetFont::TimesNewRoman);
+    pen.printText(x, y, 8, false, formatHash(row.quantity));
+    pen.printText(x + 240, y, 8, false, row.name);
+    pen.printText(x + 3400, y, 8, false, row.location);
+    pen.printText(x + 4000, y, 8, false, formatWeight(row.weight));
+    pen.printText(x + 4500, y, 8, false, row.heat);
+    pen.printText(x + 5000, y, 8, false, row.damage);
+    pen.printText(x + 5500, y, 8, false, row.minimum);
+    pen.printText(x + 5900, y, 8, false, row.shortRange);
+    pen.printText(x + 6400, y, 8, false, row.mediumRange);
+    pen.printText(x + 6800, y, 8, false, row.longRange);
+}
+
+void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
+    const MechDesign& d = editor.design;
+    pen.setFont(SheetFont::TimesNewRoman);
+    pen.printText(2670, top, 10, true, "Weapons and Equipment");
+    const int heads = top + 300;
+    constexpr std::array<std::pair<int, const char*>, 10> columnHeads{{{100, " #"},
+                                                                       {340, "Item Name"},
+                                                                       {3500, "Loc"},
+                                                                       {4100, "Wgt"},
+                                                                       {4600, "Heat"},
+                                                                       {5100, "Dmg"},
+                                                                       {5600, "Min"},
+                                                                       {6000, "Short"},
+                                                                       {6500, "Med"},
+                                                                       {6900, "Long"}}};
+    for (const auto& [x, text] : columnHeads) pen.printText(x, heads, 8, true, text);
+    int y = heads + 50;
+
+    // Identical items in the same placement are counted on the first of their rows.
+    const MountedList& mounted = d.mounted;
+    const int rows = mounted.size();
+    std::vector<int> quantity(static_cast<std::size_t>(rows) + 1, 0);
+    std::vector<Placement> placement(static_cast<std::size_t>(rows) + 1);
+    for (int j = 1; j <= rows; ++j) {
+        if (mounted[j].itemIndex <= 0) continue;
+        placement[j] = placementOf(d, j);
+        for (int r = 1; r <= j; ++r) {
+            if (mounted[r].itemIndex > 0 && mounted[r] == mounted[j] &&
+                placement[r] == placement[j]) {
+                ++quantity[r];
+                break;
+            }
+        }
+    }
+
+    std::array<bool, loc::count + 1> caseMarked{};
+    for (int j = 1; j <= rows; ++j) {
+        if (quantity[j] == 0) continue;
+        const ItemRef ref = mounted[j];
+        const EquipmentRecord& record = editor.record(ref);
+        const Placement p = placement[j];
+        const std::string label = sheetLocationLabel(d, p.code);
+
+        std::string name = record.name;
+        if (p.mode == Mode::Rear) name = "(" + name + ")";
+        if (p.mode == Mode::Turret) name += " (T)";
+        name += techBaseMark(d, ref.techBase);
+
+        // The fire-control system is a row of its own, so the launcher prints without it.
+        const bool artemisIV = artemisIVApplies(editor, ref);
+        const bool artemisV = !artemisIV && artemisVApplies(editor, ref);
+        float weight = itemWeight(editor, ref);
+        if (artemisIV) weight -= 1.0f;
+        if (artemisV) weight -= 1.5f;
+
+        y += 150;
+        WeaponRow row;
+        row.quantity = quantity[j];
+        row.name = name;
+        row.location = label;
+        row.weight = weight;
+        row.heat = trimmed(formatHash(static_cast<int>(record.heat)));
+        row.damage =
+            trimmed(formatHash(itemDamage(editor, ref.techBase, ref.listType, ref.itemIndex)));
+        row.minimum = trimmed(record.minRange);
+        row.shortRange = trimmed(record.shortRange);
+        row.mediumRange = trimmed(record.mediumRange);
+        row.longRange = trimmed(record.longRange);
+        printWeaponRow(pen, tableX, y, row);
+
+        if (artemisIV || artemisV) {
+            // The fire-control slot lies in the other of the head and centre torso.
+            SheetLocationCode fcs = p.code;
+            if (fcs == SheetLocationCode::HeadWithArtemis)
+                fcs = SheetLocationCode::HeadCenterTorso;
+            else if (fcs == SheetLocationCode::HeadCenterTorso)
+                fcs = SheetLocationCode::HeadWithArtemis;
+            std::string fcsName = artemisIV ? "Artemis IV FCS" : "Artemis V FCS";
+            if (p.mode == Mode::Rear) fcsName = "(" + fcsName + ")";
+            WeaponRow fcsRow;
+            fcsRow.quantity = quantity[j];
+            fcsRow.name = fcsName;
+            fcsRow.location = sheetLocationLabel(d, fcs);
+            fcsRow.weight = artemisIV ? 1.0f : 1.5f;
+            y += 150;
+            printWeaponRow(pen, tableX, y, fcsRow);
+        }
+
+        if (p.code == SheetLocationCode::None)
+            editor.host.halt(
+                "Critical Error during Print: Error checking Clan CASE locations, Program "
+                "Halted.");
+        // Clan designs carry CASE in every location at no cost; the sheet shows it once
+        // per location that holds explosives, unless a CASE item is placed there anyway.
+        for (int location : caseLocations(p.code)) {
+            if (d.techBase != clan || !record.explosive || caseMarked[location] ||
+                locationHasCase(d, location))
+                continue;
+            y += 150;
+            WeaponRow caseRow;
+            caseRow.name = "CASE";
+            caseRow.location = sheetLocationLabel(d, static_cast<SheetLocationCode>(location));
+            printWeaponRow(pen, tableX, y, caseRow);
+            caseMarked[location] = true;
+        }
+    }
+
+    if (d.cockpit >= 2 && d.cockpit < static_cast<int>(cockpitRows.size())) {
+        const CockpitRow& c = cockpitRows[d.cockpit];
+        y += 150;
+        printWeaponRow(
+            pen, tableX, y,
+            optionRow(c.name, sheetLocationLabel(d, static_cast<SheetLocationCode>(c.location)),
+                      c.weight));
+    }
+
+    if (d.sensors >= 2 && d.sensors < static_cast<int>(sensorRows.size())) {
+        const SensorRow& s = sensorRows[d.sensors];
+        std::string location = sheetLocationLabel(d, static_cast<SheetLocationCode>(s.location));
+        float weight = s.weight;
+        if (d.sensors == targetingComputerSensors) {
+            location = firstLocationShowing(d, "Targeting Computer");
+            weight = d.specialValues[d.techBase == clan ? 4 : 5];
+        }
+        WeaponRow row = optionRow(s.name, location, weight);
+        row.heat = s.columns[0];
+        row.damage = s.columns[1];
+        row.minimum = s.columns[2];
+        row.shortRange = s.columns[3];
+        row.mediumRange = s.columns[4];
+        row.longRange = s.columns[5];
+        y += 150;
+        printWeaponRow(pen, tableX, y, row);
+    }
+
+    if (d.sensorsSecondary) {
+        y += 150;
+        printWeaponRow(pen, tableX, y, optionRow("Enhanced Satellite Uplink", "", 0.0f));
+    }
+
+    constexpr int tripleStrength = 2;
+    constexpr int masc = 3;
+    if (d.myomer == tripleStrength) {
+        WeaponRow row = optionRow("Triple Strength Myomer", "", 0.0f);
+        row.damage = "x2";
+        y += 150;
+        printWeaponRow(pen, tableX, y, row);
+    } else if (d.myomer == masc) {
+        y += 150;
+        printWeaponRow(pen, tableX, y,
+                       optionRow("MASC", firstLocationShowing(d, "MASC"),
+                                 d.specialValues[d.techBase == clan ? 3 : 2]));
+    }
+
+    if (d.engineSecondary) {
+        y += 150;
+        printWeaponRow(
+            pen, tableX, y,
+            optionRow("Supercharger", firstLocationShowing(d, "Supercharger"), d.specialValues[7]));
+    }
+
+    for (int location = 1; location <= loc::count; ++location) {
+        bool turret = false;
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+            turret = turret || d.grid.at(location, slot).content == fixedContent(FixedItem::Turret);
+        if (!turret) continue;
+        const float load =
+            location < static_cast<int>(d.turretLoad.size()) ? d.turretLoad[location] : 0.0f;
+        y += 150;
+        printWeaponRow(
+            pen, tableX, y,
+            optionRow("Turret", sheetLocationLabel(d, static_cast<SheetLocationCode>(location)),
+                      turretWeight(load)));
+    }
+
+    // The critical hit table below starts at a fixed place, so the table's end is too.
+    pen.line(0, tableEnd, 7421, tableEnd);
+}
+
+}  // namespace tarvex

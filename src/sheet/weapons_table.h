@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "model/editor.h"
+#include "sheet/sheet_printer.h"
+
+namespace tarvex {
+
+// Where a mounted item sits as the weapons table names it: 1..8 a single location,
+// the others an item split over two locations.
+enum class SheetLocationCode : int {
+    None = 0,
+    HD = 1,
+    LT = 2,
+    CT = 3,
+    RT = 4,
+    LA = 5,
+    RA = 6,
+    LL = 7,
+    RL = 8,
+    LeftArmTorso = 9,
+    LeftCenterTorso = 10,
+    RightCenterTorso = 11,
+    RightArmTorso = 12,
+    HeadWithArtemis = 13,  // split over HD and CT, its CT slot the fire-control slot
+    HeadCenterTorso = 14,
+};
+
+std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code);
+
+// Whether any slot of the location shows CASE ("CASE II" too).
+bool locationHasCase(const MechDesign& design, int location);
+
+struct WeaponRow {
+    int quantity = 0;  // 0 prints nothing
+    std::string name;
+    std::string location;
+    float weight = 0.0f;  // 0 prints nothing
+    std::string heat = "-";
+    std::string damage = "-";
+    std::string minimum = "-";
+    std::string shortRange = "-";
+    std::string mediumRange = "-";
+    std::string longRange = "-";
+};
+
+void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row);
+
+// The weapons and equipment table from `top`, closed by its line at 8850.
+void printWeaponsTable(const Editor& editor, SheetPen& pen, int top);
+
+}  // namespace tarvex

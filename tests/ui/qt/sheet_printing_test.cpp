@@ -1,0 +1,227 @@
+// The sheet on Qt's paint devices: fonts, placement by the top-left corner, the PDF
+// file, and the File menu's print, preview and export commands.
+#include <QAction>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "sheet/record_sheet.h"
+#include "ui/qt/qt_host.h"
+#include "ui/qt/qt_sheet_printer.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::qt;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// Makes the default design printable: at 55 tons and walk 5 the engine holds every
+// heat sink, so nothing waits to be placed.
+void makePrintable(test::WindowFixture& f, const std::string& name) {
+    scroll(f.editor, ScrollControl::MechWeight, 55);
+    scroll(f.editor, ScrollControl::Walk, 5);
+    f.design.designName = name;
+    f.window->refresh();
+}
+
+void trigger(test::WindowFixture& f, const char* name) {
+    auto* file = f.window->menuBar()->findChild<QMenu*>("&File");
+    file->popup(QPoint(0, 0));
+    QAction* action = file->findChild<QAction*>(name);
+    QVERIFY(action != nullptr);
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    file->hide();
+}
+
+}  // namespace
+
+class SheetPrintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fontsResolveToMetricTwins();
+    void textIsPlacedByItsTopLeftCorner();
+    void pdfIsReplacedOnlyWhenComplete();
+    void unwritablePdfFails();
+    void exportWritesTheSheet();
+    void printUsesTheChosenPrinter();
+    void previewShowsTheSheet();
+    void printErrorShowsTheStopSign();
+};
+
+void SheetPrintingTest::fontsResolveToMetricTwins() {
+    const QStringList serif{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
+    const QStringList mono{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    const QFontInfo times(sheetFont(SheetFont::TimesNewRoman, 10, true, false));
+    const QFontInfo courier(sheetFont(SheetFont::CourierNew, 8, false, false));
+    QVERIFY2(serif.contains(times.family()), qPrintable(times.family()));
+    QVERIFY2(mono.contains(courier.family()), qPrintable(courier.family()));
+    QVERIFY(times.bold());
+    QCOMPARE(times.pointSize(), 10);
+    QVERIFY(courier.fixedPitch());
+    QVERIFY(sheetFont(SheetFont::TimesNewRoman, 8, false, true).italic());
+}
+
+// At 144 dots per inch a twip is a tenth of a dot.
+void SheetPrintingTest::textIsPlacedByItsTopLeftCorner() {
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.setDotsPerMeterX(5669);  // 144 dpi
+    image.setDotsPerMeterY(5669);
+    image.fill(Qt::white);
+    {
+        QtSheetPrinter sheet(image);
+        sheet.text(SheetText{1000, 1000, SheetFont::TimesNewRoman, 20, true, false, "H"});
+        sheet.line(SheetLine{0, 3000, 3000, 3000});
+        sheet.endDocument();
+    }
+    int left = image.width();
+    int top = image.height();
+    for (int y = 0; y < 250; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    // The ink of an "H" starts just right of and below the corner at (100, 100): below
+    // by the room the font keeps above its capitals, never above the corner.
+    QVERIFY2(left >= 100 && left <= 106, qPrintable(QString::number(left)));
+    QVERIFY2(top >= 100 && top <= 112, qPrintable(QString::number(top)));
+    QVERIFY(qGray(image.pixel(150, 300)) < 128);
+    QVERIFY(qGray(image.pixel(150, 296)) > 128);
+}
+
+void SheetPrintingTest::pdfIsReplacedOnlyWhenComplete() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier sheet");
+    }
+    {
+        // Drawing stops part-way, as after a failure: the earlier file stays.
+        PdfSheetPrinter sheet(path.toStdString());
+        sheet.text(SheetText{0, 0, SheetFont::TimesNewRoman, 10, true, false, "Unfinished"});
+    }
+    QCOMPARE(contents(path), QByteArray("earlier sheet"));
+    {
+        PdfSheetPrinter sheet(path.toStdString());
+        sheet.text(SheetText{0, 0, SheetFont::TimesNewRoman, 10, true, false, "Finished"});
+        sheet.endDocument();
+    }
+    QVERIFY(contents(path).startsWith("%PDF-"));
+}
+
+void SheetPrintingTest::unwritablePdfFails() {
+    QTemporaryDir dir;
+    PdfSheetPrinter sheet(dir.filePath(QStringLiteral("missing/sheet.pdf")).toStdString());
+    bool failed = false;
+    try {
+        sheet.line(SheetLine{0, 0, 100, 100});
+    } catch (const PrinterFailure& failure) {
+        failed = std::string(failure.what()).find("missing/sheet.pdf") != std::string::npos;
+    }
+    QVERIFY(failed);
+}
+
+void SheetPrintingTest::exportWritesTheSheet() {
+    test::WindowFixture f;
+    makePrintable(f, "Hunter");
+    QTemporaryDir dir;
+    QString proposed;
+    const QString chosen = dir.filePath(QStringLiteral("hunter"));
+    f.window->setSaveFileChooser([&](const QString& offer) {
+        proposed = offer;
+        return chosen;
+    });
+    trigger(f, "m_export_pdf");
+    QVERIFY2(proposed.endsWith(QStringLiteral("/Mechs/Hunter.pdf")), qPrintable(proposed));
+    QVERIFY(contents(chosen + QStringLiteral(".pdf")).startsWith("%PDF-"));
+    QVERIFY(f.host.messages.empty());
+
+    // Cancelling the file dialog writes nothing.
+    f.window->setSaveFileChooser([](const QString&) { return QString(); });
+    trigger(f, "m_export_pdf");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+void SheetPrintingTest::printUsesTheChosenPrinter() {
+    test::WindowFixture f;
+    makePrintable(f, "Hunter");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    f.window->printer().setOutputFormat(QPrinter::PdfFormat);
+    f.window->printer().setOutputFileName(path);
+    trigger(f, "m_print");
+    QVERIFY(contents(path).startsWith("%PDF-"));
+    QVERIFY(f.host.messages.empty());
+
+    // No name given: nothing is printed.
+    QFile::remove(path);
+    f.design.designName.clear();
+    trigger(f, "m_print");
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(f.host.messages.size(), std::size_t{1});
+    QCOMPARE(f.host.messages[0], std::string("Mech name not specified; Print request cancelled."));
+
+    // A printer that cannot start the page: the failure is reported, nothing is written.
+    f.design.designName = "Hunter";
+    f.window->printer().setOutputFileName(dir.filePath(QStringLiteral("missing/printed.pdf")));
+    trigger(f, "m_print");
+    QCOMPARE(f.host.messages.size(), std::size_t{2});
+    QCOMPARE(f.host.messages[1], std::string("The printer could not start the page."));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/printed.pdf"))));
+}
+
+void SheetPrintingTest::printErrorShowsTheStopSign() {
+    QtHost host;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    host.message("The printer is off line.", "Print Error");
+    QCOMPARE(title, QStringLiteral("Print Error"));
+    QCOMPARE(icon, QMessageBox::Critical);
+}
+
+void SheetPrintingTest::previewShowsTheSheet() {
+    test::WindowFixture f;
+    makePrintable(f, "Hunter");
+    QString title;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        QVERIFY(preview != nullptr);
+        title = preview->windowTitle();
+        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        preview->reject();
+    });
+    trigger(f, "m_print_preview");
+    QCOMPARE(title, QStringLiteral("Print Preview"));
+    QCOMPARE(pages, 1);
+    QVERIFY(f.host.messages.empty());
+}
+
+QTEST_MAIN(SheetPrintingTest)
+#include "sheet_printing_test.moc"
