@@ -24,7 +24,7 @@ namespace tarvex {
 
 namespace {
 
-const std::string saveErrorTitle = "Save Error";
+const std::string saveErrorTitle{designFileErrorTitle};
 const std::string accessFailure =
     "Failed to access specified device; the device is not ready, or you have insufficient "
     "privileges to access that device.";

@@ -63,6 +63,9 @@ void saveMech(Editor& editor, const ChunkWriter& write = {});
 
 enum class LoadOutcome { Cancelled, Loaded, Failed };
 
+// The title every failure to write or read a design file is shown under.
+inline constexpr std::string_view designFileErrorTitle = "Save Error";
+
 // "&Load Mech" without the window's own steps: the "Mech Bay" dialog, then
 // loadDesignFile. Cancelled changes nothing.
 LoadOutcome loadMech(Editor& editor);
