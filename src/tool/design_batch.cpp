@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 #include "database/binary_database.h"
@@ -15,6 +16,8 @@
 #include "ui/window_model.h"
 
 namespace tarvex::batch {
+
+namespace fs = std::filesystem;
 
 // No one answers the dialogs of a batch: the "Mech Bay" dialog answers with the file
 // being loaded, every question with its cautious answer, and the messages are kept
@@ -409,6 +412,8 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
 
     const bool progress = files.size() > 5;
     int pages = 0;
+    bool bookFailed = false;
+    std::set<fs::path> written;
     DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
     for (std::size_t n = 0; n < files.size(); ++n) {
         const std::filesystem::path& file = files[n];
@@ -424,10 +429,17 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             failed = true;
             continue;
         }
+        const fs::path pdf = sheetFileFor(file, o.outFolder);
+        // Two designs of one file name from different folders would share a sheet.
+        if (!book && !written.insert(fs::weakly_canonical(pdf)).second) {
+            err << file.string() << ": its sheet " << pdf.string()
+                << " was already written for another file of that name\n";
+            failed = true;
+            continue;
+        }
         try {
             std::unique_ptr<SheetPrinter> own;
-            SheetPrinter& printer =
-                book ? book->nextPage() : *(own = targets.file(sheetFileFor(file, o.outFolder)));
+            SheetPrinter& printer = book ? book->nextPage() : *(own = targets.file(pdf));
             // Drawn as "&Print Mech" draws it; a printer's failure is this file's error
             // line instead of a dialog.
             drawRecordSheet(editor, printer);
@@ -436,7 +448,10 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
         } catch (const PrinterFailure& failure) {
             err << file.string() << ": " << failure.what() << '\n';
             failed = true;
-            if (book) break;  // a book that cannot be written takes no further page
+            if (book) {
+                bookFailed = true;
+                break;  // a book that cannot be written takes no further page
+            }
         }
     }
     if (book && pages > 0) {
@@ -447,7 +462,7 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             failed = true;
         }
     }
-    if (book && pages == 0) {
+    if (book && pages == 0 && !bookFailed) {
         err << "tarvex-tool sheet: no sheet to write; " << o.oneFile->string()
             << " was not written\n";
         failed = true;

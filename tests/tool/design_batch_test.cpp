@@ -128,7 +128,8 @@ TEST_F(DesignBatch, InfoLinesHoldTheLoadedFigures) {
     EXPECT_NE(lines[0].find("Hunter.50: Hunter, 50 tons, Inner Sphere,"), std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find("MP 5/8/0, 10 heat sinks"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("Stalker.75: Stalker, 75 tons, Inner Sphere,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("Stalker.75: Stalker, 75 tons, Inner Sphere,"), std::string::npos)
+        << lines[1];
     EXPECT_NE(lines[1].find("MP 4/6/0,"), std::string::npos) << lines[1];
 }
 
@@ -276,6 +277,15 @@ TEST_F(DesignBatch, SheetsBesideEachFileOrInAFolderSkippingTheDamaged) {
     const ToolRun beside = runTool(tool("sheet " + quoted(out.path() / "Hunter.50")));
     EXPECT_EQ(beside.status, 0) << beside.err;
     EXPECT_EQ(pageCount(fileText(out.path() / "Hunter.50.pdf")), 1);
+
+    // Two files of one name into one folder: the second does not replace the first's sheet.
+    const ToolRun twice =
+        runTool(tool("sheet -o " + quoted(out.path() / "both") + " " +
+                     quoted(mechs() / "Hunter.50") + " " + quoted(out.path() / "Hunter.50")));
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.err.rfind((out.path() / "Hunter.50").string() + ": its sheet ", 0), 0u)
+        << twice.err;
+    EXPECT_TRUE(fs::exists(out.path() / "both" / "Hunter.50.pdf"));
 }
 
 TEST_F(DesignBatch, OneFileHasAPagePerDesignAndShowsProgress) {
