@@ -114,11 +114,11 @@ std::string plainRating(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "";
 }
 
-std::string plainRating(const std::optional<float>& value) {
+std::string plainPrice(const std::optional<double>& value) {
     if (!value) return {};
     std::ostringstream out;
     out.precision(0);
-    out << std::fixed << static_cast<double>(*value);
+    out << std::fixed << *value;
     return out.str();
 }
 
@@ -142,7 +142,7 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << csvField(file.string()) << ',' << csvField(d.designName) << ',' << d.mechWeight << ','
         << techBaseName(d.techBase) << ',' << plainRating(d.battleValue) << ','
-        << plainRating(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
+        << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
         << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value;
     return out.str();
 }
