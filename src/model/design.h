@@ -223,9 +223,11 @@ struct MechDesign {
     int armorVal = 0;
 
     // Ratings: absent means "n/a". combatValue is never computed, only carried.
+    // The price is kept in double precision: a single holds whole C-Bills only up to
+    // 16,777,216, and heavy designs cost more than that.
     std::optional<int> battleValue;
     std::optional<int> combatValue;
-    std::optional<float> mechCost;
+    std::optional<double> mechCost;
 
     CriticalGrid grid;
     MountedList mounted;

@@ -108,7 +108,7 @@ std::string ratingText(const std::optional<int>& value) {
     return value ? formatThousands(static_cast<double>(*value)) : "n/a";
 }
 
-std::string ratingText(const std::optional<float>& value) {
+std::string ratingText(const std::optional<double>& value) {
     return value ? formatThousands(*value) : "n/a";
 }
 

@@ -20,12 +20,14 @@ std::string formatWeight(float value);
 std::string formatHash(double value);
 std::string formatHash(float value);
 std::string formatHash(int value);
-// "###,##0": whole number with thousands separators ("0", "1,250,000").
+// "###,##0", and the price's "###,###,##0", which shows the same: a whole number with
+// thousands separators ("0", "1,234", "1,250,000").
 std::string formatThousands(double value);
 std::string formatThousands(float value);
-// A rating as the window shows it: "n/a" until computed, else "###,##0".
+// A rating as the window shows it: "n/a" until computed, else with thousands
+// separators (the battle value and the price).
 std::string ratingText(const std::optional<int>& value);
-std::string ratingText(const std::optional<float>& value);
+std::string ratingText(const std::optional<double>& value);
 // The value a shown "##0.00" text reads back as.
 double keptTwoDecimals(double value);
 float keptTwoDecimals(float value);

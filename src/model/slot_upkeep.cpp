@@ -29,9 +29,9 @@ bool contains(const std::string& text, const char* word) {
 
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
-bool artemisApplies(const Editor& editor, const ItemRef& ref, int option) {
+bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, int option) {
     if (ref.listType != list::missile) return false;
-    const std::string& name = editor.record(ref).name;
+    const std::string& name = table.record(ref).name;
     if (contains(name, "Streak")) return false;
     const bool srm = (option == 2 || option == 4) && contains(name, "SRM");
     const bool lrm = (option == 3 || option == 4) && contains(name, "LRM");
@@ -104,12 +104,20 @@ void removeArmActuator(Editor& editor, int location, int slot) {
 
 }  // namespace
 
+bool artemisIVApplies(const MechDesign& design, const EquipmentTable& table, const ItemRef& ref) {
+    return artemisApplies(table, ref, design.artemisIV);
+}
+
+bool artemisVApplies(const MechDesign& design, const EquipmentTable& table, const ItemRef& ref) {
+    return !artemisIVApplies(design, table, ref) && artemisApplies(table, ref, design.artemisV);
+}
+
 bool artemisIVApplies(const Editor& editor, const ItemRef& ref) {
-    return artemisApplies(editor, ref, editor.design.artemisIV);
+    return artemisIVApplies(editor.design, editor.table, ref);
 }
 
 bool artemisVApplies(const Editor& editor, const ItemRef& ref) {
-    return !artemisIVApplies(editor, ref) && artemisApplies(editor, ref, editor.design.artemisV);
+    return artemisVApplies(editor.design, editor.table, ref);
 }
 
 float itemWeight(const Editor& editor, const ItemRef& ref) {

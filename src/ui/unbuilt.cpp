@@ -6,9 +6,6 @@ namespace tarvex::unbuilt {
 
 void newMech(Editor& editor) {}
 
-void calculateBattleValue(Editor& editor) {}
-void calculatePrice(Editor& editor) {}
-
 void selectTechBase(Editor& editor, int index) {}
 void selectOmni(Editor& editor, int index) {}
 void selectMechType(Editor& editor, int index) {}

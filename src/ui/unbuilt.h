@@ -12,10 +12,6 @@ namespace tarvex::unbuilt {
 // File menu.
 void newMech(Editor& editor);
 
-// Edit menu ratings.
-void calculateBattleValue(Editor& editor);
-void calculatePrice(Editor& editor);
-
 // Mech Type menu.
 void selectTechBase(Editor& editor, int index);
 void selectOmni(Editor& editor, int index);

@@ -21,6 +21,7 @@
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
+#include "ratings/ratings.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 
@@ -98,8 +99,9 @@ const std::vector<Route>& routes() {
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
         {"m_restrict", plain(toggleRestrictCriticals)},
-        {"m_battle_value", plain(unbuilt::calculateBattleValue)},
-        {"m_price", plain(unbuilt::calculatePrice)},
+        {"m_battle_value",
+         plain([](Editor& e) { calculateBattleValue(e.design, e.table, e.host); })},
+        {"m_price", plain([](Editor& e) { calculatePrice(e.design, e.table, e.host); })},
         {"m_remove_all", plain(removeAllItems)},
         {"m_uninstall_all", plain(uninstallAllItems)},
         // Mech Type.

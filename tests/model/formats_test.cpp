@@ -49,9 +49,13 @@ namespace {
 
 TEST(Formats, RatingsShowNotAvailableUntilComputed) {
     EXPECT_EQ(ratingText(std::optional<int>{}), "n/a");
-    EXPECT_EQ(ratingText(std::optional<float>{}), "n/a");
+    EXPECT_EQ(ratingText(std::optional<double>{}), "n/a");
     EXPECT_EQ(ratingText(std::optional<int>{1234}), "1,234");
-    EXPECT_EQ(ratingText(std::optional<float>{2500000.0f}), "2,500,000");
+    EXPECT_EQ(ratingText(std::optional<int>{0}), "0");
+    EXPECT_EQ(ratingText(std::optional<double>{2500000.0}), "2,500,000");
+    EXPECT_EQ(ratingText(std::optional<double>{1234567.0}), "1,234,567");
+    // Above a single's whole-number range every C-Bill still shows.
+    EXPECT_EQ(ratingText(std::optional<double>{20123457.0}), "20,123,457");
 }
 
 }  // namespace

@@ -283,6 +283,31 @@ TEST(Routing, EditAndArmorMenus) {
              EXPECT_FALSE(f.design.restrictCriticals);
              EXPECT_EQ(f.design.grid.slotCount(loc::LT), 12);
          }},
+        {"Calculate &Battle Value", nothing,
+         [](WindowFixture& f) { choose(f.editor, "&Edit", {"Calculate &Battle Value"}); },
+         [](WindowFixture& f) {
+             // Start-up design: structure 33 × 1.5 + 5 tons used, standing still.
+             EXPECT_EQ(f.design.battleValue, 55);
+             EXPECT_FALSE(f.design.mechCost);
+             ASSERT_EQ(f.host.messages.size(), 1u);
+             EXPECT_EQ(f.host.messages[0],
+                       "Battle Value: Assumes an active C3 network, and standard ammo.  The "
+                       "200pts for TAG, Satellite Uplink and Command Console, however, has not "
+                       "been added.");
+             EXPECT_EQ(f.host.titles[0], "Tarvex");
+         }},
+        {"Calculate &Price of Mech", nothing,
+         [](WindowFixture& f) { choose(f.editor, "&Edit", {"Calculate &Price of Mech"}); },
+         [](WindowFixture& f) {
+             // 200 + 50 + 40 + 40 + 8 + 9.2 + 14 thousand for a 20-ton frame with no
+             // engine rating yet, × 1.2.
+             EXPECT_EQ(f.design.mechCost, 433440.0);
+             EXPECT_FALSE(f.design.battleValue);
+             ASSERT_EQ(f.host.messages.size(), 1u);
+             EXPECT_EQ(f.host.messages[0],
+                       "Mech Cost: Assumes standard ammo, including standard Arrow IV ammo, but "
+                       "with the exception of Artemis FCS.");
+         }},
         {"Remove All Items, answered Yes", laserInRightArm,
          [](WindowFixture& f) {
              addFromPanel(f.editor, 1, list::energy, "Small Laser");

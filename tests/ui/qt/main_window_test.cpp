@@ -78,6 +78,7 @@ private slots:
     void totalTurnsRedOverTheTonnage();
     void armorBarRaisesWithTheUpArrowAndFollowsTheLock();
     void miscellaneousInformationFollowsTheDesign();
+    void ratingsShowOnceComputed();
     void limbsFollowTheMechType();
     void hiddenUpgradeButtonConvertsTheTextDatabase();
     void haltingMessageEndsTheProgram();
@@ -424,6 +425,27 @@ void MainWindowTest::miscellaneousInformationFollowsTheDesign() {
     QCOMPARE(f.design.heatSinkType, 2);
     QVERIFY(f.find("d_heat_qty")->isVisible());
     QCOMPARE(caption(f, "d_heat_qty"), QStringLiteral("(20)"));
+}
+
+void MainWindowTest::ratingsShowOnceComputed() {
+    WindowFixture f;
+    auto choose = [&](const char* item) {
+        QMenu* menu = openBarMenu(f, "&Edit");
+        menu->findChild<QAction*>(item)->trigger();
+        menu->hide();
+    };
+    // The start-up design: 33 structure points × 1.5 + 5 tons used, standing still.
+    choose("m_battle_value");
+    QCOMPARE(caption(f, "d_battle_value"), QStringLiteral("55"));
+    QCOMPARE(caption(f, "d_mech_cost"), QStringLiteral("n/a"));
+    // 361.2 thousand for the 20-ton frame without an engine rating, × 1.2.
+    choose("m_price");
+    QCOMPARE(caption(f, "d_mech_cost"), QStringLiteral("433,440"));
+    QCOMPARE(f.host.messages.size(), std::size_t{2});
+    // Nothing recomputes them while the design changes.
+    f.find<ValueScrollBar>("v_walk")->moveTo(5);
+    QCOMPARE(caption(f, "d_battle_value"), QStringLiteral("55"));
+    QCOMPARE(caption(f, "d_mech_cost"), QStringLiteral("433,440"));
 }
 
 void MainWindowTest::limbsFollowTheMechType() {

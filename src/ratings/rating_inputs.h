@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/equipment.h"
+#include "model/design.h"
+
+// What both ratings read from a design beyond its plain figures: the choices they
+// distinguish, the items they recognise by name, and where a mounted item sits.
+
+namespace tarvex::ratings {
+
+enum class Cockpit {
+    Standard = 1,
+    CommandConsole = 2,
+    EnhancedImaging = 3,
+    Small = 4,
+    TorsoMounted = 5,
+};
+enum class Sensors {
+    VariableRange = 4,
+    MultiTracII = 7,
+    TargetingComputer = 8,
+    NullSignature = 9,
+};
+enum class Myomer { Standard = 1, TripleStrength = 2, Masc = 3 };
+enum class MechType { Biped = 1, Armless = 2, Quad = 3 };
+enum class ArtemisChoice { None = 1, Srms = 2, Lrms = 3, Both = 4 };
+enum class JumpJets { Standard = 1, Improved = 2 };
+
+inline Cockpit cockpitOf(const MechDesign& d) {
+    return static_cast<Cockpit>(d.cockpit);
+}
+inline bool hasSensors(const MechDesign& d, Sensors s) {
+    return d.sensors == static_cast<int>(s);
+}
+inline Myomer myomerOf(const MechDesign& d) {
+    return static_cast<Myomer>(d.myomer);
+}
+inline MechType mechTypeOf(const MechDesign& d) {
+    return static_cast<MechType>(d.mechType);
+}
+inline bool improvedJumpJets(const MechDesign& d) {
+    return d.jumpJets == static_cast<int>(JumpJets::Improved);
+}
+inline bool isOmni(const MechDesign& d) {
+    return d.omni == 2;
+}
+inline bool isClan(const MechDesign& d) {
+    return d.techBase == static_cast<int>(TechBase::Clan);
+}
+// Ratings price and rate an engine by the rating it carries: above 400 it is large,
+// exactly 400 is not.
+inline bool ratedLarge(const MechDesign& d) {
+    return d.engineRating > 400;
+}
+
+// Items a rating recognises by their whole name.
+enum class NamedItem { Other, Case, CaseII, Hatchet, Sword, C3Unit, HeatSink };
+
+// What the ratings read from an item's name, worked out once per item.
+struct ItemTraits {
+    NamedItem named = NamedItem::Other;
+    int dissipation = 0;  // heat points a mounted heat sink or coolant pod takes away
+    bool streak = false;
+    bool ultra = false;
+    bool arrow = false;
+    bool arrowIV = false;
+    bool artillery = false;
+    bool srm = false;
+    bool lrm = false;
+    bool ssrm = false;
+    bool slrm = false;
+};
+ItemTraits traitsOf(const std::string& name);
+
+// A mounted item: a MountedList row with an item, its record and what its name says.
+struct MountedItem {
+    int row = 0;
+    ItemRef ref;
+    const EquipmentRecord* record = nullptr;
+    ItemTraits traits;
+};
+// Every mounted item in row order.
+std::vector<MountedItem> mountedItems(const MechDesign& d, const EquipmentTable& table);
+
+// Slots 1..n of a location that hold anything: its slot count, never beyond the grid.
+int usedSlotCount(const MechDesign& d, int location);
+
+struct SlotPlace {
+    int location = 0;
+    int slot = 0;
+};
+// The first slot carrying the row, locations 1 to 8 and slots from 1 up; nothing while
+// the item is unplaced.
+std::optional<SlotPlace> firstSlot(const MechDesign& d, int mountedRow);
+
+// Which fire control an Artemis slot stands for under the design's current choices.
+enum class ArtemisSlot { None, IV, V };
+ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, int location, int slot);
+
+}  // namespace tarvex::ratings

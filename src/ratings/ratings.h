@@ -1,0 +1,19 @@
+#pragma once
+
+#include "database/equipment.h"
+#include "model/design.h"
+#include "core/host.h"
+
+// Both ratings together, and the Edit menu's commands that compute one of them.
+
+namespace tarvex {
+
+// The battle value, then the price: what saving and printing show and store.
+void computeRatings(MechDesign& design, const EquipmentTable& table);
+
+// "Calculate &Battle Value": computes it and says what the figure assumes.
+void calculateBattleValue(MechDesign& design, const EquipmentTable& table, Host& host);
+// "Calculate &Price of Mech": computes it and says what the figure assumes.
+void calculatePrice(MechDesign& design, const EquipmentTable& table, Host& host);
+
+}  // namespace tarvex
