@@ -11,6 +11,7 @@
 #include "files/program_folder.h"
 #include "model/formats.h"
 #include "model/summary.h"
+#include "ratings/ratings.h"
 #include "sheet/record_sheet.h"
 #include "tool/state_dump.h"
 #include "ui/window_model.h"
@@ -86,12 +87,6 @@ std::optional<std::string> DesignLoader::load(const std::filesystem::path& file)
     for (const auto& [title, text] : host_->shown)
         if (title.empty() || title == designFileErrorTitle) return text;
     return std::nullopt;
-}
-
-void computeFreshRatings(Editor& editor) {
-    // The ratings are not part of the program yet; until they are, the figures are
-    // those the file carries.
-    static_cast<void>(editor);
 }
 
 namespace {
@@ -371,7 +366,7 @@ int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
             continue;
         }
         WindowEditor& editor = loader.editor();
-        computeFreshRatings(editor);
+        computeRatings(editor.design, editor.table);
         if (o.json)
             out << jsonEntry(file, editor).dump() << '\n';
         else if (o.csv)

@@ -50,10 +50,6 @@ private:
     std::unique_ptr<Window> window_;
 };
 
-// The battle value and price computed afresh from the loaded design, as the window's
-// ratings commands compute them.
-void computeFreshRatings(Editor& editor);
-
 // The summary of one loaded design: one line of `info`, one row of `info --csv`.
 std::string infoLine(const std::filesystem::path& file, const MechDesign& design);
 std::string csvHeader();

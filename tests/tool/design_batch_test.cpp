@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/design_file.h"
+#include "support/test_support.h"
 #include "tool/json.h"
 #include "tool/run_recipe.h"
 #include "tool/tool_support.h"
@@ -225,6 +227,52 @@ TEST_F(DesignBatch, DamagedFilesInTheMiddleOfABatch) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(linesOf(missing.out).size(), 1u);
     EXPECT_EQ(missing.err, "/nonexistent/Ghost.50: Error: File not found, or no mech entered.\n");
+}
+
+// The ratings are computed afresh from the loaded design, never taken from the file: a
+// file carrying stale figures shows what the window's Edit menu computes for it.
+TEST_F(DesignBatch, RatingsAreComputedAfreshNotReadFromTheFile) {
+    ScratchFolder own;
+    own.holdDatabase();
+    const fs::path file = own.path() / "Mechs" / "Laser Hound.55";
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(mechs() / "Laser Hound.55", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    DesignFile stale = decodeDesignFile(bytes, shippedTable());
+    stale.battleValue = 1;
+    stale.mechCost = 5.0f;
+    bytes = encodeDesignFile(stale);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+
+    const ToolRun r = runTool("info --csv " + quoted(file) + " --folder " + quoted(own.path()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    const auto fields = csvFields(lines[1]);
+
+    std::istringstream recipe(
+        "answer file \"Mechs/Laser Hound.55\"\n"
+        "menu \"&File\" \"&Load Mech\"\n"
+        "menu \"&Edit\" \"Calculate &Battle Value\"\n"
+        "menu \"&Edit\" \"Calculate &Price of Mech\"\n"
+        "dump design.battleValue design.mechCost\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(recipe::runRecipe(recipe, own.path(), out, err, {}), 0) << err.str();
+    std::string shown = out.str();
+    shown.pop_back();
+    shown = shown.substr(shown.rfind('\n') + 1);
+    std::string price = fields[5];
+    for (int at = static_cast<int>(price.size()) - 3; at > 0; at -= 3)
+        price.insert(static_cast<std::size_t>(at), ",");
+    EXPECT_EQ(shown, "{\"design.battleValue\":\"" + fields[4] + "\",\"design.mechCost\":\"" +
+                         price + "\"}");
+    EXPECT_NE(fields[4], "1");
+    EXPECT_NE(fields[5], "5");
 }
 
 TEST_F(DesignBatch, UsageErrorsAndHelp) {
