@@ -19,12 +19,13 @@
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
+#include "ratings/ratings.h"
 
 namespace tarvex {
 
 namespace {
 
-const std::string saveErrorTitle = "Save Error";
+const std::string saveErrorTitle{designFileErrorTitle};
 const std::string accessFailure =
     "Failed to access specified device; the device is not ready, or you have insufficient "
     "privileges to access that device.";
@@ -197,8 +198,6 @@ void resetToDefaultDesign(Editor& editor) {
     startUp(editor);
 }
 
-void computeRatingsBeforeSaving(Editor&) {}
-
 std::filesystem::path mechsFolder(const std::filesystem::path& programFolder) {
     return programFolder / "Mechs";
 }
@@ -294,7 +293,7 @@ void saveMech(Editor& editor, const ChunkWriter& write) {
     }
 
     Busy busy(host);
-    computeRatingsBeforeSaving(editor);
+    computeRatings(d, editor.table);
     std::vector<std::uint8_t> bytes;
     try {
         bytes = encodeDesignFile(designFileOf(d));

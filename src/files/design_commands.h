@@ -23,10 +23,6 @@ namespace tarvex {
 // restrictCriticals are the user's preferences and survive it.
 void resetToDefaultDesign(Editor& editor);
 
-// The ratings a saved design carries, computed just before it is written. Today the
-// ratings as they stand; it becomes computeRatings once the ratings exist.
-void computeRatingsBeforeSaving(Editor& editor);
-
 // The folder design files live in: "Mechs" under the program folder. It is never
 // created by the program.
 std::filesystem::path mechsFolder(const std::filesystem::path& programFolder);
@@ -62,6 +58,9 @@ std::error_code writeFileAtomically(const std::filesystem::path& target,
 void saveMech(Editor& editor, const ChunkWriter& write = {});
 
 enum class LoadOutcome { Cancelled, Loaded, Failed };
+
+// The title every failure to write or read a design file is shown under.
+inline constexpr std::string_view designFileErrorTitle = "Save Error";
 
 // "&Load Mech" without the window's own steps: the "Mech Bay" dialog, then
 // loadDesignFile. Cancelled changes nothing.

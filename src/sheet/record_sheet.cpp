@@ -8,6 +8,7 @@
 #include "model/formats.h"
 #include "model/summary.h"
 #include "options/engine.h"
+#include "ratings/ratings.h"
 #include "sheet/critical_table.h"
 #include "sheet/diagrams.h"
 #include "sheet/heat_block.h"
@@ -201,12 +202,6 @@ void drawRecordSheet(const Editor& editor, SheetPrinter& printer) {
     printCriticalTable(editor.design, pen);
 }
 
-void computeRatingsBeforePrinting(Editor& editor) {
-    // The ratings unit (battle value, then cost) is not part of the program yet; until
-    // it is, the sheet prints the figures the design carries.
-    static_cast<void>(editor);
-}
-
 bool prepareRecordSheet(Editor& editor) {
     MechDesign& d = editor.design;
     if (d.designName.empty()) {
@@ -218,7 +213,7 @@ bool prepareRecordSheet(Editor& editor) {
         }
         d.designName = name;
     }
-    computeRatingsBeforePrinting(editor);
+    computeRatings(editor.design, editor.table);
     return true;
 }
 

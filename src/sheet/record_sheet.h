@@ -31,9 +31,6 @@ int printDataColumnTop(const Editor& editor, SheetPen& pen);
 // The whole page, without ending the document.
 void drawRecordSheet(const Editor& editor, SheetPrinter& printer);
 
-// The ratings the sheet prints are brought up to date before every sheet.
-void computeRatingsBeforePrinting(Editor& editor);
-
 // The steps every way of producing a sheet (print, preview, PDF) takes first: a design
 // without a name is given one, or the sheet is cancelled with a message; then the
 // ratings are brought up to date. False when cancelled.

@@ -7,31 +7,65 @@
 #include "database/text_database.h"
 #include "files/program_folder.h"
 #include "tool/console_host.h"
+#include "tool/design_batch.h"
 #include "tool/run_recipe.h"
 
 #ifdef TARVEX_TOOL_PDF
 #include <QGuiApplication>
 
+#include "ui/qt/qt_sheet_book.h"
 #include "ui/qt/qt_sheet_printer.h"
 #endif
 
 namespace {
 
 constexpr const char* usage =
-    "Usage: tarvex-tool COMMAND [ARGS]\n"
+    "NAME\n"
+    "    tarvex-tool - the mech designer's tools for the command line\n"
     "\n"
-    "Commands:\n"
-    "  convert [FOLDER]   convert FOLDER/mechdata.sav into FOLDER/mechdata.bin\n"
-    "                     (FOLDER defaults to the tool's own program folder)\n"
-    "  run RECIPE [--folder DIR]\n"
-    "                     replay the window events of RECIPE headless (- reads\n"
-    "                     standard input); see tarvex-tool run --help\n"
+    "SYNOPSIS\n"
+    "    tarvex-tool COMMAND [ARGS]\n"
+    "    tarvex-tool COMMAND --help\n"
     "\n"
-    "  tarvex-tool COMMAND --help   shows the usage of one command\n";
+    "COMMANDS\n"
+    "    convert [FOLDER]\n"
+    "        convert FOLDER/mechdata.sav into FOLDER/mechdata.bin (FOLDER defaults to\n"
+    "        the tool's own program folder)\n"
+    "    run RECIPE [--folder DIR]\n"
+    "        replay the window events of RECIPE headless (- reads standard input)\n"
+    "    info [--json | --csv] FILE...\n"
+    "        load design files as the window does and summarize each in one line\n"
+    "    sheet [-o OUTDIR | --one-file OUT.pdf] FILE...\n"
+    "        write the record sheets of design files as PDF\n"
+    "\n"
+    "EXIT STATUS\n"
+    "    2 for a usage error; otherwise as each command's --help says.\n";
+
+constexpr const char* shortUsage =
+    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet)\n"
+    "       tarvex-tool --help           tells more\n";
+
+constexpr const char* convertUsage =
+    "NAME\n"
+    "    tarvex-tool convert - build the binary equipment database\n"
+    "\n"
+    "SYNOPSIS\n"
+    "    tarvex-tool convert [FOLDER]\n"
+    "\n"
+    "DESCRIPTION\n"
+    "    Reads FOLDER/mechdata.sav, the equipment database in its text form, and writes\n"
+    "    FOLDER/mechdata.bin, the form the program and the other commands load. FOLDER\n"
+    "    defaults to the tool's own program folder.\n"
+    "\n"
+    "EXIT STATUS\n"
+    "    0 written; 1 the database could not be read or written; 2 a usage error.\n"
+    "\n"
+    "EXAMPLES\n"
+    "    tarvex-tool convert /opt/tarvex\n";
 
 int convert(int argc, char** argv) {
     if (argc > 3) {
-        std::cerr << usage;
+        std::cerr << "tarvex-tool convert: one folder at most\n" << shortUsage;
         return 2;
     }
     const std::filesystem::path folder =
@@ -56,6 +90,11 @@ int convert(int argc, char** argv) {
 class PdfSheets {
 public:
     std::unique_ptr<tarvex::SheetPrinter> open(const std::filesystem::path& file) {
+        start();
+        return std::make_unique<tarvex::qt::PdfSheetPrinter>(file);
+    }
+
+    void start() {
         if (QGuiApplication::instance() == nullptr) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,7 +107,6 @@ public:
                 });
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
         }
-        return std::make_unique<tarvex::qt::PdfSheetPrinter>(file);
     }
 
 private:
@@ -77,13 +115,24 @@ private:
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };
+
+// The one-file form of `sheet`: Qt's multi-page PDF behind the tool's book.
+class PdfBook : public tarvex::batch::SheetBook {
+public:
+    explicit PdfBook(const std::filesystem::path& file) : book_(file) {}
+    tarvex::SheetPrinter& nextPage() override { return book_.nextPage(); }
+    void close() override { book_.close(); }
+
+private:
+    tarvex::qt::PdfSheetBook book_;
+};
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << usage;
+        std::cerr << shortUsage;
         return 2;
     }
     const std::string command = argv[1];
@@ -98,11 +147,28 @@ int main(int argc, char** argv) {
         return tarvex::recipe::runCommand(argc, argv, std::cout, std::cerr);
 #endif
     }
+    if (command == "info") return tarvex::batch::infoCommand(argc, argv, std::cout, std::cerr);
+    if (command == "sheet") {
+        tarvex::batch::SheetTargets targets;
+#ifdef TARVEX_TOOL_PDF
+        PdfSheets sheets;
+        targets.file = [&sheets](const std::filesystem::path& file) { return sheets.open(file); };
+        targets.book = [&sheets](const std::filesystem::path& file) {
+            sheets.start();
+            return std::make_unique<PdfBook>(file);
+        };
+#endif
+        return tarvex::batch::sheetCommand(argc, argv, std::cout, std::cerr, targets);
+    }
+    if (command == "convert" && help) {
+        std::cout << convertUsage;
+        return 0;
+    }
     if (command == "--help" || command == "-h" || help) {
         std::cout << usage;
         return 0;
     }
     if (command == "convert") return convert(argc, argv);
-    std::cerr << usage;
+    std::cerr << "tarvex-tool: unknown command " << command << "\n" << shortUsage;
     return 2;
 }

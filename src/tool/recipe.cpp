@@ -407,8 +407,13 @@ std::optional<Command> parseLine(std::string_view text, int line) {
 }
 
 const char* const runUsage =
-    "Usage: tarvex-tool run RECIPE [--folder DIR]\n"
+    "NAME\n"
+    "    tarvex-tool run - replay window events headless\n"
     "\n"
+    "SYNOPSIS\n"
+    "    tarvex-tool run RECIPE [--folder DIR]\n"
+    "\n"
+    "DESCRIPTION\n"
     "Starts as the program does (the equipment database DIR/mechdata.bin, DIR being the\n"
     "tool's own program folder unless given; the default design), then runs RECIPE line\n"
     "by line. RECIPE may be - for standard input.\n"
@@ -458,7 +463,12 @@ const char* const runUsage =
     "  answer file Mechs/Hunter.20\n"
     "  menu \"&File\" \"&Load Mech\"\n"
     "\n"
-    "Exit status: 0 done; 1 the database or a file could not be read; 2 an error in the\n"
-    "recipe (recipe:LINE: what is wrong); 3 the program halted.\n";
+    "EXIT STATUS\n"
+    "    0 done; 1 the database or a file could not be read; 2 an error in the recipe\n"
+    "    (recipe:LINE: what is wrong); 3 the program halted.\n"
+    "\n"
+    "EXAMPLES\n"
+    "    tarvex-tool run tests/scenarios/change_tonnage.recipe\n"
+    "    printf 'scroll v_mech_weight 50\\ndump summary\\n' | tarvex-tool run -\n";
 
 }  // namespace tarvex::recipe

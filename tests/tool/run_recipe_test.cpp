@@ -229,7 +229,10 @@ TEST(ToolCommandLine, UsageExitStatusAndTheRecipeFile) {
         const ToolRun r = runTool(wrong);
         EXPECT_EQ(r.status, 2) << wrong;
         EXPECT_EQ(r.out, "") << wrong;
-        EXPECT_NE(r.err.find("Usage: tarvex-tool"), std::string::npos) << wrong << ": " << r.err;
+        // A short usage for the tool, the whole page for a command.
+        EXPECT_TRUE(r.err.find("Usage: tarvex-tool") != std::string::npos ||
+                    r.err.find("SYNOPSIS\n    tarvex-tool run") != std::string::npos)
+            << wrong << ": " << r.err;
     }
 
     const ToolRun missing = runTool("run /nonexistent/journey.recipe " + folder);

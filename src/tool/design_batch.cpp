@@ -1,0 +1,470 @@
+#include "tool/design_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+#include "database/binary_database.h"
+#include "files/design_commands.h"
+#include "files/program_folder.h"
+#include "model/formats.h"
+#include "model/summary.h"
+#include "ratings/ratings.h"
+#include "sheet/record_sheet.h"
+#include "tool/state_dump.h"
+#include "ui/window_model.h"
+
+namespace tarvex::batch {
+
+namespace fs = std::filesystem;
+
+// No one answers the dialogs of a batch: the "Mech Bay" dialog answers with the file
+// being loaded, every question with its cautious answer, and the messages are kept
+// for the report.
+class DesignLoader::QuietHost : public Host {
+public:
+    std::optional<std::filesystem::path> file;
+    std::vector<std::pair<std::string, std::string>> shown;  // title, text
+
+    void message(const std::string& text, const std::string& title) override {
+        shown.emplace_back(title, text);
+    }
+    bool confirm(const std::string&) override { return false; }
+    bool ask(const std::string&, const std::string&) override { return false; }
+    std::string askText(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
+                                                        const std::vector<std::string>&,
+                                                        const std::filesystem::path&) override {
+        return std::exchange(file, std::nullopt);
+    }
+    void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
+    void setBusy(bool) override {}
+
+protected:
+    void showHalt(const std::string& text) override { shown.emplace_back("", text); }
+};
+
+struct DesignLoader::Window {
+    MechDesign design;
+    WindowState state;
+    WindowEditor editor;
+    Window(const EquipmentTable& table, Host& host, const std::filesystem::path& folder)
+        : editor{{design, table, host, folder}, state} {}
+};
+
+DesignLoader::DesignLoader(const EquipmentTable& table, std::filesystem::path programFolder)
+    : table_(table),
+      programFolder_(std::move(programFolder)),
+      host_(std::make_unique<QuietHost>()) {}
+
+DesignLoader::~DesignLoader() = default;
+
+WindowEditor& DesignLoader::editor() {
+    return window_->editor;
+}
+
+std::optional<std::string> DesignLoader::load(const std::filesystem::path& file) {
+    // A fresh window for each file, so that nothing of one design reaches the next.
+    window_ = std::make_unique<Window>(table_, *host_, programFolder_);
+    host_->shown.clear();
+    try {
+        openMainWindow(window_->editor);
+        window_->state.visible = true;
+        host_->file = file;
+        const std::optional<Menu> menu = openMenu(window_->editor, "&File");
+        const MenuItem* item = menu ? findMenuItem(*menu, {"&Load Mech"}) : nullptr;
+        if (item == nullptr || !item->enabled) return "the window offers no Load Mech";
+        chooseMenuItem(window_->editor, *item);
+    } catch (const ProgramHalted&) {
+        // The halting text is among the messages.
+    } catch (const std::exception& error) {
+        return std::string("Internal error: ") + error.what();
+    }
+    for (const auto& [title, text] : host_->shown)
+        if (title.empty() || title == designFileErrorTitle) return text;
+    return std::nullopt;
+}
+
+namespace {
+
+const char* techBaseName(int techBase) {
+    return techBase == 2 ? "Clan" : "Inner Sphere";
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string plainRating(const std::optional<int>& value) {
+    return value ? std::to_string(*value) : "";
+}
+
+std::string plainPrice(const std::optional<double>& value) {
+    if (!value) return {};
+    std::ostringstream out;
+    out.precision(0);
+    out << std::fixed << *value;
+    return out.str();
+}
+
+}  // namespace
+
+std::string infoLine(const std::filesystem::path& file, const MechDesign& d) {
+    std::ostringstream out;
+    out << file.string() << ": " << d.designName << ", " << d.mechWeight << " tons, "
+        << techBaseName(d.techBase) << ", BV " << ratingText(d.battleValue) << ", "
+        << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[summary::total])
+        << " tons used, MP " << d.walk.value << "/" << d.run << "/" << d.jumpRating.value << ", "
+        << d.heatSinks.value << " heat sinks";
+    return out.str();
+}
+
+std::string csvHeader() {
+    return "file,name,tonnage,techBase,battleValue,price,tonnageUsed,walk,run,jump,heatSinks";
+}
+
+std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
+    std::ostringstream out;
+    out << csvField(file.string()) << ',' << csvField(d.designName) << ',' << d.mechWeight << ','
+        << techBaseName(d.techBase) << ',' << plainRating(d.battleValue) << ','
+        << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
+        << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value;
+    return out.str();
+}
+
+json::Value jsonEntry(const std::filesystem::path& file, const WindowEditor& editor) {
+    json::Value entry = json::Value::object();
+    entry.set("file", file.string());
+    entry.set("dump", recipe::stateDump(editor));
+    return entry;
+}
+
+std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::string>& args,
+                                                     std::ostream& err, bool& anyMissing) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& arg : args) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(arg, ec)) {
+            files.emplace_back(arg);
+            continue;
+        }
+        std::vector<std::filesystem::path> inFolder;
+        for (std::filesystem::directory_iterator it(arg, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (!name.empty() && name[0] != '.' && !it->is_directory(ec))
+                inFolder.push_back(it->path());
+        }
+        if (ec) {
+            err << arg << ": " << ec.message() << '\n';
+            anyMissing = true;
+        }
+        std::sort(inFolder.begin(), inFolder.end());
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    return files;
+}
+
+const char* const infoUsage =
+    "NAME\n"
+    "    tarvex-tool info - summarize design files\n"
+    "\n"
+    "SYNOPSIS\n"
+    "    tarvex-tool info [--json | --csv] [--folder DIR] FILE...\n"
+    "\n"
+    "DESCRIPTION\n"
+    "    Loads each FILE exactly as the window's \"&Load Mech\" does (the same checks\n"
+    "    and the same rule re-runs) and prints one line per design: the file, name,\n"
+    "    tonnage, tech base, battle value, price in C-bills, tonnage used, movement\n"
+    "    (walk/run/jump MP) and heat sinks. A FILE that is a folder stands for the\n"
+    "    design files in it, in name order.\n"
+    "\n"
+    "    A file that cannot be loaded is reported on standard error with the message\n"
+    "    the window would show; the other files go on.\n"
+    "\n"
+    "OPTIONS\n"
+    "    --json        one JSON object per design: {\"file\":FILE,\"dump\":STATE}, STATE\n"
+    "                  being the whole state as `tarvex-tool run` prints it for `dump`\n"
+    "    --csv         a header line, then one comma-separated row per design\n"
+    "    --folder DIR  the program folder holding mechdata.bin (default: the tool's\n"
+    "                  own folder)\n"
+    "    -h, --help    this text\n"
+    "\n"
+    "EXIT STATUS\n"
+    "    0 every file loaded; 1 some file failed; 2 a usage error; 3 the equipment\n"
+    "    database could not be read.\n"
+    "\n"
+    "EXAMPLES\n"
+    "    tarvex-tool info Mechs/Hunter.55\n"
+    "    tarvex-tool info --csv Mechs > force.csv\n";
+
+const char* const sheetUsage =
+    "NAME\n"
+    "    tarvex-tool sheet - write the record sheets of design files as PDF\n"
+    "\n"
+    "SYNOPSIS\n"
+    "    tarvex-tool sheet [-o OUTDIR] [--folder DIR] FILE...\n"
+    "    tarvex-tool sheet --one-file OUT.pdf [--folder DIR] FILE...\n"
+    "\n"
+    "DESCRIPTION\n"
+    "    Loads each FILE as the window's \"&Load Mech\" does and draws its record sheet\n"
+    "    as \"&Print Mech\" does, the ratings computed just before. Each sheet goes to\n"
+    "    a PDF of the file's own name with .pdf added (Hunter.55 -> Hunter.55.pdf),\n"
+    "    beside the file or in OUTDIR. A FILE that is a folder stands for the design\n"
+    "    files in it, in name order.\n"
+    "\n"
+    "    A file that cannot be loaded or written is reported on standard error and\n"
+    "    skipped; the others go on. With more than five files, progress is shown on\n"
+    "    standard error.\n"
+    "\n"
+    "OPTIONS\n"
+    "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
+    "    --one-file OUT.pdf  write all sheets into OUT.pdf, one page per design\n"
+    "    --folder DIR        the program folder holding mechdata.bin (default: the\n"
+    "                        tool's own folder)\n"
+    "    -h, --help          this text\n"
+    "\n"
+    "EXIT STATUS\n"
+    "    0 every sheet written; 1 some file failed; 2 a usage error; 3 the equipment\n"
+    "    database could not be read or the tool was built without printing.\n"
+    "\n"
+    "EXAMPLES\n"
+    "    tarvex-tool sheet Mechs/Hunter.55\n"
+    "    tarvex-tool sheet -o sheets Mechs\n"
+    "    tarvex-tool sheet --one-file lance.pdf Mechs/Hunter.55 Mechs/Stalker.85\n";
+
+namespace {
+
+struct Options {
+    std::vector<std::string> files;
+    std::optional<std::filesystem::path> folder;
+    std::optional<std::filesystem::path> outFolder;
+    std::optional<std::filesystem::path> oneFile;
+    bool json = false;
+    bool csv = false;
+    bool help = false;
+};
+
+// Parses the arguments after the command; the message of a usage error, or nothing.
+std::optional<std::string> parseOptions(int argc, char** argv, bool sheet, Options& o) {
+    auto valueOf = [&](int& i, const std::string& arg,
+                       std::optional<std::filesystem::path>& into) -> std::optional<std::string> {
+        if (into) return arg + " is given twice";
+        if (i + 1 >= argc) return arg + " needs a value";
+        into = argv[++i];
+        return std::nullopt;
+    };
+    bool onlyFiles = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
+            o.files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--folder") {
+            if (auto e = valueOf(i, arg, o.folder)) return e;
+        } else if (!sheet && arg == "--json") {
+            o.json = true;
+        } else if (!sheet && arg == "--csv") {
+            o.csv = true;
+        } else if (sheet && arg == "-o") {
+            if (auto e = valueOf(i, arg, o.outFolder)) return e;
+        } else if (sheet && arg == "--one-file") {
+            if (auto e = valueOf(i, arg, o.oneFile)) return e;
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    if (o.help) return std::nullopt;
+    if (o.json && o.csv) return "--json and --csv exclude each other";
+    if (o.outFolder && o.oneFile) return "-o and --one-file exclude each other";
+    if (o.files.empty()) return "no design file given";
+    return std::nullopt;
+}
+
+std::optional<EquipmentTable> openTable(const Options& o, const char* command, std::ostream& err) {
+    std::filesystem::path folder;
+    try {
+        folder = o.folder ? *o.folder : executableFolder();
+        struct StartHost : Host {
+            std::ostream& err;
+            explicit StartHost(std::ostream& e) : err(e) {}
+            void message(const std::string& text, const std::string&) override {
+                err << text << '\n';
+            }
+            bool confirm(const std::string&) override { return false; }
+            bool ask(const std::string&, const std::string&) override { return false; }
+            std::string askText(const std::string&, const std::string&,
+                                const std::string&) override {
+                return {};
+            }
+            std::optional<std::filesystem::path> chooseOpenFile(
+                const std::string&, const std::vector<std::string>&,
+                const std::filesystem::path&) override {
+                return std::nullopt;
+            }
+            void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
+            void setBusy(bool) override {}
+
+        protected:
+            void showHalt(const std::string& text) override { err << text << '\n'; }
+        } host(err);
+        return loadEquipmentTable(folder, host);
+    } catch (const ProgramHalted&) {
+    } catch (const std::exception& error) {
+        err << "tarvex-tool " << command
+            << ": the equipment database could not be read: " << error.what() << '\n';
+    }
+    return std::nullopt;
+}
+
+int usageError(const char* command, const std::string& text, const char* usage, std::ostream& err) {
+    err << "tarvex-tool " << command << ": " << text << "\n\n" << usage;
+    return status::usage;
+}
+
+// "Hunter.55" -> "Hunter.55.pdf": the tonnage stays in the name, so that designs of one
+// name at several tonnages keep their own sheets.
+std::filesystem::path sheetFileFor(const std::filesystem::path& file,
+                                   const std::optional<std::filesystem::path>& outFolder) {
+    const std::filesystem::path name = file.filename().string() + ".pdf";
+    return outFolder ? *outFolder / name : file.parent_path() / name;
+}
+
+}  // namespace
+
+int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (auto e = parseOptions(argc, argv, false, o)) return usageError("info", *e, infoUsage, err);
+    if (o.help) {
+        out << infoUsage;
+        return status::done;
+    }
+    const std::optional<EquipmentTable> table = openTable(o, "info", err);
+    if (!table) return status::unreadable;
+    bool failed = false;
+    const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
+    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    if (o.csv) out << csvHeader() << '\n';
+    for (const std::filesystem::path& file : files) {
+        if (const auto failure = loader.load(file)) {
+            out.flush();
+            err << file.string() << ": " << *failure << '\n';
+            failed = true;
+            continue;
+        }
+        WindowEditor& editor = loader.editor();
+        computeRatings(editor.design, editor.table);
+        if (o.json)
+            out << jsonEntry(file, editor).dump() << '\n';
+        else if (o.csv)
+            out << csvRow(file, editor.design) << '\n';
+        else
+            out << infoLine(file, editor.design) << '\n';
+    }
+    out.flush();
+    return failed ? status::someFailed : status::done;
+}
+
+int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+                 const SheetTargets& targets) {
+    Options o;
+    if (auto e = parseOptions(argc, argv, true, o)) return usageError("sheet", *e, sheetUsage, err);
+    if (o.help) {
+        out << sheetUsage;
+        return status::done;
+    }
+    if (!targets.file || !targets.book) {
+        err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
+        return status::unreadable;
+    }
+    const std::optional<EquipmentTable> table = openTable(o, "sheet", err);
+    if (!table) return status::unreadable;
+    bool failed = false;
+    const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
+    if (o.outFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(*o.outFolder, ec);
+        if (ec) {
+            err << "tarvex-tool sheet: " << o.outFolder->string() << ": " << ec.message() << '\n';
+            return status::someFailed;
+        }
+    }
+    std::unique_ptr<SheetBook> book;
+    if (o.oneFile) book = targets.book(*o.oneFile);
+
+    const bool progress = files.size() > 5;
+    int pages = 0;
+    bool bookFailed = false;
+    std::set<fs::path> written;
+    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        const std::filesystem::path& file = files[n];
+        if (progress) err << "[" << n + 1 << "/" << files.size() << "] " << file.string() << '\n';
+        if (const auto failure = loader.load(file)) {
+            err << file.string() << ": " << *failure << '\n';
+            failed = true;
+            continue;
+        }
+        WindowEditor& editor = loader.editor();
+        if (!prepareRecordSheet(editor)) {
+            err << file.string() << ": the design has no name\n";
+            failed = true;
+            continue;
+        }
+        const fs::path pdf = sheetFileFor(file, o.outFolder);
+        // Two designs of one file name from different folders would share a sheet.
+        if (!book && !written.insert(fs::weakly_canonical(pdf)).second) {
+            err << file.string() << ": its sheet " << pdf.string()
+                << " was already written for another file of that name\n";
+            failed = true;
+            continue;
+        }
+        try {
+            std::unique_ptr<SheetPrinter> own;
+            SheetPrinter& printer = book ? book->nextPage() : *(own = targets.file(pdf));
+            // Drawn as "&Print Mech" draws it; a printer's failure is this file's error
+            // line instead of a dialog.
+            drawRecordSheet(editor, printer);
+            printer.endDocument();
+            ++pages;
+        } catch (const PrinterFailure& failure) {
+            err << file.string() << ": " << failure.what() << '\n';
+            failed = true;
+            if (book) {
+                bookFailed = true;
+                break;  // a book that cannot be written takes no further page
+            }
+        }
+    }
+    if (book && pages > 0) {
+        try {
+            book->close();
+        } catch (const PrinterFailure& failure) {
+            err << o.oneFile->string() << ": " << failure.what() << '\n';
+            failed = true;
+        }
+    }
+    if (book && pages == 0 && !bookFailed) {
+        err << "tarvex-tool sheet: no sheet to write; " << o.oneFile->string()
+            << " was not written\n";
+        failed = true;
+    }
+    if (progress) err << pages << " of " << files.size() << " sheets written\n";
+    out.flush();
+    return failed ? status::someFailed : status::done;
+}
+
+}  // namespace tarvex::batch

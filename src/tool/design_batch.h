@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "database/equipment.h"
+#include "sheet/sheet_printer.h"
+#include "tool/json.h"
+#include "ui/window_state.h"
+
+// `tarvex-tool info` and `tarvex-tool sheet`: many design files, each loaded exactly as
+// the window's "&Load Mech" loads it.
+
+namespace tarvex::batch {
+
+// Exit status of `info` and `sheet`.
+namespace status {
+constexpr int done = 0;
+constexpr int someFailed = 1;  // a file could not be loaded or its sheet not written
+constexpr int usage = 2;
+constexpr int unreadable = 3;  // the equipment database could not be read
+}  // namespace status
+
+// Loads design files one at a time, each into a freshly opened window, through the
+// File menu's "&Load Mech" with the file as the "Mech Bay" dialog's answer: the same
+// checks, the same rule re-runs and the same window steps as a user's load.
+class DesignLoader {
+public:
+    DesignLoader(const EquipmentTable& table, std::filesystem::path programFolder);
+    ~DesignLoader();
+
+    // The message the load showed when it failed; nothing when the design is loaded.
+    std::optional<std::string> load(const std::filesystem::path& file);
+
+    // The window holding the last loaded design.
+    WindowEditor& editor();
+
+private:
+    class QuietHost;
+    struct Window;
+
+    const EquipmentTable& table_;
+    std::filesystem::path programFolder_;
+    std::unique_ptr<QuietHost> host_;
+    std::unique_ptr<Window> window_;
+};
+
+// The summary of one loaded design: one line of `info`, one row of `info --csv`.
+std::string infoLine(const std::filesystem::path& file, const MechDesign& design);
+std::string csvHeader();
+std::string csvRow(const std::filesystem::path& file, const MechDesign& design);
+// One line of `info --json`: the file and the whole state as `run`'s `dump` prints it.
+json::Value jsonEntry(const std::filesystem::path& file, const WindowEditor& editor);
+
+// The design files named on a command line: a file as given, a folder as its files in
+// name order (hidden files, such as an unfinished save, left out).
+std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::string>& args,
+                                                     std::ostream& err, bool& anyMissing);
+
+// Several record sheets as the pages of one PDF. nextPage's printer ends its page at
+// endDocument; close finishes the file, which appears only then.
+class SheetBook {
+public:
+    virtual ~SheetBook() = default;
+    virtual SheetPrinter& nextPage() = 0;
+    virtual void close() = 0;
+};
+
+// Where `sheet` draws: a printer for one PDF file, a book for --one-file. Empty in a
+// tool built without Qt, which then refuses the command.
+struct SheetTargets {
+    std::function<std::unique_ptr<SheetPrinter>(const std::filesystem::path&)> file;
+    std::function<std::unique_ptr<SheetBook>(const std::filesystem::path&)> book;
+};
+
+extern const char* const infoUsage;
+extern const char* const sheetUsage;
+
+// `tarvex-tool info ...` and `tarvex-tool sheet ...`; argv[1] is the command.
+int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+                 const SheetTargets& targets);
+
+}  // namespace tarvex::batch

@@ -1,0 +1,362 @@
+#include "tool/design_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "files/design_file.h"
+#include "support/test_support.h"
+#include "tool/json.h"
+#include "tool/run_recipe.h"
+#include "tool/tool_support.h"
+
+namespace tarvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three designs saved through the window: a bare 50-ton Inner Sphere design, a 55-tonner
+// with a Medium Laser in its right arm, and a 75-ton design that walks 4.
+const std::string savingRecipe =
+    "scroll v_mech_weight 50\n"
+    "scroll v_walk 5\n"
+    "scroll v_armor(1) 9\n"
+    "answer text \"Hunter\"\n"
+    "menu \"&File\" \"&Save Mech\"\n"
+    "scroll v_mech_weight 55\n"
+    "dblclick list \"Medium Laser\"\n"
+    "click p_layout(6)\n"
+    "dblclick critical \"Medium Laser\"\n"
+    "answer text \"Laser Hound\"\n"
+    "menu \"&File\" \"&Save Mech\"\n"
+    "scroll v_mech_weight 75\n"
+    "scroll v_walk 4\n"
+    "answer text \"Stalker\"\n"
+    "menu \"&File\" \"&Save Mech\"\n";
+
+const std::vector<std::string> savedNames{"Hunter.50", "Laser Hound.55", "Stalker.75"};
+
+// One program folder for the whole suite: the saved designs in Mechs, and a Force
+// folder of 1000 copies of them under names of their own.
+class DesignBatch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new ScratchFolder;
+        scratch_->holdDatabase();
+        std::istringstream recipe(savingRecipe);
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(recipe::runRecipe(recipe, folder(), out, err, {}), 0) << err.str();
+        for (const std::string& name : savedNames) ASSERT_TRUE(fs::exists(mechs() / name)) << name;
+        fs::create_directory(force());
+        for (int i = 0; i < 1000; ++i) {
+            const std::string& from = savedNames[static_cast<std::size_t>(i) % savedNames.size()];
+            const std::string tons = fs::path(from).extension().string();
+            char number[8];
+            std::snprintf(number, sizeof number, "%04d", i);
+            fs::copy_file(mechs() / from, force() / ("Unit " + std::string(number) + tons));
+        }
+    }
+    static void TearDownTestSuite() {
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+
+    static fs::path folder() { return scratch_->path(); }
+    static fs::path mechs() { return folder() / "Mechs"; }
+    static fs::path force() { return folder() / "Force"; }
+    static std::string tool(const std::string& arguments) {
+        return arguments + " --folder " + shellQuoted(folder().string());
+    }
+    static std::string quoted(const fs::path& p) { return shellQuoted(p.string()); }
+
+    // The state the window shows after "&Load Mech" of the file, as `run` dumps it.
+    static std::string windowDump(const std::string& name, const std::string& parts = "") {
+        std::istringstream recipe("answer file \"Mechs/" + name +
+                                  "\"\nmenu \"&File\" \"&Load Mech\"\ndump " + parts + "\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(recipe::runRecipe(recipe, folder(), out, err, {}), 0) << err.str();
+        // The dialog's own line comes first; the dump is the last line.
+        std::string text = out.str();
+        text.pop_back();
+        return text.substr(text.rfind('\n') + 1);
+    }
+
+private:
+    static inline ScratchFolder* scratch_ = nullptr;
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> csvFields(const std::string& row) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+TEST_F(DesignBatch, InfoLinesHoldTheLoadedFigures) {
+    const ToolRun r = runTool(
+        tool("info " + quoted(mechs() / "Hunter.50") + " " + quoted(mechs() / "Stalker.75")));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    // Walk 5 runs 8 (one and a half times, rounded up); walk 4 runs 6; ten heat sinks
+    // come with every engine.
+    EXPECT_NE(lines[0].find("Hunter.50: Hunter, 50 tons, Inner Sphere,"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("MP 5/8/0, 10 heat sinks"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Stalker.75: Stalker, 75 tons, Inner Sphere,"), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[1].find("MP 4/6/0,"), std::string::npos) << lines[1];
+}
+
+// The figures agree with what the window shows after loading the same file.
+TEST_F(DesignBatch, CsvRowsAgreeWithTheWindowAfterLoadMech) {
+    std::string args = "info --csv";
+    for (const std::string& name : savedNames) args += " " + quoted(mechs() / name);
+    const ToolRun r = runTool(tool(args));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), savedNames.size() + 1) << r.out;
+    EXPECT_EQ(lines[0],
+              "file,name,tonnage,techBase,battleValue,price,tonnageUsed,walk,run,jump,heatSinks");
+    for (std::size_t i = 0; i < savedNames.size(); ++i) {
+        const auto fields = csvFields(lines[i + 1]);
+        ASSERT_EQ(fields.size(), 11u) << lines[i + 1];
+        EXPECT_EQ(fields[0], (mechs() / savedNames[i]).string());
+        EXPECT_EQ(fields[1], fs::path(savedNames[i]).stem().string());
+        const auto shown = json::Value::parse(
+            windowDump(savedNames[i],
+                       "design.mechWeight design.walk design.run design.jumpRating "
+                       "design.heatSinks summary.0 design.battleValue design.mechCost"));
+        ASSERT_TRUE(shown);
+        const std::string expected =
+            "{\"design.mechWeight\":" + fields[2] + ",\"design.walk\":" + fields[7] +
+            ",\"design.run\":" + fields[8] + ",\"design.jumpRating\":" + fields[9] +
+            ",\"design.heatSinks\":" + fields[10] + ",\"summary.0\":\"" + fields[6] + "\"";
+        EXPECT_EQ(shown->dump().substr(0, expected.size()), expected) << savedNames[i];
+    }
+}
+
+// --json is the very dump the window's state gives after loading the file.
+TEST_F(DesignBatch, JsonIsTheWholeDumpOfTheLoadedWindow) {
+    const ToolRun r = runTool(tool("info --json " + quoted(mechs() / "Laser Hound.55")));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto entry = json::Value::parse(r.out);
+    ASSERT_TRUE(entry) << r.out;
+    const auto window = json::Value::parse(windowDump("Laser Hound.55"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(entry->dump(),
+              "{\"file\":" + json::Value((mechs() / "Laser Hound.55").string()).dump() +
+                  ",\"dump\":" + window->dump() + "}");
+    EXPECT_NE(r.out.find("Medium Laser"), std::string::npos);
+}
+
+TEST_F(DesignBatch, AThousandDesignsInAFolder) {
+    const auto started = std::chrono::steady_clock::now();
+    const ToolRun r = runTool(tool("info --csv " + quoted(force())));
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 1001u);
+    // Each design carries the name of its own file.
+    EXPECT_EQ(csvFields(lines[1])[1], "Unit 0000");
+    EXPECT_EQ(csvFields(lines[1000])[1], "Unit 0999");
+    EXPECT_EQ(csvFields(lines[1000])[2], "50");  // 999 is a copy of Hunter.50
+    // Well under a second in a release build; a debug build on a busy machine gets room.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 10000);
+}
+
+// A damaged file among good ones is reported with the message the window shows and
+// skipped; the others are summarized and the exit status tells of the failure.
+TEST_F(DesignBatch, DamagedFilesInTheMiddleOfABatch) {
+    ScratchFolder bad;
+    std::string hunter;
+    {
+        std::ifstream in(mechs() / "Hunter.50", std::ios::binary);
+        hunter.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string flipped = hunter;
+    flipped[0] = static_cast<char>(0x7F);  // a tonnage no design has
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {"Short.50", hunter.substr(0, hunter.size() / 2)},
+        {"Empty.50", ""},
+        {"Garbled.50", flipped},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        bad.write(name, bytes);
+        const ToolRun r =
+            runTool(tool("info " + quoted(mechs() / "Hunter.50") + " " + quoted(bad.path() / name) +
+                         " " + quoted(mechs() / "Stalker.75")));
+        EXPECT_EQ(r.status, 1) << name;
+        const auto lines = linesOf(r.out);
+        ASSERT_EQ(lines.size(), 2u) << name << ": " << r.out;
+        EXPECT_NE(lines[0].find("Hunter.50: Hunter,"), std::string::npos);
+        EXPECT_NE(lines[1].find("Stalker.75: Stalker,"), std::string::npos);
+        const auto errors = linesOf(r.err);
+        ASSERT_EQ(errors.size(), 1u) << r.err;
+        EXPECT_EQ(errors[0].rfind((bad.path() / name).string() + ": ", 0), 0u) << r.err;
+    }
+    const ToolRun missing =
+        runTool(tool("info /nonexistent/Ghost.50 " + quoted(mechs() / "Hunter.50")));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(linesOf(missing.out).size(), 1u);
+    EXPECT_EQ(missing.err, "/nonexistent/Ghost.50: Error: File not found, or no mech entered.\n");
+}
+
+// The ratings are computed afresh from the loaded design, never taken from the file: a
+// file carrying stale figures shows what the window's Edit menu computes for it.
+TEST_F(DesignBatch, RatingsAreComputedAfreshNotReadFromTheFile) {
+    ScratchFolder own;
+    own.holdDatabase();
+    const fs::path file = own.path() / "Mechs" / "Laser Hound.55";
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(mechs() / "Laser Hound.55", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    DesignFile stale = decodeDesignFile(bytes, shippedTable());
+    stale.battleValue = 1;
+    stale.mechCost = 5.0f;
+    bytes = encodeDesignFile(stale);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+
+    const ToolRun r = runTool("info --csv " + quoted(file) + " --folder " + quoted(own.path()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    const auto fields = csvFields(lines[1]);
+
+    std::istringstream recipe(
+        "answer file \"Mechs/Laser Hound.55\"\n"
+        "menu \"&File\" \"&Load Mech\"\n"
+        "menu \"&Edit\" \"Calculate &Battle Value\"\n"
+        "menu \"&Edit\" \"Calculate &Price of Mech\"\n"
+        "dump design.battleValue design.mechCost\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(recipe::runRecipe(recipe, own.path(), out, err, {}), 0) << err.str();
+    std::string shown = out.str();
+    shown.pop_back();
+    shown = shown.substr(shown.rfind('\n') + 1);
+    std::string price = fields[5];
+    for (int at = static_cast<int>(price.size()) - 3; at > 0; at -= 3)
+        price.insert(static_cast<std::size_t>(at), ",");
+    EXPECT_EQ(shown, "{\"design.battleValue\":\"" + fields[4] + "\",\"design.mechCost\":\"" +
+                         price + "\"}");
+    EXPECT_NE(fields[4], "1");
+    EXPECT_NE(fields[5], "5");
+}
+
+TEST_F(DesignBatch, UsageErrorsAndHelp) {
+    for (const char* wrong : {"info", "info --frob x", "info --json --csv x", "sheet",
+                              "sheet -o a --one-file b.pdf x", "sheet --one-file"}) {
+        const ToolRun r = runTool(wrong);
+        EXPECT_EQ(r.status, 2) << wrong;
+        EXPECT_NE(r.err.find("SYNOPSIS"), std::string::npos) << wrong;
+    }
+    for (const char* command : {"info", "sheet", "convert"}) {
+        const ToolRun help = runTool(std::string(command) + " --help");
+        EXPECT_EQ(help.status, 0) << command;
+        for (const char* section : {"NAME\n", "SYNOPSIS\n", "DESCRIPTION\n", "EXAMPLES\n"})
+            EXPECT_NE(help.out.find(section), std::string::npos) << command << " " << section;
+    }
+}
+
+#ifdef TARVEX_TOOL_PDF
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The pages of a PDF as Qt writes them: one "/Type /Page" object each.
+int pageCount(const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+TEST_F(DesignBatch, SheetsBesideEachFileOrInAFolderSkippingTheDamaged) {
+    ScratchFolder out;
+    out.write("Broken.50", "not a design");
+    const ToolRun r = runTool(
+        tool("sheet -o " + quoted(out.path() / "sheets") + " " + quoted(mechs() / "Hunter.50") +
+             " " + quoted(out.path() / "Broken.50") + " " + quoted(mechs() / "Stalker.75")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(linesOf(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind((out.path() / "Broken.50").string() + ": ", 0), 0u) << r.err;
+    for (const char* name : {"Hunter.50.pdf", "Stalker.75.pdf"}) {
+        const std::string pdf = fileText(out.path() / "sheets" / name);
+        EXPECT_EQ(pdf.rfind("%PDF", 0), 0u) << name;
+        EXPECT_EQ(pageCount(pdf), 1) << name;
+    }
+    EXPECT_FALSE(fs::exists(out.path() / "sheets" / "Broken.50.pdf"));
+
+    fs::copy_file(mechs() / "Hunter.50", out.path() / "Hunter.50");
+    const ToolRun beside = runTool(tool("sheet " + quoted(out.path() / "Hunter.50")));
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(pageCount(fileText(out.path() / "Hunter.50.pdf")), 1);
+
+    // Two files of one name into one folder: the second does not replace the first's sheet.
+    const ToolRun twice =
+        runTool(tool("sheet -o " + quoted(out.path() / "both") + " " +
+                     quoted(mechs() / "Hunter.50") + " " + quoted(out.path() / "Hunter.50")));
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.err.rfind((out.path() / "Hunter.50").string() + ": its sheet ", 0), 0u)
+        << twice.err;
+    EXPECT_TRUE(fs::exists(out.path() / "both" / "Hunter.50.pdf"));
+}
+
+TEST_F(DesignBatch, OneFileHasAPagePerDesignAndShowsProgress) {
+    ScratchFolder out;
+    out.write("Broken.50", "not a design");
+    std::string files;
+    for (int i = 0; i < 3; ++i)
+        for (const std::string& name : savedNames) files += " " + quoted(mechs() / name);
+    files += " " + quoted(out.path() / "Broken.50");
+    const fs::path book = out.path() / "force.pdf";
+    const ToolRun r = runTool(tool("sheet --one-file " + quoted(book) + files));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(pageCount(fileText(book)), 9);
+    EXPECT_NE(r.err.find("[10/10] "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("9 of 10 sheets written"), std::string::npos) << r.err;
+
+    // Nothing to print writes no file.
+    const ToolRun none = runTool(tool("sheet --one-file " + quoted(out.path() / "none.pdf") + " " +
+                                      quoted(out.path() / "Broken.50")));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_FALSE(fs::exists(out.path() / "none.pdf"));
+}
+#endif
+
+}  // namespace
+}  // namespace tarvex::test
