@@ -93,13 +93,12 @@ void Runner::run(const Command& c) {
 }
 
 void Runner::dump(const Command& c) {
-    const json::Value whole = stateDump(editor_);
     if (c.captions.empty()) {
-        out_ << whole.dump() << '\n';
+        out_ << stateDump(editor_).dump() << '\n';
         return;
     }
     std::string missing;
-    const auto parts = dumpParts(whole, c.captions, missing);
+    const auto parts = dumpParts(editor_, c.captions, missing);
     if (!parts) throw RecipeError(c.line, "the dump has no part " + quoteForMessage(missing));
     out_ << parts->dump() << '\n';
 }

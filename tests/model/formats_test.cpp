@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 namespace tarvex {
 namespace {
 
@@ -30,6 +36,66 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
     }
     EXPECT_EQ(formatThousands(999.0), "999");
     EXPECT_EQ(formatThousands(1000.0), "1,000");
+}
+
+// List weights take a short road when a value lies near whole hundredths; it must show
+// the very texts of the decimal-form road ("##.##" over a value read at its digits).
+TEST(Formats, ListWeightsNearHundredthsShowAsTheirDecimalForm) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.01f, ".01"},      {0.1f, ".1"},          {0.3f, ".3"},  {1.05f, "1.05"},
+        {-1.05f, "-1.05"},   {9999.99f, "9999.99"}, {12.0f, "12"}, {-3.0f, "-3"},
+        {2.675f, "2.68"},    {0.125f, ".13"},       {0.0f, ""},    {10000.5f, "10000.5"},
+        {0.1f + 0.2f, ".3"}, {-0.001f, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatWeight(c.value), c.shown) << c.value;
+}
+
+// The texts a list weight showed when every value went through its decimal form:
+// "%.*g" at the value's digits, rounded half away at two decimals, printed again.
+std::string decimalFormWeight(double value, int digits) {
+    const auto roundAt = [digits](double v, int decimals) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        const double scale = std::pow(10.0, decimals);
+        return std::round(std::strtod(buffer, nullptr) * scale) / scale;
+    };
+    const auto withDecimals = [&](double v, int decimals) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, roundAt(v, decimals));
+        std::string text = buffer;
+        if (text == "-0.00" || text == "-0") text.erase(0, 1);
+        return text;
+    };
+    const double rounded = roundAt(value, 2);
+    if (rounded == std::trunc(rounded)) {
+        const std::string text = withDecimals(rounded, 0);
+        return text == "0" ? std::string{} : text;
+    }
+    std::string text = withDecimals(rounded, 2);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    return text;
+}
+
+TEST(Formats, ListWeightsAgreeWithTheDecimalFormEverywhere) {
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> hundredths(-1'200'000, 1'200'000);
+    std::uniform_real_distribution<double> noise(-2e-3, 2e-3);
+    std::uniform_real_distribution<double> anywhere(-20'000.0, 20'000.0);
+    for (int i = 0; i < 20'000; ++i) {
+        const double near = hundredths(random) / 100.0 + (i % 3 == 0 ? noise(random) : 0.0);
+        const double halves = hundredths(random) / 1000.0 + 0.0005 * (i % 2);
+        for (double value : {near, halves, anywhere(random), hundredths(random) / 8.0}) {
+            const float single = static_cast<float>(value);
+            ASSERT_EQ(formatWeight(single), decimalFormWeight(single, 7)) << value;
+            ASSERT_EQ(formatWeight(value), decimalFormWeight(value, 15)) << value;
+        }
+    }
 }
 
 TEST(Formats, KeptValueIsTheShownValue) {
