@@ -18,8 +18,24 @@ double decimalForm(double value, int digits) {
     return std::strtod(buffer, nullptr);
 }
 
+// The whole hundredths a value stands for, when it lies so close to them that its
+// decimal form cannot round elsewhere: below 10 000 even seven digits keep three
+// decimals, an error under 0.05 hundredths, so 0.1 of slack still rounds the same.
+// Weights are nearly always such values, and every summary category and list row
+// rounds one per step; halves, noise and large values take the decimal form instead.
+// (The sign of a rounded zero is kept, as the decimal form keeps it.)
+std::optional<double> nearHundredths(double value) {
+    if (!(std::fabs(value) < 1e4)) return std::nullopt;
+    const double hundredths = value * 100.0;
+    const double nearest = std::round(hundredths);
+    if (std::fabs(hundredths - nearest) > 0.1) return std::nullopt;
+    return nearest;
+}
+
 // Rounds half away from zero at the given number of decimals.
 double roundAt(double value, int decimals, int digits) {
+    if (decimals == 2)
+        if (const auto hundredths = nearHundredths(value)) return *hundredths / 100.0;
     const double scale = std::pow(10.0, decimals);
     return std::round(decimalForm(value, digits) * scale) / scale;
 }
@@ -44,19 +60,6 @@ std::string hash(double value, int digits) {
     return text == "0" ? std::string{} : text;
 }
 
-// The whole hundredths a value stands for, when it lies so close to them that its
-// decimal form cannot round elsewhere: below 10 000 even seven digits keep three
-// decimals, an error under 0.05 hundredths, so 0.1 of slack still rounds the same.
-// Weights are nearly always such values, and the list rows ask for dozens per step;
-// halves, noise and large values take the decimal form instead.
-std::optional<long long> nearHundredths(double value) {
-    if (!(std::fabs(value) < 1e4)) return std::nullopt;
-    const double hundredths = value * 100.0;
-    const double nearest = std::round(hundredths);
-    if (std::fabs(hundredths - nearest) > 0.1) return std::nullopt;
-    return static_cast<long long>(nearest);
-}
-
 std::string weightOfHundredths(long long hundredths) {
     if (hundredths == 0) return {};
     std::string text = hundredths < 0 ? "-" : "";
@@ -73,7 +76,8 @@ std::string weightOfHundredths(long long hundredths) {
 }
 
 std::string weight(double value, int digits) {
-    if (const auto hundredths = nearHundredths(value)) return weightOfHundredths(*hundredths);
+    if (const auto hundredths = nearHundredths(value))
+        return weightOfHundredths(static_cast<long long>(*hundredths));
     const double rounded = roundAt(value, 2, digits);
     if (rounded == std::trunc(rounded)) return hash(rounded, digits);
     std::string text = withDecimals(rounded, 2, digits);

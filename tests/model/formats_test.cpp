@@ -54,14 +54,19 @@ TEST(Formats, ListWeightsNearHundredthsShowAsTheirDecimalForm) {
     for (const Case& c : cases) EXPECT_EQ(formatWeight(c.value), c.shown) << c.value;
 }
 
-// The texts a list weight showed when every value went through its decimal form:
-// "%.*g" at the value's digits, rounded half away at two decimals, printed again.
+// A value rounded half away at the given decimals on its decimal form ("%.*g" at the
+// value's digits), as every kept and shown figure was rounded before the short road.
+double decimalFormRound(double value, int decimals, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    const double scale = std::pow(10.0, decimals);
+    return std::round(std::strtod(buffer, nullptr) * scale) / scale;
+}
+
+// The texts a list weight showed when every value went through its decimal form.
 std::string decimalFormWeight(double value, int digits) {
     const auto roundAt = [digits](double v, int decimals) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
-        const double scale = std::pow(10.0, decimals);
-        return std::round(std::strtod(buffer, nullptr) * scale) / scale;
+        return decimalFormRound(v, decimals, digits);
     };
     const auto withDecimals = [&](double v, int decimals) {
         char buffer[64];
@@ -82,7 +87,7 @@ std::string decimalFormWeight(double value, int digits) {
     return text;
 }
 
-TEST(Formats, ListWeightsAgreeWithTheDecimalFormEverywhere) {
+TEST(Formats, WeightsAndKeptValuesAgreeWithTheDecimalFormEverywhere) {
     std::mt19937 random(19);
     std::uniform_int_distribution<int> hundredths(-1'200'000, 1'200'000);
     std::uniform_real_distribution<double> noise(-2e-3, 2e-3);
@@ -90,10 +95,22 @@ TEST(Formats, ListWeightsAgreeWithTheDecimalFormEverywhere) {
     for (int i = 0; i < 20'000; ++i) {
         const double near = hundredths(random) / 100.0 + (i % 3 == 0 ? noise(random) : 0.0);
         const double halves = hundredths(random) / 1000.0 + 0.0005 * (i % 2);
-        for (double value : {near, halves, anywhere(random), hundredths(random) / 8.0}) {
+        const double tiny = (i % 2 == 0 ? -1 : 1) * noise(random);
+        for (double value : {near, halves, anywhere(random), hundredths(random) / 8.0, tiny}) {
             const float single = static_cast<float>(value);
             ASSERT_EQ(formatWeight(single), decimalFormWeight(single, 7)) << value;
             ASSERT_EQ(formatWeight(value), decimalFormWeight(value, 15)) << value;
+            // Kept values must be the very same numbers, the sign of a zero included.
+            const float keptSingle = static_cast<float>(decimalFormRound(single, 2, 7));
+            const double keptDouble = decimalFormRound(value, 2, 15);
+            ASSERT_EQ(keptTwoDecimals(single), keptSingle) << value;
+            ASSERT_EQ(std::signbit(keptTwoDecimals(single)), std::signbit(keptSingle)) << value;
+            ASSERT_EQ(keptTwoDecimals(value), keptDouble) << value;
+            ASSERT_EQ(std::signbit(keptTwoDecimals(value)), std::signbit(keptDouble)) << value;
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%.2f", decimalFormRound(single, 2, 7));
+            const std::string fixed2 = shown;
+            ASSERT_EQ(formatFixed2(single), fixed2 == "-0.00" ? "0.00" : fixed2) << value;
         }
     }
 }
