@@ -5,6 +5,7 @@
 // the binary file is expected to give.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -30,7 +31,9 @@ public:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::path(::testing::TempDir()) / ("tarvex_db_" + name);
+        // The process id keeps two test runs on one machine out of each other's folders.
+        path_ = std::filesystem::path(::testing::TempDir()) /
+                ("tarvex_db_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
