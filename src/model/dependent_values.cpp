@@ -17,6 +17,11 @@ constexpr int entries = 20;
 constexpr const char* unrecognizedMessage =
     "Error: Unrecognized item while recalculating special items!!  Program halted.";
 
+constexpr int myomerMasc = 3;
+constexpr int sensorsTargetingComputer = 8;
+constexpr int innerSphere = 1;
+constexpr int clan = 2;
+
 double roundDown(double v) {
     return std::floor(v);
 }
@@ -26,13 +31,13 @@ double roundDown(double v) {
 bool optionOwns(const MechDesign& d, int k) {
     switch (k) {
         case 2:
-            return d.techBase == TechBase::InnerSphere && d.myomer == Myomer::Masc;
+            return d.techBase == innerSphere && d.myomer == myomerMasc;
         case 3:
-            return d.techBase == TechBase::Clan && d.myomer == Myomer::Masc;
+            return d.techBase == clan && d.myomer == myomerMasc;
         case 4:
-            return d.techBase == TechBase::Clan && d.sensors == Sensors::TargetingComputer;
+            return d.techBase == clan && d.sensors == sensorsTargetingComputer;
         case 5:
-            return d.techBase == TechBase::InnerSphere && d.sensors == Sensors::TargetingComputer;
+            return d.techBase == innerSphere && d.sensors == sensorsTargetingComputer;
         case 7:
             return d.engineSecondary;
         default:
@@ -46,8 +51,6 @@ ItemRef ownedItem(int k) {
     constexpr auto masc = static_cast<std::int16_t>(internal_item::masc);
     constexpr auto computer = static_cast<std::int16_t>(internal_item::targetingComputer);
     constexpr auto internal = static_cast<std::int16_t>(list::internal);
-    constexpr auto innerSphere = static_cast<std::int16_t>(TechBase::InnerSphere);
-    constexpr auto clan = static_cast<std::int16_t>(TechBase::Clan);
     switch (k) {
         case 2:
             return {innerSphere, internal, masc};

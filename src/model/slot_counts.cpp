@@ -39,6 +39,9 @@ constexpr int headPanelHeight = 2055;
 constexpr const char* unknownSizeMessage =
     "Critical Error!! Unknown size during layout resize ... Program Halted.";
 
+constexpr int biped = 1;
+constexpr int quad = 3;
+
 int standardCount(const MechDesign& d, int location) {
     switch (location) {
         case loc::LT:
@@ -47,7 +50,7 @@ int standardCount(const MechDesign& d, int location) {
             return 12;
         case loc::LA:
         case loc::RA:
-            return d.mechType == MechType::Quad ? 6 : 12;
+            return d.mechType == quad ? 6 : 12;
         default:
             return 6;
     }
@@ -116,7 +119,7 @@ void moveDown(Editor& editor, int location, int from, int n) {
 bool takesBoosters(const MechDesign& d, int location) {
     if (!d.jumpSecondary) return false;
     if (location == loc::LL || location == loc::RL) return true;
-    return (location == loc::LA || location == loc::RA) && d.mechType == MechType::Quad;
+    return (location == loc::LA || location == loc::RA) && d.mechType == quad;
 }
 
 }  // namespace
@@ -126,13 +129,13 @@ void resizeLayout(Editor& editor) {
     RestrictedCounts row = restrictedCounts.front();
     for (const RestrictedCounts& r : restrictedCounts)
         if (d.mechWeight >= r.fromTons) row = r;
-    if (d.mechType == MechType::Biped) {
+    if (d.mechType == biped) {
         resizeLocation(editor, loc::LA, row.arms);
         resizeLocation(editor, loc::RA, row.arms);
     }
     resizeLocation(editor, loc::LT, row.sideTorsos);
     resizeLocation(editor, loc::RT, row.sideTorsos);
-    if (d.mechType == MechType::Quad) {
+    if (d.mechType == quad) {
         resizeLocation(editor, loc::LA, row.legs);
         resizeLocation(editor, loc::RA, row.legs);
     }

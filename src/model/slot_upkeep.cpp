@@ -29,13 +29,12 @@ bool contains(const std::string& text, const char* word) {
 
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
-bool artemisApplies(const Editor& editor, const ItemRef& ref, Artemis option) {
+bool artemisApplies(const Editor& editor, const ItemRef& ref, int option) {
     if (ref.listType != list::missile) return false;
     const std::string& name = editor.record(ref).name;
     if (contains(name, "Streak")) return false;
-    const bool both = option == Artemis::Both;
-    const bool srm = (option == Artemis::Srms || both) && contains(name, "SRM");
-    const bool lrm = (option == Artemis::Lrms || both) && contains(name, "LRM");
+    const bool srm = (option == 2 || option == 4) && contains(name, "SRM");
+    const bool lrm = (option == 3 || option == 4) && contains(name, "LRM");
     return srm || lrm;
 }
 

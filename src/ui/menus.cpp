@@ -283,12 +283,10 @@ void setEnabled(Menu& menu, std::string_view name, bool enabled) {
     if (MenuItem* m = named(menu, name)) m->enabled = enabled;
 }
 
-// Every choice of the design is shown by the check of exactly one item of its array,
-// the item whose index is the choice's number.
-template <typename Choice>
-void checkChoice(Menu& menu, const char* array, Choice chosen) {
-    for (int i = 1; i <= choiceCount<Choice>; ++i)
-        if (MenuItem* m = named(menu, indexed(array, i))) m->checked = i == code(chosen);
+// Every choice of the design is shown by the check of exactly one item of its array.
+void checkChoice(Menu& menu, const char* array, int count, int chosen) {
+    for (int i = 1; i <= count; ++i)
+        if (MenuItem* m = named(menu, indexed(array, i))) m->checked = i == chosen;
 }
 
 void checkToggle(Menu& menu, std::string_view name, bool on) {
@@ -296,37 +294,35 @@ void checkToggle(Menu& menu, std::string_view name, bool on) {
 }
 
 void applyChecks(const MechDesign& d, Menu& menu) {
-    checkChoice(menu, "m_tech_base", d.techBase);
-    checkChoice(menu, "m_omni", d.omni);
-    checkChoice(menu, "m_mech_type", d.mechType);
-    checkChoice(menu, "m_turret_loc", d.turretLocation);
-    checkChoice(menu, "m_cockpit", d.cockpit);
-    checkChoice(menu, "m_sensors", d.sensors);
+    checkChoice(menu, "m_tech_base", 2, d.techBase);
+    checkChoice(menu, "m_omni", 2, d.omni);
+    checkChoice(menu, "m_mech_type", 3, d.mechType);
+    checkChoice(menu, "m_turret_loc", 5, d.turretLocation);
+    checkChoice(menu, "m_cockpit", 5, d.cockpit);
+    checkChoice(menu, "m_sensors", 9, d.sensors);
     checkToggle(menu, "m_uplink", d.sensorsSecondary);
-    checkChoice(menu, "m_artemis_iv", d.artemisIV);
-    checkChoice(menu, "m_artemis_v", d.artemisV);
-    checkChoice(menu, "m_internal", d.internal);
-    checkChoice(menu, "m_myomer", d.myomer);
-    checkChoice(menu, "m_engine", d.engine);
-    checkChoice(menu, "m_gyro", d.gyro);
+    checkChoice(menu, "m_artemis_iv", 4, d.artemisIV);
+    checkChoice(menu, "m_artemis_v", 4, d.artemisV);
+    checkChoice(menu, "m_internal", 4, d.internal);
+    checkChoice(menu, "m_myomer", 3, d.myomer);
+    checkChoice(menu, "m_engine", 4, d.engine);
+    checkChoice(menu, "m_gyro", 4, d.gyro);
     checkToggle(menu, "m_supercharger", d.engineSecondary);
-    checkChoice(menu, "m_jump_jets", d.jumpJets);
+    checkChoice(menu, "m_jump_jets", 2, d.jumpJets);
     checkToggle(menu, "m_mechanical", d.jumpSecondary);
-    checkChoice(menu, "m_heat_sinks", d.heatSinkType);
-    checkChoice(menu, "m_armor", d.armorType);
+    checkChoice(menu, "m_heat_sinks", 4, d.heatSinkType);
+    checkChoice(menu, "m_armor", 7, d.armorType);
     // Both lock items show the one lockArmor value.
     checkToggle(menu, "m_lock_armor", d.lockArmor);
     checkToggle(menu, "m_lock_armor2", d.lockArmor);
     checkToggle(menu, "m_restrict", d.restrictCriticals);
     setEnabled(menu, indexed("m_engine", 2), compactEngineOffered(d));
-    for (int type = 1; type <= choiceCount<HeatSinkType>; ++type)
-        setEnabled(menu, indexed("m_heat_sinks", type),
-                   heatSinkTypeOffered(d, static_cast<HeatSinkType>(type)));
+    for (int type = 1; type <= 4; ++type)
+        setEnabled(menu, indexed("m_heat_sinks", type), heatSinkTypeOffered(d, type));
     setEnabled(menu, indexed("m_jump_jets", 2), improvedJumpJetsOffered(d));
     setEnabled(menu, "m_mechanical", jumpBoostersOffered(d));
-    for (int type = 1; type <= choiceCount<ArmorType>; ++type)
-        setEnabled(menu, indexed("m_armor", type),
-                   armorTypeOffered(d, static_cast<ArmorType>(type)));
+    for (int type = 1; type <= armor_type::count; ++type)
+        setEnabled(menu, indexed("m_armor", type), armorTypeOffered(d, type));
 }
 
 // Save and Print need a design within its tonnage with every item placed.
@@ -435,7 +431,7 @@ Menu openLayoutMenu(WindowEditor& editor) {
                              (slot == 3 || slot == 4) &&
                              (e.content == fixedContent(FixedItem::LowerArmActuator) ||
                               e.content == fixedContent(FixedItem::HandActuator)) &&
-                             d.mechType == MechType::Biped;
+                             d.mechType == 1;
     named(menu, "m_layout_uninstall")->enabled = e.content > 0 || armActuator;
     named(menu, "m_layout_remove")->enabled = e.mountedRow > 0;
 
@@ -462,15 +458,11 @@ Menu openLayoutMenu(WindowEditor& editor) {
     armored.checked = (e.flags & slotflag::armored) != 0;
 
     bool turretHere = false;
-    if (location == loc::HD) turretHere = d.turretLocation == TurretLocation::Head;
-    if (location == loc::LT)
-        turretHere = d.turretLocation == TurretLocation::LeftTorso ||
-                     d.turretLocation == TurretLocation::BothTorsos;
+    if (location == loc::HD) turretHere = d.turretLocation == 2;
+    if (location == loc::LT) turretHere = d.turretLocation == 3 || d.turretLocation == 5;
     // The right torso turret takes only items made for it.
     if (location == loc::RT)
-        turretHere = (d.turretLocation == TurretLocation::RightTorso ||
-                      d.turretLocation == TurretLocation::BothTorsos) &&
-                     e.content > 0 &&
+        turretHere = (d.turretLocation == 4 || d.turretLocation == 5) && e.content > 0 &&
                      editor.record(e.techBase, e.listType, e.content).turretMountable;
     bool whollyHere = false;
     if (d.mounted.isLive(e.mountedRow)) {

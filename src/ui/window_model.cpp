@@ -57,14 +57,6 @@ Command plain(F f) {
     return [f](WindowEditor& editor, int) { f(editor); };
 }
 
-// An item of a choice's array: its index is the choice's number.
-template <typename Choice>
-Command choice(void (*f)(Editor&, Choice)) {
-    return [f](WindowEditor& editor, int index) {
-        if (const std::optional<Choice> chosen = choiceFromCode<Choice>(index)) f(editor, *chosen);
-    };
-}
-
 // A Layout pop-up command on the slot the right-button press selected.
 Command onSelectedSlot(void (*f)(Editor&, int, int)) {
     return [f](WindowEditor& editor, int) {
@@ -104,18 +96,18 @@ const std::vector<Route>& routes() {
         {"m_artemis_iv", unbuilt::selectArtemisIV},
         {"m_artemis_v", unbuilt::selectArtemisV},
         // Internal.
-        {"m_internal", choice(selectInternalType)},
+        {"m_internal", selectInternalType},
         {"m_myomer", unbuilt::selectMyomer},
         // Engine.
-        {"m_engine", choice(selectEngine)},
-        {"m_gyro", choice(selectGyro)},
+        {"m_engine", selectEngine},
+        {"m_gyro", selectGyro},
         {"m_supercharger", plain(unbuilt::toggleSupercharger)},
         // Jump Jets.
-        {"m_jump_jets", choice(selectJumpJetType)},
+        {"m_jump_jets", selectJumpJetType},
         {"m_mechanical", plain(toggleJumpBoosters)},
         // Heat Sinks and Armor.
-        {"m_heat_sinks", choice(selectHeatSinkType)},
-        {"m_armor", choice(selectArmorType)},
+        {"m_heat_sinks", selectHeatSinkType},
+        {"m_armor", selectArmorType},
         // Help: the window opens its text windows itself; nothing in the design changes.
         {"m_changes", plain([](WindowEditor&) {})},
         {"m_contents", plain([](WindowEditor&) {})},
@@ -188,7 +180,7 @@ std::string windowCaption(const MechDesign& design) {
 
 std::string locationCaption(const MechDesign& design, int location) {
     if (!validLocation(location)) return "";
-    const auto& names = design.mechType == MechType::Quad ? quadLocationNames : locationNames;
+    const auto& names = design.mechType == 3 ? quadLocationNames : locationNames;
     return names[static_cast<std::size_t>(location)];
 }
 
@@ -210,7 +202,7 @@ std::string armorPositionCaption(const MechDesign& design, int position) {
                                                        ":     Center Rear      :",
                                                        ":      Right Rear      :"};
     if (!armorpos::valid(position)) return "";
-    if (design.mechType == MechType::Quad && position >= loc::LA && position <= loc::RL) {
+    if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
         static const std::array<const char*, 4> quad{
             ":    Left Front Leg   :", ":   Right Front Leg  :", ":     Left Back Leg   :",
             ":    Right Back Leg  :"};

@@ -156,7 +156,7 @@ TEST(LayoutMenu, BuiltInComponents) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         // The body type is the only input of the rule; the limb layout is another unit's.
-        f.design.mechType = static_cast<MechType>(c.mechType);
+        f.design.mechType = c.mechType;
         expectLayout(layoutAt(f.editor, c.location, c.slot), c.want);
     }
 }
@@ -180,9 +180,7 @@ TEST(LayoutMenu, PlacedItems) {
         };
     };
     const auto turretAt = [](int choice) {
-        return [choice](WindowEditor& e, int) {
-            e.design.turretLocation = static_cast<TurretLocation>(choice);
-        };
+        return [choice](WindowEditor& e, int) { e.design.turretLocation = choice; };
     };
     const Case cases[] = {
         {"a laser",
@@ -268,7 +266,7 @@ TEST(LayoutMenu, PlacedItems) {
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
-             e.design.turretLocation = TurretLocation::LeftTorso;
+             e.design.turretLocation = 3;
              e.design.grid.at(loc::LT, slot).flags = slotflag::rear;
          },
          {true, true, true, true, true, false, false, false}},
@@ -278,7 +276,7 @@ TEST(LayoutMenu, PlacedItems) {
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
-             e.design.turretLocation = TurretLocation::LeftTorso;
+             e.design.turretLocation = 3;
              e.design.grid.at(loc::LT, slot).flags = slotflag::turret;
          },
          {true, true, false, false, true, false, true, true}},
@@ -311,7 +309,7 @@ TEST(LayoutMenu, RightTorsoTurretTakesOnlyTurretMountableItemsLyingWhollyThere) 
     WindowFixture f;
     WindowEditor& e = f.editor;
     MechDesign& d = f.design;
-    d.turretLocation = TurretLocation::RightTorso;
+    d.turretLocation = 4;
     addFromPanel(e, 1, list::energy, "Large Laser");
     installLast(e, loc::RT);
     const int laser = slotOf(d, loc::RT, "Large Laser");
@@ -418,11 +416,11 @@ TEST(ArmorListMenu, AlwaysOpensWithoutADefault) {
 TEST(MenuBar, ChecksFollowTheDesignsChoices) {
     WindowFixture f;
     MechDesign& d = f.design;
-    d.engine = EngineType::XL;
-    d.gyro = GyroType::Compact;
-    d.heatSinkType = HeatSinkType::Double;
-    d.turretLocation = TurretLocation::BothTorsos;
-    d.artemisV = Artemis::Lrms;
+    d.engine = 3;
+    d.gyro = 2;
+    d.heatSinkType = 2;
+    d.turretLocation = 5;
+    d.artemisV = 3;
     d.jumpSecondary = true;
     d.restrictCriticals = false;
     struct Case {
@@ -525,10 +523,10 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     const Menu engine = *openMenu(e, "E&ngine");
     EXPECT_FALSE(itemNamed(engine, "&Compact Engine").enabled);
     chooseMenuItem(e, itemNamed(engine, "&Compact Engine"));
-    EXPECT_EQ(f.design.engine, EngineType::Standard);
+    EXPECT_EQ(f.design.engine, 1);
 
     // Hardened armor cannot go on an omni.
-    f.design.omni = OmniChoice::Omni;
+    f.design.omni = 2;
     EXPECT_FALSE(itemNamed(*openMenu(e, "&Armor"), "&Hardened").enabled);
     // Compact heat sinks are Inner Sphere only, laser ones Clan only.
     const Menu sinks = *openMenu(e, "&Heat Sinks");

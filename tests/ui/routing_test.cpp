@@ -99,7 +99,7 @@ TEST(Routing, ScrollBars) {
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::JumpBoosters, 2); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.jumpBoosters.value, 0); }},
         {"v_armor(5) is hidden on an armless design",
-         [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
+         [](WindowFixture& f) { f.design.mechType = 2; },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 0); }},
         {"v_heat_sinks", nothing,
@@ -145,7 +145,7 @@ TEST(Routing, ClicksAndDoubleClicks) {
              EXPECT_EQ(locationButtonStyle(f.window, loc::HD), 2);
          }},
         {"p_layout(5) of an armless design is hidden",
-         [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
+         [](WindowFixture& f) { f.design.mechType = 2; },
          [](WindowFixture& f) { clickLocation(f.editor, loc::LA); },
          [](WindowFixture& f) { EXPECT_EQ(f.window.shownLocation, loc::HD); }},
         {"p_mode(2)", nothing, [](WindowFixture& f) { clickMode(f.editor, 2); },
@@ -317,31 +317,31 @@ TEST(Routing, OptionMenus) {
         {"&XL Engine", nothing,
          [](WindowFixture& f) { choose(f.editor, "E&ngine", {"&XL Engine"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.engine, EngineType::XL);
+             EXPECT_EQ(f.design.engine, 3);
              EXPECT_EQ(openMenu(f.editor, "E&ngine")->find("&XL Engine")->checked, true);
          }},
         {"&Heavy Duty Gyro", nothing,
          [](WindowFixture& f) { choose(f.editor, "E&ngine", {"&Heavy Duty Gyro"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.gyro, GyroType::HeavyDuty); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.gyro, 3); }},
         {"&Improved jump jets", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Improved"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.jumpJets, JumpJetType::Improved); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.jumpJets, 2); }},
         {"&Mechanical", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Mechanical"}); },
          [](WindowFixture& f) { EXPECT_TRUE(f.design.jumpSecondary); }},
         {"&Double heat sinks", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Heat Sinks", {"&Double"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.heatSinkType, HeatSinkType::Double);
+             EXPECT_EQ(f.design.heatSinkType, 2);
              EXPECT_EQ(f.design.unplaced[1].itemIndex, internal_item::doubleHeatSink);
          }},
         {"&Ferro-Fibrous", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Armor", {"&Ferro-Fibrous"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armorType, ArmorType::FerroFibrous); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armorType, 2); }},
         {"&Endo Steel Exoskeleton", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Internal", {"&Endo Steel Exoskeleton"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.internal, InternalType::EndoSteel);
+             EXPECT_EQ(f.design.internal, 2);
              EXPECT_EQ(f.design.unplaced.size(), 24) << "fourteen structure slots wait";
          }},
     });

@@ -421,7 +421,7 @@ void MainWindowTest::miscellaneousInformationFollowsTheDesign() {
     QVERIFY(f.find("l_jump_boosters")->isVisible());
     QVERIFY(f.find("v_jump_boosters")->isVisible());
     choose("&Heat Sinks", "m_heat_sinks(2)");
-    QCOMPARE(f.design.heatSinkType, HeatSinkType::Double);
+    QCOMPARE(f.design.heatSinkType, 2);
     QVERIFY(f.find("d_heat_qty")->isVisible());
     QCOMPARE(caption(f, "d_heat_qty"), QStringLiteral("(20)"));
 }
@@ -430,19 +430,19 @@ void MainWindowTest::limbsFollowTheMechType() {
     WindowFixture f;
     QTest::mouseClick(f.find("p_layout(5)"), Qt::LeftButton);
     // The design is set directly: the window only shows what the core holds.
-    f.design.mechType = MechType::Armless;
+    f.design.mechType = 2;
     f.state.shownLocation = loc::HD;
     f.window->refresh();
     for (const char* name : {"p_layout(5)", "p_layout(6)", "v_armor(5)", "d_armor(6)",
                              "l_armor_pos(5)", "d_internal(6)"})
         QVERIFY2(!f.find(name)->isVisible(), name);
     QVERIFY(f.find("p_location(1)")->isVisible());
-    f.design.mechType = MechType::Quad;
+    f.design.mechType = 3;
     f.window->refresh();
     QVERIFY(f.find("v_armor(5)")->isVisible());
     QCOMPARE(caption(f, "p_layout(5)"), QStringLiteral("Left Front Leg"));
     QCOMPARE(caption(f, "l_armor_pos(8)"), QStringLiteral(":    Right Back Leg  :"));
-    f.design.mechType = MechType::Biped;
+    f.design.mechType = 1;
     f.window->refresh();
     QCOMPARE(caption(f, "l_armor_pos(5)"), QStringLiteral(":        Left Arm       :"));
 }

@@ -146,7 +146,7 @@ void MultiAreaWindowTest::abortAndCloseBoxAbandonThePlacement() {
 
 void MultiAreaWindowTest::armlessDesignsOfferNoArms() {
     SplitFixture f;
-    f.design.mechType = MechType::Armless;
+    f.design.mechType = 2;
     f.request = PlacementRequest{loc::CT, 8, loc::CT, 0, 10};
     MultiAreaWindow window(f.design, f.request);
     window.show();

@@ -184,7 +184,7 @@ void PlacementWindowTest::splitItemGoesOverLeftAndCentreTorso() {
     // ten criticals beside the six in the left torso.
     chooseFromMenuBar(f, "E&ngine", "m_engine(2)");
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(f.design.engine, EngineType::Compact);
+    QCOMPARE(f.design.engine, 2);
     for (int slot = 8; slot <= 12; ++slot)
         QCOMPARE(f.caption(QStringLiteral("d_critical_ct(%1)").arg(slot)), QString());
 
