@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/counted.h"
 #include "bench/silent_host.h"
 #include "database/binary_database.h"
 #include "model/startup.h"
@@ -14,6 +15,7 @@ using tarvex::bench::SilentHost;
 void loadShippedDatabase(benchmark::State& state) {
     SilentHost host;
     for (auto _ : state) {
+        const tarvex::bench::Counted counted;
         tarvex::EquipmentTable table = tarvex::loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
         benchmark::DoNotOptimize(table);
     }
@@ -24,6 +26,7 @@ void startUpDefaultDesign(benchmark::State& state) {
     SilentHost host;
     const tarvex::EquipmentTable table = tarvex::loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
     for (auto _ : state) {
+        const tarvex::bench::Counted counted;
         tarvex::MechDesign design;
         tarvex::Editor editor{design, table, host, TARVEX_PROGRAM_DIR};
         tarvex::startUp(editor);

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "bench/counted.h"
 #include "bench/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
@@ -63,6 +64,7 @@ void BM_TonnageStep(benchmark::State& state) {
     int tons = 100;
     for (auto _ : state) {
         tons = tons == 100 ? 95 : 100;
+        const bench::Counted counted;
         setMechWeight(loaded.editor, tons);
         benchmark::DoNotOptimize(loaded.design.tonnage);
     }
@@ -84,6 +86,7 @@ void BM_TonnageDropWithMaximumArmor(benchmark::State& state) {
         setMechWeight(loaded.editor, 100);
         applyArmorPreset(loaded.editor, maximumArmor);
         state.ResumeTiming();
+        const bench::Counted counted;
         setMechWeight(loaded.editor, 20);
         benchmark::DoNotOptimize(loaded.design.armor);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace tarvex {
 
@@ -17,8 +18,24 @@ double decimalForm(double value, int digits) {
     return std::strtod(buffer, nullptr);
 }
 
+// The whole hundredths a value stands for, when it lies so close to them that its
+// decimal form cannot round elsewhere: below 10 000 even seven digits keep three
+// decimals, an error under 0.05 hundredths, so 0.1 of slack still rounds the same.
+// Weights are nearly always such values, and every summary category and list row
+// rounds one per step; halves, noise and large values take the decimal form instead.
+// (The sign of a rounded zero is kept, as the decimal form keeps it.)
+std::optional<double> nearHundredths(double value) {
+    if (!(std::fabs(value) < 1e4)) return std::nullopt;
+    const double hundredths = value * 100.0;
+    const double nearest = std::round(hundredths);
+    if (std::fabs(hundredths - nearest) > 0.1) return std::nullopt;
+    return nearest;
+}
+
 // Rounds half away from zero at the given number of decimals.
 double roundAt(double value, int decimals, int digits) {
+    if (decimals == 2)
+        if (const auto hundredths = nearHundredths(value)) return *hundredths / 100.0;
     const double scale = std::pow(10.0, decimals);
     return std::round(decimalForm(value, digits) * scale) / scale;
 }
@@ -43,7 +60,24 @@ std::string hash(double value, int digits) {
     return text == "0" ? std::string{} : text;
 }
 
+std::string weightOfHundredths(long long hundredths) {
+    if (hundredths == 0) return {};
+    std::string text = hundredths < 0 ? "-" : "";
+    const unsigned long long size = static_cast<unsigned long long>(std::llabs(hundredths));
+    const unsigned long long whole = size / 100;
+    const unsigned long long part = size % 100;
+    if (whole > 0) text += std::to_string(whole);
+    if (part > 0) {
+        text += '.';
+        text += static_cast<char>('0' + part / 10);
+        if (part % 10 != 0) text += static_cast<char>('0' + part % 10);
+    }
+    return text;
+}
+
 std::string weight(double value, int digits) {
+    if (const auto hundredths = nearHundredths(value))
+        return weightOfHundredths(static_cast<long long>(*hundredths));
     const double rounded = roundAt(value, 2, digits);
     if (rounded == std::trunc(rounded)) return hash(rounded, digits);
     std::string text = withDecimals(rounded, 2, digits);

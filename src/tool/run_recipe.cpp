@@ -112,13 +112,12 @@ void Runner::print(const Command& c) {
 }
 
 void Runner::dump(const Command& c) {
-    const json::Value whole = stateDump(editor_);
     if (c.captions.empty()) {
-        out_ << json::dump(whole) << '\n';
+        out_ << json::dump(stateDump(editor_)) << '\n';
         return;
     }
     std::string missing;
-    const auto parts = dumpParts(whole, c.captions, missing);
+    const auto parts = dumpParts(editor_, c.captions, missing);
     if (!parts) throw RecipeError(c.line, "the dump has no part " + quoteForMessage(missing));
     out_ << json::dump(*parts) << '\n';
 }

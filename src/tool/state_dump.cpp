@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <map>
 
 #include "model/formats.h"
 #include "model/summary.h"
@@ -175,60 +177,100 @@ Value itemsState(const std::vector<MenuItem>& items) {
     return out;
 }
 
+// The dump's top-level parts in the order the whole dump lists them. A part is built
+// only when asked for: `dump summary` after each step of a long recipe should not pay
+// for the grid and both list panels.
+using PartBuilder = Value (*)(const WindowEditor&);
+
+Value summaryPart(const WindowEditor& editor) {
+    Value shown = Value::object();
+    for (int c = summary::total; c <= summary::remaining; ++c)
+        shown[std::to_string(c)] = (formatFixed2(editor.design.tonnage[c]));
+    return shown;
+}
+
+Value summaryLabelsPart(const WindowEditor& editor) {
+    Value labels = Value::object();
+    for (int c = summary::total; c <= summary::remaining; ++c)
+        labels[std::to_string(c)] =
+            c == summary::remaining ? remainingLabel(editor.design) : categoryLabels[c];
+    return labels;
+}
+
+Value shownPart(const WindowEditor& editor) {
+    const MechDesign& d = editor.design;
+    Value shown = Value::object();
+    shown["runMasc"] = (d.runMascVisible);
+    shown["boosters"] = (d.boostersVisible);
+    shown["heatQty"] = (d.heatQtyShown);
+    shown["arms"] = (locationButtonShown(d, loc::LA) && locationButtonShown(d, loc::RA));
+    shown["engineRatingLabel"] = (d.engineRatingLabel);
+    return shown;
+}
+
+struct Part {
+    const char* key;
+    PartBuilder build;
+};
+
+const Part parts[] = {
+    {"caption", [](const WindowEditor& e) { return Value(windowCaption(e.design)); }},
+    {"design", [](const WindowEditor& e) { return designFields(e.design); }},
+    {"grid", [](const WindowEditor& e) { return gridFields(e.design.grid); }},
+    {"summary", summaryPart},
+    {"summaryLabels", summaryLabelsPart},
+    {"overweight", [](const WindowEditor& e) { return Value(overWeight(e.design)); }},
+    {"shown", shownPart},
+    {"window", [](const WindowEditor& e) { return windowFields(e.window); }},
+};
+
+// Follows the keys of `path` from `from` on (array elements numbered from 1).
+const Value* follow(const Value& root, const std::string& path, std::size_t from) {
+    const Value* at = &root;
+    while (at && from <= path.size()) {
+        const std::size_t dot = std::min(path.find('.', from), path.size());
+        const std::string key = path.substr(from, dot - from);
+        if (at->is_object()) {
+            const auto member = at->find(key);
+            at = member != at->end() ? &*member : nullptr;
+        } else if (at->is_array()) {
+            std::size_t index = 0;
+            const auto r = std::from_chars(key.data(), key.data() + key.size(), index);
+            const bool ok = r.ec == std::errc{} && r.ptr == key.data() + key.size() && index >= 1 &&
+                            index <= at->size();
+            at = ok ? &(*at)[index - 1] : nullptr;
+        } else {
+            at = nullptr;
+        }
+        from = dot + 1;
+    }
+    return at;
+}
+
 }  // namespace
 
 json::Value stateDump(const WindowEditor& editor) {
-    const MechDesign& d = editor.design;
     Value out = Value::object();
-    out["caption"] = windowCaption(d);
-    out["design"] = designFields(d);
-    out["grid"] = gridFields(d.grid);
-
-    Value shownSummary = Value::object();
-    Value labels = Value::object();
-    for (int c = summary::total; c <= summary::remaining; ++c) {
-        shownSummary[std::to_string(c)] = formatFixed2(d.tonnage[c]);
-        labels[std::to_string(c)] = c == summary::remaining ? remainingLabel(d) : categoryLabels[c];
-    }
-    out["summary"] = std::move(shownSummary);
-    out["summaryLabels"] = std::move(labels);
-    out["overweight"] = overWeight(d);
-
-    Value shown = Value::object();
-    shown["runMasc"] = d.runMascVisible;
-    shown["boosters"] = d.boostersVisible;
-    shown["heatQty"] = d.heatQtyShown;
-    shown["arms"] = locationButtonShown(d, loc::LA) && locationButtonShown(d, loc::RA);
-    shown["engineRatingLabel"] = d.engineRatingLabel;
-    out["shown"] = std::move(shown);
-
-    out["window"] = windowFields(editor.window);
+    for (const Part& part : parts) out[part.key] = (part.build(editor));
     return out;
 }
 
-std::optional<json::Value> dumpParts(const json::Value& whole,
+std::optional<json::Value> dumpParts(const WindowEditor& editor,
                                      const std::vector<std::string>& paths, std::string& missing) {
+    std::map<std::string, Value, std::less<>> built;
     Value out = Value::object();
     for (const std::string& path : paths) {
-        const Value* at = &whole;
-        std::size_t from = 0;
-        while (at && from <= path.size()) {
-            const std::size_t dot = std::min(path.find('.', from), path.size());
-            const std::string key = path.substr(from, dot - from);
-            if (at->is_object()) {
-                const auto member = at->find(key);
-                at = member != at->end() ? &*member : nullptr;
-            } else if (at->is_array()) {
-                std::size_t index = 0;
-                const auto r = std::from_chars(key.data(), key.data() + key.size(), index);
-                const bool ok = r.ec == std::errc{} && r.ptr == key.data() + key.size() &&
-                                index >= 1 && index <= at->size();
-                at = ok ? &(*at)[index - 1] : nullptr;
-            } else {
-                at = nullptr;
-            }
-            from = dot + 1;
+        const std::size_t dot = std::min(path.find('.'), path.size());
+        const std::string key = path.substr(0, dot);
+        auto found = built.find(key);
+        if (found == built.end()) {
+            const auto part = std::find_if(std::begin(parts), std::end(parts),
+                                           [&](const Part& p) { return key == p.key; });
+            if (part != std::end(parts)) found = built.emplace(key, part->build(editor)).first;
         }
+        const Value* at = nullptr;
+        if (found != built.end())
+            at = dot == path.size() ? &found->second : follow(found->second, path, dot + 1);
         if (!at) {
             missing = path;
             return std::nullopt;

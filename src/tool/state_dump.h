@@ -15,10 +15,11 @@ namespace tarvex::recipe {
 // design's own; locations and armor positions are object keys ("1".."8", "12".."14").
 json::Value stateDump(const WindowEditor& editor);
 
-// The parts of a dump named by paths of keys ("summary", "grid.3.slots.11"; array
-// elements numbered from 1), as one object keyed by the paths. Nothing when a path
+// The parts of the dump named by paths of keys ("summary", "grid.3.slots.11"; array
+// elements numbered from 1), as one object keyed by the paths, each as the whole dump
+// shows it; only the top-level parts the paths name are built. Nothing when a path
 // names nothing; `missing` then holds that path.
-std::optional<json::Value> dumpParts(const json::Value& whole,
+std::optional<json::Value> dumpParts(const WindowEditor& editor,
                                      const std::vector<std::string>& paths, std::string& missing);
 
 // The items of an opened menu as the recipe command `state` prints them:

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 namespace tarvex {
 namespace {
 
@@ -30,6 +36,83 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
     }
     EXPECT_EQ(formatThousands(999.0), "999");
     EXPECT_EQ(formatThousands(1000.0), "1,000");
+}
+
+// List weights take a short road when a value lies near whole hundredths; it must show
+// the very texts of the decimal-form road ("##.##" over a value read at its digits).
+TEST(Formats, ListWeightsNearHundredthsShowAsTheirDecimalForm) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.01f, ".01"},      {0.1f, ".1"},          {0.3f, ".3"},  {1.05f, "1.05"},
+        {-1.05f, "-1.05"},   {9999.99f, "9999.99"}, {12.0f, "12"}, {-3.0f, "-3"},
+        {2.675f, "2.68"},    {0.125f, ".13"},       {0.0f, ""},    {10000.5f, "10000.5"},
+        {0.1f + 0.2f, ".3"}, {-0.001f, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatWeight(c.value), c.shown) << c.value;
+}
+
+// A value rounded half away at the given decimals on its decimal form ("%.*g" at the
+// value's digits), as every kept and shown figure was rounded before the short road.
+double decimalFormRound(double value, int decimals, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    const double scale = std::pow(10.0, decimals);
+    return std::round(std::strtod(buffer, nullptr) * scale) / scale;
+}
+
+// The texts a list weight showed when every value went through its decimal form.
+std::string decimalFormWeight(double value, int digits) {
+    const auto roundAt = [digits](double v, int decimals) {
+        return decimalFormRound(v, decimals, digits);
+    };
+    const auto withDecimals = [&](double v, int decimals) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, roundAt(v, decimals));
+        std::string text = buffer;
+        if (text == "-0.00" || text == "-0") text.erase(0, 1);
+        return text;
+    };
+    const double rounded = roundAt(value, 2);
+    if (rounded == std::trunc(rounded)) {
+        const std::string text = withDecimals(rounded, 0);
+        return text == "0" ? std::string{} : text;
+    }
+    std::string text = withDecimals(rounded, 2);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    return text;
+}
+
+TEST(Formats, WeightsAndKeptValuesAgreeWithTheDecimalFormEverywhere) {
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> hundredths(-1'200'000, 1'200'000);
+    std::uniform_real_distribution<double> noise(-2e-3, 2e-3);
+    std::uniform_real_distribution<double> anywhere(-20'000.0, 20'000.0);
+    for (int i = 0; i < 20'000; ++i) {
+        const double near = hundredths(random) / 100.0 + (i % 3 == 0 ? noise(random) : 0.0);
+        const double halves = hundredths(random) / 1000.0 + 0.0005 * (i % 2);
+        const double tiny = (i % 2 == 0 ? -1 : 1) * noise(random);
+        for (double value : {near, halves, anywhere(random), hundredths(random) / 8.0, tiny}) {
+            const float single = static_cast<float>(value);
+            ASSERT_EQ(formatWeight(single), decimalFormWeight(single, 7)) << value;
+            ASSERT_EQ(formatWeight(value), decimalFormWeight(value, 15)) << value;
+            // Kept values must be the very same numbers, the sign of a zero included.
+            const float keptSingle = static_cast<float>(decimalFormRound(single, 2, 7));
+            const double keptDouble = decimalFormRound(value, 2, 15);
+            ASSERT_EQ(keptTwoDecimals(single), keptSingle) << value;
+            ASSERT_EQ(std::signbit(keptTwoDecimals(single)), std::signbit(keptSingle)) << value;
+            ASSERT_EQ(keptTwoDecimals(value), keptDouble) << value;
+            ASSERT_EQ(std::signbit(keptTwoDecimals(value)), std::signbit(keptDouble)) << value;
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%.2f", decimalFormRound(single, 2, 7));
+            const std::string fixed2 = shown;
+            ASSERT_EQ(formatFixed2(single), fixed2 == "-0.00" ? "0.00" : fixed2) << value;
+        }
+    }
 }
 
 TEST(Formats, KeptValueIsTheShownValue) {

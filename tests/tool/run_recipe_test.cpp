@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/test_support.h"
 #include "tool/json.h"
@@ -69,6 +71,7 @@ TEST(RunRecipe, StepsTheWindowStopsAtAMistakeAndNamesItsLine) {
          "recipe:1: no row of the lists panel shows \"Gauss Rifle\"\n"},
         {"scroll v_jump_boosters 3\n", "recipe:1: v_jump_boosters is hidden\n"},
         {"dump design.nothing\n", "recipe:1: the dump has no part \"design.nothing\"\n"},
+        {"dump summary nothing.1\n", "recipe:1: the dump has no part \"nothing.1\"\n"},
         {"answer yes\nmenu \"&File\" \"&Exit\"\ndump\n",
          "recipe:3: the window was closed by \"&Exit\" at line 2; nothing can follow\n"},
         {"answer yes\ndump summary.0\n",
@@ -101,6 +104,42 @@ TEST(RunRecipe, StepsTheWindowStopsAtAMistakeAndNamesItsLine) {
         EXPECT_EQ(o.status, recipe::status::recipeError) << c.recipe;
         EXPECT_EQ(o.err, c.error) << c.recipe;
     }
+}
+
+// A dump of parts builds only the parts it names, yet each must read exactly as the same
+// path of the whole dump does, in the order the paths were given.
+TEST(RunRecipe, DumpedPartsReadAsTheSamePathsOfTheWholeDump) {
+    const std::vector<std::string> paths = {
+        "window.criticalRows.1",  "summary",        "caption",
+        "grid.3.slots.11",        "design.armor.5", "summary.10",
+        "summaryLabels.10",       "overweight",     "shown.engineRatingLabel",
+        "design.mountedList.1.3", "grid",           "window.listRows.9.cells.2"};
+    std::string dumpParts = "dump";
+    for (const std::string& path : paths) dumpParts += " " + path;
+    const Outcome whole = run("dblclick list \"Medium Laser\"\nscroll v_mech_weight 65\ndump\n");
+    const Outcome parts =
+        run("dblclick list \"Medium Laser\"\nscroll v_mech_weight 65\n" + dumpParts + "\n");
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(parts.status, 0) << parts.err;
+    const json::Value all = lastJson(whole);
+    const json::Value some = lastJson(parts);
+    ASSERT_EQ(some.size(), paths.size());
+    EXPECT_EQ(some["summary"], all["summary"]);
+    EXPECT_EQ(some["caption"], all["caption"]);
+    EXPECT_EQ(some["grid"], all["grid"]);
+    EXPECT_EQ(some["overweight"], all["overweight"]);
+    EXPECT_EQ(some["window.criticalRows.1"], all["window"]["criticalRows"][0]);
+    EXPECT_EQ(some["grid.3.slots.11"], all["grid"]["3"]["slots"][10]);
+    EXPECT_EQ(some["design.armor.5"], all["design"]["armor"]["5"]);
+    EXPECT_EQ(some["summary.10"], all["summary"]["10"]);
+    EXPECT_EQ(some["summaryLabels.10"], all["summaryLabels"]["10"]);
+    EXPECT_EQ(some["shown.engineRatingLabel"], all["shown"]["engineRatingLabel"]);
+    EXPECT_EQ(some["design.mountedList.1.3"], all["design"]["mountedList"][0][2]);
+    EXPECT_EQ(some["window.listRows.9.cells.2"], all["window"]["listRows"][8]["cells"][1]);
+    // The keys keep the order of the paths.
+    const std::string printed = parts.out.substr(parts.out.rfind("{\"window.criticalRows.1\""));
+    EXPECT_LT(printed.find("\"summary\""), printed.find("\"caption\""));
+    EXPECT_LT(printed.find("\"caption\""), printed.find("\"grid.3.slots.11\""));
 }
 
 TEST(RunRecipe, DialogsPrintOneLineEachAndTakeTheirDefaultWithoutAnAnswer) {

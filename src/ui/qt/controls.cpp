@@ -1,5 +1,6 @@
 #include "ui/qt/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +46,7 @@ Panel3D::Panel3D(const QString& name, QWidget* parent, Bevel bevel, Qt::Alignmen
 void Panel3D::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    forgetLayout();
     update();
 }
 
@@ -62,6 +64,7 @@ void Panel3D::setTextColour(const QColor& colour) {
 
 void Panel3D::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
+    forgetLayout();
     update();
 }
 
@@ -77,6 +80,7 @@ void Panel3D::setCaptionHeight(int pixels) {
 
 void Panel3D::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
+    forgetLayout();
     update();
 }
 
@@ -86,22 +90,59 @@ void Panel3D::setEmphasised(bool emphasised) {
     update();
 }
 
+QRect Panel3D::captionArea() const {
+    const QRect r = rect();
+    // Inside a bevel the caption stays off the edge; a plain label may use it all.
+    QRect area = bevel_ == Bevel::none ? r.adjusted(1, 0, -1, 0) : r.adjusted(2, 1, -2, -1);
+    if (captionHeight_ > 0) area.setHeight(captionHeight_);
+    return area;
+}
+
+void Panel3D::layOutCaption(const QRect& area) {
+    QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
+    if (wordWrap_) {
+        option.setWrapMode(QTextOption::WordWrap);
+        laidOut_.setText(caption_);
+        laidOut_.setTextWidth(area.width());
+    } else {
+        // One line, as a single-line caption breaks at no newline.
+        option.setWrapMode(QTextOption::NoWrap);
+        laidOut_.setText(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        laidOut_.setTextWidth(-1);
+    }
+    laidOut_.setTextFormat(Qt::PlainText);
+    laidOut_.setTextOption(option);
+    laidOut_.prepare(QTransform(), font());
+    laidOutArea_ = area;
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     if (filled_) painter.fillRect(r, emphasised_ ? emphasisedFace : backgroundColour());
     drawBevel(painter, r, bevel_);
     if (caption_.isEmpty()) return;
+    const QRect area = captionArea();
+    if (area != laidOutArea_) layOutCaption(area);
     painter.setPen(isEnabled() ? textColour_ : shadow);
     painter.setFont(font());
-    QRect textArea = r.adjusted(2, 1, -2, -1);
-    // Inside a bevel the caption stays off the edge; a plain label may use it all.
-    if (bevel_ != Bevel::none) painter.setClipRect(r.adjusted(1, 1, -1, -1));
-    if (bevel_ == Bevel::none) textArea = r.adjusted(1, 0, -1, 0);
-    if (captionHeight_ > 0) textArea.setHeight(captionHeight_);
-    const int flags =
-        static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
-    painter.drawText(textArea, flags, caption_);
+    painter.setClipRect(bevel_ == Bevel::none ? area : area & r.adjusted(1, 1, -1, -1));
+
+    const QSizeF size = laidOut_.size();
+    qreal x = area.left();
+    if (!wordWrap_) {
+        if (alignment_ & Qt::AlignRight) x = area.right() + 1 - size.width();
+        if (alignment_ & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+    }
+    qreal y = area.top();
+    if (alignment_ & Qt::AlignBottom) y = area.bottom() + 1 - size.height();
+    if (alignment_ & Qt::AlignVCenter) y = area.top() + (area.height() - size.height()) / 2;
+    painter.drawStaticText(QPointF(x, y), laidOut_);
+}
+
+void Panel3D::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) forgetLayout();
+    QWidget::changeEvent(event);
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {

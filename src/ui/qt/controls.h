@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -50,11 +52,21 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QRect captionArea() const;
+    // Shaping a caption costs far more than drawing it, and a window refresh repaints a
+    // few hundred cells whose captions rarely change: the caption is laid out once for
+    // its area and font and only drawn on later paints.
+    void layOutCaption(const QRect& area);
+    void forgetLayout() { laidOutArea_ = QRect(); }
+
+    QStaticText laidOut_;
+    QRect laidOutArea_;
     QString caption_;
     Bevel bevel_;
     Qt::Alignment alignment_;
