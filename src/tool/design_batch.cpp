@@ -144,8 +144,8 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
 
 json::Value jsonEntry(const std::filesystem::path& file, const WindowEditor& editor) {
     json::Value entry = json::Value::object();
-    entry.set("file", file.string());
-    entry.set("dump", recipe::stateDump(editor));
+    entry["file"] = file.string();
+    entry["dump"] = recipe::stateDump(editor);
     return entry;
 }
 
@@ -368,7 +368,7 @@ int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
         WindowEditor& editor = loader.editor();
         computeRatings(editor.design, editor.table);
         if (o.json)
-            out << jsonEntry(file, editor).dump() << '\n';
+            out << json::dump(jsonEntry(file, editor)) << '\n';
         else if (o.csv)
             out << csvRow(file, editor.design) << '\n';
         else

@@ -154,12 +154,11 @@ TEST_F(DesignBatch, CsvRowsAgreeWithTheWindowAfterLoadMech) {
             windowDump(savedNames[i],
                        "design.mechWeight design.walk design.run design.jumpRating "
                        "design.heatSinks summary.0 design.battleValue design.mechCost"));
-        ASSERT_TRUE(shown);
         const std::string expected =
             "{\"design.mechWeight\":" + fields[2] + ",\"design.walk\":" + fields[7] +
             ",\"design.run\":" + fields[8] + ",\"design.jumpRating\":" + fields[9] +
             ",\"design.heatSinks\":" + fields[10] + ",\"summary.0\":\"" + fields[6] + "\"";
-        EXPECT_EQ(shown->dump().substr(0, expected.size()), expected) << savedNames[i];
+        EXPECT_EQ(json::dump(shown).substr(0, expected.size()), expected) << savedNames[i];
     }
 }
 
@@ -167,13 +166,11 @@ TEST_F(DesignBatch, CsvRowsAgreeWithTheWindowAfterLoadMech) {
 TEST_F(DesignBatch, JsonIsTheWholeDumpOfTheLoadedWindow) {
     const ToolRun r = runTool(tool("info --json " + quoted(mechs() / "Laser Hound.55")));
     EXPECT_EQ(r.status, 0) << r.err;
-    const auto entry = json::Value::parse(r.out);
-    ASSERT_TRUE(entry) << r.out;
-    const auto window = json::Value::parse(windowDump("Laser Hound.55"));
-    ASSERT_TRUE(window);
-    EXPECT_EQ(entry->dump(),
-              "{\"file\":" + json::Value((mechs() / "Laser Hound.55").string()).dump() +
-                  ",\"dump\":" + window->dump() + "}");
+    const json::Value entry = json::Value::parse(r.out);
+    const json::Value window = json::Value::parse(windowDump("Laser Hound.55"));
+    EXPECT_EQ(entry.at("file"), (mechs() / "Laser Hound.55").string());
+    EXPECT_EQ(entry.at("dump"), window);
+    EXPECT_EQ(json::dump(entry.at("dump")), json::dump(window));
     EXPECT_NE(r.out.find("Medium Laser"), std::string::npos);
 }
 
