@@ -11,6 +11,7 @@
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
+#include "model/new_design.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/startup.h"
@@ -18,6 +19,7 @@
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/structure.h"
 #include "ratings/ratings.h"
 
@@ -188,16 +190,6 @@ void expectApplied(int applied, int stored, const std::string& what) {
 
 // ---------------------------------------------------------------------------------------
 
-void resetToDefaultDesign(Editor& editor) {
-    MechDesign& d = editor.design;
-    const bool lockArmor = d.lockArmor;
-    const bool restrictCriticals = d.restrictCriticals;
-    d = MechDesign{};
-    d.lockArmor = lockArmor;
-    d.restrictCriticals = restrictCriticals;
-    startUp(editor);
-}
-
 std::filesystem::path mechsFolder(const std::filesystem::path& programFolder) {
     return programFolder / "Mechs";
 }
@@ -320,7 +312,7 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
     // The user's own preferences, which a file that fails to load must not change.
     const bool lockArmor = editor.design.lockArmor;
     const bool restrictCriticals = editor.design.restrictCriticals;
-    resetToDefaultDesign(editor);
+    newDesign(editor);
     Busy busy(editor.host);
     std::string failure;
     const ReadResult read = readDesignBytes(file);
@@ -345,7 +337,7 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
     editor.host.message(failure, saveErrorTitle);
     editor.design.lockArmor = lockArmor;
     editor.design.restrictCriticals = restrictCriticals;
-    resetToDefaultDesign(editor);
+    newDesign(editor);
     return LoadOutcome::Failed;
 }
 
@@ -453,6 +445,7 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     updateArmorWeight(editor);
     updateHeatSinks(editor);
     updateJumpWeight(editor);
+    applyLimbLayout(editor);
     resizeLayout(editor);
     recalculateSpecialValues(editor);
     updateTonnageSummary(editor);

@@ -18,11 +18,6 @@
 
 namespace tarvex {
 
-// The design a load starts from and falls back to after a failed read. Today the
-// start-up design; it becomes newDesign once New exists. lockArmor and
-// restrictCriticals are the user's preferences and survive it.
-void resetToDefaultDesign(Editor& editor);
-
 // The folder design files live in: "Mechs" under the program folder. It is never
 // created by the program.
 std::filesystem::path mechsFolder(const std::filesystem::path& programFolder);
