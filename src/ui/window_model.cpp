@@ -310,7 +310,11 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     const HistoryStep step(editor);
     if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
-    const auto [array, index] = splitName(item.name);
+    // Named parts rather than a structured binding: clang 14, which builds the fuzz
+    // targets, cannot capture a binding in a lambda.
+    const auto split = splitName(item.name);
+    const auto array = split.first;
+    const int index = split.second;
     for (const Route& route : routes()) {
         if (array == route.name) {
             keepingReturnsInSight(editor, [&] { route.command.run(editor, index); });
