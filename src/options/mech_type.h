@@ -1,16 +1,9 @@
 #pragma once
 
+#include "model/codes.h"
 #include "model/editor.h"
 
 namespace tarvex {
-
-// Body types, 1-based in menu order.
-namespace mech_type {
-constexpr int biped = 1;
-constexpr int armless = 2;
-constexpr int quad = 3;
-constexpr int count = 3;
-}  // namespace mech_type
 
 constexpr const char* quadBoostersMessage =
     "Error: could not find room in the front legs to add Mechanical Jump Boosters to a Quad "

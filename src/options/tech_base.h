@@ -1,18 +1,9 @@
 #pragma once
 
+#include "model/codes.h"
 #include "model/editor.h"
 
 namespace tarvex {
-
-namespace tech_base {
-constexpr int innerSphere = 1;
-constexpr int clan = 2;
-}  // namespace tech_base
-
-namespace omni_choice {
-constexpr int standard = 1;
-constexpr int omni = 2;
-}  // namespace omni_choice
 
 // The Mech Type menu's tech base choice; choosing the current one does nothing.
 // Re-runs every rule that reads the tech base and moves the construction options' own

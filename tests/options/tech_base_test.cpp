@@ -43,7 +43,7 @@ void placeFirst(Fixture& f, int item, int location) {
 TEST(TechBase, ClanKeepsSevenFerroFibrousSlotsPlacedOnesFirstInSlotNumberOrder) {
     Fixture f;
     MechDesign& d = f.design;
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     ASSERT_EQ(countUnplaced(d, internal_item::ferroFibrous), 14);
     for (int i = 0; i < 5; ++i) placeFirst(f, internal_item::ferroFibrous, loc::LT);
     for (int i = 0; i < 4; ++i) placeFirst(f, internal_item::ferroFibrous, loc::RT);
@@ -78,7 +78,7 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
     applyArmorPreset(f.editor, maximumArmor);  // 307 points
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "17.12");  // 307 / 1.12 = 274 points
     selectTechBase(f.editor, 2);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "16.00");  // 307 / 1.2 = 256 points
@@ -88,7 +88,7 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
 // that choice would, with its weight in Other Equipment.
 void fitTargetingComputer(Fixture& f) {
     MechDesign& d = f.design;
-    d.sensors = 8;
+    d.sensors = Sensors::TargetingComputer;
     appendUnplaced(d, 1, list::internal, internal_item::targetingComputer, 0);
     addToCategory(d, summary::otherEquipment, itemWeight(f.editor, d.unplaced.rows.back().ref()));
 }
@@ -152,7 +152,7 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
 TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     Fixture f;
     MechDesign& d = f.design;
-    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    selectHeatSinkType(f.editor, HeatSinkType::Double);
     ASSERT_EQ(countUnplaced(d, internal_item::doubleHeatSink), 10);
     placeFirst(f, internal_item::doubleHeatSink, loc::LT);  // three slots each
     placeFirst(f, internal_item::doubleHeatSink, loc::LT);
@@ -174,7 +174,7 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
 TEST(TechBase, ChoosingTheCurrentOneDoesNothing) {
     Fixture f;
     MechDesign& d = f.design;
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     const MechDesign before = d;
     selectTechBase(f.editor, 1);
     selectOmni(f.editor, 1);
@@ -185,13 +185,13 @@ TEST(Omni, PodSpaceAndHardenedArmor) {
     Fixture f;
     MechDesign& d = f.design;
     selectOmni(f.editor, 2);
-    EXPECT_EQ(d.omni, 2);
+    EXPECT_EQ(d.omni, OmniChoice::Omni);
     EXPECT_STREQ(remainingLabel(d), "Pod Space:");
 
     // A loaded omni design with Hardened armor counts as a standard one.
-    d.armorType = armor_type::hardened;
+    d.armorType = ArmorType::Hardened;
     dropOmniWithHardenedArmor(f.editor);
-    EXPECT_EQ(d.omni, 1);
+    EXPECT_EQ(d.omni, OmniChoice::Standard);
     EXPECT_STREQ(remainingLabel(d), "Tonnage Remaining:");
     EXPECT_FALSE(omniOffered(d));
 }
