@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -226,14 +225,12 @@ void syncTurretLoads(Editor& editor) {
     }
 }
 
-void selectTurretLocation(Editor& editor, int index) {
+void selectTurretLocation(Editor& editor, TurretLocation chosen) {
     MechDesign& d = editor.design;
-    const std::optional<TurretLocation> chosen = choiceFromCode<TurretLocation>(index);
-    if (!chosen) return;
     const TurretLocation old = d.turretLocation;
-    if (*chosen == old) return;
+    if (chosen == old) return;
     const auto wants = [&chosen](TurretLocation a, TurretLocation b) {
-        return *chosen == a || *chosen == b;
+        return chosen == a || chosen == b;
     };
     const bool leftNow = carriesTurret(d, loc::LT);
     const bool rightNow = carriesTurret(d, loc::RT);
@@ -253,7 +250,7 @@ void selectTurretLocation(Editor& editor, int index) {
     // In with the ones it adds.
     bool added = true;
     bool leftAdded = false;
-    if (*chosen == TurretLocation::Head) {
+    if (chosen == TurretLocation::Head) {
         added = setTurret(editor, loc::HD, true);
     } else {
         if (leftWanted && !leftNow) leftAdded = added = setTurret(editor, loc::LT, true);
@@ -262,7 +259,7 @@ void selectTurretLocation(Editor& editor, int index) {
     if (!added) editor.host.message(turretNotAddedMessage);
 
     const bool fromOneTorso = old == TurretLocation::LeftTorso || old == TurretLocation::RightTorso;
-    if (!added && *chosen == TurretLocation::BothTorsos && fromOneTorso) {
+    if (!added && chosen == TurretLocation::BothTorsos && fromOneTorso) {
         // The torso turret already there stays, and so does its choice.
         updateTonnageSummary(editor);
         return;
@@ -272,7 +269,7 @@ void selectTurretLocation(Editor& editor, int index) {
     // not show.
     if (!added && leftAdded && !setTurret(editor, loc::LT, false))
         editor.host.halt(turretRemovalHalt);
-    d.turretLocation = added ? *chosen : TurretLocation::None;
+    d.turretLocation = added ? chosen : TurretLocation::None;
     updateTonnageSummary(editor);
 }
 

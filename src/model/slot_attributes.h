@@ -26,6 +26,6 @@ bool setTurret(Editor& editor, int location, bool add);
 // follow the design (a targeting computer, Artemis racks) move the turret with them.
 void syncTurretLoads(Editor& editor);
 // The "&Turrets" submenu choice.
-void selectTurretLocation(Editor& editor, int index);
+void selectTurretLocation(Editor& editor, TurretLocation chosen);
 
 }  // namespace tarvex

@@ -1,6 +1,5 @@
 #include "options/artemis.h"
 
-#include <optional>
 #include <string>
 
 #include "model/design_helpers.h"
@@ -86,16 +85,15 @@ void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
     }
 }
 
-void selectArtemis(Editor& editor, int index, ArtemisSystem system, Artemis MechDesign::*field) {
+void selectArtemis(Editor& editor, Artemis chosen, ArtemisSystem system,
+                   Artemis MechDesign::*field) {
     MechDesign& d = editor.design;
-    const std::optional<Artemis> chosen = choiceFromCode<Artemis>(index);
-    if (!chosen) return;
     const Artemis old = d.*field;
     for (RackKind kind : {RackKind::srm, RackKind::lrm}) {
-        if (covers(old, kind) && !covers(*chosen, kind)) applyArtemis(editor, kind, system, false);
-        if (!covers(old, kind) && covers(*chosen, kind)) applyArtemis(editor, kind, system, true);
+        if (covers(old, kind) && !covers(chosen, kind)) applyArtemis(editor, kind, system, false);
+        if (!covers(old, kind) && covers(chosen, kind)) applyArtemis(editor, kind, system, true);
     }
-    d.*field = *chosen;
+    d.*field = chosen;
     // The racks now weigh what the new choice says, turret-borne ones included.
     syncTurretLoads(editor);
     updateTonnageSummary(editor);
@@ -137,12 +135,12 @@ void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool addi
     }
 }
 
-void selectArtemisIV(Editor& editor, int index) {
-    selectArtemis(editor, index, ArtemisSystem::iv, &MechDesign::artemisIV);
+void selectArtemisIV(Editor& editor, Artemis chosen) {
+    selectArtemis(editor, chosen, ArtemisSystem::iv, &MechDesign::artemisIV);
 }
 
-void selectArtemisV(Editor& editor, int index) {
-    selectArtemis(editor, index, ArtemisSystem::v, &MechDesign::artemisV);
+void selectArtemisV(Editor& editor, Artemis chosen) {
+    selectArtemis(editor, chosen, ArtemisSystem::v, &MechDesign::artemisV);
 }
 
 bool artemisVMenuOffered(const MechDesign& d) {

@@ -8,8 +8,8 @@ namespace tarvex {
 enum class ArtemisSystem { iv = 1, v = 2 };
 enum class RackKind { srm, lrm };
 
-void selectArtemisIV(Editor& editor, int index);
-void selectArtemisV(Editor& editor, int index);
+void selectArtemisIV(Editor& editor, Artemis chosen);
+void selectArtemisV(Editor& editor, Artemis chosen);
 // Fits (adding) or takes out the fire control of one system on every rack of a kind
 // already on the design.
 void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool adding);

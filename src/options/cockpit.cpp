@@ -1,7 +1,6 @@
 #include "options/cockpit.h"
 
 #include <array>
-#include <optional>
 
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
@@ -321,22 +320,20 @@ void removeItemByName(Editor& editor, std::string_view name) {
     syncTurretLoads(editor);
 }
 
-void selectCockpit(Editor& editor, int index) {
+void selectCockpit(Editor& editor, Cockpit chosen) {
     MechDesign& d = editor.design;
-    const std::optional<Cockpit> chosen = choiceFromCode<Cockpit>(index);
-    if (!chosen || *chosen == d.cockpit) return;
+    if (chosen == d.cockpit) return;
     if (!removeOldCockpit(editor)) return;
-    d.cockpit = *chosen;
+    d.cockpit = chosen;
     installNewCockpit(editor);
     updateTonnageSummary(editor);
 }
 
-void selectSensors(Editor& editor, int index) {
+void selectSensors(Editor& editor, Sensors chosen) {
     MechDesign& d = editor.design;
-    const std::optional<Sensors> chosen = choiceFromCode<Sensors>(index);
-    if (!chosen || *chosen == d.sensors) return;
+    if (chosen == d.sensors) return;
     removeOldSensors(editor);
-    d.sensors = *chosen;
+    d.sensors = chosen;
     installNewSensors(editor);
     updateTonnageSummary(editor);
 }

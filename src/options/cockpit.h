@@ -10,8 +10,8 @@ namespace tarvex {
 // A command console needs a frame of at least this many tons.
 constexpr int commandConsoleMinimumTonnage = 60;
 
-void selectCockpit(Editor& editor, int index);
-void selectSensors(Editor& editor, int index);
+void selectCockpit(Editor& editor, Cockpit chosen);
+void selectSensors(Editor& editor, Sensors chosen);
 void toggleSatelliteUplink(Editor& editor);
 // Empties every slot and removes every unplaced row whose item has exactly this name.
 void removeItemByName(Editor& editor, std::string_view name);

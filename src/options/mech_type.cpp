@@ -1,7 +1,6 @@
 #include "options/mech_type.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "model/armor.h"
@@ -157,10 +156,9 @@ void rebuildLimbs(Editor& editor) {
 
 }  // namespace
 
-void selectMechType(Editor& editor, int index) {
+void selectMechType(Editor& editor, MechType chosen) {
     MechDesign& d = editor.design;
-    const std::optional<MechType> chosen = choiceFromCode<MechType>(index);
-    if (!chosen || *chosen == d.mechType) return;
+    if (chosen == d.mechType) return;
 
     if (d.mechType == MechType::Armless) {
         // The arms are shown again by being part of the design once more.
@@ -169,7 +167,7 @@ void selectMechType(Editor& editor, int index) {
         removeFrontLegBoosters(editor);
     }
 
-    d.mechType = *chosen;
+    d.mechType = chosen;
 
     if (d.mechType == MechType::Armless) {
         emptyArms(editor);

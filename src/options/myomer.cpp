@@ -1,7 +1,5 @@
 #include "options/myomer.h"
 
-#include <optional>
-
 #include "model/dependent_values.h"
 #include "model/design_helpers.h"
 #include "model/summary.h"
@@ -40,10 +38,9 @@ bool boostedRunShown(const MechDesign& d) {
     return d.myomer == Myomer::Masc || d.engineSecondary;
 }
 
-void selectMyomer(Editor& editor, int index) {
+void selectMyomer(Editor& editor, Myomer chosen) {
     MechDesign& d = editor.design;
-    const std::optional<Myomer> chosen = choiceFromCode<Myomer>(index);
-    if (!chosen || *chosen == d.myomer) return;
+    if (chosen == d.myomer) return;
 
     if (d.myomer == Myomer::TripleStrength) {
         removeItemByName(editor, tripleStrengthName);
@@ -53,7 +50,7 @@ void selectMyomer(Editor& editor, int index) {
         d.mascTonnage = 0;
     }
 
-    d.myomer = *chosen;
+    d.myomer = chosen;
 
     if (d.myomer == Myomer::TripleStrength) {
         for (int i = 0; i < tripleStrengthSlots; ++i)

@@ -9,7 +9,7 @@ namespace tarvex {
 // design's tech base.
 constexpr int tripleStrengthSlots = 6;
 
-void selectMyomer(Editor& editor, int index);
+void selectMyomer(Editor& editor, Myomer chosen);
 void toggleSupercharger(Editor& editor);
 // The boosted run is shown while MASC or the supercharger is fitted.
 bool boostedRunShown(const MechDesign& design);

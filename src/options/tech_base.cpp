@@ -1,7 +1,6 @@
 #include "options/tech_base.h"
 
 #include <map>
-#include <optional>
 #include <tuple>
 
 #include "model/armor.h"
@@ -99,11 +98,10 @@ void movePlacedItems(Editor& editor, TechBase techBase) {
 
 }  // namespace
 
-void selectTechBase(Editor& editor, int index) {
+void selectTechBase(Editor& editor, TechBase chosen) {
     MechDesign& d = editor.design;
-    const std::optional<TechBase> chosen = choiceFromCode<TechBase>(index);
-    if (!chosen || *chosen == d.techBase) return;
-    d.techBase = *chosen;
+    if (chosen == d.techBase) return;
+    d.techBase = chosen;
     updateEngineRating(editor);
     if (d.armorType == ArmorType::FerroFibrous) updateArmorWeight(editor);
     placeEndoSteel(editor);
@@ -116,18 +114,17 @@ void selectTechBase(Editor& editor, int index) {
     updateTonnageSummary(editor);
 }
 
-void selectOmni(Editor& editor, int index) {
+void selectOmni(Editor& editor, OmniChoice chosen) {
     MechDesign& d = editor.design;
-    const std::optional<OmniChoice> chosen = choiceFromCode<OmniChoice>(index);
-    if (!chosen || *chosen == d.omni) return;
-    d.omni = *chosen;
+    if (chosen == d.omni) return;
+    d.omni = chosen;
     updateTonnageSummary(editor);
 }
 
 void dropOmniWithHardenedArmor(Editor& editor) {
     const MechDesign& d = editor.design;
     if (d.omni == OmniChoice::Omni && d.armorType == ArmorType::Hardened)
-        selectOmni(editor, code(OmniChoice::Standard));
+        selectOmni(editor, OmniChoice::Standard);
 }
 
 bool clanOffered(const MechDesign& d) {

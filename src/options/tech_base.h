@@ -9,8 +9,8 @@ namespace tarvex {
 // Re-runs every rule that reads the tech base and moves the construction options' own
 // items (list 7) to the new tech base's table. Equipment of lists 1..6 keeps the tech
 // base it was added with. The lists panel following the new tech base is the window's.
-void selectTechBase(Editor& editor, int index);
-void selectOmni(Editor& editor, int index);
+void selectTechBase(Editor& editor, TechBase chosen);
+void selectOmni(Editor& editor, OmniChoice chosen);
 
 // Omni frames cannot carry Hardened armor: a design that holds both (only a loaded one
 // can) becomes a standard design when the Mech Type menu opens.

@@ -121,13 +121,17 @@ void newMech(WindowEditor& editor) {
 }
 
 void chooseTechBase(WindowEditor& editor, int index) {
+    const std::optional<TechBase> chosen = choiceFromCode<TechBase>(index);
+    if (!chosen) return;
     const TechBase before = editor.design.techBase;
-    selectTechBase(editor, index);
+    selectTechBase(editor, *chosen);
     if (editor.design.techBase != before) editor.window.listBase = code(editor.design.techBase);
 }
 
 void chooseMechType(WindowEditor& editor, int index) {
-    selectMechType(editor, index);
+    const std::optional<MechType> chosen = choiceFromCode<MechType>(index);
+    if (!chosen) return;
+    selectMechType(editor, *chosen);
     if (!locationButtonShown(editor.design, editor.window.shownLocation))
         editor.window.shownLocation = loc::HD;
 }
@@ -162,18 +166,18 @@ const std::vector<Route>& routes() {
         {"m_uninstall_all", plain(uninstallAllItems)},
         // Mech Type.
         {"m_tech_base", chooseTechBase},
-        {"m_omni", selectOmni},
+        {"m_omni", choice(selectOmni)},
         {"m_mech_type", chooseMechType},
-        {"m_turret_loc", selectTurretLocation},
+        {"m_turret_loc", choice(selectTurretLocation)},
         // Cockpit.
-        {"m_cockpit", selectCockpit},
-        {"m_sensors", selectSensors},
+        {"m_cockpit", choice(selectCockpit)},
+        {"m_sensors", choice(selectSensors)},
         {"m_uplink", plain(toggleSatelliteUplink)},
-        {"m_artemis_iv", selectArtemisIV},
-        {"m_artemis_v", selectArtemisV},
+        {"m_artemis_iv", choice(selectArtemisIV)},
+        {"m_artemis_v", choice(selectArtemisV)},
         // Internal.
         {"m_internal", choice(selectInternalType)},
-        {"m_myomer", selectMyomer},
+        {"m_myomer", choice(selectMyomer)},
         // Engine.
         {"m_engine", choice(selectEngine)},
         {"m_gyro", choice(selectGyro)},

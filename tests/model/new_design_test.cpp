@@ -102,24 +102,24 @@ TEST(NewDesign, GivesTheStartUpDesignFromAnyDesign) {
         {"start-up", [](Fixture&) {}},
         {"a heavily equipped, over-weight omni quad with boosters",
          [](Fixture& f) {
-             selectMechType(f.editor, code(MechType::Quad));
+             selectMechType(f.editor, MechType::Quad);
              toggleJumpBoosters(f.editor);
              setJumpBoosters(f.editor, 3);
              heavilyEquipped(f);
-             selectOmni(f.editor, 2);
+             selectOmni(f.editor, OmniChoice::Omni);
              ASSERT_EQ(f.design.mechType, MechType::Quad);
          }},
         {"a heavily equipped, over-weight armless Clan design",
          [](Fixture& f) {
              heavilyEquipped(f);
-             selectTechBase(f.editor, 2);
-             selectMechType(f.editor, code(MechType::Armless));
+             selectTechBase(f.editor, TechBase::Clan);
+             selectMechType(f.editor, MechType::Armless);
              selectArmorType(f.editor, ArmorType::Reactive);
          }},
         {"a large XXL engine, compact gyro and laser heat sinks on a Clan frame",
          [](Fixture& f) {
              Editor& e = f.editor;
-             selectTechBase(e, 2);
+             selectTechBase(e, TechBase::Clan);
              setMechWeight(e, 100);
              setWalk(e, 5);
              selectEngine(e, EngineType::XXL);
@@ -160,7 +160,7 @@ TEST(NewDesign, KeepsTheArmorLockAndRestrictCriticals) {
     Fixture f;
     toggleArmorLock(f.editor);
     toggleRestrictCriticals(f.editor);
-    selectMechType(f.editor, code(MechType::Quad));
+    selectMechType(f.editor, MechType::Quad);
     setMechWeight(f.editor, 45);
     addByName(f, 1, "Medium Laser");
     newDesign(f.editor);
