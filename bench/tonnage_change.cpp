@@ -44,9 +44,9 @@ struct LoadedDesign {
         startUp(editor);
         setMechWeight(editor, 100);
         setWalk(editor, 4);
-        selectEngine(editor, engine_type::xl);
-        selectInternalType(editor, internal_type::endoSteel);
-        selectArmorType(editor, armor_type::ferroFibrous);
+        selectEngine(editor, EngineType::XL);
+        selectInternalType(editor, InternalType::EndoSteel);
+        selectArmorType(editor, ArmorType::FerroFibrous);
         setHeatSinks(editor, 20);
         applyArmorPreset(editor, maximumArmor);
         for (int list : {list::energy, list::ballistic, list::missile})

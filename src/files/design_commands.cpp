@@ -341,6 +341,17 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
     return LoadOutcome::Failed;
 }
 
+namespace {
+
+// A choice as the file numbers it; reading the file has already refused numbers
+// outside the choice's range.
+template <typename Choice>
+Choice fromFile(std::int16_t number) {
+    return choiceFromCode<Choice>(number).value_or(static_cast<Choice>(1));
+}
+
+}  // namespace
+
 void applyDesignFile(Editor& editor, const DesignFile& f) {
     MechDesign& d = editor.design;
 
@@ -353,26 +364,26 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     d.restrictCriticals = f.restrictCriticals;
     // The choices are only recorded: the grid read below already holds what their
     // operations put into the slots.
-    d.techBase = f.techBase;
-    d.omni = f.omni;
-    d.mechType = f.mechType;
-    d.turretLocation = f.turretLocation;
-    d.cockpit = f.cockpit;
-    d.sensors = f.sensors;
+    d.techBase = fromFile<TechBase>(f.techBase);
+    d.omni = fromFile<OmniChoice>(f.omni);
+    d.mechType = fromFile<MechType>(f.mechType);
+    d.turretLocation = fromFile<TurretLocation>(f.turretLocation);
+    d.cockpit = fromFile<Cockpit>(f.cockpit);
+    d.sensors = fromFile<Sensors>(f.sensors);
     d.sensorsSecondary = f.sensorsSecondary;
-    d.artemisIV = f.artemisIV;
-    d.artemisV = f.artemisV;
-    d.internal = f.internal;
-    d.myomer = f.myomer;
-    d.engine = f.engine;
-    d.gyro = f.gyro;
+    d.artemisIV = fromFile<Artemis>(f.artemisIV);
+    d.artemisV = fromFile<Artemis>(f.artemisV);
+    d.internal = fromFile<InternalType>(f.internal);
+    d.myomer = fromFile<Myomer>(f.myomer);
+    d.engine = fromFile<EngineType>(f.engine);
+    d.gyro = fromFile<GyroType>(f.gyro);
     d.engineSecondary = f.engineSecondary;
-    d.runMascVisible = d.myomer == 3 || d.engineSecondary;
-    d.jumpJets = f.jumpJets;
+    d.runMascVisible = d.myomer == Myomer::Masc || d.engineSecondary;
+    d.jumpJets = fromFile<JumpJetType>(f.jumpJets);
     d.jumpSecondary = f.jumpSecondary;
     d.boostersVisible = d.jumpSecondary;
-    d.heatSinkType = f.heatSinkType;
-    d.armorType = f.armorType;
+    d.heatSinkType = fromFile<HeatSinkType>(f.heatSinkType);
+    d.armorType = fromFile<ArmorType>(f.armorType);
 
     setWalk(editor, f.walk);
     expectApplied(d.walk.value, f.walk, "walking MP");
@@ -426,7 +437,7 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
 
     // An armless design has no arms: whatever the file still places there goes back
     // to the critical list.
-    if (d.mechType == 2) {
+    if (d.mechType == MechType::Armless) {
         for (int location : {loc::LA, loc::RA}) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {
                 clearArmored(editor, location, slot);

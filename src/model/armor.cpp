@@ -25,9 +25,9 @@ constexpr std::array<std::array<int, 2>, 8> armorFactorHundredths{{
 
 constexpr int pointsPerTon = 16;
 
-int factorHundredths(int armorType, int techBase) {
-    if (armorType < 1 || armorType >= static_cast<int>(armorFactorHundredths.size())) return 100;
-    return armorFactorHundredths[static_cast<std::size_t>(armorType)][techBase == 2 ? 1 : 0];
+int factorHundredths(ArmorType armorType, TechBase techBase) {
+    return armorFactorHundredths[static_cast<std::size_t>(code(armorType))]
+                                [techBase == TechBase::Clan ? 1 : 0];
 }
 
 // The front and rear of one torso are partners sharing a maximum.
@@ -63,7 +63,7 @@ int mirrorPosition(int position) {
     return armorpos::valid(position) ? mirrors[static_cast<std::size_t>(position)] : 0;
 }
 
-float armorWeight(int points, int armorType, int techBase) {
+float armorWeight(int points, ArmorType armorType, TechBase techBase) {
     const int factor = factorHundredths(armorType, techBase);
     // Effective points rounded to the nearest whole point, halves up, in whole numbers
     // so that no binary fraction decides a half.

@@ -16,7 +16,7 @@ void applyArmorPreset(Editor& editor, int choice);
 void toggleArmorLock(Editor& editor);
 
 // Armor tonnage of a number of points for an armor type and tech base, cut to hundredths.
-float armorWeight(int points, int armorType, int techBase);
+float armorWeight(int points, ArmorType armorType, TechBase techBase);
 // The right-side position a left-side one follows under the lock, and back; 0 for none.
 int mirrorPosition(int position);
 

@@ -18,11 +18,6 @@ constexpr int entries = 20;
 constexpr const char* unrecognizedMessage =
     "Error: Unrecognized item while recalculating special items!!  Program halted.";
 
-constexpr int myomerMasc = 3;
-constexpr int sensorsTargetingComputer = 8;
-constexpr int innerSphere = 1;
-constexpr int clan = 2;
-
 double roundDown(double v) {
     return std::floor(v);
 }
@@ -32,13 +27,13 @@ double roundDown(double v) {
 bool optionOwns(const MechDesign& d, int k) {
     switch (k) {
         case 2:
-            return d.techBase == innerSphere && d.myomer == myomerMasc;
+            return d.techBase == TechBase::InnerSphere && d.myomer == Myomer::Masc;
         case 3:
-            return d.techBase == clan && d.myomer == myomerMasc;
+            return d.techBase == TechBase::Clan && d.myomer == Myomer::Masc;
         case 4:
-            return d.techBase == clan && d.sensors == sensorsTargetingComputer;
+            return d.techBase == TechBase::Clan && d.sensors == Sensors::TargetingComputer;
         case 5:
-            return d.techBase == innerSphere && d.sensors == sensorsTargetingComputer;
+            return d.techBase == TechBase::InnerSphere && d.sensors == Sensors::TargetingComputer;
         case 7:
             return d.engineSecondary;
         default:
@@ -52,6 +47,8 @@ ItemRef ownedItem(int k) {
     constexpr auto masc = static_cast<std::int16_t>(internal_item::masc);
     constexpr auto computer = static_cast<std::int16_t>(internal_item::targetingComputer);
     constexpr auto internal = static_cast<std::int16_t>(list::internal);
+    constexpr auto innerSphere = static_cast<std::int16_t>(TechBase::InnerSphere);
+    constexpr auto clan = static_cast<std::int16_t>(TechBase::Clan);
     switch (k) {
         case 2:
             return {innerSphere, internal, masc};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/equipment.h"
+#include "model/codes.h"
 
 namespace tarvex {
 
@@ -201,25 +202,25 @@ struct MechDesign {
     Bounded heatSinks{10, 10, 40};
     std::array<int, loc::count + 1> internalPoints{0, 3, 5, 6, 5, 3, 3, 4, 4};
 
-    // Construction choices: 1-based indices in menu order.
-    int techBase = 1;
-    int omni = 1;
-    int mechType = 1;
-    int turretLocation = 1;
-    int cockpit = 1;
-    int sensors = 1;
+    // Construction choices (model/codes.h).
+    TechBase techBase = TechBase::InnerSphere;
+    OmniChoice omni = OmniChoice::Standard;
+    MechType mechType = MechType::Biped;
+    TurretLocation turretLocation = TurretLocation::None;
+    Cockpit cockpit = Cockpit::Standard;
+    Sensors sensors = Sensors::Standard;
     bool sensorsSecondary = false;
-    int artemisIV = 1;
-    int artemisV = 1;
-    int internal = 1;
-    int myomer = 1;
-    int engine = 1;
-    int gyro = 1;
+    Artemis artemisIV = Artemis::None;
+    Artemis artemisV = Artemis::None;
+    InternalType internal = InternalType::Standard;
+    Myomer myomer = Myomer::Standard;
+    EngineType engine = EngineType::Standard;
+    GyroType gyro = GyroType::Standard;
     bool engineSecondary = false;
-    int jumpJets = 1;
+    JumpJetType jumpJets = JumpJetType::Standard;
     bool jumpSecondary = false;
-    int heatSinkType = 1;
-    int armorType = 1;
+    HeatSinkType heatSinkType = HeatSinkType::Standard;
+    ArmorType armorType = ArmorType::Standard;
     bool lockArmor = true;
     bool restrictCriticals = true;
 
@@ -260,7 +261,7 @@ struct MechDesign {
 
 // Whether arms 5 and 6 take part (an armless design hides them).
 inline bool locationShown(const MechDesign& d, int location) {
-    return !(d.mechType == 2 && (location == loc::LA || location == loc::RA));
+    return !(d.mechType == MechType::Armless && (location == loc::LA || location == loc::RA));
 }
 
 }  // namespace tarvex

@@ -146,13 +146,15 @@ std::string weightBreak(const Editor& editor) {
     for (float load : d.turretLoad) other += turretWeight(load);
     // The entries whose items the construction options hold: MASC, the targeting
     // computer and the supercharger.
-    const bool innerSphere = d.techBase == 1;
+    const bool innerSphere = d.techBase == TechBase::InnerSphere;
+    const bool masc = d.myomer == Myomer::Masc;
+    const bool targetingComputer = d.sensors == Sensors::TargetingComputer;
     const bool owned[] = {false,
                           false,
-                          innerSphere && d.myomer == 3,
-                          !innerSphere && d.myomer == 3,
-                          !innerSphere && d.sensors == 8,
-                          innerSphere && d.sensors == 8,
+                          innerSphere && masc,
+                          !innerSphere && masc,
+                          !innerSphere && targetingComputer,
+                          innerSphere && targetingComputer,
                           false,
                           d.engineSecondary};
     for (int k = 2; k <= 7; ++k)

@@ -62,13 +62,14 @@ static_assert(engineWeightTable[20] == 3.0f && engineWeightTable[55] == 15.5f &&
 constexpr std::array<double, 5> engineFactor{0, 1.0, 1.5, 1.0 / 2.0, 1.0 / 3.0};
 constexpr std::array<double, 5> gyroFactor{0, 1.0, 1.5, 2.0, 0.5};
 
-double factorOf(const std::array<double, 5>& factors, int choice) {
-    return choice >= 1 && choice <= 4 ? factors[choice] : 1.0;
+template <typename Choice>
+double factorOf(const std::array<double, 5>& factors, Choice choice) {
+    return factors[static_cast<std::size_t>(code(choice))];
 }
 
 void tonnageChanged(Editor& editor) {
     MechDesign& d = editor.design;
-    if (d.mechWeight < commandConsoleMinimumTonnage && d.cockpit == code(Cockpit::commandConsole))
+    if (d.mechWeight < commandConsoleMinimumTonnage && d.cockpit == Cockpit::CommandConsole)
         dropCommandConsole(editor);
     updateMovement(editor);
     updateEngineRating(editor);
@@ -146,7 +147,7 @@ void setInternalStructure(Editor& editor, int tonnage) {
             d.internalPoints[location] = structurePoints(tonnage, location);
     d.internalPoints[loc::HD] = headStructure;
     // A quad's front legs are legs.
-    if (d.mechType == 3) {
+    if (d.mechType == MechType::Quad) {
         d.internalPoints[loc::LA] = d.internalPoints[loc::LL];
         d.internalPoints[loc::RA] = d.internalPoints[loc::RL];
     }

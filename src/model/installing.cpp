@@ -30,9 +30,6 @@ constexpr const char* notEnoughRoomMessage =
 constexpr const char* artemisIVText = "Artemis IV FCS";
 constexpr const char* artemisVText = "Artemis V FCS";
 
-constexpr int engineXL = 3;
-constexpr int engineXXL = 4;
-
 bool isTorso(int location) {
     return location == loc::LT || location == loc::CT || location == loc::RT;
 }
@@ -77,7 +74,7 @@ LocationHolds scanLocation(const Editor& editor, int location) {
 // user; the first broken rule's message, or nothing.
 std::string brokenRule(const Editor& editor, int location, const std::string& name, int n) {
     const MechDesign& d = editor.design;
-    const bool biped = d.mechType == 1;
+    const bool biped = d.mechType == MechType::Biped;
     if (n == 0) return zeroCriticalsMessage;
     // Jets must push from the legs or the body; a quad's front legs are legs.
     if (endsWith(name, "Jump Jet") && (location == loc::HD || (isArm(location) && biped)))
@@ -85,7 +82,7 @@ std::string brokenRule(const Editor& editor, int location, const std::string& na
     // The supercharger feeds the engine, so it sits where engine slots are.
     if (name == "Supercharger") {
         const bool sideEngine = (location == loc::LT || location == loc::RT) &&
-                                (d.engine == engineXL || d.engine == engineXXL);
+                                (d.engine == EngineType::XL || d.engine == EngineType::XXL);
         if (location != loc::CT && !sideEngine) return superchargerMessage;
     }
     if (name == "CASE" && !isTorso(location)) return caseTorsoMessage;

@@ -51,7 +51,9 @@ const char* MultiAreaDialog::locationLabel(int location) {
 }
 
 MultiAreaDialog::MultiAreaDialog(const MechDesign& design, const PlacementRequest& request)
-    : primLocation_(request.primLocation), needed_(request.needed), biped_(design.mechType == 1) {
+    : primLocation_(request.primLocation),
+      needed_(request.needed),
+      biped_(design.mechType == MechType::Biped) {
     for (int location = 1; location <= loc::count; ++location)
         free_[location] = freeSlots(design, location);
     primaryLabel_ = hasButton(primLocation_) ? locationLabel(primLocation_) : primaryPlaceholder;

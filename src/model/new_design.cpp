@@ -36,26 +36,26 @@ private:
 }  // namespace
 
 void resetConstructionChoices(MechDesign& d) {
-    d.techBase = tech_base::innerSphere;
-    d.omni = omni_choice::standard;
-    d.mechType = mech_type::biped;
-    d.turretLocation = 1;
-    d.cockpit = 1;
-    d.sensors = 1;
+    d.techBase = TechBase::InnerSphere;
+    d.omni = OmniChoice::Standard;
+    d.mechType = MechType::Biped;
+    d.turretLocation = TurretLocation::None;
+    d.cockpit = Cockpit::Standard;
+    d.sensors = Sensors::Standard;
     d.sensorsSecondary = false;
-    d.artemisIV = 1;
-    d.artemisV = 1;
-    d.internal = internal_type::standard;
-    d.myomer = 1;
+    d.artemisIV = Artemis::None;
+    d.artemisV = Artemis::None;
+    d.internal = InternalType::Standard;
+    d.myomer = Myomer::Standard;
     d.runMascVisible = false;
-    d.engine = engine_type::standard;
-    d.gyro = gyro_type::standard;
+    d.engine = EngineType::Standard;
+    d.gyro = GyroType::Standard;
     d.engineSecondary = false;
-    d.jumpJets = 1;
+    d.jumpJets = JumpJetType::Standard;
     d.jumpSecondary = false;
     d.boostersVisible = false;
-    d.heatSinkType = heat_sink_type::standard;
-    d.armorType = armor_type::standard;
+    d.heatSinkType = HeatSinkType::Standard;
+    d.armorType = ArmorType::Standard;
 }
 
 void newDesign(Editor& editor) {

@@ -87,10 +87,12 @@ float attachedWeight(const Editor& editor, int location) {
 }  // namespace
 
 bool carriesTurret(const MechDesign& d, int location) {
-    const auto t = static_cast<TurretChoice>(d.turretLocation);
-    if (location == loc::HD) return t == TurretChoice::head;
-    if (location == loc::LT) return t == TurretChoice::leftTorso || t == TurretChoice::bothTorsos;
-    if (location == loc::RT) return t == TurretChoice::rightTorso || t == TurretChoice::bothTorsos;
+    const auto t = d.turretLocation;
+    if (location == loc::HD) return t == TurretLocation::Head;
+    if (location == loc::LT)
+        return t == TurretLocation::LeftTorso || t == TurretLocation::BothTorsos;
+    if (location == loc::RT)
+        return t == TurretLocation::RightTorso || t == TurretLocation::BothTorsos;
     return false;
 }
 
@@ -223,22 +225,21 @@ void syncTurretLoads(Editor& editor) {
     }
 }
 
-void selectTurretLocation(Editor& editor, int index) {
+void selectTurretLocation(Editor& editor, TurretLocation chosen) {
     MechDesign& d = editor.design;
-    if (index < code(TurretChoice::none) || index > code(TurretChoice::bothTorsos)) return;
-    const int old = d.turretLocation;
-    if (index == old) return;
-    const auto wants = [index](TurretChoice a, TurretChoice b) {
-        return index == code(a) || index == code(b);
+    const TurretLocation old = d.turretLocation;
+    if (chosen == old) return;
+    const auto wants = [&chosen](TurretLocation a, TurretLocation b) {
+        return chosen == a || chosen == b;
     };
     const bool leftNow = carriesTurret(d, loc::LT);
     const bool rightNow = carriesTurret(d, loc::RT);
-    const bool leftWanted = wants(TurretChoice::leftTorso, TurretChoice::bothTorsos);
-    const bool rightWanted = wants(TurretChoice::rightTorso, TurretChoice::bothTorsos);
+    const bool leftWanted = wants(TurretLocation::LeftTorso, TurretLocation::BothTorsos);
+    const bool rightWanted = wants(TurretLocation::RightTorso, TurretLocation::BothTorsos);
 
     // Out with the turrets the new choice does not keep.
     bool removed = true;
-    if (old == code(TurretChoice::head)) {
+    if (old == TurretLocation::Head) {
         removed = setTurret(editor, loc::HD, false);
     } else {
         if (!leftWanted && leftNow) removed = setTurret(editor, loc::LT, false);
@@ -249,7 +250,7 @@ void selectTurretLocation(Editor& editor, int index) {
     // In with the ones it adds.
     bool added = true;
     bool leftAdded = false;
-    if (index == code(TurretChoice::head)) {
+    if (chosen == TurretLocation::Head) {
         added = setTurret(editor, loc::HD, true);
     } else {
         if (leftWanted && !leftNow) leftAdded = added = setTurret(editor, loc::LT, true);
@@ -257,9 +258,8 @@ void selectTurretLocation(Editor& editor, int index) {
     }
     if (!added) editor.host.message(turretNotAddedMessage);
 
-    const bool fromOneTorso =
-        old == code(TurretChoice::leftTorso) || old == code(TurretChoice::rightTorso);
-    if (!added && index == code(TurretChoice::bothTorsos) && fromOneTorso) {
+    const bool fromOneTorso = old == TurretLocation::LeftTorso || old == TurretLocation::RightTorso;
+    if (!added && chosen == TurretLocation::BothTorsos && fromOneTorso) {
         // The torso turret already there stays, and so does its choice.
         updateTonnageSummary(editor);
         return;
@@ -269,7 +269,7 @@ void selectTurretLocation(Editor& editor, int index) {
     // not show.
     if (!added && leftAdded && !setTurret(editor, loc::LT, false))
         editor.host.halt(turretRemovalHalt);
-    d.turretLocation = added ? index : code(TurretChoice::none);
+    d.turretLocation = added ? chosen : TurretLocation::None;
     updateTonnageSummary(editor);
 }
 

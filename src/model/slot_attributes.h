@@ -1,14 +1,9 @@
 #pragma once
 
+#include "model/codes.h"
 #include "model/editor.h"
 
 namespace tarvex {
-
-// Turret choices of the Mech Type menu, in menu order.
-enum class TurretChoice { none = 1, head = 2, leftTorso = 3, rightTorso = 4, bothTorsos = 5 };
-constexpr int code(TurretChoice t) {
-    return static_cast<int>(t);
-}
 
 // Whether the design's turret choice puts a turret into this location.
 bool carriesTurret(const MechDesign& design, int location);
@@ -31,6 +26,6 @@ bool setTurret(Editor& editor, int location, bool add);
 // follow the design (a targeting computer, Artemis racks) move the turret with them.
 void syncTurretLoads(Editor& editor);
 // The "&Turrets" submenu choice.
-void selectTurretLocation(Editor& editor, int index);
+void selectTurretLocation(Editor& editor, TurretLocation chosen);
 
 }  // namespace tarvex

@@ -39,9 +39,6 @@ constexpr int headPanelHeight = 2055;
 constexpr const char* unknownSizeMessage =
     "Critical Error!! Unknown size during layout resize ... Program Halted.";
 
-constexpr int biped = 1;
-constexpr int quad = 3;
-
 int standardCount(const MechDesign& d, int location) {
     switch (location) {
         case loc::LT:
@@ -50,7 +47,7 @@ int standardCount(const MechDesign& d, int location) {
             return 12;
         case loc::LA:
         case loc::RA:
-            return d.mechType == quad ? 6 : 12;
+            return d.mechType == MechType::Quad ? 6 : 12;
         default:
             return 6;
     }
@@ -119,7 +116,7 @@ void moveDown(Editor& editor, int location, int from, int n) {
 bool takesBoosters(const MechDesign& d, int location) {
     if (!d.jumpSecondary) return false;
     if (location == loc::LL || location == loc::RL) return true;
-    return (location == loc::LA || location == loc::RA) && d.mechType == quad;
+    return (location == loc::LA || location == loc::RA) && d.mechType == MechType::Quad;
 }
 
 }  // namespace
@@ -129,13 +126,13 @@ void resizeLayout(Editor& editor) {
     RestrictedCounts row = restrictedCounts.front();
     for (const RestrictedCounts& r : restrictedCounts)
         if (d.mechWeight >= r.fromTons) row = r;
-    if (d.mechType == biped) {
+    if (d.mechType == MechType::Biped) {
         resizeLocation(editor, loc::LA, row.arms);
         resizeLocation(editor, loc::RA, row.arms);
     }
     resizeLocation(editor, loc::LT, row.sideTorsos);
     resizeLocation(editor, loc::RT, row.sideTorsos);
-    if (d.mechType == quad) {
+    if (d.mechType == MechType::Quad) {
         resizeLocation(editor, loc::LA, row.legs);
         resizeLocation(editor, loc::RA, row.legs);
     }

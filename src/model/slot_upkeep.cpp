@@ -29,12 +29,13 @@ bool contains(const std::string& text, const char* word) {
 
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
-bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, int option) {
+bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis option) {
     if (ref.listType != list::missile) return false;
     const std::string& name = table.record(ref).name;
     if (contains(name, "Streak")) return false;
-    const bool srm = (option == 2 || option == 4) && contains(name, "SRM");
-    const bool lrm = (option == 3 || option == 4) && contains(name, "LRM");
+    const bool both = option == Artemis::Both;
+    const bool srm = (option == Artemis::Srms || both) && contains(name, "SRM");
+    const bool lrm = (option == Artemis::Lrms || both) && contains(name, "LRM");
     return srm || lrm;
 }
 

@@ -7,7 +7,7 @@
 namespace tarvex {
 
 const char* remainingLabel(const MechDesign& design) {
-    return design.omni == 2 ? podSpaceLabel : categoryLabels[summary::remaining];
+    return design.omni == OmniChoice::Omni ? podSpaceLabel : categoryLabels[summary::remaining];
 }
 
 // Summary weights are single precision throughout, so a value is kept at the seven
@@ -37,7 +37,7 @@ void updateTonnageSummary(Editor& editor) {
     } else {
         d.tonnage[summary::remaining] = keptTwoDecimals(leftover);
         // Pod space is tonnage the omni frame has committed to swappable equipment.
-        if (d.omni == 2) used += leftover;
+        if (d.omni == OmniChoice::Omni) used += leftover;
     }
     d.tonnage[summary::total] = keptTwoDecimals(used);
 }

@@ -11,8 +11,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int clan = 2;
-
 struct SystemFigures {
     int slots;
     double tons;
@@ -25,9 +23,9 @@ const SystemFigures& figures(ArtemisSystem system) {
     return system == ArtemisSystem::iv ? artemisIV : artemisV;
 }
 
-bool covers(int choice, RackKind kind) {
-    const int own = kind == RackKind::srm ? code(ArtemisChoice::srms) : code(ArtemisChoice::lrms);
-    return choice == own || choice == code(ArtemisChoice::both);
+bool covers(Artemis choice, RackKind kind) {
+    const Artemis own = kind == RackKind::srm ? Artemis::Srms : Artemis::Lrms;
+    return choice == own || choice == Artemis::Both;
 }
 
 // A missile rack of the kind; Streak racks guide themselves and take no fire control.
@@ -87,15 +85,15 @@ void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
     }
 }
 
-void selectArtemis(Editor& editor, int index, ArtemisSystem system, int MechDesign::*field) {
+void selectArtemis(Editor& editor, Artemis chosen, ArtemisSystem system,
+                   Artemis MechDesign::*field) {
     MechDesign& d = editor.design;
-    if (index < code(ArtemisChoice::none) || index > code(ArtemisChoice::both)) return;
-    const int old = d.*field;
+    const Artemis old = d.*field;
     for (RackKind kind : {RackKind::srm, RackKind::lrm}) {
-        if (covers(old, kind) && !covers(index, kind)) applyArtemis(editor, kind, system, false);
-        if (!covers(old, kind) && covers(index, kind)) applyArtemis(editor, kind, system, true);
+        if (covers(old, kind) && !covers(chosen, kind)) applyArtemis(editor, kind, system, false);
+        if (!covers(old, kind) && covers(chosen, kind)) applyArtemis(editor, kind, system, true);
     }
-    d.*field = index;
+    d.*field = chosen;
     // The racks now weigh what the new choice says, turret-borne ones included.
     syncTurretLoads(editor);
     updateTonnageSummary(editor);
@@ -103,10 +101,10 @@ void selectArtemis(Editor& editor, int index, ArtemisSystem system, int MechDesi
 
 // One kind of rack never carries both systems: a choice of one system closes the
 // kinds it covers to the other.
-bool choiceOffered(int otherChoice, int index) {
-    if (index == code(ArtemisChoice::both)) return otherChoice == code(ArtemisChoice::none);
-    if (index == code(ArtemisChoice::srms)) return !covers(otherChoice, RackKind::srm);
-    if (index == code(ArtemisChoice::lrms)) return !covers(otherChoice, RackKind::lrm);
+bool choiceOffered(Artemis otherChoice, Artemis choice) {
+    if (choice == Artemis::Both) return otherChoice == Artemis::None;
+    if (choice == Artemis::Srms) return !covers(otherChoice, RackKind::srm);
+    if (choice == Artemis::Lrms) return !covers(otherChoice, RackKind::lrm);
     return true;
 }
 
@@ -137,24 +135,24 @@ void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool addi
     }
 }
 
-void selectArtemisIV(Editor& editor, int index) {
-    selectArtemis(editor, index, ArtemisSystem::iv, &MechDesign::artemisIV);
+void selectArtemisIV(Editor& editor, Artemis chosen) {
+    selectArtemis(editor, chosen, ArtemisSystem::iv, &MechDesign::artemisIV);
 }
 
-void selectArtemisV(Editor& editor, int index) {
-    selectArtemis(editor, index, ArtemisSystem::v, &MechDesign::artemisV);
+void selectArtemisV(Editor& editor, Artemis chosen) {
+    selectArtemis(editor, chosen, ArtemisSystem::v, &MechDesign::artemisV);
 }
 
 bool artemisVMenuOffered(const MechDesign& d) {
-    return d.techBase == clan;
+    return d.techBase == TechBase::Clan;
 }
 
-bool artemisIVChoiceOffered(const MechDesign& d, int index) {
-    return choiceOffered(d.artemisV, index);
+bool artemisIVChoiceOffered(const MechDesign& d, Artemis choice) {
+    return choiceOffered(d.artemisV, choice);
 }
 
-bool artemisVChoiceOffered(const MechDesign& d, int index) {
-    return choiceOffered(d.artemisIV, index);
+bool artemisVChoiceOffered(const MechDesign& d, Artemis choice) {
+    return choiceOffered(d.artemisIV, choice);
 }
 
 }  // namespace tarvex

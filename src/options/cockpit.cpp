@@ -14,9 +14,6 @@ namespace tarvex {
 namespace {
 
 constexpr int headSlots = 6;
-constexpr int innerSphere = 1;
-constexpr int clan = 2;
-constexpr int headTurret = 2;
 
 constexpr double commandConsoleWeight = 3.0;
 constexpr double smallCockpitSaving = 1.0;
@@ -136,13 +133,13 @@ int placeInOrder(Editor& editor, int location, int last, const std::array<FixedI
 
 bool removeOldCockpit(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (static_cast<Cockpit>(d.cockpit)) {
-        case Cockpit::commandConsole:
+    switch (d.cockpit) {
+        case Cockpit::CommandConsole:
             if (int slot = findFixed(d, loc::HD, FixedItem::CommandConsole, 1, headSlots))
                 emptySlot(editor, loc::HD, slot);
             addToCategory(d, summary::controls, -commandConsoleWeight);
             return true;
-        case Cockpit::small: {
+        case Cockpit::Small: {
             // The second life support comes back, from the bottom of the head up.
             const int slot = claimSlot(editor, loc::HD, headSlots, 1, headSlots, 1);
             if (slot == 0) {
@@ -153,7 +150,7 @@ bool removeOldCockpit(Editor& editor) {
             addToCategory(d, summary::controls, smallCockpitSaving);
             return true;
         }
-        case Cockpit::torsoMounted: {
+        case Cockpit::TorsoMounted: {
             if (takeableSlots(d, loc::HD, headSlots) < 3) {
                 editor.host.message(torsoCockpitNoHeadRoomMessage);
                 return false;
@@ -177,19 +174,19 @@ bool removeOldCockpit(Editor& editor) {
 
 void installNewCockpit(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (static_cast<Cockpit>(d.cockpit)) {
-        case Cockpit::commandConsole: {
+    switch (d.cockpit) {
+        case Cockpit::CommandConsole: {
             const int slot = claimSlot(editor, loc::HD, 1, headSlots, headSlots, 1);
             if (slot == 0) {
                 editor.host.message(consoleNoRoomMessage);
-                d.cockpit = code(Cockpit::standard);
+                d.cockpit = Cockpit::Standard;
                 return;
             }
             put(d, loc::HD, slot, FixedItem::CommandConsole);
             addToCategory(d, summary::controls, commandConsoleWeight);
             return;
         }
-        case Cockpit::small: {
+        case Cockpit::Small: {
             addToCategory(d, summary::controls, -smallCockpitSaving);
             const int first = findFixed(d, loc::HD, FixedItem::LifeSupport, 1, headSlots);
             if (first == 0) return;
@@ -197,13 +194,13 @@ void installNewCockpit(Editor& editor) {
                 emptySlot(editor, loc::HD, second);
             return;
         }
-        case Cockpit::torsoMounted: {
+        case Cockpit::TorsoMounted: {
             const bool room = takeableSlots(d, loc::CT, d.grid.slotCount(loc::CT)) >= 2 &&
                               takeableSlots(d, loc::LT, d.grid.slotCount(loc::LT)) >= 1 &&
                               takeableSlots(d, loc::RT, d.grid.slotCount(loc::RT)) >= 1;
             if (!room) {
                 editor.host.message(torsoCockpitNoRoomMessage);
-                d.cockpit = code(Cockpit::standard);
+                d.cockpit = Cockpit::Standard;
                 return;
             }
             addToCategory(d, summary::controls, torsoCockpitExtra);
@@ -228,27 +225,27 @@ void installNewCockpit(Editor& editor) {
 }
 
 ItemRef targetingComputer(const MechDesign& d) {
-    return {static_cast<std::int16_t>(d.techBase), list::internal,
+    return {static_cast<std::int16_t>(code(d.techBase)), list::internal,
             static_cast<std::int16_t>(internal_item::targetingComputer)};
 }
 
 void removeOldSensors(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (static_cast<Sensors>(d.sensors)) {
-        case Sensors::targetingComputer:
+    switch (d.sensors) {
+        case Sensors::TargetingComputer:
             removeItemByName(editor, targetingComputerName);
             addToCategory(d, summary::otherEquipment, -itemWeight(editor, targetingComputer(d)));
             return;
-        case Sensors::variableRange:
-        case Sensors::multiTracII: {
-            const FixedItem f = d.sensors == code(Sensors::variableRange)
+        case Sensors::VariableRange:
+        case Sensors::MultiTracII: {
+            const FixedItem f = d.sensors == Sensors::VariableRange
                                     ? FixedItem::VariableRangeTargeting
                                     : FixedItem::MultiTracIITargeting;
             if (int slot = findFixed(d, loc::HD, f, 1, headSlots)) emptySlot(editor, loc::HD, slot);
             addToCategory(d, summary::controls, -targetingSensorsWeight);
             return;
         }
-        case Sensors::nullSignature:
+        case Sensors::NullSignature:
             for (int location = loc::LT; location <= loc::RL; ++location)
                 for (int slot = 1; slot <= slotsPerLocation; ++slot)
                     if (holdsFixed(d, location, slot, FixedItem::NullSignatureSystem))
@@ -263,7 +260,7 @@ void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
     MechDesign& d = editor.design;
     if (takeableSlots(d, loc::HD, headSlots) == 0) {
         editor.host.message(sensor.refusal);
-        d.sensors = code(Sensors::standard);
+        d.sensors = Sensors::Standard;
         return;
     }
     const int slot = claimSlot(editor, loc::HD, 1, headSlots, 1, headSlots);
@@ -274,26 +271,26 @@ void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
 
 void installNewSensors(Editor& editor) {
     MechDesign& d = editor.design;
-    switch (static_cast<Sensors>(d.sensors)) {
-        case Sensors::variableRange:
+    switch (d.sensors) {
+        case Sensors::VariableRange:
             installHeadSensor(editor, variableRange);
             return;
-        case Sensors::multiTracII:
+        case Sensors::MultiTracII:
             installHeadSensor(editor, multiTracII);
             return;
-        case Sensors::targetingComputer: {
+        case Sensors::TargetingComputer: {
             const ItemRef ref = targetingComputer(d);
             appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, 0);
             addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
             return;
         }
-        case Sensors::nullSignature: {
+        case Sensors::NullSignature: {
             bool room = true;
             for (int location = loc::LT; location <= loc::RL; ++location)
                 room = room && freeSlots(d, location) >= 1;
             if (!room) {
                 editor.host.message(nullSignatureNoRoomMessage);
-                d.sensors = code(Sensors::standard);
+                d.sensors = Sensors::Standard;
                 return;
             }
             for (int location = loc::LT; location <= loc::RL; ++location)
@@ -323,20 +320,20 @@ void removeItemByName(Editor& editor, std::string_view name) {
     syncTurretLoads(editor);
 }
 
-void selectCockpit(Editor& editor, int index) {
+void selectCockpit(Editor& editor, Cockpit chosen) {
     MechDesign& d = editor.design;
-    if (index < 1 || index > code(Cockpit::torsoMounted) || index == d.cockpit) return;
+    if (chosen == d.cockpit) return;
     if (!removeOldCockpit(editor)) return;
-    d.cockpit = index;
+    d.cockpit = chosen;
     installNewCockpit(editor);
     updateTonnageSummary(editor);
 }
 
-void selectSensors(Editor& editor, int index) {
+void selectSensors(Editor& editor, Sensors chosen) {
     MechDesign& d = editor.design;
-    if (index < 1 || index > code(Sensors::nullSignature) || index == d.sensors) return;
+    if (chosen == d.sensors) return;
     removeOldSensors(editor);
-    d.sensors = index;
+    d.sensors = chosen;
     installNewSensors(editor);
     updateTonnageSummary(editor);
 }
@@ -351,27 +348,27 @@ void dropCommandConsole(Editor& editor) {
         emptySlot(editor, loc::HD, slot);
         addToCategory(d, summary::controls, -commandConsoleWeight);
     }
-    d.cockpit = code(Cockpit::standard);
+    d.cockpit = Cockpit::Standard;
 }
 
-bool cockpitOffered(const MechDesign& d, int index) {
+bool cockpitOffered(const MechDesign& d, Cockpit cockpit) {
     // A head turret leaves no room for the pilot up there.
-    if (d.turretLocation == headTurret) return index == code(Cockpit::torsoMounted);
-    if (index == code(Cockpit::commandConsole))
-        return d.techBase != clan && d.mechWeight >= commandConsoleMinimumTonnage;
-    if (index == code(Cockpit::enhancedImaging)) return d.techBase != innerSphere;
+    if (d.turretLocation == TurretLocation::Head) return cockpit == Cockpit::TorsoMounted;
+    if (cockpit == Cockpit::CommandConsole)
+        return d.techBase != TechBase::Clan && d.mechWeight >= commandConsoleMinimumTonnage;
+    if (cockpit == Cockpit::EnhancedImaging) return d.techBase != TechBase::InnerSphere;
     return true;
 }
 
-bool sensorsOffered(const MechDesign& d, int index) {
+bool sensorsOffered(const MechDesign& d, Sensors sensors) {
     // The null signature system and the uplink's emissions defeat each other.
-    if (index == code(Sensors::nullSignature))
-        return d.techBase == innerSphere && !d.sensorsSecondary;
+    if (sensors == Sensors::NullSignature)
+        return d.techBase == TechBase::InnerSphere && !d.sensorsSecondary;
     return true;
 }
 
 bool satelliteUplinkOffered(const MechDesign& d) {
-    return d.sensors != code(Sensors::nullSignature);
+    return d.sensors != Sensors::NullSignature;
 }
 
 }  // namespace tarvex

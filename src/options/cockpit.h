@@ -2,41 +2,16 @@
 
 #include <string_view>
 
+#include "model/codes.h"
 #include "model/editor.h"
 
 namespace tarvex {
 
-// Cockpit menu choices, in menu order.
-enum class Cockpit {
-    standard = 1,
-    commandConsole = 2,
-    enhancedImaging = 3,
-    small = 4,
-    torsoMounted = 5,
-};
-enum class Sensors {
-    standard = 1,
-    longRange = 2,
-    shortRange = 3,
-    variableRange = 4,
-    antiAircraft = 5,
-    multiTrac = 6,
-    multiTracII = 7,
-    targetingComputer = 8,
-    nullSignature = 9,
-};
-constexpr int code(Cockpit c) {
-    return static_cast<int>(c);
-}
-constexpr int code(Sensors s) {
-    return static_cast<int>(s);
-}
-
 // A command console needs a frame of at least this many tons.
 constexpr int commandConsoleMinimumTonnage = 60;
 
-void selectCockpit(Editor& editor, int index);
-void selectSensors(Editor& editor, int index);
+void selectCockpit(Editor& editor, Cockpit chosen);
+void selectSensors(Editor& editor, Sensors chosen);
 void toggleSatelliteUplink(Editor& editor);
 // Empties every slot and removes every unplaced row whose item has exactly this name.
 void removeItemByName(Editor& editor, std::string_view name);
@@ -44,8 +19,8 @@ void removeItemByName(Editor& editor, std::string_view name);
 void dropCommandConsole(Editor& editor);
 
 // What the Cockpit menu offers when it opens.
-bool cockpitOffered(const MechDesign& design, int index);
-bool sensorsOffered(const MechDesign& design, int index);
+bool cockpitOffered(const MechDesign& design, Cockpit cockpit);
+bool sensorsOffered(const MechDesign& design, Sensors sensors);
 bool satelliteUplinkOffered(const MechDesign& design);
 
 }  // namespace tarvex

@@ -14,9 +14,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int hardenedArmor = 3;
-constexpr int mascMyomer = 3;
-
 struct SideTorsoSlots {
     int innerSphere;
     int clan;
@@ -32,10 +29,6 @@ constexpr std::array<const char*, 5> gyroNames{"", "Gyro", "Compact Gyro", "Heav
 constexpr int compactEngineGap = 3;  // Center Torso engine slots a Compact engine gives up
 constexpr int largeEngineSlots = 2;  // Center Torso engine slots a large engine adds
 constexpr int xlGyroExtra = 2;       // gyro slots an XL gyro needs beyond the standard four
-
-bool inRange(int index) {
-    return index >= 1 && index <= 4;
-}
 
 // Center Torso slots that could take a built-in component: empty ones and ones whose
 // item can be sent back to the critical list.
@@ -115,12 +108,12 @@ void placeSideTorsoEngine(Editor& editor, int location, int count, const std::st
 // 400, every other at 500.
 int walkLimit(const MechDesign& design) {
     const int ratingLimit =
-        design.engine == engine_type::compact ? largeEngineRating : maximumEngineRating;
+        design.engine == EngineType::Compact ? largeEngineRating : maximumEngineRating;
     return std::min(walkTop, ratingLimit / design.mechWeight);
 }
 
 int afterHardened(const MechDesign& design, int mp) {
-    if (design.armorType == hardenedArmor) --mp;
+    if (design.armorType == ArmorType::Hardened) --mp;
     return std::max(mp, 0);
 }
 
@@ -133,13 +126,12 @@ bool largeEngine(const MechDesign& design) {
 }
 
 int engineSlotsPerSideTorso(const MechDesign& design) {
-    if (!inRange(design.engine)) return 0;
-    const SideTorsoSlots& s = sideTorsoSlots[design.engine];
-    return design.techBase == 2 ? s.clan : s.innerSphere;
+    const SideTorsoSlots& s = sideTorsoSlots[code(design.engine)];
+    return design.techBase == TechBase::Clan ? s.clan : s.innerSphere;
 }
 
 std::string engineText(const MechDesign& design) {
-    const std::string name = inRange(design.engine) ? engineNames[design.engine] : engineNames[1];
+    const std::string name = engineNames[code(design.engine)];
     return largeEngine(design) ? "Large " + name : name;
 }
 
@@ -149,19 +141,19 @@ int runningMP(const MechDesign& design) {
 }
 
 int boostedRunningMP(const MechDesign& design) {
-    const bool both = design.myomer == mascMyomer && design.engineSecondary;
+    const bool both = design.myomer == Myomer::Masc && design.engineSecondary;
     // walk × 2.5 rounded down with both boosts, walk × 2 with one
     const int mp = both ? design.walk.value * 5 / 2 : design.walk.value * 2;
     return afterHardened(design, mp);
 }
 
-void selectEngine(Editor& editor, int index) {
+void selectEngine(Editor& editor, EngineType type) {
     MechDesign& d = editor.design;
-    if (!inRange(index) || index == d.engine) return;
+    if (type == d.engine) return;
     // A Compact engine cannot be large; the menu does not offer it then.
-    if (index == engine_type::compact && d.engineRating > largeEngineRating) return;
+    if (type == EngineType::Compact && d.engineRating > largeEngineRating) return;
 
-    if (d.engine == engine_type::compact) {
+    if (d.engine == EngineType::Compact) {
         if (centreTorsoRoom(d) < compactEngineGap) {
             editor.host.message(
                 "Error: Not enough room in Center Torso to reinstall engine criticals; system not "
@@ -173,13 +165,13 @@ void selectEngine(Editor& editor, int index) {
             editor.host.halt("Critical Error trying to remove Compact Engine ... program halted.");
     }
 
-    d.engine = index;
+    d.engine = type;
     // The walk limit follows the engine type: leaving a Compact engine gives the walk its
     // room up to a rating of 500 back. Entering one cannot lower the walk, since Compact
     // is offered only up to a rating of 400.
     if (d.mechWeight > 0) setWalkMaximum(editor, walkLimit(d));
 
-    if (index == engine_type::compact &&
+    if (type == EngineType::Compact &&
         releaseCentreTorsoSlots(editor, compactEngineGap, FixedItem::Engine) != compactEngineGap)
         editor.host.halt(
             "Critical Error trying to remove Engine criticals for Compact Engine ... program "
@@ -192,31 +184,31 @@ void selectEngine(Editor& editor, int index) {
     updateTonnageSummary(editor);
 }
 
-void selectGyro(Editor& editor, int index) {
+void selectGyro(Editor& editor, GyroType type) {
     MechDesign& d = editor.design;
-    if (!inRange(index) || index == d.gyro) return;
+    if (type == d.gyro) return;
 
-    if (d.gyro == gyro_type::compact) {
+    if (d.gyro == GyroType::Compact) {
         if (claimCentreTorsoSlots(editor, 1, FixedItem::Gyro, gyroNames[1]) != 1) {
             editor.host.message(
                 "Error: not enough room in the Center Torso to place a standard Gyro!  Compact "
                 "Gyro was not removed.");
             return;
         }
-    } else if (d.gyro == gyro_type::xl) {
+    } else if (d.gyro == GyroType::XL) {
         releaseCentreTorsoSlots(editor, xlGyroExtra, FixedItem::Gyro);
     }
 
-    d.gyro = index;
+    d.gyro = type;
 
-    if (index == gyro_type::compact) {
+    if (type == GyroType::Compact) {
         releaseCentreTorsoSlots(editor, 1, FixedItem::Gyro);
-    } else if (index == gyro_type::xl) {
+    } else if (type == GyroType::XL) {
         if (centreTorsoRoom(d) < xlGyroExtra) {
             editor.host.message(
                 "There is not enough room in the center torso to install an XL gyro; system not "
                 "installed.");
-            d.gyro = gyro_type::standard;
+            d.gyro = GyroType::Standard;
         } else if (claimCentreTorsoSlots(editor, xlGyroExtra, FixedItem::Gyro, gyroNames[1]) !=
                    xlGyroExtra) {
             editor.host.halt("Critical error trying to install XL Gyro ... program halted.");
@@ -256,7 +248,7 @@ void updateMovement(Editor& editor) {
 
     d.run = runningMP(d);
     d.runMasc = boostedRunningMP(d);
-    setJumpRatingMaximum(editor, d.jumpJets == 1 ? d.walk.value : d.run);
+    setJumpRatingMaximum(editor, d.jumpJets == JumpJetType::Standard ? d.walk.value : d.run);
 }
 
 void placeEngineSlots(Editor& editor) {
@@ -271,7 +263,7 @@ void placeEngineSlots(Editor& editor) {
 
 void labelGyroSlots(Editor& editor) {
     MechDesign& d = editor.design;
-    const char* text = inRange(d.gyro) ? gyroNames[d.gyro] : gyroNames[1];
+    const char* text = gyroNames[code(d.gyro)];
     for (int slot = 1; slot <= slotsPerLocation; ++slot)
         if (holdsFixed(d, loc::CT, slot, FixedItem::Gyro)) d.grid.at(loc::CT, slot).text = text;
 }

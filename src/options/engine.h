@@ -6,21 +6,6 @@
 
 namespace tarvex {
 
-// Engine menu choices, in menu order.
-namespace engine_type {
-constexpr int standard = 1;
-constexpr int compact = 2;
-constexpr int xl = 3;
-constexpr int xxl = 4;
-}  // namespace engine_type
-
-namespace gyro_type {
-constexpr int standard = 1;
-constexpr int compact = 2;
-constexpr int heavyDuty = 3;
-constexpr int xl = 4;
-}  // namespace gyro_type
-
 // Above this rating an engine is a large engine; a Compact engine never is one.
 constexpr int largeEngineRating = 400;
 constexpr int maximumEngineRating = 500;
@@ -35,8 +20,8 @@ std::string engineText(const MechDesign& design);
 int runningMP(const MechDesign& design);
 int boostedRunningMP(const MechDesign& design);
 
-void selectEngine(Editor& editor, int index);
-void selectGyro(Editor& editor, int index);
+void selectEngine(Editor& editor, EngineType type);
+void selectGyro(Editor& editor, GyroType type);
 void updateMovement(Editor& editor);
 void placeEngineSlots(Editor& editor);
 void labelGyroSlots(Editor& editor);

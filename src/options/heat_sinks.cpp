@@ -13,8 +13,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int innerSphere = 1;
-constexpr int clan = 2;
 constexpr int ratingPerIntegralSink = 25;
 constexpr int freeHeatSinks = 10;  // the first ten weigh nothing
 constexpr float compactWeightFactor = 1.5f;
@@ -24,16 +22,12 @@ constexpr std::array<int, 5> itemIndexByType{
     0, internal_item::heatSink, internal_item::doubleHeatSink, internal_item::compactHeatSinkIS,
     internal_item::laserHeatSinkClan};
 
-bool typeInRange(int index) {
-    return index >= 1 && index <= 4;
-}
-
 // Compact sinks exist only in the Inner Sphere table and laser sinks only in the Clan
 // one; the other table holds different items at their rows.
-bool typeOffered(int type, int techBase) {
-    if (type == heat_sink_type::compact) return techBase == innerSphere;
-    if (type == heat_sink_type::laser) return techBase == clan;
-    return typeInRange(type);
+bool typeOffered(HeatSinkType type, TechBase techBase) {
+    if (type == HeatSinkType::Compact) return techBase == TechBase::InnerSphere;
+    if (type == HeatSinkType::Laser) return techBase == TechBase::Clan;
+    return true;
 }
 
 bool isHeatSinkSlot(const Editor& editor, const SlotEntry& s) {
@@ -47,7 +41,7 @@ bool isHeatSinkRow(const Editor& editor, const UnplacedRow& r) {
 }  // namespace
 
 int heatSinkItemIndex(const MechDesign& design) {
-    return itemIndexByType[typeInRange(design.heatSinkType) ? design.heatSinkType : 1];
+    return itemIndexByType[code(design.heatSinkType)];
 }
 
 int integralHeatSinks(const MechDesign& design) {
@@ -55,7 +49,7 @@ int integralHeatSinks(const MechDesign& design) {
 }
 
 int heatSinkItemsNeeded(const MechDesign& design) {
-    const bool compact = design.heatSinkType == heat_sink_type::compact;
+    const bool compact = design.heatSinkType == HeatSinkType::Compact;
     const int integral = integralHeatSinks(design) * (compact ? 2 : 1);
     const int needed = std::max(design.heatSinks.value - integral, 0);
     // Each compact item holds two heat sinks.
@@ -83,7 +77,7 @@ void updateHeatSinks(Editor& editor) {
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
-            if (isHeatSinkSlot(editor, s) && (s.techBase != d.techBase || s.content != item))
+            if (isHeatSinkSlot(editor, s) && (s.techBase != code(d.techBase) || s.content != item))
                 clearSlot(editor, location, slot);
         }
     }
@@ -92,16 +86,16 @@ void updateHeatSinks(Editor& editor) {
 
     for (UnplacedRow& r : d.unplaced.rows) {
         if (!isHeatSinkRow(editor, r)) continue;
-        r.techBase = static_cast<std::int16_t>(d.techBase);
+        r.techBase = static_cast<std::int16_t>(code(d.techBase));
         r.itemIndex = static_cast<std::int16_t>(item);
     }
 
     const bool doubled =
-        d.heatSinkType == heat_sink_type::doubled || d.heatSinkType == heat_sink_type::laser;
+        d.heatSinkType == HeatSinkType::Double || d.heatSinkType == HeatSinkType::Laser;
     d.heatQty = doubled ? 2 * d.heatSinks.value : d.heatSinks.value;
     d.heatQtyShown = doubled;
 
-    const float factor = d.heatSinkType == heat_sink_type::compact ? compactWeightFactor : 1.0f;
+    const float factor = d.heatSinkType == HeatSinkType::Compact ? compactWeightFactor : 1.0f;
     setCategory(d, summary::heatSinks,
                 static_cast<float>(d.heatSinks.value - freeHeatSinks) * factor);
 }
@@ -110,7 +104,7 @@ void adjustHeatSinkItems(Editor& editor, int delta) {
     MechDesign& d = editor.design;
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, d.techBase, list::internal, heatSinkItemIndex(d), 0);
+            appendUnplaced(d, code(d.techBase), list::internal, heatSinkItemIndex(d), 0);
         d.heatSinkItems += delta;
         return;
     }
@@ -144,15 +138,15 @@ void setHeatSinks(Editor& editor, int count) {
     updateTonnageSummary(editor);
 }
 
-void selectHeatSinkType(Editor& editor, int index) {
+void selectHeatSinkType(Editor& editor, HeatSinkType type) {
     MechDesign& d = editor.design;
-    if (index == d.heatSinkType || !typeOffered(index, d.techBase)) return;
-    d.heatSinkType = index;
+    if (type == d.heatSinkType || !typeOffered(type, d.techBase)) return;
+    d.heatSinkType = type;
     updateHeatSinks(editor);
     updateTonnageSummary(editor);
 }
 
-bool heatSinkTypeOffered(const MechDesign& design, int type) {
+bool heatSinkTypeOffered(const MechDesign& design, HeatSinkType type) {
     return typeOffered(type, design.techBase);
 }
 

@@ -4,14 +4,6 @@
 
 namespace tarvex {
 
-// Heat Sinks menu choices, in menu order.
-namespace heat_sink_type {
-constexpr int standard = 1;
-constexpr int doubled = 2;
-constexpr int compact = 3;
-constexpr int laser = 4;
-}  // namespace heat_sink_type
-
 // The internal-list item of one heat sink of the chosen type.
 int heatSinkItemIndex(const MechDesign& design);
 // Heat sinks the engine carries without critical slots.
@@ -28,8 +20,8 @@ void updateHeatSinks(Editor& editor);
 void adjustHeatSinkItems(Editor& editor, int delta);
 // The heat sink count: set the value, running the change rule only on a real change.
 void setHeatSinks(Editor& editor, int count);
-void selectHeatSinkType(Editor& editor, int index);
-// Whether the Heat Sinks menu offers a type (1..4) to this design's tech base.
-bool heatSinkTypeOffered(const MechDesign& design, int type);
+void selectHeatSinkType(Editor& editor, HeatSinkType type);
+// Whether the Heat Sinks menu offers a type to this design's tech base.
+bool heatSinkTypeOffered(const MechDesign& design, HeatSinkType type);
 
 }  // namespace tarvex

@@ -16,9 +16,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int standardJets = 1;
-constexpr int improvedJets = 2;
-constexpr int quadMech = 3;
 constexpr int firstBoosterSlot = 5;  // boosters fill the legs below the four actuators
 
 // One jet weighs more on a heavier frame; an improved jet twice that.
@@ -36,7 +33,7 @@ float weightPerJet(const MechDesign& design) {
             break;
         }
     }
-    return design.jumpJets == improvedJets ? 2.0f * tons : tons;
+    return design.jumpJets == JumpJetType::Improved ? 2.0f * tons : tons;
 }
 
 // Booster weight: a twentieth of the tonnage per MP, rounded up to the half ton.
@@ -51,15 +48,15 @@ bool isJumpJetSlot(const SlotEntry& s, int itemIndex) {
 }
 
 std::vector<int> legLocations(const MechDesign& design) {
-    if (design.mechType == quadMech) return {loc::LA, loc::RA, loc::LL, loc::RL};
+    if (design.mechType == MechType::Quad) return {loc::LA, loc::RA, loc::LL, loc::RL};
     return {loc::LL, loc::RL};
 }
 
 }  // namespace
 
 int jumpJetItemIndex(const MechDesign& design) {
-    return design.jumpJets == improvedJets ? internal_item::improvedJumpJet
-                                           : internal_item::jumpJet;
+    return design.jumpJets == JumpJetType::Improved ? internal_item::improvedJumpJet
+                                                    : internal_item::jumpJet;
 }
 
 void updateJumpWeight(Editor& editor) {
@@ -99,7 +96,8 @@ void adjustJumpJetItems(Editor& editor, int delta) {
     MechDesign& d = editor.design;
     const int item = jumpJetItemIndex(d);
     if (delta > 0) {
-        for (int i = 0; i < delta; ++i) appendUnplaced(d, d.techBase, list::internal, item, 0);
+        for (int i = 0; i < delta; ++i)
+            appendUnplaced(d, code(d.techBase), list::internal, item, 0);
         return;
     }
     for (int row = d.unplaced.size(); row >= 1 && delta < 0; --row) {
@@ -109,7 +107,7 @@ void adjustJumpJetItems(Editor& editor, int delta) {
         ++delta;
     }
     // Placed jets go slot by slot; an improved jet fills two slots, so each is half a jet.
-    const double perSlot = d.jumpJets == standardJets ? 1.0 : 0.5;
+    const double perSlot = d.jumpJets == JumpJetType::Standard ? 1.0 : 0.5;
     double remaining = delta;
     for (int location = 1; location <= loc::count && remaining < 0; ++location) {
         for (int slot = 1; slot <= d.grid.slotCount(location) && remaining < 0; ++slot) {
@@ -120,12 +118,11 @@ void adjustJumpJetItems(Editor& editor, int delta) {
     }
 }
 
-void selectJumpJetType(Editor& editor, int index) {
+void selectJumpJetType(Editor& editor, JumpJetType type) {
     MechDesign& d = editor.design;
-    if (index != standardJets && index != improvedJets) return;
-    if (index == d.jumpJets) return;
+    if (type == d.jumpJets) return;
     // Improved jets and mechanical boosters never go together; the menu does not offer it.
-    if (index == improvedJets && d.jumpSecondary) return;
+    if (type == JumpJetType::Improved && d.jumpSecondary) return;
 
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
@@ -138,9 +135,11 @@ void selectJumpJetType(Editor& editor, int index) {
     for (UnplacedRow& r : d.unplaced.rows) {
         if (r.listType == list::internal && (r.itemIndex == internal_item::jumpJet ||
                                              r.itemIndex == internal_item::improvedJumpJet))
-            r.itemIndex = static_cast<std::int16_t>(index + 2);
+            r.itemIndex = static_cast<std::int16_t>(type == JumpJetType::Improved
+                                                        ? internal_item::improvedJumpJet
+                                                        : internal_item::jumpJet);
     }
-    d.jumpJets = index;
+    d.jumpJets = type;
 
     updateMovement(editor);
     updateJumpWeight(editor);
@@ -152,7 +151,7 @@ void toggleJumpBoosters(Editor& editor) {
     const std::vector<int> legs = legLocations(d);
 
     if (!d.jumpSecondary) {
-        if (d.jumpJets == improvedJets) return;  // never offered beside improved jets
+        if (d.jumpJets == JumpJetType::Improved) return;  // never offered beside improved jets
         for (int location : legs) {
             for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot) {
                 if (d.grid.at(location, slot).content < 0) {
@@ -192,7 +191,7 @@ bool improvedJumpJetsOffered(const MechDesign& design) {
 }
 
 bool jumpBoostersOffered(const MechDesign& design) {
-    return design.jumpJets == standardJets;
+    return design.jumpJets == JumpJetType::Standard;
 }
 
 }  // namespace tarvex

@@ -15,7 +15,7 @@ void setJumpBoosters(Editor& editor, int mp);
 void setJumpRatingMaximum(Editor& editor, int maximum);
 // Adds (delta > 0) or takes away (delta < 0) jump jet items.
 void adjustJumpJetItems(Editor& editor, int delta);
-void selectJumpJetType(Editor& editor, int index);
+void selectJumpJetType(Editor& editor, JumpJetType type);
 void toggleJumpBoosters(Editor& editor);
 // Improved jets and mechanical boosters exclude each other: each is offered only
 // while the other is not fitted.

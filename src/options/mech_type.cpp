@@ -13,10 +13,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int torsoMountedCockpit = 5;
-constexpr int headTurret = 2;
-constexpr int bothTorsoTurrets = 5;
-
 constexpr std::array<int, 2> limbs{loc::LA, loc::RA};
 constexpr int actuatorSlots = 4;
 // Slots 5 and 6 are all a quad's front leg has beyond its actuators.
@@ -160,27 +156,27 @@ void rebuildLimbs(Editor& editor) {
 
 }  // namespace
 
-void selectMechType(Editor& editor, int index) {
+void selectMechType(Editor& editor, MechType chosen) {
     MechDesign& d = editor.design;
-    if (index == d.mechType || index < 1 || index > mech_type::count) return;
+    if (chosen == d.mechType) return;
 
-    if (d.mechType == mech_type::armless) {
+    if (d.mechType == MechType::Armless) {
         // The arms are shown again by being part of the design once more.
         resizeLayout(editor);
-    } else if (d.mechType == mech_type::quad && d.jumpSecondary) {
+    } else if (d.mechType == MechType::Quad && d.jumpSecondary) {
         removeFrontLegBoosters(editor);
     }
 
-    d.mechType = index;
+    d.mechType = chosen;
 
-    if (index == mech_type::armless) {
+    if (d.mechType == MechType::Armless) {
         emptyArms(editor);
-    } else if (index == mech_type::quad && d.jumpSecondary) {
+    } else if (d.mechType == MechType::Quad && d.jumpSecondary) {
         if (!frontLegsHaveRoomForBoosters(d)) {
             editor.host.message(quadBoostersMessage);
             // A refused quad stays two-legged; coming from armless it has its arms back,
             // so they are laid out and sized like any bi-ped's.
-            d.mechType = mech_type::biped;
+            d.mechType = MechType::Biped;
             rebuildLimbs(editor);
             return;
         }
@@ -192,7 +188,7 @@ void selectMechType(Editor& editor, int index) {
 void applyLimbLayout(Editor& editor) {
     MechDesign& d = editor.design;
     for (int location : limbs) {
-        if (d.mechType == mech_type::quad)
+        if (d.mechType == MechType::Quad)
             layOutFrontLeg(editor, location);
         else
             layOutArm(editor, location);
@@ -202,16 +198,16 @@ void applyLimbLayout(Editor& editor) {
 }
 
 bool quadOffered(const MechDesign& d) {
-    return d.techBase == tech_base::innerSphere && d.turretLocation != headTurret &&
-           d.turretLocation != bothTorsoTurrets;
+    return d.techBase == TechBase::InnerSphere && d.turretLocation != TurretLocation::Head &&
+           d.turretLocation != TurretLocation::BothTorsos;
 }
 
 bool headTurretOffered(const MechDesign& d) {
-    return d.mechType != mech_type::quad && d.cockpit == torsoMountedCockpit;
+    return d.mechType != MechType::Quad && d.cockpit == Cockpit::TorsoMounted;
 }
 
 bool bothTorsoTurretsOffered(const MechDesign& d) {
-    return d.mechType != mech_type::quad;
+    return d.mechType != MechType::Quad;
 }
 
 }  // namespace tarvex

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "model/codes.h"
 #include "model/editor.h"
 
 namespace tarvex {
-
-// Body types, 1-based in menu order.
-namespace mech_type {
-constexpr int biped = 1;
-constexpr int armless = 2;
-constexpr int quad = 3;
-constexpr int count = 3;
-}  // namespace mech_type
 
 constexpr const char* quadBoostersMessage =
     "Error: could not find room in the front legs to add Mechanical Jump Boosters to a Quad "
@@ -19,7 +12,7 @@ constexpr const char* quadBoostersMessage =
 // The Mech Type menu's body type choice; choosing the current one does nothing. Which
 // location the window shows afterwards is the window's business: an armless design's
 // arms cannot be shown.
-void selectMechType(Editor& editor, int index);
+void selectMechType(Editor& editor, MechType chosen);
 
 // Labels, actuators and blocked slots of locations 5..8 for the current body type: arm
 // actuators on two legs, leg actuators and six usable slots on a quad's front legs. The

@@ -10,8 +10,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int innerSphere = 1;
-constexpr int clan = 2;
 // The SpecialValues entries that weigh MASC on each tech base and the supercharger.
 constexpr int mascEntryInnerSphere = 2;
 constexpr int mascEntryClan = 3;
@@ -22,11 +20,11 @@ constexpr const char* mascName = "MASC";
 constexpr const char* superchargerName = "Supercharger";
 
 float mascWeight(const MechDesign& d) {
-    return d.specialValues[d.techBase == clan ? mascEntryClan : mascEntryInnerSphere];
+    return d.specialValues[d.techBase == TechBase::Clan ? mascEntryClan : mascEntryInnerSphere];
 }
 
-void appendInternal(MechDesign& d, int techBase, int item) {
-    appendUnplaced(d, techBase, list::internal, item, 0);
+void appendInternal(MechDesign& d, TechBase techBase, int item) {
+    appendUnplaced(d, code(techBase), list::internal, item, 0);
 }
 
 void updateBoostedRun(MechDesign& d) {
@@ -37,27 +35,27 @@ void updateBoostedRun(MechDesign& d) {
 }  // namespace
 
 bool boostedRunShown(const MechDesign& d) {
-    return d.myomer == code(Myomer::masc) || d.engineSecondary;
+    return d.myomer == Myomer::Masc || d.engineSecondary;
 }
 
-void selectMyomer(Editor& editor, int index) {
+void selectMyomer(Editor& editor, Myomer chosen) {
     MechDesign& d = editor.design;
-    if (index < code(Myomer::standard) || index > code(Myomer::masc) || index == d.myomer) return;
+    if (chosen == d.myomer) return;
 
-    if (d.myomer == code(Myomer::tripleStrength)) {
+    if (d.myomer == Myomer::TripleStrength) {
         removeItemByName(editor, tripleStrengthName);
-    } else if (d.myomer == code(Myomer::masc)) {
+    } else if (d.myomer == Myomer::Masc) {
         removeItemByName(editor, mascName);
         addToCategory(d, summary::otherEquipment, -mascWeight(d));
         d.mascTonnage = 0;
     }
 
-    d.myomer = index;
+    d.myomer = chosen;
 
-    if (index == code(Myomer::tripleStrength)) {
+    if (d.myomer == Myomer::TripleStrength) {
         for (int i = 0; i < tripleStrengthSlots; ++i)
-            appendInternal(d, innerSphere, internal_item::tripleStrengthMyomerIS);
-    } else if (index == code(Myomer::masc)) {
+            appendInternal(d, TechBase::InnerSphere, internal_item::tripleStrengthMyomerIS);
+    } else if (d.myomer == Myomer::Masc) {
         appendInternal(d, d.techBase, internal_item::masc);
         addToCategory(d, summary::otherEquipment, mascWeight(d));
     }
@@ -73,9 +71,9 @@ void toggleSupercharger(Editor& editor) {
         removeItemByName(editor, superchargerName);
         addToCategory(d, summary::otherEquipment, -d.specialValues[superchargerEntry]);
     } else {
-        appendInternal(
-            d, d.techBase,
-            d.techBase == clan ? internal_item::superchargerClan : internal_item::superchargerIS);
+        appendInternal(d, d.techBase,
+                       d.techBase == TechBase::Clan ? internal_item::superchargerClan
+                                                    : internal_item::superchargerIS);
         addToCategory(d, summary::otherEquipment, d.specialValues[superchargerEntry]);
     }
     d.engineSecondary = !d.engineSecondary;
@@ -83,8 +81,8 @@ void toggleSupercharger(Editor& editor) {
     updateBoostedRun(d);
 }
 
-bool myomerOffered(const MechDesign& d, int index) {
-    if (index == code(Myomer::tripleStrength)) return d.techBase == innerSphere;
+bool myomerOffered(const MechDesign& d, Myomer myomer) {
+    if (myomer == Myomer::TripleStrength) return d.techBase == TechBase::InnerSphere;
     return true;
 }
 

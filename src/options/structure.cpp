@@ -21,7 +21,7 @@ struct SlotItems {
     int clan;
 };
 
-constexpr std::array<SlotItems, armor_type::count + 1> armorSlotItems{{
+constexpr std::array<SlotItems, choiceCount<ArmorType> + 1> armorSlotItems{{
     {0, 0, 0},                                // (no type 0)
     {0, 0, 0},                                // Standard
     {internal_item::ferroFibrous, 14, 7},     // Ferro-Fibrous
@@ -32,7 +32,7 @@ constexpr std::array<SlotItems, armor_type::count + 1> armorSlotItems{{
     {internal_item::reactive, 14, 7},         // Reactive (Blazer)
 }};
 
-constexpr std::array<SlotItems, internal_type::count + 1> structureSlotItems{{
+constexpr std::array<SlotItems, choiceCount<InternalType> + 1> structureSlotItems{{
     {0, 0, 0},
     {0, 0, 0},                          // Standard
     {internal_item::endoSteel, 14, 7},  // Endo Steel
@@ -45,13 +45,12 @@ constexpr std::array<int, 3> armorItemSet{internal_item::ferroFibrous,
 constexpr std::array<int, 1> structureItemSet{internal_item::endoSteel};
 
 // Tonnage divisor of the internal structure weight, by structure type.
-constexpr std::array<float, internal_type::count + 1> structureDivisor{10.0f, 10.0f, 20.0f, 20.0f,
-                                                                       5.0f};
+constexpr std::array<float, choiceCount<InternalType> + 1> structureDivisor{10.0f, 10.0f, 20.0f,
+                                                                            20.0f, 5.0f};
 
-template <std::size_t N>
-SlotItems slotItemsOf(const std::array<SlotItems, N>& table, int type) {
-    if (type < 1 || type >= static_cast<int>(N)) return SlotItems{};
-    return table[static_cast<std::size_t>(type)];
+template <std::size_t N, typename Choice>
+SlotItems slotItemsOf(const std::array<SlotItems, N>& table, Choice type) {
+    return table[static_cast<std::size_t>(code(type))];
 }
 
 template <std::size_t M>
@@ -68,7 +67,7 @@ bool inSet(const std::array<int, M>& set, int listType, int item) {
 template <std::size_t M>
 void placeSlotItems(Editor& editor, const std::array<int, M>& set, const SlotItems& target) {
     MechDesign& d = editor.design;
-    int remaining = d.techBase == 2 ? target.clan : target.innerSphere;
+    int remaining = d.techBase == TechBase::Clan ? target.clan : target.innerSphere;
 
     for (int slot = 1; slot <= slotsPerLocation; ++slot) {
         for (int location = loc::HD; location <= loc::RL; ++location) {
@@ -93,15 +92,13 @@ void placeSlotItems(Editor& editor, const std::array<int, M>& set, const SlotIte
     }
 
     for (; remaining > 0; --remaining)
-        appendUnplaced(d, d.techBase, list::internal, target.item, 0);
+        appendUnplaced(d, code(d.techBase), list::internal, target.item, 0);
 }
 
 }  // namespace
 
-float internalStructureWeight(int tonnage, int internal) {
-    const std::size_t type =
-        internal >= 1 && internal <= internal_type::count ? static_cast<std::size_t>(internal) : 1;
-    return static_cast<float>(tonnage) / structureDivisor[type];
+float internalStructureWeight(int tonnage, InternalType internal) {
+    return static_cast<float>(tonnage) / structureDivisor[static_cast<std::size_t>(code(internal))];
 }
 
 void placeEndoSteel(Editor& editor) {
@@ -114,20 +111,20 @@ void placeFerroFibrous(Editor& editor) {
     placeSlotItems(editor, armorItemSet, slotItemsOf(armorSlotItems, editor.design.armorType));
 }
 
-void selectArmorType(Editor& editor, int index) {
+void selectArmorType(Editor& editor, ArmorType type) {
     MechDesign& d = editor.design;
-    if (index == d.armorType || index < 1 || index > armor_type::count) return;
-    d.armorType = index;
+    if (type == d.armorType) return;
+    d.armorType = type;
     updateArmorWeight(editor);
     placeFerroFibrous(editor);
     updateMovement(editor);
     updateTonnageSummary(editor);
 }
 
-void selectInternalType(Editor& editor, int index) {
+void selectInternalType(Editor& editor, InternalType type) {
     MechDesign& d = editor.design;
-    if (index == d.internal || index < 1 || index > internal_type::count) return;
-    d.internal = index;
+    if (type == d.internal) return;
+    d.internal = type;
     placeEndoSteel(editor);
     updateTonnageSummary(editor);
 }
@@ -137,14 +134,14 @@ void dropHardenedArmorOnOmni(Editor& editor) {
     // Hardened armor cannot go on an omni frame. Should a design arrive that way, it
     // falls back to Standard through the full choice, so the weight, the armor slots
     // and the running MP all stop counting it as Hardened.
-    if (d.omni == 2 && d.armorType == armor_type::hardened)
-        selectArmorType(editor, armor_type::standard);
+    if (d.omni == OmniChoice::Omni && d.armorType == ArmorType::Hardened)
+        selectArmorType(editor, ArmorType::Standard);
 }
 
-bool armorTypeOffered(const MechDesign& design, int type) {
-    if (type == armor_type::lightFerroFibrous || type == armor_type::heavyFerroFibrous)
-        return design.techBase == 1;
-    if (type == armor_type::hardened) return design.omni != 2;
+bool armorTypeOffered(const MechDesign& design, ArmorType type) {
+    if (type == ArmorType::LightFerroFibrous || type == ArmorType::HeavyFerroFibrous)
+        return design.techBase == TechBase::InnerSphere;
+    if (type == ArmorType::Hardened) return design.omni != OmniChoice::Omni;
     return true;
 }
 

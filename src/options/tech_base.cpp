@@ -17,13 +17,6 @@ namespace tarvex {
 
 namespace {
 
-// Choices of other options that bind a design to one tech base.
-constexpr int commandConsole = 2;
-constexpr int enhancedImagingDisplay = 3;
-constexpr int nullSignatureSystem = 9;
-constexpr int tripleStrengthMyomer = 2;
-constexpr int noArtemisV = 1;
-
 // The construction options' items that both tech bases know under the same row number.
 bool sharedInternalItem(int itemIndex) {
     return itemIndex >= internal_item::heatSink && itemIndex <= internal_item::targetingComputer;
@@ -32,32 +25,33 @@ bool sharedInternalItem(int itemIndex) {
 // The supercharger is row 13 of the Inner Sphere internal list and row 12 of the Clan's.
 bool isSupercharger(int techBase, int listType, int itemIndex) {
     if (listType != list::internal) return false;
-    return (techBase == tech_base::innerSphere && itemIndex == internal_item::superchargerIS) ||
-           (techBase == tech_base::clan && itemIndex == internal_item::superchargerClan);
+    return (techBase == code(TechBase::InnerSphere) &&
+            itemIndex == internal_item::superchargerIS) ||
+           (techBase == code(TechBase::Clan) && itemIndex == internal_item::superchargerClan);
 }
 
-std::int16_t superchargerIndex(int techBase) {
-    return static_cast<std::int16_t>(techBase == tech_base::clan ? internal_item::superchargerClan
-                                                                 : internal_item::superchargerIS);
+std::int16_t superchargerIndex(TechBase techBase) {
+    return static_cast<std::int16_t>(techBase == TechBase::Clan ? internal_item::superchargerClan
+                                                                : internal_item::superchargerIS);
 }
 
 // What the same item weighs in the new tech base's table, less what it weighed in the
 // old one; Other Equipment carries the difference.
-float weightChange(const Editor& editor, const ItemRef& old, int techBase) {
-    const ItemRef now{static_cast<std::int16_t>(techBase), old.listType, old.itemIndex};
+float weightChange(const Editor& editor, const ItemRef& old, TechBase techBase) {
+    const ItemRef now{static_cast<std::int16_t>(code(techBase)), old.listType, old.itemIndex};
     return itemWeight(editor, now) - itemWeight(editor, old);
 }
 
-void moveUnplacedRows(Editor& editor, int techBase) {
+void moveUnplacedRows(Editor& editor, TechBase techBase) {
     MechDesign& d = editor.design;
     for (UnplacedRow& r : d.unplaced.rows) {
         if (r.listType != list::internal) continue;
         if (isSupercharger(r.techBase, r.listType, r.itemIndex)) {
-            r.techBase = static_cast<std::int16_t>(techBase);
+            r.techBase = static_cast<std::int16_t>(code(techBase));
             r.itemIndex = superchargerIndex(techBase);
         } else if (sharedInternalItem(r.itemIndex)) {
             addToCategory(d, summary::otherEquipment, weightChange(editor, r.ref(), techBase));
-            r.techBase = static_cast<std::int16_t>(techBase);
+            r.techBase = static_cast<std::int16_t>(code(techBase));
         }
     }
 }
@@ -66,21 +60,23 @@ void moveUnplacedRows(Editor& editor, int techBase) {
 // go back to the critical list as the new tech base's item. The weight difference is
 // counted once per item: a multi-slot item that stays is met once per slot, so its
 // slots are counted off in groups of its size.
-void movePlacedItems(Editor& editor, int techBase) {
+void movePlacedItems(Editor& editor, TechBase techBase) {
     MechDesign& d = editor.design;
     for (int location = 1; location <= loc::count; ++location) {
         std::map<std::tuple<int, int>, int> slotsLeftOfItem;  // (tech base, item) -> slots
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             SlotEntry& e = d.grid.at(location, slot);
-            if (e.listType != list::internal || e.content <= 0 || e.techBase == techBase) continue;
+            if (e.listType != list::internal || e.content <= 0 || e.techBase == code(techBase))
+                continue;
             if (isSupercharger(e.techBase, e.listType, e.content)) {
-                e.techBase = static_cast<std::int16_t>(techBase);
+                e.techBase = static_cast<std::int16_t>(code(techBase));
                 e.content = superchargerIndex(techBase);
                 continue;
             }
             if (!sharedInternalItem(e.content)) continue;
             const ItemRef old{e.techBase, e.listType, e.content};
-            const ItemRef now{static_cast<std::int16_t>(techBase), old.listType, old.itemIndex};
+            const ItemRef now{static_cast<std::int16_t>(code(techBase)), old.listType,
+                              old.itemIndex};
             const int size = itemCriticals(editor, old);
             if (size == itemCriticals(editor, now)) {
                 int& left = slotsLeftOfItem[{old.techBase, old.itemIndex}];
@@ -102,50 +98,49 @@ void movePlacedItems(Editor& editor, int techBase) {
 
 }  // namespace
 
-void selectTechBase(Editor& editor, int index) {
+void selectTechBase(Editor& editor, TechBase chosen) {
     MechDesign& d = editor.design;
-    if (index == d.techBase || (index != tech_base::innerSphere && index != tech_base::clan))
-        return;
-    d.techBase = index;
+    if (chosen == d.techBase) return;
+    d.techBase = chosen;
     updateEngineRating(editor);
-    if (d.armorType == armor_type::ferroFibrous) updateArmorWeight(editor);
+    if (d.armorType == ArmorType::FerroFibrous) updateArmorWeight(editor);
     placeEndoSteel(editor);
     placeFerroFibrous(editor);
-    moveUnplacedRows(editor, index);
-    movePlacedItems(editor, index);
+    moveUnplacedRows(editor, d.techBase);
+    movePlacedItems(editor, d.techBase);
     updateHeatSinks(editor);
     updateJumpWeight(editor);
     placeEngineSlots(editor);
     updateTonnageSummary(editor);
 }
 
-void selectOmni(Editor& editor, int index) {
+void selectOmni(Editor& editor, OmniChoice chosen) {
     MechDesign& d = editor.design;
-    if (index == d.omni || (index != omni_choice::standard && index != omni_choice::omni)) return;
-    d.omni = index;
+    if (chosen == d.omni) return;
+    d.omni = chosen;
     updateTonnageSummary(editor);
 }
 
 void dropOmniWithHardenedArmor(Editor& editor) {
     const MechDesign& d = editor.design;
-    if (d.omni == omni_choice::omni && d.armorType == armor_type::hardened)
-        selectOmni(editor, omni_choice::standard);
+    if (d.omni == OmniChoice::Omni && d.armorType == ArmorType::Hardened)
+        selectOmni(editor, OmniChoice::Standard);
 }
 
 bool clanOffered(const MechDesign& d) {
-    return d.myomer != tripleStrengthMyomer && d.mechType != mech_type::quad &&
-           d.cockpit != commandConsole && d.heatSinkType != heat_sink_type::compact &&
-           d.armorType != armor_type::lightFerroFibrous &&
-           d.armorType != armor_type::heavyFerroFibrous && d.sensors != nullSignatureSystem;
+    return d.myomer != Myomer::TripleStrength && d.mechType != MechType::Quad &&
+           d.cockpit != Cockpit::CommandConsole && d.heatSinkType != HeatSinkType::Compact &&
+           d.armorType != ArmorType::LightFerroFibrous &&
+           d.armorType != ArmorType::HeavyFerroFibrous && d.sensors != Sensors::NullSignature;
 }
 
 bool innerSphereOffered(const MechDesign& d) {
-    return d.cockpit != enhancedImagingDisplay && d.heatSinkType != heat_sink_type::laser &&
-           d.artemisV == noArtemisV;
+    return d.cockpit != Cockpit::EnhancedImaging && d.heatSinkType != HeatSinkType::Laser &&
+           d.artemisV == Artemis::None;
 }
 
 bool omniOffered(const MechDesign& d) {
-    return d.armorType != armor_type::hardened;
+    return d.armorType != ArmorType::Hardened;
 }
 
 }  // namespace tarvex

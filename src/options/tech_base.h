@@ -1,25 +1,16 @@
 #pragma once
 
+#include "model/codes.h"
 #include "model/editor.h"
 
 namespace tarvex {
-
-namespace tech_base {
-constexpr int innerSphere = 1;
-constexpr int clan = 2;
-}  // namespace tech_base
-
-namespace omni_choice {
-constexpr int standard = 1;
-constexpr int omni = 2;
-}  // namespace omni_choice
 
 // The Mech Type menu's tech base choice; choosing the current one does nothing.
 // Re-runs every rule that reads the tech base and moves the construction options' own
 // items (list 7) to the new tech base's table. Equipment of lists 1..6 keeps the tech
 // base it was added with. The lists panel following the new tech base is the window's.
-void selectTechBase(Editor& editor, int index);
-void selectOmni(Editor& editor, int index);
+void selectTechBase(Editor& editor, TechBase chosen);
+void selectOmni(Editor& editor, OmniChoice chosen);
 
 // Omni frames cannot carry Hardened armor: a design that holds both (only a loaded one
 // can) becomes a standard design when the Mech Type menu opens.

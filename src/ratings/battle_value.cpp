@@ -44,11 +44,11 @@ float scaled(float value, double factor) {
 }
 
 bool xlFamilyEngine(const MechDesign& d) {
-    return d.engine == engine_type::xl || d.engine == engine_type::xxl;
+    return d.engine == EngineType::XL || d.engine == EngineType::XXL;
 }
 
 float engineStructureMultiplier(const MechDesign& d) {
-    const int row = d.engine == engine_type::xl ? 0 : d.engine == engine_type::xxl ? 1 : 2;
+    const int row = d.engine == EngineType::XL ? 0 : d.engine == EngineType::XXL ? 1 : 2;
     const int column = (isClan(d) ? 2 : 0) + (ratedLarge(d) ? 1 : 0);
     return engineStructureMultipliers[static_cast<std::size_t>(row)]
                                      [static_cast<std::size_t>(column)];
@@ -139,7 +139,7 @@ float unprotectedExplosives(const MechDesign& design, const EquipmentTable& tabl
     if (location == loc::HD || location == loc::CT || location == loc::LL || location == loc::RL)
         return e;
     if (sideTorso && !isClan(design) && xlFamilyEngine(design)) return e;
-    if (sideTorso && isClan(design) && design.engine == engine_type::xxl) return e;
+    if (sideTorso && isClan(design) && design.engine == EngineType::XXL) return e;
 
     for (int slot = 1; slot <= usedSlotCount(design, location); ++slot) {
         const NamedItem named = slotItem(design, table, location, slot);
@@ -248,7 +248,7 @@ float offensiveValue(const MechDesign& design, const EquipmentTable& table) {
 }
 
 int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
-    const bool hardened = design.armorType == armor_type::hardened;
+    const bool hardened = design.armorType == ArmorType::Hardened;
     float d = static_cast<float>(design.armorVal * (hardened ? 4 : 2));
     // A cockpit in the centre torso is protected by that torso's armor as well.
     if (cockpitOf(design) == Cockpit::TorsoMounted)
@@ -256,8 +256,8 @@ int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
             2 * (design.armor[loc::CT] + design.armor[loc::CT + armorpos::rearOffset]));
 
     float structure = totalInternalPoints(design) * engineStructureMultiplier(design);
-    if (design.internal == internal_type::reinforced) structure *= 2.0f;
-    if (design.internal == internal_type::composite) structure *= 0.5f;
+    if (design.internal == InternalType::Reinforced) structure *= 2.0f;
+    if (design.internal == InternalType::Composite) structure *= 0.5f;
     d += structure;
     d += design.tonnage[summary::total];
     d += defensiveEquipmentValue(design, table);
@@ -270,14 +270,14 @@ int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
     if (!isClan(design))
         d -= explosivePenalty * (explosives(loc::LT) + explosives(loc::RT) + explosives(loc::LA) +
                                  explosives(loc::RA));
-    else if (design.engine == engine_type::xxl)
+    else if (design.engine == EngineType::XXL)
         d -= explosivePenalty * (explosives(loc::LT) + explosives(loc::RT));
 
     const float generated = heatGenerated(design, table);
     const float dissipated = heatDissipated(design, table);
     if (generated > dissipated) d -= surplusHeatPenalty * (generated - dissipated);
     if (cockpitOf(design) == Cockpit::CommandConsole) d += commandConsoleBonus;
-    if (design.gyro == gyro_type::heavyDuty) d += heavyDutyGyroBonus;
+    if (design.gyro == GyroType::HeavyDuty) d += heavyDutyGyroBonus;
     d += armoredSlotBonus * static_cast<float>(armoredSlots(design));
     d *= defensiveFactor(design);
 

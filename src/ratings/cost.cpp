@@ -40,10 +40,10 @@ constexpr double clanCasePrice = 50;  // Clan designs carry CASE wherever they c
 constexpr double armoredSlotPrice = 150;
 constexpr double omniFactor = 1.25;
 
-template <std::size_t N>
-double priceOfChoice(const std::array<double, N>& prices, int choice) {
-    return choice >= 1 && choice < static_cast<int>(N) ? prices[static_cast<std::size_t>(choice)]
-                                                       : prices[1];
+template <std::size_t N, typename Choice>
+double priceOfChoice(const std::array<double, N>& prices, Choice choice) {
+    const int c = code(choice);
+    return c >= 1 && c < static_cast<int>(N) ? prices[static_cast<std::size_t>(c)] : prices[1];
 }
 
 // Adds the terms one by one into the running sum, remembering each.
@@ -59,10 +59,9 @@ private:
     CostSheet sheet_;
 };
 
-bool servesMissiles(int choice, const ItemTraits& t) {
-    const auto c = static_cast<ArtemisChoice>(choice);
-    const bool srms = c == ArtemisChoice::Srms || c == ArtemisChoice::Both;
-    const bool lrms = c == ArtemisChoice::Lrms || c == ArtemisChoice::Both;
+bool servesMissiles(Artemis c, const ItemTraits& t) {
+    const bool srms = c == Artemis::Srms || c == Artemis::Both;
+    const bool lrms = c == Artemis::Lrms || c == Artemis::Both;
     return (srms && t.srm) || (lrms && t.lrm);
 }
 
@@ -105,9 +104,9 @@ void addFrame(Sum& sum, const MechDesign& d) {
 
 void addEngineAndMovement(Sum& sum, const MechDesign& d) {
     const double tons = d.mechWeight;
-    double base = d.engine == engine_type::compact || ratedLarge(d) ? 10 : 5;
-    if (d.engine == engine_type::xl) base *= 4;
-    if (d.engine == engine_type::xxl) base *= 20;
+    double base = d.engine == EngineType::Compact || ratedLarge(d) ? 10 : 5;
+    if (d.engine == EngineType::XL) base *= 4;
+    if (d.engine == EngineType::XXL) base *= 20;
     sum.add(CostTerm::Engine, base * d.engineRating * tons / 75);
     sum.add(CostTerm::Gyro, d.tonnage[summary::gyro] * priceOfChoice(gyroPricePerTon, d.gyro));
 
@@ -120,16 +119,15 @@ void addEngineAndMovement(Sum& sum, const MechDesign& d) {
 
     const int sinks = d.heatSinks.value;
     double heatSinks = priceOfChoice(heatSinkPrices, d.heatSinkType) * sinks;
-    if (d.heatSinkType == heat_sink_type::standard)
-        heatSinks -= heatSinkPrices[heat_sink_type::standard] * freeStandardHeatSinks;
+    if (d.heatSinkType == HeatSinkType::Standard)
+        heatSinks -= heatSinkPrices[code(HeatSinkType::Standard)] * freeStandardHeatSinks;
     sum.add(CostTerm::HeatSinks, heatSinks);
     sum.add(CostTerm::Armor,
             d.tonnage[summary::armor] * priceOfChoice(armorPricePerTon, d.armorType));
 }
 
 void addOptions(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
-    const bool anyArtemis = d.artemisIV != static_cast<int>(ArtemisChoice::None) ||
-                            d.artemisV != static_cast<int>(ArtemisChoice::None);
+    const bool anyArtemis = d.artemisIV != Artemis::None || d.artemisV != Artemis::None;
     if (anyArtemis) {
         for (int location = 1; location <= loc::count; ++location) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/equipment.h"
+#include "model/codes.h"
 #include "model/design.h"
 
 // What both ratings read from a design beyond its plain figures: the choices they
@@ -12,44 +13,26 @@
 
 namespace tarvex::ratings {
 
-enum class Cockpit {
-    Standard = 1,
-    CommandConsole = 2,
-    EnhancedImaging = 3,
-    Small = 4,
-    TorsoMounted = 5,
-};
-enum class Sensors {
-    VariableRange = 4,
-    MultiTracII = 7,
-    TargetingComputer = 8,
-    NullSignature = 9,
-};
-enum class Myomer { Standard = 1, TripleStrength = 2, Masc = 3 };
-enum class MechType { Biped = 1, Armless = 2, Quad = 3 };
-enum class ArtemisChoice { None = 1, Srms = 2, Lrms = 3, Both = 4 };
-enum class JumpJets { Standard = 1, Improved = 2 };
-
 inline Cockpit cockpitOf(const MechDesign& d) {
-    return static_cast<Cockpit>(d.cockpit);
+    return d.cockpit;
 }
 inline bool hasSensors(const MechDesign& d, Sensors s) {
-    return d.sensors == static_cast<int>(s);
+    return d.sensors == s;
 }
 inline Myomer myomerOf(const MechDesign& d) {
-    return static_cast<Myomer>(d.myomer);
+    return d.myomer;
 }
 inline MechType mechTypeOf(const MechDesign& d) {
-    return static_cast<MechType>(d.mechType);
+    return d.mechType;
 }
 inline bool improvedJumpJets(const MechDesign& d) {
-    return d.jumpJets == static_cast<int>(JumpJets::Improved);
+    return d.jumpJets == JumpJetType::Improved;
 }
 inline bool isOmni(const MechDesign& d) {
-    return d.omni == 2;
+    return d.omni == OmniChoice::Omni;
 }
 inline bool isClan(const MechDesign& d) {
-    return d.techBase == static_cast<int>(TechBase::Clan);
+    return d.techBase == TechBase::Clan;
 }
 // Ratings price and rate an engine by the rating it carries: above 400 it is large,
 // exactly 400 is not.

@@ -13,7 +13,6 @@ constexpr int tableTop = 9300;
 // An armless design's arm block is left blank; the torso below keeps its place.
 constexpr int missingArmHeight = 1200;
 constexpr int blockGap = 300;
-constexpr int clan = 2;
 
 std::string slotNumber(const SlotEntry& e, int slot) {
     const std::string number = std::to_string((slot - 1) % 6 + 1) + ".";
@@ -23,11 +22,11 @@ std::string slotNumber(const SlotEntry& e, int slot) {
 
 std::string gyroText(const MechDesign& d) {
     switch (d.gyro) {
-        case gyro_type::compact:
+        case GyroType::Compact:
             return "Compact Gyro";
-        case gyro_type::heavyDuty:
+        case GyroType::HeavyDuty:
             return "Heavy Duty Gyro";
-        case gyro_type::xl:
+        case GyroType::XL:
             return "XL Gyro";
         default:
             return FixedItemNames[static_cast<int>(FixedItem::Gyro)];
@@ -43,7 +42,8 @@ std::string entryText(const MechDesign& d, int location, int slot) {
                                                                     : "";
     std::string text = slotText(d, location, slot);
     if (e.flags & slotflag::turret) text += " (T)";
-    if (e.techBase != d.techBase) text += e.techBase == clan ? " (C)" : " (IS)";
+    if (e.techBase != code(d.techBase))
+        text += e.techBase == code(TechBase::Clan) ? " (C)" : " (IS)";
     return text;
 }
 
@@ -56,7 +56,7 @@ int printBlock(const MechDesign& d, SheetPen& pen, const char* label, int locati
 void printSideColumn(const MechDesign& d, SheetPen& pen, int x, int arm, int torso, int leg,
                      const char* armLabel, const char* frontLegLabel, const char* torsoLabel,
                      const char* legLabel, const char* backLegLabel) {
-    const bool quad = d.mechType == 3;
+    const bool quad = d.mechType == MechType::Quad;
     int y = tableTop;
     if (locationShown(d, arm))
         y = printBlock(d, pen, quad ? frontLegLabel : armLabel, arm, x, y);

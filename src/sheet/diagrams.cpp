@@ -40,9 +40,10 @@ constexpr std::array<const char*, 9> quadDiagramLabels{
 constexpr int columnTop = 700;
 constexpr int blockGap = 300;
 
-template <std::size_t N>
-const Heading& headingFor(const std::array<Heading, N>& table, int choice) {
-    return choice >= 1 && choice < static_cast<int>(N) ? table[choice] : table[1];
+template <std::size_t N, typename Choice>
+const Heading& headingFor(const std::array<Heading, N>& table, Choice choice) {
+    const int c = code(choice);
+    return c >= 1 && c < static_cast<int>(N) ? table[static_cast<std::size_t>(c)] : table[1];
 }
 
 // A label and one circle per point; ends at the y of its last row of circles.
@@ -71,7 +72,8 @@ int printColumn(const MechDesign& d, SheetPen& pen, int x, std::initializer_list
 
 const char* diagramLabel(const MechDesign& design, int location) {
     if (location < 1 || location > loc::count) return "";
-    return design.mechType == 3 ? quadDiagramLabels[location] : locationNames[location];
+    return design.mechType == MechType::Quad ? quadDiagramLabels[location]
+                                             : locationNames[location];
 }
 
 int printDiagrams(const MechDesign& d, SheetPen& pen) {

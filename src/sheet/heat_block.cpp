@@ -12,8 +12,6 @@ namespace tarvex {
 namespace {
 
 constexpr int x = dataColumnX;
-constexpr int commandConsole = 2;
-constexpr int tripleStrength = 2;
 
 constexpr std::array<const char*, 5> heatSinkTypes{"", "Single", "Double", "Compact", "Laser"};
 
@@ -61,15 +59,13 @@ constexpr std::array<HeatLine, 31> heatScale{{
 int printHeatSinks(const MechDesign& d, const EquipmentTable& table, SheetPen& pen, int y) {
     y += 150;
     pen.printText(x, y, 10, true, "Heat Sinks");
-    const int type = d.heatSinkType >= 1 && d.heatSinkType <= 4 ? d.heatSinkType : 1;
+    const int type = code(d.heatSinkType);
     y += 300;
     pen.printText(x, y, 8, false, std::string("Type of Heat Sinks: ") + heatSinkTypes[type]);
     const int n = sheetHeatSinkCount(d, table);
     std::string total = "Total Heat Sinks: " + formatHash(n);
     // Double and laser heat sinks each shed two points of heat.
-    constexpr int doubleType = 2;
-    constexpr int laserType = 4;
-    if (type == doubleType || type == laserType)
+    if (d.heatSinkType == HeatSinkType::Double || d.heatSinkType == HeatSinkType::Laser)
         total += " (" + sheet::trimmed(formatHash(2 * n)) + ")";
     y += 150;
     pen.printText(x, y, 8, false, total);
@@ -126,13 +122,13 @@ void printHeatBlock(const MechDesign& d, const EquipmentTable& table, SheetPen& 
     pen.setFont(SheetFont::TimesNewRoman);
     y = printHeatSinks(d, table, pen, y);
     y = printWarriorData(pen, y, "Warrior Data");
-    if (d.cockpit == commandConsole)
+    if (d.cockpit == Cockpit::CommandConsole)
         y = printWarriorData(pen, y, "2nd Warrior Data (Command Console)");
 
     y += 150;
     pen.printText(x, y, 10, true, "Heat Scale");
     y += 150;
-    const bool tsm = d.myomer == tripleStrength;
+    const bool tsm = d.myomer == Myomer::TripleStrength;
     for (const HeatLine& line : heatScale) {
         y += 150;
         pen.printText(x, y, 8, false,

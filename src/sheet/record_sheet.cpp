@@ -49,20 +49,19 @@ constexpr int textSize = 8;
 
 std::string techBaseLine(const MechDesign& d) {
     std::string line = "Tech Base:";
-    line += d.techBase == 2 ? " Clan" : " Inner Sphere";
-    if (d.omni == 2) line += " Omni";
+    line += d.techBase == TechBase::Clan ? " Clan" : " Inner Sphere";
+    if (d.omni == OmniChoice::Omni) line += " Omni";
     return line;
 }
 
 std::string mechTypeLine(const MechDesign& d) {
     static constexpr std::array<const char*, 4> types{"", " Bi-ped", " Armless", " Quad"};
-    const int t = d.mechType >= 1 && d.mechType <= 3 ? d.mechType : 1;
-    return std::string("Mech Type:") + types[t];
+    return std::string("Mech Type:") + types[static_cast<std::size_t>(code(d.mechType))];
 }
 
 std::string engineLine(const MechDesign& d) {
     static constexpr std::array<const char*, 5> types{"", "", "Compact", "XL", "XXL"};
-    const int t = d.engine >= 1 && d.engine <= 4 ? d.engine : 1;
+    const auto t = static_cast<std::size_t>(code(d.engine));
     std::string line = d.engineRating > largeEngineRating ? "Large " : " ";
     line += types[t];
     line += " Engine: " + std::to_string(d.engineRating) + " " + engineMaker(d.engineRating);
@@ -72,8 +71,7 @@ std::string engineLine(const MechDesign& d) {
 std::string gyroLine(const MechDesign& d) {
     static constexpr std::array<const char*, 5> gyros{"", "Standard", "Compact", "Heavy Duty",
                                                       "XL"};
-    const int g = d.gyro >= 1 && d.gyro <= 4 ? d.gyro : 1;
-    return std::string(gyros[g]) + " Gyro";
+    return std::string(gyros[static_cast<std::size_t>(code(d.gyro))]) + " Gyro";
 }
 
 // A tonnage figure in its six-character field, so that the decimal points line up.

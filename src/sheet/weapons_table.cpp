@@ -24,7 +24,6 @@ constexpr std::array<const char*, 15> quadLabels{"",      "HD",    "LT",  "CT", 
 
 constexpr int tableX = 100;
 constexpr int tableEnd = 8850;
-constexpr int clan = 2;
 
 enum class Mode { Front, Rear, Turret };
 
@@ -93,8 +92,8 @@ std::vector<int> caseLocations(SheetLocationCode code) {
 }
 
 std::string techBaseMark(const MechDesign& d, int techBase) {
-    if (techBase == d.techBase) return {};
-    return techBase == clan ? " (C)" : " (IS)";
+    if (techBase == code(d.techBase)) return {};
+    return techBase == code(TechBase::Clan) ? " (C)" : " (IS)";
 }
 
 // The first location, in location order, with a slot whose text contains `part`.
@@ -134,7 +133,6 @@ struct SensorRow {
     float weight;
     std::array<const char*, 6> columns;  // heat, damage, minimum, short, medium, long
 };
-constexpr int targetingComputerSensors = 8;
 // Sensor choices 2..9; standard sensors print no row.
 const std::array<SensorRow, 10> sensorRows{{
     {"", 0, 0.0f, {}},
@@ -154,7 +152,7 @@ const std::array<SensorRow, 10> sensorRows{{
 std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code) {
     const int c = static_cast<int>(code);
     if (c < 0 || c >= static_cast<int>(bipedLabels.size())) return {};
-    return design.mechType == 3 ? quadLabels[c] : bipedLabels[c];
+    return design.mechType == MechType::Quad ? quadLabels[c] : bipedLabels[c];
 }
 
 bool locationHasCase(const MechDesign& design, int location) {
@@ -272,7 +270,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         // Clan designs carry CASE in every location at no cost; the sheet shows it once
         // per location that holds explosives, unless a CASE item is placed there anyway.
         for (int location : caseLocations(p.code)) {
-            if (d.techBase != clan || !record.explosive || caseMarked[location] ||
+            if (d.techBase != TechBase::Clan || !record.explosive || caseMarked[location] ||
                 locationHasCase(d, location))
                 continue;
             y += 150;
@@ -284,8 +282,9 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         }
     }
 
-    if (d.cockpit >= 2 && d.cockpit < static_cast<int>(cockpitRows.size())) {
-        const CockpitRow& c = cockpitRows[d.cockpit];
+    // The standard cockpit and sensors take no row of their own.
+    if (d.cockpit != Cockpit::Standard) {
+        const CockpitRow& c = cockpitRows[static_cast<std::size_t>(code(d.cockpit))];
         y += 150;
         printWeaponRow(
             pen, tableX, y,
@@ -293,13 +292,13 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
                       c.weight));
     }
 
-    if (d.sensors >= 2 && d.sensors < static_cast<int>(sensorRows.size())) {
-        const SensorRow& s = sensorRows[d.sensors];
+    if (d.sensors != Sensors::Standard) {
+        const SensorRow& s = sensorRows[static_cast<std::size_t>(code(d.sensors))];
         std::string location = sheetLocationLabel(d, static_cast<SheetLocationCode>(s.location));
         float weight = s.weight;
-        if (d.sensors == targetingComputerSensors) {
+        if (d.sensors == Sensors::TargetingComputer) {
             location = firstLocationShowing(d, "Targeting Computer");
-            weight = d.specialValues[d.techBase == clan ? 4 : 5];
+            weight = d.specialValues[d.techBase == TechBase::Clan ? 4 : 5];
         }
         WeaponRow row = optionRow(s.name, location, weight);
         row.heat = s.columns[0];
@@ -317,18 +316,16 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         printWeaponRow(pen, tableX, y, optionRow("Enhanced Satellite Uplink", "", 0.0f));
     }
 
-    constexpr int tripleStrength = 2;
-    constexpr int masc = 3;
-    if (d.myomer == tripleStrength) {
+    if (d.myomer == Myomer::TripleStrength) {
         WeaponRow row = optionRow("Triple Strength Myomer", "", 0.0f);
         row.damage = "x2";
         y += 150;
         printWeaponRow(pen, tableX, y, row);
-    } else if (d.myomer == masc) {
+    } else if (d.myomer == Myomer::Masc) {
         y += 150;
         printWeaponRow(pen, tableX, y,
                        optionRow("MASC", firstLocationShowing(d, "MASC"),
-                                 d.specialValues[d.techBase == clan ? 3 : 2]));
+                                 d.specialValues[d.techBase == TechBase::Clan ? 3 : 2]));
     }
 
     if (d.engineSecondary) {

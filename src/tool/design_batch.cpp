@@ -91,8 +91,8 @@ std::optional<std::string> DesignLoader::load(const std::filesystem::path& file)
 
 namespace {
 
-const char* techBaseName(int techBase) {
-    return techBase == 2 ? "Clan" : "Inner Sphere";
+const char* techBaseName(TechBase techBase) {
+    return techBase == TechBase::Clan ? "Clan" : "Inner Sphere";
 }
 
 std::string csvField(const std::string& text) {

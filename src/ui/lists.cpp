@@ -35,7 +35,7 @@ void setScrollMaximum(Bounded& bar, int maximum) {
 }
 
 bool otherTechBase(const MechDesign& design, int techBase) {
-    return techBase != design.techBase;
+    return techBase != code(design.techBase);
 }
 
 // The n-th live row of the MountedList, free rows skipped; 0 when there is none.
@@ -64,7 +64,7 @@ void showEquipmentList(WindowEditor& editor) {
     const int type = w.listType;
     const int count = editor.table.count(base, type);
     // The whole list takes the colour: it is either the design's own tech base or not.
-    const bool darkRed = (d.techBase == 1) != (base == 1);
+    const bool darkRed = d.techBase != static_cast<TechBase>(base);
 
     setScrollMaximum(w.listScroll, scrollMaximum(count, listPanelRows));
     for (int k = 1; k <= listPanelRows; ++k) {

@@ -299,9 +299,17 @@ void setEnabled(Menu& menu, std::string_view name, bool enabled) {
 }
 
 // Every choice of the design is shown by the check of exactly one item of its array.
-void checkChoice(Menu& menu, const char* array, int count, int chosen) {
-    for (int i = 1; i <= count; ++i)
-        if (MenuItem* m = named(menu, indexed(array, i))) m->checked = i == chosen;
+// A choice's menu items are numbered by its codes.
+template <typename Choice>
+void checkChoice(Menu& menu, const char* array, Choice chosen) {
+    for (int i = 1; i <= choiceCount<Choice>; ++i)
+        if (MenuItem* m = named(menu, indexed(array, i))) m->checked = i == code(chosen);
+}
+
+template <typename Choice, typename Offered>
+void enableChoices(Menu& menu, const char* array, Offered offered) {
+    for (int i = 1; i <= choiceCount<Choice>; ++i)
+        setEnabled(menu, indexed(array, i), offered(static_cast<Choice>(i)));
 }
 
 void checkToggle(Menu& menu, std::string_view name, bool on) {
@@ -309,41 +317,42 @@ void checkToggle(Menu& menu, std::string_view name, bool on) {
 }
 
 void applyChecks(const MechDesign& d, Menu& menu) {
-    checkChoice(menu, "m_tech_base", 2, d.techBase);
-    checkChoice(menu, "m_omni", 2, d.omni);
-    checkChoice(menu, "m_mech_type", 3, d.mechType);
-    checkChoice(menu, "m_turret_loc", 5, d.turretLocation);
-    checkChoice(menu, "m_cockpit", 5, d.cockpit);
-    checkChoice(menu, "m_sensors", 9, d.sensors);
+    checkChoice(menu, "m_tech_base", d.techBase);
+    checkChoice(menu, "m_omni", d.omni);
+    checkChoice(menu, "m_mech_type", d.mechType);
+    checkChoice(menu, "m_turret_loc", d.turretLocation);
+    checkChoice(menu, "m_cockpit", d.cockpit);
+    checkChoice(menu, "m_sensors", d.sensors);
     checkToggle(menu, "m_uplink", d.sensorsSecondary);
-    checkChoice(menu, "m_artemis_iv", 4, d.artemisIV);
-    checkChoice(menu, "m_artemis_v", 4, d.artemisV);
-    checkChoice(menu, "m_internal", 4, d.internal);
-    checkChoice(menu, "m_myomer", 3, d.myomer);
-    checkChoice(menu, "m_engine", 4, d.engine);
-    checkChoice(menu, "m_gyro", 4, d.gyro);
+    checkChoice(menu, "m_artemis_iv", d.artemisIV);
+    checkChoice(menu, "m_artemis_v", d.artemisV);
+    checkChoice(menu, "m_internal", d.internal);
+    checkChoice(menu, "m_myomer", d.myomer);
+    checkChoice(menu, "m_engine", d.engine);
+    checkChoice(menu, "m_gyro", d.gyro);
     checkToggle(menu, "m_supercharger", d.engineSecondary);
-    checkChoice(menu, "m_jump_jets", 2, d.jumpJets);
+    checkChoice(menu, "m_jump_jets", d.jumpJets);
     checkToggle(menu, "m_mechanical", d.jumpSecondary);
-    checkChoice(menu, "m_heat_sinks", 4, d.heatSinkType);
-    checkChoice(menu, "m_armor", 7, d.armorType);
+    checkChoice(menu, "m_heat_sinks", d.heatSinkType);
+    checkChoice(menu, "m_armor", d.armorType);
     // Both lock items show the one lockArmor value.
     checkToggle(menu, "m_lock_armor", d.lockArmor);
     checkToggle(menu, "m_lock_armor2", d.lockArmor);
     checkToggle(menu, "m_restrict", d.restrictCriticals);
-    setEnabled(menu, indexed("m_engine", 2), compactEngineOffered(d));
-    for (int type = 1; type <= 4; ++type)
-        setEnabled(menu, indexed("m_heat_sinks", type), heatSinkTypeOffered(d, type));
-    setEnabled(menu, indexed("m_jump_jets", 2), improvedJumpJetsOffered(d));
+    setEnabled(menu, indexed("m_engine", code(EngineType::Compact)), compactEngineOffered(d));
+    enableChoices<HeatSinkType>(menu, "m_heat_sinks",
+                                [&](HeatSinkType t) { return heatSinkTypeOffered(d, t); });
+    setEnabled(menu, indexed("m_jump_jets", code(JumpJetType::Improved)),
+               improvedJumpJetsOffered(d));
     setEnabled(menu, "m_mechanical", jumpBoostersOffered(d));
-    for (int type = 1; type <= armor_type::count; ++type)
-        setEnabled(menu, indexed("m_armor", type), armorTypeOffered(d, type));
-    setEnabled(menu, indexed("m_tech_base", 1), innerSphereOffered(d));
-    setEnabled(menu, indexed("m_tech_base", 2), clanOffered(d));
-    setEnabled(menu, indexed("m_omni", 2), omniOffered(d));
-    setEnabled(menu, indexed("m_mech_type", 3), quadOffered(d));
-    setEnabled(menu, indexed("m_turret_loc", 2), headTurretOffered(d));
-    setEnabled(menu, indexed("m_turret_loc", 5), bothTorsoTurretsOffered(d));
+    enableChoices<ArmorType>(menu, "m_armor", [&](ArmorType t) { return armorTypeOffered(d, t); });
+    setEnabled(menu, indexed("m_tech_base", code(TechBase::InnerSphere)), innerSphereOffered(d));
+    setEnabled(menu, indexed("m_tech_base", code(TechBase::Clan)), clanOffered(d));
+    setEnabled(menu, indexed("m_omni", code(OmniChoice::Omni)), omniOffered(d));
+    setEnabled(menu, indexed("m_mech_type", code(MechType::Quad)), quadOffered(d));
+    setEnabled(menu, indexed("m_turret_loc", code(TurretLocation::Head)), headTurretOffered(d));
+    setEnabled(menu, indexed("m_turret_loc", code(TurretLocation::BothTorsos)),
+               bothTorsoTurretsOffered(d));
 }
 
 // Save and Print need a design within its tonnage with every item placed; the preview
@@ -368,18 +377,18 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
 
 // Cockpits, sensors, the uplink and the two Artemis submenus, as the design allows.
 void openCockpitMenu(const MechDesign& d, Menu& menu) {
-    for (int i = 1; i <= 5; ++i) setEnabled(menu, indexed("m_cockpit", i), cockpitOffered(d, i));
-    for (int i = 1; i <= 9; ++i) setEnabled(menu, indexed("m_sensors", i), sensorsOffered(d, i));
+    enableChoices<Cockpit>(menu, "m_cockpit", [&](Cockpit c) { return cockpitOffered(d, c); });
+    enableChoices<Sensors>(menu, "m_sensors", [&](Sensors s) { return sensorsOffered(d, s); });
     setEnabled(menu, "m_uplink", satelliteUplinkOffered(d));
     setEnabled(menu, "m_artemis_v_menu", artemisVMenuOffered(d));
-    for (int i = 1; i <= 4; ++i) {
-        setEnabled(menu, indexed("m_artemis_iv", i), artemisIVChoiceOffered(d, i));
-        setEnabled(menu, indexed("m_artemis_v", i), artemisVChoiceOffered(d, i));
-    }
+    enableChoices<Artemis>(menu, "m_artemis_iv",
+                           [&](Artemis a) { return artemisIVChoiceOffered(d, a); });
+    enableChoices<Artemis>(menu, "m_artemis_v",
+                           [&](Artemis a) { return artemisVChoiceOffered(d, a); });
 }
 
 void openMyomerItems(const MechDesign& d, Menu& menu) {
-    for (int i = 1; i <= 3; ++i) setEnabled(menu, indexed("m_myomer", i), myomerOffered(d, i));
+    enableChoices<Myomer>(menu, "m_myomer", [&](Myomer m) { return myomerOffered(d, m); });
 }
 
 void runOpeningStep(WindowEditor& editor, std::string_view caption, Menu& menu) {
@@ -480,7 +489,7 @@ Menu openLayoutMenu(WindowEditor& editor) {
                              (slot == 3 || slot == 4) &&
                              (e.content == fixedContent(FixedItem::LowerArmActuator) ||
                               e.content == fixedContent(FixedItem::HandActuator)) &&
-                             d.mechType == 1;
+                             d.mechType == MechType::Biped;
     named(menu, "m_layout_uninstall")->enabled = e.content > 0 || armActuator;
     named(menu, "m_layout_remove")->enabled = e.mountedRow > 0;
 

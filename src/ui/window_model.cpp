@@ -7,6 +7,7 @@
 #include <charconv>
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "database/text_database.h"
@@ -62,7 +63,7 @@ void loadMechCommand(WindowEditor& editor) {
     if (outcome == LoadOutcome::Cancelled) return;
     WindowState& w = editor.window;
     if (!locationButtonShown(editor.design, w.shownLocation)) w.shownLocation = loc::HD;
-    w.listBase = editor.design.techBase;
+    w.listBase = code(editor.design.techBase);
     if (outcome == LoadOutcome::Loaded) w.criticalListMode = 2;
 }
 
@@ -95,6 +96,14 @@ Command plain(F f) {
     return [f](WindowEditor& editor, int) { return f(editor); };
 }
 
+// An item of a choice's array: its index is the choice's code.
+template <typename Choice>
+Command choice(void (*f)(Editor&, Choice)) {
+    return [f](WindowEditor& editor, int index) {
+        if (const std::optional<Choice> chosen = choiceFromCode<Choice>(index)) f(editor, *chosen);
+    };
+}
+
 // A Layout pop-up command on the slot the right-button press selected.
 template <typename F>
 Command onSelectedSlot(F f) {
@@ -108,17 +117,21 @@ Command onSelectedSlot(F f) {
 // is gone from the design cannot stay the one shown. The lists are redrawn after every
 // command anyway.
 void newMech(WindowEditor& editor) {
-    if (newMechCommand(editor)) editor.window.listBase = tech_base::innerSphere;
+    if (newMechCommand(editor)) editor.window.listBase = code(TechBase::InnerSphere);
 }
 
 void chooseTechBase(WindowEditor& editor, int index) {
-    const int before = editor.design.techBase;
-    selectTechBase(editor, index);
-    if (editor.design.techBase != before) editor.window.listBase = editor.design.techBase;
+    const std::optional<TechBase> chosen = choiceFromCode<TechBase>(index);
+    if (!chosen) return;
+    const TechBase before = editor.design.techBase;
+    selectTechBase(editor, *chosen);
+    if (editor.design.techBase != before) editor.window.listBase = code(editor.design.techBase);
 }
 
 void chooseMechType(WindowEditor& editor, int index) {
-    selectMechType(editor, index);
+    const std::optional<MechType> chosen = choiceFromCode<MechType>(index);
+    if (!chosen) return;
+    selectMechType(editor, *chosen);
     if (!locationButtonShown(editor.design, editor.window.shownLocation))
         editor.window.shownLocation = loc::HD;
 }
@@ -153,28 +166,28 @@ const std::vector<Route>& routes() {
         {"m_uninstall_all", plain(uninstallAllItems)},
         // Mech Type.
         {"m_tech_base", chooseTechBase},
-        {"m_omni", selectOmni},
+        {"m_omni", choice(selectOmni)},
         {"m_mech_type", chooseMechType},
-        {"m_turret_loc", selectTurretLocation},
+        {"m_turret_loc", choice(selectTurretLocation)},
         // Cockpit.
-        {"m_cockpit", selectCockpit},
-        {"m_sensors", selectSensors},
+        {"m_cockpit", choice(selectCockpit)},
+        {"m_sensors", choice(selectSensors)},
         {"m_uplink", plain(toggleSatelliteUplink)},
-        {"m_artemis_iv", selectArtemisIV},
-        {"m_artemis_v", selectArtemisV},
+        {"m_artemis_iv", choice(selectArtemisIV)},
+        {"m_artemis_v", choice(selectArtemisV)},
         // Internal.
-        {"m_internal", selectInternalType},
-        {"m_myomer", selectMyomer},
+        {"m_internal", choice(selectInternalType)},
+        {"m_myomer", choice(selectMyomer)},
         // Engine.
-        {"m_engine", selectEngine},
-        {"m_gyro", selectGyro},
+        {"m_engine", choice(selectEngine)},
+        {"m_gyro", choice(selectGyro)},
         {"m_supercharger", plain(toggleSupercharger)},
         // Jump Jets.
-        {"m_jump_jets", selectJumpJetType},
+        {"m_jump_jets", choice(selectJumpJetType)},
         {"m_mechanical", plain(toggleJumpBoosters)},
         // Heat Sinks and Armor.
-        {"m_heat_sinks", selectHeatSinkType},
-        {"m_armor", selectArmorType},
+        {"m_heat_sinks", choice(selectHeatSinkType)},
+        {"m_armor", choice(selectArmorType)},
         // Help: the window opens its text windows itself; nothing in the design changes.
         {"m_changes", plain([](WindowEditor&) {})},
         {"m_contents", plain([](WindowEditor&) {})},
@@ -270,7 +283,7 @@ std::string windowCaption(const MechDesign& design) {
 
 std::string locationCaption(const MechDesign& design, int location) {
     if (!validLocation(location)) return "";
-    const auto& names = design.mechType == 3 ? quadLocationNames : locationNames;
+    const auto& names = design.mechType == MechType::Quad ? quadLocationNames : locationNames;
     return names[static_cast<std::size_t>(location)];
 }
 
@@ -282,7 +295,7 @@ std::string armorPositionCaption(const MechDesign& design, int position) {
         "Left Arm:", "Right Arm:", "Left Leg:",   "Right Leg:",    "",
         "",          "",           "Left Rear:",  "Center Rear:",  "Right Rear:"};
     if (!armorpos::valid(position)) return "";
-    if (design.mechType == 3 && position >= loc::LA && position <= loc::RL) {
+    if (design.mechType == MechType::Quad && position >= loc::LA && position <= loc::RL) {
         static const std::array<const char*, 4> quad{
             "Left Front Leg:", "Right Front Leg:", "Left Back Leg:", "Right Back Leg:"};
         return quad[static_cast<std::size_t>(position - loc::LA)];

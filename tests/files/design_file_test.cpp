@@ -59,18 +59,18 @@ void buildRichDesign(Fixture& f) {
     Editor& e = f.editor;
     setMechWeight(e, 55);
     setWalk(e, 5);
-    selectEngine(e, engine_type::xl);
-    selectHeatSinkType(e, heat_sink_type::doubled);
-    selectJumpJetType(e, 2);
+    selectEngine(e, EngineType::XL);
+    selectHeatSinkType(e, HeatSinkType::Double);
+    selectJumpJetType(e, JumpJetType::Improved);
     setJumpRating(e, 2);
     placeEverything(f, {loc::LL, loc::RL});
     toggleArmorLock(e);
     const std::pair<int, int> armor[] = {{1, 9},  {2, 20}, {12, 6}, {3, 25}, {13, 8}, {4, 15},
                                          {14, 5}, {5, 10}, {6, 12}, {7, 14}, {8, 11}};
     for (const auto& [position, points] : armor) setArmor(e, position, points);
-    d.omni = 2;
-    d.turretLocation = 3;
-    d.artemisIV = 3;
+    d.omni = OmniChoice::Omni;
+    d.turretLocation = TurretLocation::LeftTorso;
+    d.artemisIV = Artemis::Lrms;
     d.combatValue = 321;
     d.battleValue = 1234;
     d.mechCost = 5432100.0f;
@@ -93,7 +93,7 @@ void buildRichDesign(Fixture& f) {
     d.grid.at(loc::RT, fcs) = d.grid.at(loc::RT, lrm);
     d.grid.at(loc::RT, fcs).flags = slotflag::artemis;
     setSlotText(e, loc::RT, fcs);
-    selectInternalType(e, internal_type::endoSteel);
+    selectInternalType(e, InternalType::EndoSteel);
     placeEverything(f);
     // The weapons added above raised the direct-fire weight the targeting computer's
     // values follow.
@@ -124,7 +124,7 @@ TEST(DesignFileFormat, EveryFieldAtItsOffset) {
     setWalk(f.editor, 4);
     d.battleValue = 1234;
     d.mechCost = 1234567.4f;
-    d.techBase = 2;
+    d.techBase = TechBase::Clan;
     d.sensorsSecondary = true;
     d.armor[12] = 7;  // left rear, third armor value
     d.directFireTonnage = 1.5f;
@@ -367,7 +367,7 @@ TEST(LoadMech, QuadFrontLegsKeepLegArmor) {
     Fixture a;
     a.editor.programFolder = folder.path();
     setMechWeight(a.editor, 60);
-    a.design.mechType = 3;
+    a.design.mechType = MechType::Quad;
     resizeLayout(a.editor);
     setInternalStructure(a.editor, 60);
     const int legMaximum = a.design.armorMaximum[loc::LL];
@@ -379,7 +379,7 @@ TEST(LoadMech, QuadFrontLegsKeepLegArmor) {
 
     Fixture b;
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
-    EXPECT_EQ(b.design.mechType, 3);
+    EXPECT_EQ(b.design.mechType, MechType::Quad);
     EXPECT_EQ(b.design.armor[loc::LA], legMaximum);
     EXPECT_EQ(b.design.armor[loc::RA], legMaximum);
 }
@@ -390,7 +390,7 @@ TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
     setMechWeight(a.editor, 40);
     addAndPlace(a, "Medium Laser", {{loc::LA, 1}}, slotflag::armored);
     setArmor(a.editor, loc::LA, 6);
-    a.design.mechType = 2;
+    a.design.mechType = MechType::Armless;
     const auto file = folder.mechs() / "Armless.40";
     writeBytes(file, bytesOf(a.design));
 

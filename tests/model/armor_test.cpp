@@ -47,7 +47,9 @@ TEST(ArmorWeight, PointsAreDividedByTheTypeFactorRoundedAndCut) {
         {53, 4, 1, "3.12"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(formatFixed2(armorWeight(c.points, c.armorType, c.techBase)), c.tons)
+        EXPECT_EQ(formatFixed2(armorWeight(c.points, static_cast<ArmorType>(c.armorType),
+                                           static_cast<TechBase>(c.techBase))),
+                  c.tons)
             << c.points << " points of type " << c.armorType << " base " << c.techBase;
     }
 }
@@ -187,7 +189,7 @@ TEST(ArmorPreset, MaximumHalfAndZeroOnA100TonBiped) {
 TEST(ArmorPreset, ArmlessDesignKeepsItsHiddenArmsEmpty) {
     Fixture f;
     MechDesign& d = f.design;
-    d.mechType = 2;
+    d.mechType = MechType::Armless;
     applyArmorPreset(f.editor, maximumArmor);
     EXPECT_EQ(d.armor[5], 0);
     EXPECT_EQ(d.armor[6], 0);
@@ -198,7 +200,7 @@ TEST(ArmorPreset, ArmlessDesignKeepsItsHiddenArmsEmpty) {
 TEST(ArmorPreset, QuadFrontLegsTakeLegArmor) {
     Fixture f;
     MechDesign& d = f.design;
-    d.mechType = 3;
+    d.mechType = MechType::Quad;
     setMechWeight(f.editor, 50);
     applyArmorPreset(f.editor, maximumArmor);
     for (int leg : {5, 6, 7, 8}) EXPECT_EQ(d.armor[leg], 24) << leg;

@@ -105,7 +105,7 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     Fixture f;
     // What choosing the targeting computer leaves: the option set and its internal
     // item in the critical list, weighing entry 5 (0 without direct-fire weapons).
-    f.design.sensors = 8;
+    f.design.sensors = Sensors::TargetingComputer;
     const ItemRef computer{1, list::internal, internal_item::targetingComputer};
     appendUnplaced(f.design, computer.techBase, computer.listType, computer.itemIndex, 0);
     const int computerRow = f.design.unplaced.size();

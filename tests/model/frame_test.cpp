@@ -36,8 +36,8 @@ TEST(EngineRating, EngineAndGyroWeightsFollowRatingAndType) {
         MechDesign& d = f.design;
         d.mechWeight = c.tons;
         d.walk.value = c.walk;
-        d.engine = c.engine;
-        d.gyro = c.gyro;
+        d.engine = static_cast<EngineType>(c.engine);
+        d.gyro = static_cast<GyroType>(c.gyro);
         updateEngineRating(f.editor);
         EXPECT_EQ(d.engineRating, c.tons * c.walk);
         EXPECT_EQ(category(d, summary::engine), c.engineTons) << c.tons << "x" << c.walk;
@@ -131,7 +131,7 @@ TEST(TonnageRule, QuadFrontLegsTakeTheLegStructure) {
     setInternalStructure(f.editor, 50);
     EXPECT_EQ(d.internalPoints[loc::LA], 8);
     EXPECT_EQ(d.internalPoints[loc::LL], 12);
-    d.mechType = 3;
+    d.mechType = MechType::Quad;
     setInternalStructure(f.editor, 50);
     for (int legs : {loc::LA, loc::RA, loc::LL, loc::RL}) {
         EXPECT_EQ(d.internalPoints[legs], 12) << legs;
@@ -168,16 +168,16 @@ TEST(TonnageRule, CommandConsoleGoesBelowSixtyTons) {
     Fixture f;
     MechDesign& d = f.design;
     setMechWeight(f.editor, 60);
-    d.cockpit = 2;
+    d.cockpit = Cockpit::CommandConsole;
     SlotEntry& console = d.grid.at(loc::HD, 4);
     console.content = fixedContent(FixedItem::CommandConsole);
     console.text = "Command Console";
     d.tonnage[summary::controls] = 6.0f;
 
     setMechWeight(f.editor, 65);
-    EXPECT_EQ(d.cockpit, 2);
+    EXPECT_EQ(d.cockpit, Cockpit::CommandConsole);
     setMechWeight(f.editor, 55);
-    EXPECT_EQ(d.cockpit, 1);
+    EXPECT_EQ(d.cockpit, Cockpit::Standard);
     EXPECT_EQ(console.content, 0);
     EXPECT_EQ(console.flags, 0);
     EXPECT_EQ(console.text, "");

@@ -87,8 +87,8 @@ TEST_P(PlacementRules, FirstBrokenRuleRefusesAndChangesNothing) {
     }
 }
 
-const auto quad = [](Fixture& f) { f.design.mechType = 3; };
-const auto xlEngine = [](Fixture& f) { f.design.engine = 3; };
+const auto quad = [](Fixture& f) { f.design.mechType = MechType::Quad; };
+const auto xlEngine = [](Fixture& f) { f.design.engine = EngineType::XL; };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlacementRules,
@@ -170,9 +170,9 @@ TEST(Installing, PlacesIntoTheLowestEmptySlotsAndDeletesTheRow) {
 // slot short, and the other way round.
 TEST(Installing, ArtemisIVSpillsFromCentreTorsoIntoHead) {
     Fixture f;
-    selectGyro(f.editor, 2);  // a compact gyro frees one centre torso slot
+    selectGyro(f.editor, GyroType::Compact);  // a compact gyro frees one centre torso slot
     ASSERT_EQ(freeSlots(f.design, loc::CT), 3);
-    f.design.artemisIV = 3;  // LRMs
+    f.design.artemisIV = Artemis::Lrms;  // LRMs
     const int lrm = addByName(f, 1, "LRM 15");
     EXPECT_EQ(itemCriticals(f.editor, findItem(1, "LRM 15")), 4);
     installRow(f, lrm, loc::CT);
@@ -197,8 +197,8 @@ TEST(Installing, ArtemisIVSpillsFromCentreTorsoIntoHead) {
 
 TEST(Installing, ArtemisVSpillNeedsTwoFreeSlotsInThePartner) {
     Fixture f;
-    selectGyro(f.editor, 2);
-    f.design.artemisV = 2;                     // SRMs
+    selectGyro(f.editor, GyroType::Compact);
+    f.design.artemisV = Artemis::Srms;         // SRMs
     const int srm = addByName(f, 1, "SRM 6");  // 2 criticals, 4 with Artemis V
     fillUntilFree(f, loc::CT, 2);
     installRow(f, srm, loc::CT);
@@ -227,8 +227,8 @@ TEST(Installing, ArtemisSlotsAreTheLastOfAWholeLauncher) {
           Case{1, 4, {"LRM 15", "LRM 15", "LRM 15", "Artemis V FCS", "Artemis V FCS"}},
           Case{2, 1, {"LRM 15", "LRM 15", "LRM 15"}}}) {
         Fixture f;
-        f.design.artemisIV = c.artemisIV;
-        f.design.artemisV = c.artemisV;
+        f.design.artemisIV = static_cast<Artemis>(c.artemisIV);
+        f.design.artemisV = static_cast<Artemis>(c.artemisV);
         const int lrm = addByName(f, 1, "LRM 15");
         installRow(f, lrm, loc::LT);
         std::vector<std::string> texts;

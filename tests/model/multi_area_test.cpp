@@ -40,7 +40,7 @@ TEST(MultiArea, OpeningOffersOnlyTheNeighbours) {
     };
     Fixture f;
     for (const NeighbourCase& c : cases) {
-        f.design.mechType = c.mechType;
+        f.design.mechType = static_cast<MechType>(c.mechType);
         const MultiAreaDialog dialog(f.design, opening(c.primary, 3, 7));
         for (int location = loc::LT; location <= loc::RA; ++location) {
             const bool offered =
@@ -151,7 +151,8 @@ struct DialogFixture {
 
 TEST(MultiArea, TenCriticalsSplitSixAndFourOverLeftAndCentreTorso) {
     DialogFixture t;
-    selectEngine(t.f.editor, 2);  // a compact engine leaves the centre torso 5 free slots
+    selectEngine(t.f.editor,
+                 EngineType::Compact);  // a compact engine leaves the centre torso 5 free slots
     ASSERT_EQ(freeSlots(t.f.design, loc::CT), 5);
     fillUntilFree(t.f, loc::LT, 6);
     const int ac = addByName(t.f, 1, "AC/20");

@@ -59,14 +59,14 @@ void heavilyEquipped(Fixture& f) {
     MechDesign& d = f.design;
     setMechWeight(e, 100);
     setWalk(e, 4);
-    selectEngine(e, engine_type::xl);
-    selectGyro(e, gyro_type::heavyDuty);
-    selectHeatSinkType(e, heat_sink_type::doubled);
+    selectEngine(e, EngineType::XL);
+    selectGyro(e, GyroType::HeavyDuty);
+    selectHeatSinkType(e, HeatSinkType::Double);
     setHeatSinks(e, 24);
-    selectJumpJetType(e, 2);
+    selectJumpJetType(e, JumpJetType::Improved);
     setJumpRating(e, 4);
-    selectInternalType(e, internal_type::endoSteel);
-    selectArmorType(e, armor_type::ferroFibrous);
+    selectInternalType(e, InternalType::EndoSteel);
+    selectArmorType(e, ArmorType::FerroFibrous);
     applyArmorPreset(e, maximumArmor);
     for (const char* name : {"Large Laser", "Medium Laser", "Small Laser"}) addByName(f, 1, name);
     for (int i = 0; i < 12; ++i) addByName(f, 1, "PPC");
@@ -75,12 +75,12 @@ void heavilyEquipped(Fixture& f) {
     for (const UnplacedRow& r : d.unplaced.rows) waiting += r.mountedRow > 0 ? 1 : 0;
     ASSERT_LT(waiting, d.mounted.count - 5) << "most weapons should be placed";
     // The options of other menus, as a loaded design could hold them.
-    d.cockpit = 4;
-    d.sensors = 2;
+    d.cockpit = Cockpit::Small;
+    d.sensors = Sensors::LongRange;
     d.sensorsSecondary = true;
-    d.artemisIV = 3;
-    d.turretLocation = 3;
-    d.myomer = 2;
+    d.artemisIV = Artemis::Lrms;
+    d.turretLocation = TurretLocation::LeftTorso;
+    d.myomer = Myomer::TripleStrength;
     d.runMascVisible = true;
     d.engineSecondary = true;
     d.battleValue = 1234;
@@ -102,29 +102,29 @@ TEST(NewDesign, GivesTheStartUpDesignFromAnyDesign) {
         {"start-up", [](Fixture&) {}},
         {"a heavily equipped, over-weight omni quad with boosters",
          [](Fixture& f) {
-             selectMechType(f.editor, mech_type::quad);
+             selectMechType(f.editor, MechType::Quad);
              toggleJumpBoosters(f.editor);
              setJumpBoosters(f.editor, 3);
              heavilyEquipped(f);
-             selectOmni(f.editor, 2);
-             ASSERT_EQ(f.design.mechType, mech_type::quad);
+             selectOmni(f.editor, OmniChoice::Omni);
+             ASSERT_EQ(f.design.mechType, MechType::Quad);
          }},
         {"a heavily equipped, over-weight armless Clan design",
          [](Fixture& f) {
              heavilyEquipped(f);
-             selectTechBase(f.editor, 2);
-             selectMechType(f.editor, mech_type::armless);
-             selectArmorType(f.editor, armor_type::reactive);
+             selectTechBase(f.editor, TechBase::Clan);
+             selectMechType(f.editor, MechType::Armless);
+             selectArmorType(f.editor, ArmorType::Reactive);
          }},
         {"a large XXL engine, compact gyro and laser heat sinks on a Clan frame",
          [](Fixture& f) {
              Editor& e = f.editor;
-             selectTechBase(e, 2);
+             selectTechBase(e, TechBase::Clan);
              setMechWeight(e, 100);
              setWalk(e, 5);
-             selectEngine(e, engine_type::xxl);
-             selectGyro(e, gyro_type::compact);
-             selectHeatSinkType(e, heat_sink_type::laser);
+             selectEngine(e, EngineType::XXL);
+             selectGyro(e, GyroType::Compact);
+             selectHeatSinkType(e, HeatSinkType::Laser);
              setHeatSinks(e, 30);
              installWhatFits(f, {loc::LT, loc::RT, loc::LL, loc::RL});
              ASSERT_EQ(f.design.engineRating, 500);
@@ -160,7 +160,7 @@ TEST(NewDesign, KeepsTheArmorLockAndRestrictCriticals) {
     Fixture f;
     toggleArmorLock(f.editor);
     toggleRestrictCriticals(f.editor);
-    selectMechType(f.editor, mech_type::quad);
+    selectMechType(f.editor, MechType::Quad);
     setMechWeight(f.editor, 45);
     addByName(f, 1, "Medium Laser");
     newDesign(f.editor);

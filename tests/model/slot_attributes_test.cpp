@@ -33,7 +33,7 @@ int firstSlotOf(const MechDesign& d, int mountedRow) {
 TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
     Fixture f;
     MechDesign& d = f.design;
-    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
     ASSERT_EQ(d.grid.at(loc::LT, 1).content, turret);
     ASSERT_EQ(d.grid.at(loc::LT, 1).text, "Turret");
     const int six = addByName(f, 1, "AC/2");          // 6 tons
@@ -64,17 +64,17 @@ TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
 }
 
 TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
-    for (int choice : {code(TurretChoice::head), code(TurretChoice::leftTorso),
-                       code(TurretChoice::rightTorso)}) {
-        const int location = choice == code(TurretChoice::head)        ? loc::HD
-                             : choice == code(TurretChoice::leftTorso) ? loc::LT
-                                                                       : loc::RT;
+    for (int choice : {code(TurretLocation::Head), code(TurretLocation::LeftTorso),
+                       code(TurretLocation::RightTorso)}) {
+        const int location = choice == code(TurretLocation::Head)        ? loc::HD
+                             : choice == code(TurretLocation::LeftTorso) ? loc::LT
+                                                                         : loc::RT;
         SCOPED_TRACE(location);
         Fixture f;
         MechDesign& d = f.design;
         // A small cockpit leaves the head room for a turret and a ton of ammunition.
-        if (location == loc::HD) selectCockpit(f.editor, code(Cockpit::small));
-        selectTurretLocation(f.editor, choice);
+        if (location == loc::HD) selectCockpit(f.editor, Cockpit::Small);
+        selectTurretLocation(f.editor, *choiceFromCode<TurretLocation>(choice));
         const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
         installRow(f, ammo, location);
         const int slot = firstSlotOf(d, ammo);
@@ -90,10 +90,10 @@ TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
 TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
     Fixture f;
     MechDesign& d = f.design;
-    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
     addByName(f, 1, "Large Laser");  // 5 direct-fire tons: a 2-ton computer
     recalculateSpecialValues(f.editor);
-    selectSensors(f.editor, code(Sensors::targetingComputer));
+    selectSensors(f.editor, Sensors::TargetingComputer);
     installItem(f.editor, loc::LT, d.unplaced.size());
     ASSERT_EQ(d.grid.at(loc::LT, 3).text, "Targeting Computer");
     // The computer has no row of its own, so only a design file can carry it attached.
@@ -112,47 +112,47 @@ TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
     }
 }
 
-TEST(TurretChoice, HeadTurretDisplacesTheLastItemOfAFullHead) {
+TEST(TurretLocation, HeadTurretDisplacesTheLastItemOfAFullHead) {
     Fixture f;
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Small Laser");
     installRow(f, laser, loc::HD);
     ASSERT_EQ(d.grid.at(loc::HD, 4).mountedRow, laser);
-    selectTurretLocation(f.editor, code(TurretChoice::head));
-    EXPECT_EQ(d.turretLocation, code(TurretChoice::head));
+    selectTurretLocation(f.editor, TurretLocation::Head);
+    EXPECT_EQ(d.turretLocation, TurretLocation::Head);
     EXPECT_EQ(d.grid.at(loc::HD, 4).content, turret);
     EXPECT_GT(test::unplacedRowOf(d, laser), 0);
 
     // A head of built-in components only has no room at all.
     Fixture g;
-    selectSensors(g.editor, code(Sensors::variableRange));
-    selectTurretLocation(g.editor, code(TurretChoice::head));
+    selectSensors(g.editor, Sensors::VariableRange);
+    selectTurretLocation(g.editor, TurretLocation::Head);
     ASSERT_EQ(g.host.messages.size(), 1u);
     EXPECT_EQ(g.host.messages[0],
               "Error trying to add turret to specified location.  Turret not added.");
-    EXPECT_EQ(g.design.turretLocation, code(TurretChoice::none));
+    EXPECT_EQ(g.design.turretLocation, TurretLocation::None);
     EXPECT_EQ(turretsIn(g.design, loc::HD), 0);
 }
 
-TEST(TurretChoice, MovesBetweenTheTorsosKeepWhatTheNewChoiceShares) {
+TEST(TurretLocation, MovesBetweenTheTorsosKeepWhatTheNewChoiceShares) {
     Fixture f;
     MechDesign& d = f.design;
-    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
     const int laser = addByName(f, 1, "Medium Laser");
     installRow(f, laser, loc::LT);
     toggleTurretAttachment(f.editor, loc::LT, firstSlotOf(d, laser));
     ASSERT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);
 
-    selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
+    selectTurretLocation(f.editor, TurretLocation::BothTorsos);
     EXPECT_EQ(d.grid.at(loc::LT, 1).content, turret);
     EXPECT_EQ(turretsIn(d, loc::RT), 1);
     EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);  // the left turret kept its load
 
-    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
     EXPECT_EQ(turretsIn(d, loc::LT), 1);
     EXPECT_EQ(turretsIn(d, loc::RT), 0);
 
-    selectTurretLocation(f.editor, code(TurretChoice::head));
+    selectTurretLocation(f.editor, TurretLocation::Head);
     EXPECT_EQ(turretsIn(d, loc::LT), 0);
     EXPECT_EQ(turretsIn(d, loc::HD), 1);
     // The left turret's load left with it.
@@ -168,34 +168,34 @@ void blockRightTorso(MechDesign& d) {
             d.grid.at(loc::RT, s).content = fixedContent(FixedItem::NullSignatureSystem);
 }
 
-TEST(TurretChoice, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNotShow) {
-    for (int from : {code(TurretChoice::none), code(TurretChoice::head)}) {
+TEST(TurretLocation, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNotShow) {
+    for (int from : {code(TurretLocation::None), code(TurretLocation::Head)}) {
         SCOPED_TRACE(from);
         Fixture f;
         MechDesign& d = f.design;
-        selectTurretLocation(f.editor, from);
+        selectTurretLocation(f.editor, *choiceFromCode<TurretLocation>(from));
         blockRightTorso(d);
-        selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
+        selectTurretLocation(f.editor, TurretLocation::BothTorsos);
         ASSERT_EQ(f.host.messages.size(), 1u);
-        EXPECT_EQ(d.turretLocation, code(TurretChoice::none));
+        EXPECT_EQ(d.turretLocation, TurretLocation::None);
         for (int location : {loc::HD, loc::LT, loc::RT}) EXPECT_EQ(turretsIn(d, location), 0);
     }
 
     // From the left torso the left turret stays, and so does its choice.
     Fixture f;
-    selectTurretLocation(f.editor, code(TurretChoice::leftTorso));
+    selectTurretLocation(f.editor, TurretLocation::LeftTorso);
     blockRightTorso(f.design);
-    selectTurretLocation(f.editor, code(TurretChoice::bothTorsos));
+    selectTurretLocation(f.editor, TurretLocation::BothTorsos);
     ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.design.turretLocation, code(TurretChoice::leftTorso));
+    EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
     EXPECT_EQ(turretsIn(f.design, loc::LT), 1);
 }
 
-TEST(TurretChoice, AMissingTurretHaltsTheProgram) {
+TEST(TurretLocation, AMissingTurretHaltsTheProgram) {
     Fixture f;
-    selectTurretLocation(f.editor, code(TurretChoice::rightTorso));
+    selectTurretLocation(f.editor, TurretLocation::RightTorso);
     f.design.grid.at(loc::RT, 1) = SlotEntry{};
-    EXPECT_THROW(selectTurretLocation(f.editor, code(TurretChoice::none)), ProgramHalted);
+    EXPECT_THROW(selectTurretLocation(f.editor, TurretLocation::None), ProgramHalted);
     ASSERT_EQ(f.host.halts.size(), 1u);
     EXPECT_EQ(f.host.halts[0], "Critical Error trying to remove the turret.  Program Halted.");
 }

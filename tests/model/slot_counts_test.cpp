@@ -47,7 +47,7 @@ TEST(SlotCounts, RestrictedCountsFollowTheTonnage) {
 
 TEST(SlotCounts, QuadFrontLegsTakeTheLegCount) {
     Fixture f;
-    f.design.mechType = 3;
+    f.design.mechType = MechType::Quad;
     resizeLayout(f.editor);
     EXPECT_EQ(f.design.grid.slotCount(loc::LA), 6);
     f.design.restrictCriticals = false;
@@ -58,7 +58,7 @@ TEST(SlotCounts, QuadFrontLegsTakeTheLegCount) {
 
 TEST(SlotCounts, ArmlessArmsAreLeftAlone) {
     Fixture f;
-    f.design.mechType = 2;
+    f.design.mechType = MechType::Armless;
     f.design.restrictCriticals = false;
     resizeLayout(f.editor);
     EXPECT_EQ(f.design.grid.slotCount(loc::LA), 10);

@@ -33,8 +33,8 @@ TEST(SlotUpkeep, ItemWeightAndCriticalsCarryTheArtemisShare) {
     };
     for (const ArtemisCase& c : cases) {
         Fixture f;
-        f.design.artemisIV = c.artemisIV;
-        f.design.artemisV = c.artemisV;
+        f.design.artemisIV = static_cast<Artemis>(c.artemisIV);
+        f.design.artemisV = static_cast<Artemis>(c.artemisV);
         const ItemRef ref = findItem(1, c.name);
         EXPECT_FLOAT_EQ(itemWeight(f.editor, ref), c.weight)
             << c.name << " " << c.artemisIV << c.artemisV;
@@ -65,7 +65,7 @@ TEST(SlotUpkeep, SlotTextFollowsTheSlotContents) {
     setSlotText(f.design, loc::LL, 7, "Foot");
     EXPECT_EQ(f.design.grid.at(loc::LL, 7).text, "");
 
-    f.design.artemisIV = 3;
+    f.design.artemisIV = Artemis::Lrms;
     const int lrm = addByName(f, 1, "LRM 5");
     installRow(f, lrm, loc::RT);
     SlotEntry& last = f.design.grid.at(loc::RT, 2);

@@ -45,7 +45,7 @@ TEST(TonnageSummary, TotalLeftoverAndRedFollowTheShownHundredths) {
     for (const Case& c : cases) {
         Fixture f;
         MechDesign& d = f.design;
-        d.omni = c.omni;
+        d.omni = static_cast<OmniChoice>(c.omni);
         d.tonnage[summary::armor] = c.armor;
         d.tonnage[summary::weapons] = c.weapons;
         updateTonnageSummary(f.editor);

@@ -25,7 +25,7 @@ TEST(Artemis, FireControlJoinsPlacedSrmRacksButNotStreaks) {
     installRow(f, streak, loc::LA);
     ASSERT_FLOAT_EQ(d.tonnage[summary::weapons], 2.5f);
 
-    selectArtemisIV(f.editor, code(ArtemisChoice::srms));
+    selectArtemisIV(f.editor, Artemis::Srms);
     EXPECT_EQ(slotsOf(d, srm), (Slots{{loc::RA, 5}, {loc::RA, 6}}));
     const SlotEntry& fcs = d.grid.at(loc::RA, 6);
     EXPECT_EQ(fcs.text, "Artemis IV FCS");
@@ -34,7 +34,7 @@ TEST(Artemis, FireControlJoinsPlacedSrmRacksButNotStreaks) {
     EXPECT_EQ(slotsOf(d, streak), (Slots{{loc::LA, 5}}));
     EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], 3.5f);
 
-    selectArtemisIV(f.editor, code(ArtemisChoice::none));
+    selectArtemisIV(f.editor, Artemis::None);
     EXPECT_EQ(slotsOf(d, srm), (Slots{{loc::RA, 5}}));
     EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], 2.5f);
 }
@@ -42,15 +42,15 @@ TEST(Artemis, FireControlJoinsPlacedSrmRacksButNotStreaks) {
 TEST(Artemis, ArtemisVFromAFullCentreTorsoSpillsIntoTheHead) {
     Fixture f;
     MechDesign& d = f.design;
-    d.techBase = 2;
-    selectCockpit(f.editor, code(Cockpit::small));  // head slots 4 and 6 free
-    const int lrm = addByName(f, 2, "LRM 5");       // 1 ton, 1 slot
+    d.techBase = TechBase::Clan;
+    selectCockpit(f.editor, Cockpit::Small);   // head slots 4 and 6 free
+    const int lrm = addByName(f, 2, "LRM 5");  // 1 ton, 1 slot
     installRow(f, lrm, loc::CT);
     test::fillUntilFree(f, loc::CT, 0);
     ASSERT_EQ(slotsOf(d, lrm), (Slots{{loc::CT, 11}}));
     const float weapons = d.tonnage[summary::weapons];
 
-    selectArtemisV(f.editor, code(ArtemisChoice::lrms));
+    selectArtemisV(f.editor, Artemis::Lrms);
     EXPECT_EQ(slotsOf(d, lrm), (Slots{{loc::HD, 4}, {loc::HD, 6}, {loc::CT, 11}}));
     EXPECT_EQ(d.grid.at(loc::HD, 4).text, "Artemis V FCS");
     EXPECT_EQ(d.grid.at(loc::HD, 6).text, "Artemis V FCS");
@@ -66,7 +66,7 @@ TEST(Artemis, RackWithoutRoomGoesBackAndUnplacedRacksOnlyGainWeight) {
     const int waiting = addByName(f, 1, "LRM 10");  // 5 tons, 2 slots
     const float weapons = d.tonnage[summary::weapons];
 
-    selectArtemisIV(f.editor, code(ArtemisChoice::lrms));
+    selectArtemisIV(f.editor, Artemis::Lrms);
     EXPECT_TRUE(slotsOf(d, placed).empty());
     EXPECT_GT(test::unplacedRowOf(d, placed), 0);
     EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], weapons + 2.0f);
@@ -85,7 +85,7 @@ TEST(Artemis, RearMountedRackGetsItsFireControlInParentheses) {
     toggleRearMount(f.editor, loc::LT, 1);
     ASSERT_EQ(d.grid.at(loc::LT, 1).text, "(SRM 4)");
 
-    selectArtemisIV(f.editor, code(ArtemisChoice::both));
+    selectArtemisIV(f.editor, Artemis::Both);
     EXPECT_EQ(d.grid.at(loc::LT, 2).text, "(Artemis IV FCS)");
     EXPECT_EQ(d.grid.at(loc::LT, 2).flags, slotflag::artemis | slotflag::rear);
 
@@ -103,12 +103,12 @@ TEST(Artemis, BothToSrmsTakesOnlyTheLrmFireControlOut) {
     const int lrm = addByName(f, 1, "LRM 5");
     installRow(f, srm, loc::RA);
     installRow(f, lrm, loc::LA);
-    selectArtemisIV(f.editor, code(ArtemisChoice::both));
+    selectArtemisIV(f.editor, Artemis::Both);
     ASSERT_EQ(slotsOf(d, srm).size(), 3u);
     ASSERT_EQ(slotsOf(d, lrm).size(), 2u);
     const float weapons = d.tonnage[summary::weapons];
 
-    selectArtemisIV(f.editor, code(ArtemisChoice::srms));
+    selectArtemisIV(f.editor, Artemis::Srms);
     EXPECT_EQ(slotsOf(d, srm).size(), 3u);
     EXPECT_EQ(slotsOf(d, lrm), (Slots{{loc::LA, 5}}));
     EXPECT_EQ(d.grid.at(loc::LA, 5).text, "LRM 5");

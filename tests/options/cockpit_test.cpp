@@ -38,15 +38,15 @@ int countFixed(const MechDesign& d, FixedItem item) {
 
 TEST(CockpitChoice, CommandConsoleTakesTheFreeHeadSlotOrDisplacesItsItem) {
     Fixture free;
-    selectCockpit(free.editor, code(Cockpit::commandConsole));
+    selectCockpit(free.editor, Cockpit::CommandConsole);
     EXPECT_EQ(head(free.design), (std::vector<std::int16_t>{lifeSupport, sensorsSlot, cockpitSlot,
                                                             console, sensorsSlot, lifeSupport}));
     EXPECT_EQ(free.design.grid.at(loc::HD, 4).text, "Command Console");
     EXPECT_FLOAT_EQ(free.design.tonnage[summary::controls], 6.0f);
-    EXPECT_EQ(free.design.cockpit, code(Cockpit::commandConsole));
+    EXPECT_EQ(free.design.cockpit, Cockpit::CommandConsole);
 
     // Back to the standard cockpit: the console's slot and weight go.
-    selectCockpit(free.editor, code(Cockpit::standard));
+    selectCockpit(free.editor, Cockpit::Standard);
     EXPECT_EQ(free.design.grid.at(loc::HD, 4).content, 0);
     EXPECT_FLOAT_EQ(free.design.tonnage[summary::controls], 3.0f);
 
@@ -54,7 +54,7 @@ TEST(CockpitChoice, CommandConsoleTakesTheFreeHeadSlotOrDisplacesItsItem) {
     const int laser = addByName(full, 1, "Small Laser");
     installRow(full, laser, loc::HD);
     ASSERT_EQ(full.design.grid.at(loc::HD, 4).mountedRow, laser);
-    selectCockpit(full.editor, code(Cockpit::commandConsole));
+    selectCockpit(full.editor, Cockpit::CommandConsole);
     EXPECT_EQ(full.design.grid.at(loc::HD, 4).content, console);
     EXPECT_EQ(test::unplacedRowOf(full.design, laser), full.design.unplaced.size());
     EXPECT_TRUE(full.host.messages.empty());
@@ -62,24 +62,24 @@ TEST(CockpitChoice, CommandConsoleTakesTheFreeHeadSlotOrDisplacesItsItem) {
 
 TEST(CockpitChoice, CommandConsoleRefusedWithoutAnyHeadSlotFallsBackToStandard) {
     Fixture f;
-    selectSensors(f.editor, code(Sensors::variableRange));  // takes the only free slot
-    selectCockpit(f.editor, code(Cockpit::commandConsole));
+    selectSensors(f.editor, Sensors::VariableRange);  // takes the only free slot
+    selectCockpit(f.editor, Cockpit::CommandConsole);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "Error: Can't find room in the head for the command console; system was not "
               "installed.");
-    EXPECT_EQ(f.design.cockpit, code(Cockpit::standard));
+    EXPECT_EQ(f.design.cockpit, Cockpit::Standard);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 3.5f);
 }
 
 TEST(CockpitChoice, SmallCockpitGivesUpTheSecondLifeSupportAndStandardBringsItBack) {
     Fixture f;
-    selectCockpit(f.editor, code(Cockpit::small));
+    selectCockpit(f.editor, Cockpit::Small);
     EXPECT_EQ(head(f.design), (std::vector<std::int16_t>{lifeSupport, sensorsSlot, cockpitSlot, 0,
                                                          sensorsSlot, 0}));
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 2.0f);
 
-    selectCockpit(f.editor, code(Cockpit::standard));
+    selectCockpit(f.editor, Cockpit::Standard);
     EXPECT_EQ(f.design.grid.at(loc::HD, 6).content, lifeSupport);
     EXPECT_EQ(f.design.grid.at(loc::HD, 6).text, "Life Support");
     EXPECT_EQ(f.design.grid.at(loc::HD, 4).content, 0);
@@ -88,17 +88,17 @@ TEST(CockpitChoice, SmallCockpitGivesUpTheSecondLifeSupportAndStandardBringsItBa
 
 TEST(CockpitChoice, SmallCockpitStaysWhenTheHeadHasNothingToGiveBack) {
     Fixture f;
-    selectCockpit(f.editor, code(Cockpit::small));
+    selectCockpit(f.editor, Cockpit::Small);
     // Slots 4 and 6 now free; both are taken by fixed components.
-    selectSensors(f.editor, code(Sensors::multiTracII));
+    selectSensors(f.editor, Sensors::MultiTracII);
     f.design.grid.at(loc::HD, 6).content = fixedContent(FixedItem::Turret);
     const MechDesign before = f.design;
-    selectCockpit(f.editor, code(Cockpit::standard));
+    selectCockpit(f.editor, Cockpit::Standard);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "Error: cannot free up space in the head to remove the small cockpit; system was "
               "not removed.");
-    EXPECT_EQ(f.design.cockpit, code(Cockpit::small));
+    EXPECT_EQ(f.design.cockpit, Cockpit::Small);
     EXPECT_EQ(f.design.grid, before.grid);
     EXPECT_EQ(f.design.tonnage, before.tonnage);
 }
@@ -106,7 +106,7 @@ TEST(CockpitChoice, SmallCockpitStaysWhenTheHeadHasNothingToGiveBack) {
 TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
     Fixture f;
     MechDesign& d = f.design;
-    selectCockpit(f.editor, code(Cockpit::torsoMounted));
+    selectCockpit(f.editor, Cockpit::TorsoMounted);
     EXPECT_EQ(head(d), (std::vector<std::int16_t>{0, sensorsSlot, 0, 0, sensorsSlot, 0}));
     EXPECT_EQ(d.grid.at(loc::CT, 11).content, cockpitSlot);
     EXPECT_EQ(d.grid.at(loc::CT, 12).content, sensorsSlot);
@@ -115,7 +115,7 @@ TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
     EXPECT_EQ(d.grid.at(loc::RT, 1).content, lifeSupport);
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 4.0f);
 
-    selectCockpit(f.editor, code(Cockpit::standard));
+    selectCockpit(f.editor, Cockpit::Standard);
     EXPECT_EQ(head(d), (std::vector<std::int16_t>{cockpitSlot, sensorsSlot, lifeSupport,
                                                   lifeSupport, sensorsSlot, 0}));
     for (int location : {loc::LT, loc::RT}) EXPECT_EQ(d.grid.at(location, 1).content, 0);
@@ -126,18 +126,18 @@ TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
 
 TEST(CockpitChoice, TorsoMountedStaysWhenTheHeadCannotTakeThePilotBack) {
     Fixture f;
-    selectCockpit(f.editor, code(Cockpit::torsoMounted));
+    selectCockpit(f.editor, Cockpit::TorsoMounted);
     // Head slots 1, 3, 4 and 6 are free; built-in components take three of them.
-    selectSensors(f.editor, code(Sensors::variableRange));
+    selectSensors(f.editor, Sensors::VariableRange);
     for (int slot : {3, 4})
         f.design.grid.at(loc::HD, slot).content = fixedContent(FixedItem::Turret);
     const MechDesign before = f.design;
-    selectCockpit(f.editor, code(Cockpit::standard));
+    selectCockpit(f.editor, Cockpit::Standard);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "Error: There is not enough room to remount the cockpit in the head; system was "
               "not removed.");
-    EXPECT_EQ(f.design.cockpit, code(Cockpit::torsoMounted));
+    EXPECT_EQ(f.design.cockpit, Cockpit::TorsoMounted);
     EXPECT_EQ(f.design.grid, before.grid);
     EXPECT_EQ(f.design.tonnage, before.tonnage);
 }
@@ -147,28 +147,28 @@ TEST(CockpitChoice, TorsoMountedDisplacesCentreTorsoItemsAndIsRefusedWithoutRoom
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Large Laser");
     installRow(f, laser, loc::CT);  // slots 11 and 12
-    selectCockpit(f.editor, code(Cockpit::torsoMounted));
+    selectCockpit(f.editor, Cockpit::TorsoMounted);
     EXPECT_EQ(d.grid.at(loc::CT, 12).content, cockpitSlot);
     EXPECT_EQ(d.grid.at(loc::CT, 11).content, sensorsSlot);
     EXPECT_GT(test::unplacedRowOf(d, laser), 0);
 
     // An XL gyro fills the centre torso's last two slots with built-in components.
     Fixture g;
-    selectGyro(g.editor, gyro_type::xl);
+    selectGyro(g.editor, GyroType::XL);
     const CriticalGrid before = g.design.grid;
-    selectCockpit(g.editor, code(Cockpit::torsoMounted));
+    selectCockpit(g.editor, Cockpit::TorsoMounted);
     ASSERT_EQ(g.host.messages.size(), 1u);
     EXPECT_EQ(g.host.messages[0],
               "Error - not enough space in the torsos to install a Torso-Mounted Cockpit; system "
               "was not installed.");
-    EXPECT_EQ(g.design.cockpit, code(Cockpit::standard));
+    EXPECT_EQ(g.design.cockpit, Cockpit::Standard);
     EXPECT_EQ(g.design.grid, before);
     EXPECT_FLOAT_EQ(g.design.tonnage[summary::controls], 3.0f);
 }
 
 TEST(SensorsChoice, NullSignatureSystemNeedsASlotInEveryLocationButTheHead) {
     Fixture f;
-    selectSensors(f.editor, code(Sensors::nullSignature));
+    selectSensors(f.editor, Sensors::NullSignature);
     EXPECT_EQ(countFixed(f.design, FixedItem::NullSignatureSystem), 7);
     EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, fixedContent(FixedItem::NullSignatureSystem));
     EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Null Signature System");
@@ -176,19 +176,19 @@ TEST(SensorsChoice, NullSignatureSystemNeedsASlotInEveryLocationButTheHead) {
     // An armored slot of it gives its armor weight back when the system leaves.
     toggleArmoredComponent(f.editor, loc::LT, 1);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.5f);
-    selectSensors(f.editor, code(Sensors::standard));
+    selectSensors(f.editor, Sensors::Standard);
     EXPECT_EQ(countFixed(f.design, FixedItem::NullSignatureSystem), 0);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.0f);
     EXPECT_EQ(f.design.grid.at(loc::LT, 1).style, styleNormal);
 
     Fixture full;
     test::fillUntilFree(full, loc::RL, 0);
-    selectSensors(full.editor, code(Sensors::nullSignature));
+    selectSensors(full.editor, Sensors::NullSignature);
     ASSERT_EQ(full.host.messages.size(), 1u);
     EXPECT_EQ(full.host.messages[0],
               "Error: Not enough space to install Null Signature System - it requires a free slot "
               "in all locations except the head.");
-    EXPECT_EQ(full.design.sensors, code(Sensors::standard));
+    EXPECT_EQ(full.design.sensors, Sensors::Standard);
     EXPECT_EQ(countFixed(full.design, FixedItem::NullSignatureSystem), 0);
 }
 
@@ -198,7 +198,7 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
     addByName(f, 1, "Large Laser");  // 5 direct-fire tons: 5 / 4 rounded up is 2
     refresh(f.editor);
     const int before = d.unplaced.size();
-    selectSensors(f.editor, code(Sensors::targetingComputer));
+    selectSensors(f.editor, Sensors::TargetingComputer);
     ASSERT_EQ(d.unplaced.size(), before + 1);
     EXPECT_EQ(d.unplaced[before + 1], (UnplacedRow{1, list::internal, 10, 0}));
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 2.0f);
@@ -212,14 +212,14 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
     EXPECT_EQ(d.grid.at(loc::RT, 3).text, "Targeting Computer");
 
     // Any other sensors take it off the design wherever it lies, weight and all.
-    selectSensors(f.editor, code(Sensors::longRange));
+    selectSensors(f.editor, Sensors::LongRange);
     EXPECT_EQ(freeSlots(d, loc::RT), d.grid.slotCount(loc::RT));
     EXPECT_EQ(d.unplaced.size(), before + 1);  // the second laser only
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
 
     // Unplaced, it goes as well.
-    selectSensors(f.editor, code(Sensors::targetingComputer));
-    selectSensors(f.editor, code(Sensors::standard));
+    selectSensors(f.editor, Sensors::TargetingComputer);
+    selectSensors(f.editor, Sensors::Standard);
     EXPECT_EQ(d.unplaced.size(), before + 1);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
 }
@@ -227,11 +227,11 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
 TEST(SensorsChoice, TargetingSensorsInTheHead) {
     Fixture f;
     MechDesign& d = f.design;
-    selectSensors(f.editor, code(Sensors::multiTracII));
+    selectSensors(f.editor, Sensors::MultiTracII);
     EXPECT_EQ(d.grid.at(loc::HD, 4).text, "Multi-trac II Targeting");
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.5f);
     // Multi-Trac II leaves first, so Variable-Range finds its slot.
-    selectSensors(f.editor, code(Sensors::variableRange));
+    selectSensors(f.editor, Sensors::VariableRange);
     EXPECT_EQ(d.grid.at(loc::HD, 4).content, fixedContent(FixedItem::VariableRangeTargeting));
     EXPECT_EQ(d.grid.at(loc::HD, 4).text, "Variable Range Targeting");
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.5f);
@@ -241,15 +241,15 @@ TEST(SensorsChoice, TargetingSensorsInTheHead) {
     Fixture g;
     addByName(g, 1, "Large Laser");
     refresh(g.editor);
-    selectCockpit(g.editor, code(Cockpit::commandConsole));
-    selectSensors(g.editor, code(Sensors::targetingComputer));
+    selectCockpit(g.editor, Cockpit::CommandConsole);
+    selectSensors(g.editor, Sensors::TargetingComputer);
     ASSERT_FLOAT_EQ(g.design.tonnage[summary::otherEquipment], 2.0f);
-    selectSensors(g.editor, code(Sensors::variableRange));
+    selectSensors(g.editor, Sensors::VariableRange);
     ASSERT_EQ(g.host.messages.size(), 1u);
     EXPECT_EQ(g.host.messages[0],
               "Error: No room in head to install Variable Range Targeting system - system not "
               "installed.");
-    EXPECT_EQ(g.design.sensors, code(Sensors::standard));
+    EXPECT_EQ(g.design.sensors, Sensors::Standard);
     EXPECT_FLOAT_EQ(g.design.tonnage[summary::otherEquipment], 0.0f);
     EXPECT_FLOAT_EQ(g.design.tonnage[summary::controls], 6.0f);
 }

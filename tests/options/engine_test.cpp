@@ -47,13 +47,13 @@ UnplacedRow internalRow(int techBase, int itemIndex) {
 
 TEST(EngineChoice, CompactEmptiesTheLastThreeEngineSlotsAndStandardRefillsThem) {
     Fixture f;
-    selectEngine(f.editor, engine_type::compact);
+    selectEngine(f.editor, EngineType::Compact);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3}));
     for (int slot : {8, 9, 10}) EXPECT_EQ(f.design.grid.at(loc::CT, slot).content, 0) << slot;
     EXPECT_EQ(f.design.grid.at(loc::CT, 1).text, "Compact Engine");
 
-    selectEngine(f.editor, engine_type::standard);
-    EXPECT_EQ(f.design.engine, engine_type::standard);
+    selectEngine(f.editor, EngineType::Standard);
+    EXPECT_EQ(f.design.engine, EngineType::Standard);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
     EXPECT_EQ(f.design.grid.at(loc::CT, 8).text, "Engine");
     EXPECT_TRUE(f.host.messages.empty());
@@ -61,12 +61,12 @@ TEST(EngineChoice, CompactEmptiesTheLastThreeEngineSlotsAndStandardRefillsThem) 
 
 TEST(EngineChoice, LeavingCompactTakesTheEmptySlotFirstThenTheLowestItems) {
     Fixture f;
-    selectEngine(f.editor, engine_type::compact);
+    selectEngine(f.editor, EngineType::Compact);
     // Slot 8 stays empty; 9..12 hold single heat sinks.
     for (int slot : {9, 10, 11, 12}) putInternal(f, loc::CT, slot, 1, internal_item::heatSink);
     const int before = f.design.unplaced.size();
 
-    selectEngine(f.editor, engine_type::standard);
+    selectEngine(f.editor, EngineType::Standard);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
     EXPECT_EQ(f.design.grid.at(loc::CT, 11).content, internal_item::heatSink);
     EXPECT_EQ(f.design.grid.at(loc::CT, 12).content, internal_item::heatSink);
@@ -79,15 +79,15 @@ TEST(EngineChoice, LeavingCompactFillsTheSlotsADisplacedItemGivesUp) {
     // The only room is one three-slot item: sending it back frees the two slots below it,
     // which must be taken too rather than halting with room to spare.
     Fixture f;
-    selectEngine(f.editor, engine_type::compact);
+    selectEngine(f.editor, EngineType::Compact);
     for (int slot : {8, 9, 10}) putInternal(f, loc::CT, slot, 1, internal_item::doubleHeatSink);
     putFixed(f, loc::CT, 11, FixedItem::NullSignatureSystem);
     putFixed(f, loc::CT, 12, FixedItem::Cockpit);
     const int before = f.design.unplaced.size();
 
-    selectEngine(f.editor, engine_type::standard);
+    selectEngine(f.editor, EngineType::Standard);
     EXPECT_TRUE(f.host.halts.empty());
-    EXPECT_EQ(f.design.engine, engine_type::standard);
+    EXPECT_EQ(f.design.engine, EngineType::Standard);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
     ASSERT_EQ(f.design.unplaced.size(), before + 1);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::doubleHeatSink));
@@ -95,34 +95,35 @@ TEST(EngineChoice, LeavingCompactFillsTheSlotsADisplacedItemGivesUp) {
 
 TEST(EngineChoice, LeavingCompactWithoutRoomIsRefused) {
     Fixture f;
-    selectEngine(f.editor, engine_type::compact);
+    selectEngine(f.editor, EngineType::Compact);
     for (int slot : {8, 9, 10, 11}) putFixed(f, loc::CT, slot, FixedItem::NullSignatureSystem);
     const CriticalGrid grid = f.design.grid;
 
-    selectEngine(f.editor, engine_type::xl);
+    selectEngine(f.editor, EngineType::XL);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "Error: Not enough room in Center Torso to reinstall engine criticals; system not "
               "installed.");
-    EXPECT_EQ(f.design.engine, engine_type::compact);
+    EXPECT_EQ(f.design.engine, EngineType::Compact);
     EXPECT_EQ(f.design.grid, grid);
 }
 
 struct SideTorsoCase {
     int techBase;
-    int engine;
+    EngineType engine;
     int slots;
     const char* text;
 };
 
 TEST(EngineChoice, SideTorsoSlotsFollowEngineAndTechBase) {
-    for (const SideTorsoCase& c : {SideTorsoCase{1, engine_type::xl, 3, "XL Engine"},
-                                   SideTorsoCase{2, engine_type::xl, 2, "XL Engine"},
-                                   SideTorsoCase{1, engine_type::xxl, 6, "XXL Engine"},
-                                   SideTorsoCase{2, engine_type::xxl, 4, "XXL Engine"}}) {
-        SCOPED_TRACE(testing::Message() << "tech base " << c.techBase << " engine " << c.engine);
+    for (const SideTorsoCase& c : {SideTorsoCase{1, EngineType::XL, 3, "XL Engine"},
+                                   SideTorsoCase{2, EngineType::XL, 2, "XL Engine"},
+                                   SideTorsoCase{1, EngineType::XXL, 6, "XXL Engine"},
+                                   SideTorsoCase{2, EngineType::XXL, 4, "XXL Engine"}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "tech base " << c.techBase << " engine " << code(c.engine));
         Fixture f;
-        f.design.techBase = c.techBase;
+        f.design.techBase = static_cast<TechBase>(c.techBase);
         selectEngine(f.editor, c.engine);
         for (int location : {loc::LT, loc::RT}) {
             std::vector<int> expected;
@@ -132,7 +133,7 @@ TEST(EngineChoice, SideTorsoSlotsFollowEngineAndTechBase) {
         }
         EXPECT_EQ(f.design.grid.at(loc::CT, 10).text, c.text);
 
-        selectEngine(f.editor, engine_type::standard);
+        selectEngine(f.editor, EngineType::Standard);
         for (int location : {loc::LT, loc::RT}) {
             EXPECT_TRUE(slotsHolding(f.design, location, engineSlot).empty());
             EXPECT_EQ(f.design.grid.at(location, 1).text, "");
@@ -142,12 +143,12 @@ TEST(EngineChoice, SideTorsoSlotsFollowEngineAndTechBase) {
 
 TEST(EngineChoice, StandardEngineSendsASideTorsoSuperchargerBack) {
     Fixture f;
-    selectEngine(f.editor, engine_type::xl);
+    selectEngine(f.editor, EngineType::XL);
     putInternal(f, loc::LT, 4, 1, internal_item::superchargerIS);
     ASSERT_EQ(f.design.grid.at(loc::LT, 4).text, "Supercharger");
     const int before = f.design.unplaced.size();
 
-    selectEngine(f.editor, engine_type::standard);
+    selectEngine(f.editor, EngineType::Standard);
     EXPECT_EQ(f.design.grid.at(loc::LT, 4).content, 0);
     ASSERT_EQ(f.design.unplaced.size(), before + 1);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::superchargerIS));
@@ -164,7 +165,7 @@ TEST(EngineChoice, FullSideTorsoGivesUpItemsFromTheBottomWhole) {
     putInternal(f, loc::LT, n, 1, internal_item::heatSink);
     const int before = f.design.unplaced.size();
 
-    selectEngine(f.editor, engine_type::xl);
+    selectEngine(f.editor, EngineType::XL);
     EXPECT_EQ(slotsHolding(f.design, loc::LT, engineSlot), (std::vector<int>{n - 2, n - 1, n}));
     EXPECT_EQ(f.design.grid.at(loc::LT, n - 3).content, 0);  // the rest of the double sink
     for (int slot = 1; slot <= n - 4; ++slot)
@@ -232,7 +233,7 @@ TEST(WalkLimits, CompactEngineAndLargeRatingCapTheWalk) {
     {
         Fixture f;
         setMechWeight(f.editor, 85);
-        selectEngine(f.editor, engine_type::compact);
+        selectEngine(f.editor, EngineType::Compact);
         setWalk(f.editor, 5);
         EXPECT_EQ(f.design.walk.value, 4);
         EXPECT_EQ(f.design.walk.max, 4);
@@ -241,7 +242,7 @@ TEST(WalkLimits, CompactEngineAndLargeRatingCapTheWalk) {
         // A heavier frame under a Compact engine pulls an allowed walk back down.
         Fixture f;
         setMechWeight(f.editor, 80);
-        selectEngine(f.editor, engine_type::compact);
+        selectEngine(f.editor, EngineType::Compact);
         setWalk(f.editor, 5);
         ASSERT_EQ(f.design.walk.value, 5);
         setMechWeight(f.editor, 85);
@@ -259,9 +260,9 @@ TEST(WalkLimits, CompactEngineAndLargeRatingCapTheWalk) {
         // Leaving the Compact engine gives the walk its room up to 500 back at once.
         Fixture f;
         setMechWeight(f.editor, 85);
-        selectEngine(f.editor, engine_type::compact);
+        selectEngine(f.editor, EngineType::Compact);
         setWalk(f.editor, 4);
-        selectEngine(f.editor, engine_type::standard);
+        selectEngine(f.editor, EngineType::Standard);
         EXPECT_EQ(f.design.walk.max, 5);
         setWalk(f.editor, 5);
         EXPECT_EQ(f.design.walk.value, 5);
@@ -287,8 +288,8 @@ TEST(Movement, RunAndBoostedRunWithHardenedArmor) {
         SCOPED_TRACE(testing::Message() << "walk " << c.walk << " armor " << c.armorType
                                         << " myomer " << c.myomer << " sc " << c.supercharger);
         Fixture f;
-        f.design.armorType = c.armorType;
-        f.design.myomer = c.myomer;
+        f.design.armorType = static_cast<ArmorType>(c.armorType);
+        f.design.myomer = static_cast<Myomer>(c.myomer);
         f.design.engineSecondary = c.supercharger;
         setWalk(f.editor, c.walk);
         updateMovement(f.editor);
@@ -302,7 +303,7 @@ TEST(Movement, JumpLimitFollowsWalkOrRun) {
     setWalk(f.editor, 5);
     EXPECT_EQ(f.design.jumpRating.max, 5);
     setJumpRating(f.editor, 5);
-    selectJumpJetType(f.editor, 2);
+    selectJumpJetType(f.editor, JumpJetType::Improved);
     EXPECT_EQ(f.design.jumpRating.max, 8);
     setWalk(f.editor, 2);
     EXPECT_EQ(f.design.jumpRating.max, 3);
@@ -311,19 +312,19 @@ TEST(Movement, JumpLimitFollowsWalkOrRun) {
 
 TEST(GyroChoice, CompactAndXlSlotCounts) {
     Fixture f;
-    selectGyro(f.editor, gyro_type::compact);
+    selectGyro(f.editor, GyroType::Compact);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(f.design.grid.at(loc::CT, 4).text, "Compact Gyro");
 
-    selectGyro(f.editor, gyro_type::xl);
+    selectGyro(f.editor, GyroType::XL);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7, 11, 12}));
     for (int slot : {4, 7, 11, 12}) EXPECT_EQ(f.design.grid.at(loc::CT, slot).text, "XL Gyro");
 
     // From XL to Compact: the two highest gyro slots go, then one more.
-    selectGyro(f.editor, gyro_type::compact);
+    selectGyro(f.editor, GyroType::Compact);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6}));
 
-    selectGyro(f.editor, gyro_type::heavyDuty);
+    selectGyro(f.editor, GyroType::HeavyDuty);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7}));
     EXPECT_EQ(f.design.grid.at(loc::CT, 7).text, "Heavy Duty Gyro");
     EXPECT_TRUE(f.host.messages.empty());
@@ -331,16 +332,16 @@ TEST(GyroChoice, CompactAndXlSlotCounts) {
 
 TEST(GyroChoice, XlWithoutRoomLeavesAStandardGyro) {
     Fixture f;
-    selectGyro(f.editor, gyro_type::heavyDuty);
+    selectGyro(f.editor, GyroType::HeavyDuty);
     putFixed(f, loc::CT, 11, FixedItem::Engine);
     putFixed(f, loc::CT, 12, FixedItem::Engine);
 
-    selectGyro(f.editor, gyro_type::xl);
+    selectGyro(f.editor, GyroType::XL);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "There is not enough room in the center torso to install an XL gyro; system not "
               "installed.");
-    EXPECT_EQ(f.design.gyro, gyro_type::standard);
+    EXPECT_EQ(f.design.gyro, GyroType::Standard);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7}));
     EXPECT_EQ(f.design.grid.at(loc::CT, 4).text, "Gyro");
 }
@@ -351,7 +352,7 @@ TEST(GyroChoice, XlDisplacesItemsWhenNoSlotIsEmpty) {
     putInternal(f, loc::CT, 12, 1, internal_item::jumpJet);
     const int before = f.design.unplaced.size();
 
-    selectGyro(f.editor, gyro_type::xl);
+    selectGyro(f.editor, GyroType::XL);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7, 11, 12}));
     ASSERT_EQ(f.design.unplaced.size(), before + 2);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::heatSink));
@@ -360,15 +361,15 @@ TEST(GyroChoice, XlDisplacesItemsWhenNoSlotIsEmpty) {
 
 TEST(GyroChoice, LeavingCompactWithoutRoomIsRefused) {
     Fixture f;
-    selectGyro(f.editor, gyro_type::compact);
+    selectGyro(f.editor, GyroType::Compact);
     for (int slot : {7, 11, 12}) putFixed(f, loc::CT, slot, FixedItem::NullSignatureSystem);
 
-    selectGyro(f.editor, gyro_type::standard);
+    selectGyro(f.editor, GyroType::Standard);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "Error: not enough room in the Center Torso to place a standard Gyro!  Compact Gyro "
               "was not removed.");
-    EXPECT_EQ(f.design.gyro, gyro_type::compact);
+    EXPECT_EQ(f.design.gyro, GyroType::Compact);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6}));
 }
 
@@ -378,13 +379,13 @@ TEST(EngineText, ReadsTypeAndSize) {
     d.walk.value = 4;
     const char* normal[] = {"", "Engine", "Compact Engine", "XL Engine", "XXL Engine"};
     for (int type = 1; type <= 4; ++type) {
-        d.engine = type;
+        d.engine = static_cast<EngineType>(type);
         EXPECT_EQ(engineText(d), normal[type]);
     }
     d.walk.value = 5;
-    d.engine = engine_type::standard;
+    d.engine = EngineType::Standard;
     EXPECT_EQ(engineText(d), "Large Engine");
-    d.engine = engine_type::xl;
+    d.engine = EngineType::XL;
     EXPECT_EQ(engineText(d), "Large XL Engine");
 }
 
@@ -392,19 +393,19 @@ TEST(EngineMenu, CompactOfferedOnlyUpTo400AndChoicesChecked) {
     Fixture f;
     setMechWeight(f.editor, 80);
     setWalk(f.editor, 5);
-    selectEngine(f.editor, engine_type::xl);
-    selectGyro(f.editor, gyro_type::heavyDuty);
+    selectEngine(f.editor, EngineType::XL);
+    selectGyro(f.editor, GyroType::HeavyDuty);
     EXPECT_TRUE(compactEngineOffered(f.design));
-    EXPECT_EQ(f.design.engine, engine_type::xl);
-    EXPECT_EQ(f.design.gyro, gyro_type::heavyDuty);
+    EXPECT_EQ(f.design.engine, EngineType::XL);
+    EXPECT_EQ(f.design.gyro, GyroType::HeavyDuty);
     EXPECT_FALSE(f.design.engineSecondary);
 
     setMechWeight(f.editor, 85);
     EXPECT_FALSE(compactEngineOffered(f.design));
 
     // What the menu does not offer cannot be chosen: a Compact engine is never large.
-    selectEngine(f.editor, engine_type::compact);
-    EXPECT_EQ(f.design.engine, engine_type::xl);
+    selectEngine(f.editor, EngineType::Compact);
+    EXPECT_EQ(f.design.engine, EngineType::XL);
     EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot),
               (std::vector<int>{1, 2, 3, 8, 9, 10, 11, 12}));
 }

@@ -107,7 +107,7 @@ TEST(HeatSinks, RemovalTakesUnplacedFirstThenPlacedFromTheFirstLocationsBottom) 
 
 TEST(HeatSinks, CompactItemsHoldTwoSinksEach) {
     MechDesign d;
-    d.heatSinkType = heat_sink_type::compact;
+    d.heatSinkType = HeatSinkType::Compact;
     d.engineRating = 100;  // four integral sinks, counted twice
     for (const auto& [sinks, items] : {std::pair{12, 2}, {11, 2}, {9, 1}, {8, 0}}) {
         d.heatSinks.value = sinks;
@@ -116,7 +116,7 @@ TEST(HeatSinks, CompactItemsHoldTwoSinksEach) {
 
     Fixture f;
     setWalk(f.editor, 5);  // 20 tons: rating 100
-    selectHeatSinkType(f.editor, heat_sink_type::compact);
+    selectHeatSinkType(f.editor, HeatSinkType::Compact);
     EXPECT_EQ(rowsOf(f),
               (std::vector<UnplacedRow>{internalRow(1, internal_item::compactHeatSinkIS)}));
     setHeatSinks(f.editor, 12);
@@ -134,7 +134,7 @@ TEST(HeatSinks, TypeChangeSendsPlacedSinksBackAsTheNewType) {
     placeSingleSink(f, loc::LT, 2);
     placeSingleSink(f, loc::RA, 5);
 
-    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    selectHeatSinkType(f.editor, HeatSinkType::Double);
     EXPECT_EQ(heatSinkSlots(f), 0);
     EXPECT_EQ(rowsOf(f),
               std::vector<UnplacedRow>(10, internalRow(1, internal_item::doubleHeatSink)));
@@ -142,7 +142,7 @@ TEST(HeatSinks, TypeChangeSendsPlacedSinksBackAsTheNewType) {
     EXPECT_EQ(f.design.heatQty, 20);
     EXPECT_TRUE(f.design.heatQtyShown);
 
-    selectHeatSinkType(f.editor, heat_sink_type::standard);
+    selectHeatSinkType(f.editor, HeatSinkType::Standard);
     EXPECT_EQ(rowsOf(f), std::vector<UnplacedRow>(10, internalRow(1, internal_item::heatSink)));
     EXPECT_EQ(f.design.heatQty, 10);
     EXPECT_FALSE(f.design.heatQtyShown);
@@ -150,8 +150,8 @@ TEST(HeatSinks, TypeChangeSendsPlacedSinksBackAsTheNewType) {
 
 TEST(HeatSinks, ClanSinksComeFromTheClanTable) {
     Fixture f;
-    f.design.techBase = 2;
-    selectHeatSinkType(f.editor, heat_sink_type::laser);
+    f.design.techBase = TechBase::Clan;
+    selectHeatSinkType(f.editor, HeatSinkType::Laser);
     EXPECT_EQ(rowsOf(f),
               std::vector<UnplacedRow>(10, internalRow(2, internal_item::laserHeatSinkClan)));
     EXPECT_TRUE(f.design.heatQtyShown);
@@ -162,12 +162,12 @@ TEST(HeatSinks, WeightAndDissipation) {
     setHeatSinks(f.editor, 15);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 5.0f);
     EXPECT_EQ(f.design.heatSinkItems, 15);
-    selectHeatSinkType(f.editor, heat_sink_type::compact);
+    selectHeatSinkType(f.editor, HeatSinkType::Compact);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 7.5f);
     EXPECT_EQ(f.design.heatSinkItems, 8);
 
     setHeatSinks(f.editor, 12);
-    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    selectHeatSinkType(f.editor, HeatSinkType::Double);
     EXPECT_EQ(f.design.heatQty, 24);
     EXPECT_TRUE(f.design.heatQtyShown);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 2.0f);
@@ -187,24 +187,24 @@ TEST(HeatSinks, CountStaysInsideTheScrollBar) {
 TEST(HeatSinks, TypesOfTheOtherTechBaseAreNotOffered) {
     Fixture f;
     const MechDesign& d = f.design;
-    EXPECT_EQ(d.heatSinkType, heat_sink_type::standard);
-    EXPECT_TRUE(heatSinkTypeOffered(d, heat_sink_type::doubled));
-    EXPECT_TRUE(heatSinkTypeOffered(d, heat_sink_type::compact));
-    EXPECT_FALSE(heatSinkTypeOffered(d, heat_sink_type::laser));
+    EXPECT_EQ(d.heatSinkType, HeatSinkType::Standard);
+    EXPECT_TRUE(heatSinkTypeOffered(d, HeatSinkType::Double));
+    EXPECT_TRUE(heatSinkTypeOffered(d, HeatSinkType::Compact));
+    EXPECT_FALSE(heatSinkTypeOffered(d, HeatSinkType::Laser));
 
     // Row 11 of the Inner Sphere table is myomer: asking for laser sinks there must not
     // turn the waiting sinks into it.
-    selectHeatSinkType(f.editor, heat_sink_type::laser);
-    EXPECT_EQ(f.design.heatSinkType, heat_sink_type::standard);
+    selectHeatSinkType(f.editor, HeatSinkType::Laser);
+    EXPECT_EQ(f.design.heatSinkType, HeatSinkType::Standard);
     EXPECT_EQ(rowsOf(f), std::vector<UnplacedRow>(10, internalRow(1, internal_item::heatSink)));
 
-    f.design.techBase = 2;
-    selectHeatSinkType(f.editor, heat_sink_type::compact);
-    EXPECT_EQ(f.design.heatSinkType, heat_sink_type::standard);
-    selectHeatSinkType(f.editor, heat_sink_type::doubled);
-    EXPECT_EQ(d.heatSinkType, heat_sink_type::doubled);
-    EXPECT_FALSE(heatSinkTypeOffered(d, heat_sink_type::compact));
-    EXPECT_TRUE(heatSinkTypeOffered(d, heat_sink_type::laser));
+    f.design.techBase = TechBase::Clan;
+    selectHeatSinkType(f.editor, HeatSinkType::Compact);
+    EXPECT_EQ(f.design.heatSinkType, HeatSinkType::Standard);
+    selectHeatSinkType(f.editor, HeatSinkType::Double);
+    EXPECT_EQ(d.heatSinkType, HeatSinkType::Double);
+    EXPECT_FALSE(heatSinkTypeOffered(d, HeatSinkType::Compact));
+    EXPECT_TRUE(heatSinkTypeOffered(d, HeatSinkType::Laser));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(JumpWeight, ByTonnageClassTypeAndBoosters) {
                                         << " MP, boosters " << c.boosters << " " << c.boosterMP);
         Fixture f;
         f.design.mechWeight = c.tons;
-        f.design.jumpJets = c.jets;
+        f.design.jumpJets = static_cast<JumpJetType>(c.jets);
         f.design.jumpRating.value = c.jumpMP;
         f.design.jumpSecondary = c.boosters;
         f.design.jumpBoosters.value = c.boosterMP;
@@ -93,7 +93,7 @@ TEST(JumpRating, LoweringTakesUnplacedJetsBeforePlacedOnes) {
 TEST(JumpRating, PlacedJetsGoInScanOrderAndImprovedSlotsCountHalf) {
     Fixture f;
     setWalk(f.editor, 5);
-    selectJumpJetType(f.editor, 2);
+    selectJumpJetType(f.editor, JumpJetType::Improved);
     setJumpRating(f.editor, 3);
     EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 3);
     placeJet(f, internal_item::improvedJumpJet, loc::RT, 1, 2);
@@ -124,7 +124,7 @@ TEST(JumpJetType, SwitchingSendsPlacedJetsBackAndMovesTheLimit) {
     setJumpRating(f.editor, 2);
     placeJet(f, internal_item::jumpJet, loc::LL, 5, 1);
 
-    selectJumpJetType(f.editor, 2);
+    selectJumpJetType(f.editor, JumpJetType::Improved);
     EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, 0);
     EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 2);
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 0);
@@ -132,7 +132,7 @@ TEST(JumpJetType, SwitchingSendsPlacedJetsBackAndMovesTheLimit) {
 
     setJumpRating(f.editor, 6);
     EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 6);
-    selectJumpJetType(f.editor, 1);
+    selectJumpJetType(f.editor, JumpJetType::Standard);
     EXPECT_EQ(f.design.jumpRating.max, 4);
     EXPECT_EQ(f.design.jumpRating.value, 4);
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 4);
@@ -171,7 +171,7 @@ TEST(JumpBoosters, FillTheLegsAndGoAgain) {
 
 TEST(JumpBoosters, QuadFrontLegsTakeBoostersToo) {
     Fixture f;
-    f.design.mechType = 3;
+    f.design.mechType = MechType::Quad;
     toggleJumpBoosters(f.editor);
     ASSERT_TRUE(f.design.jumpSecondary);
     EXPECT_EQ(f.design.grid.at(loc::LA, 5).content, booster);
@@ -197,7 +197,7 @@ TEST(JumpBoosters, RefusedBesideANullSignatureSystemSlot) {
 TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
     Fixture f;
     const MechDesign& d = f.design;
-    EXPECT_EQ(d.jumpJets, 1);
+    EXPECT_EQ(d.jumpJets, JumpJetType::Standard);
     EXPECT_TRUE(improvedJumpJetsOffered(d));
     EXPECT_TRUE(jumpBoostersOffered(d));
     EXPECT_FALSE(d.jumpSecondary);
@@ -205,12 +205,12 @@ TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
     toggleJumpBoosters(f.editor);
     EXPECT_TRUE(d.jumpSecondary);
     EXPECT_FALSE(improvedJumpJetsOffered(d));
-    selectJumpJetType(f.editor, 2);  // not offered: nothing happens
-    EXPECT_EQ(f.design.jumpJets, 1);
+    selectJumpJetType(f.editor, JumpJetType::Improved);  // not offered: nothing happens
+    EXPECT_EQ(f.design.jumpJets, JumpJetType::Standard);
     toggleJumpBoosters(f.editor);
 
-    selectJumpJetType(f.editor, 2);
-    EXPECT_EQ(d.jumpJets, 2);
+    selectJumpJetType(f.editor, JumpJetType::Improved);
+    EXPECT_EQ(d.jumpJets, JumpJetType::Improved);
     EXPECT_FALSE(jumpBoostersOffered(d));
     toggleJumpBoosters(f.editor);  // not offered: nothing happens
     EXPECT_FALSE(f.design.jumpSecondary);

@@ -74,7 +74,7 @@ TEST(MechType, BipedToQuadAndBack) {
     applyArmorPreset(f.editor, maximumArmor);
     const int armsArmor = d.armor[loc::LA];
 
-    selectMechType(f.editor, mech_type::quad);
+    selectMechType(f.editor, MechType::Quad);
     for (int location : {loc::LA, loc::RA}) {
         EXPECT_EQ(texts(d, location, 1, 4),
                   (std::vector<std::string>{"Hip Actuator", "Upper Leg Actuator",
@@ -101,7 +101,7 @@ TEST(MechType, BipedToQuadAndBack) {
     placeItem(f.editor, loc::RA, jet);
     ASSERT_EQ(d.grid.at(loc::RA, 5).text, "Jump Jet");
 
-    selectMechType(f.editor, mech_type::biped);
+    selectMechType(f.editor, MechType::Biped);
     for (int location : {loc::LA, loc::RA}) {
         EXPECT_EQ(texts(d, location, 1, 4),
                   (std::vector<std::string>{"Shoulder Actuator", "Upper Arm Actuator",
@@ -156,7 +156,7 @@ TEST(MechType, NullSignatureSystemFindsAFrontLegSlot) {
             addToCategory(d, summary::otherEquipment, 0.5);
         }
 
-        selectMechType(f.editor, mech_type::quad);
+        selectMechType(f.editor, MechType::Quad);
         int found = 0;
         int count = 0;
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
@@ -183,7 +183,7 @@ TEST(MechType, ArmlessEmptiesAndHidesTheArms) {
     applyArmorPreset(f.editor, maximumArmor);
     ASSERT_GT(d.armor[loc::RA], 0);
 
-    selectMechType(f.editor, mech_type::armless);
+    selectMechType(f.editor, MechType::Armless);
     EXPECT_FALSE(locationShown(d, loc::LA));
     EXPECT_FALSE(locationShown(d, loc::RA));
     EXPECT_TRUE(waiting(d, laser));
@@ -194,7 +194,7 @@ TEST(MechType, ArmlessEmptiesAndHidesTheArms) {
         EXPECT_EQ(d.grid.at(location, 5), SlotEntry{});
     }
 
-    selectMechType(f.editor, mech_type::biped);
+    selectMechType(f.editor, MechType::Biped);
     EXPECT_TRUE(locationShown(d, loc::LA));
     EXPECT_EQ(d.grid.slotCount(loc::LA), 10);
     EXPECT_EQ(d.grid.at(loc::LA, 11).content, blocked);
@@ -205,12 +205,12 @@ TEST(MechType, AQuadWithJumpBoostersNeedsFreeFrontLegSlots) {
     MechDesign& d = f.design;
     toggleJumpBoosters(f.editor);
     ASSERT_TRUE(d.jumpSecondary);
-    selectMechType(f.editor, mech_type::quad);
-    ASSERT_EQ(d.mechType, mech_type::quad);
+    selectMechType(f.editor, MechType::Quad);
+    ASSERT_EQ(d.mechType, MechType::Quad);
     for (int location : {loc::LA, loc::RA})
         for (int slot : {5, 6}) EXPECT_EQ(d.grid.at(location, slot).content, booster);
 
-    selectMechType(f.editor, mech_type::biped);
+    selectMechType(f.editor, MechType::Biped);
     for (int location : {loc::LA, loc::RA})
         for (int slot : {5, 6}) EXPECT_EQ(d.grid.at(location, slot), SlotEntry{});
 
@@ -218,10 +218,10 @@ TEST(MechType, AQuadWithJumpBoostersNeedsFreeFrontLegSlots) {
     d.grid.at(loc::RA, 6).content = nullSignature;
     setSlotText(f.editor, loc::RA, 6);
     const int laser = placeAt(f, "Medium Laser", loc::LA, 5);
-    selectMechType(f.editor, mech_type::quad);
+    selectMechType(f.editor, MechType::Quad);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0], quadBoostersMessage);
-    EXPECT_EQ(d.mechType, mech_type::biped);
+    EXPECT_EQ(d.mechType, MechType::Biped);
     EXPECT_EQ(d.grid.at(loc::LA, 1).text, "Shoulder Actuator");
     EXPECT_EQ(d.grid.at(loc::LA, 5).text, "Medium Laser");
     EXPECT_FALSE(waiting(d, laser));
@@ -231,11 +231,11 @@ TEST(MechType, RefusedQuadFromArmlessComesBackAsABiped) {
     Fixture f;
     MechDesign& d = f.design;
     toggleJumpBoosters(f.editor);
-    selectMechType(f.editor, mech_type::armless);
+    selectMechType(f.editor, MechType::Armless);
     d.grid.at(loc::LA, 5).content = nullSignature;
     setSlotText(f.editor, loc::LA, 5);
-    selectMechType(f.editor, mech_type::quad);
-    EXPECT_EQ(d.mechType, mech_type::biped);
+    selectMechType(f.editor, MechType::Quad);
+    EXPECT_EQ(d.mechType, MechType::Biped);
     EXPECT_TRUE(locationShown(d, loc::LA));
     EXPECT_EQ(d.grid.slotCount(loc::LA), 10);
     EXPECT_EQ(d.grid.at(loc::LA, 11).content, blocked);

@@ -41,16 +41,16 @@ TEST(Myomer, MascWeighsATwentiethOrATwentyFifthOfTheTonnage) {
         SCOPED_TRACE(testing::Message() << c.tons << " tons, tech base " << c.techBase);
         Fixture f;
         MechDesign& d = f.design;
-        d.techBase = c.techBase;
+        d.techBase = *choiceFromCode<TechBase>(c.techBase);
         setMechWeight(f.editor, c.tons);
         const float other = d.tonnage[summary::otherEquipment];
-        selectMyomer(f.editor, code(Myomer::masc));
+        selectMyomer(f.editor, Myomer::Masc);
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + c.weight);
         const UnplacedRow masc{static_cast<std::int16_t>(c.techBase), list::internal, 9, 0};
         EXPECT_EQ(rowsOf(d, masc), 1);
         EXPECT_TRUE(d.runMascVisible);
 
-        selectMyomer(f.editor, code(Myomer::standard));
+        selectMyomer(f.editor, Myomer::Standard);
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
         EXPECT_EQ(rowsOf(d, masc), 0);
         EXPECT_EQ(d.mascTonnage, 0);
@@ -76,8 +76,8 @@ TEST(Myomer, BoostedRunFollowsMascAndTheSupercharger) {
         SCOPED_TRACE(c.what);
         Fixture f;
         setWalk(f.editor, 4);
-        if (c.hardened) selectArmorType(f.editor, armor_type::hardened);
-        if (c.masc) selectMyomer(f.editor, code(Myomer::masc));
+        if (c.hardened) selectArmorType(f.editor, ArmorType::Hardened);
+        if (c.masc) selectMyomer(f.editor, Myomer::Masc);
         if (c.supercharger) toggleSupercharger(f.editor);
         EXPECT_TRUE(f.design.runMascVisible);
         EXPECT_EQ(f.design.runMasc, c.boosted);
@@ -88,7 +88,7 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
     Fixture f;
     MechDesign& d = f.design;
     setWalk(f.editor, 4);
-    selectMyomer(f.editor, code(Myomer::masc));
+    selectMyomer(f.editor, Myomer::Masc);
     toggleSupercharger(f.editor);
     ASSERT_EQ(d.runMasc, 10);
     toggleSupercharger(f.editor);
@@ -96,14 +96,14 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
     EXPECT_EQ(d.runMasc, 8);
 
     toggleSupercharger(f.editor);
-    selectMyomer(f.editor, code(Myomer::standard));
+    selectMyomer(f.editor, Myomer::Standard);
     EXPECT_TRUE(d.runMascVisible);
     EXPECT_EQ(d.runMasc, 8);
 
     // MASC to Triple Strength without the supercharger hides it.
     toggleSupercharger(f.editor);
-    selectMyomer(f.editor, code(Myomer::masc));
-    selectMyomer(f.editor, code(Myomer::tripleStrength));
+    selectMyomer(f.editor, Myomer::Masc);
+    selectMyomer(f.editor, Myomer::TripleStrength);
     EXPECT_FALSE(d.runMascVisible);
     EXPECT_EQ(rowsOf(d, UnplacedRow{1, list::internal, 9, 0}), 0);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
@@ -118,7 +118,7 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
         SCOPED_TRACE(c.techBase);
         Fixture f;
         MechDesign& d = f.design;
-        d.techBase = c.techBase;
+        d.techBase = *choiceFromCode<TechBase>(c.techBase);
         setWalk(f.editor, 4);  // an 80 engine: a few tons, a tenth of it rounds to 0.5
         const float other = d.tonnage[summary::otherEquipment];
         toggleSupercharger(f.editor);
@@ -140,9 +140,9 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
 TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     Fixture f;
     MechDesign& d = f.design;
-    d.techBase = 2;  // the myomer is the Inner Sphere item on any tech base
+    d.techBase = TechBase::Clan;  // the myomer is the Inner Sphere item on any tech base
     const UnplacedRow myomer{1, list::internal, internal_item::tripleStrengthMyomerIS, 0};
-    selectMyomer(f.editor, code(Myomer::tripleStrength));
+    selectMyomer(f.editor, Myomer::TripleStrength);
     ASSERT_EQ(rowsOf(d, myomer), 6);
     // The myomer rows are the last ones: place four of them in three locations.
     for (int location : {loc::LT, loc::LT, loc::RA, loc::LL}) {
@@ -152,7 +152,7 @@ TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     ASSERT_EQ(slotsNamed(d, "Triple Strength Myomer"), 4);
     const int heatSinks = d.unplaced.size() - 2;
 
-    selectMyomer(f.editor, code(Myomer::standard));
+    selectMyomer(f.editor, Myomer::Standard);
     EXPECT_EQ(rowsOf(d, myomer), 0);
     EXPECT_EQ(slotsNamed(d, "Triple Strength Myomer"), 0);
     EXPECT_EQ(d.unplaced.size(), heatSinks);

@@ -44,8 +44,8 @@ TEST(InternalStructure, WeightFollowsEveryTonnageAndType) {
     const float divisor[] = {0, 10, 20, 20, 5};
     Fixture f;
     MechDesign& d = f.design;
-    for (int type = 1; type <= internal_type::count; ++type) {
-        selectInternalType(f.editor, type);
+    for (int type = 1; type <= choiceCount<InternalType>; ++type) {
+        selectInternalType(f.editor, static_cast<InternalType>(type));
         for (int tons = 10; tons <= 100; tons += 5) {
             setMechWeight(f.editor, tons);
             EXPECT_FLOAT_EQ(d.tonnage[summary::structure], keepTwoDecimals(tons / divisor[type]))
@@ -54,8 +54,8 @@ TEST(InternalStructure, WeightFollowsEveryTonnageAndType) {
     }
     setMechWeight(f.editor, 25);
     const char* at25[] = {"", "2.50", "1.25", "1.25", "5.00"};
-    for (int type = 1; type <= internal_type::count; ++type) {
-        selectInternalType(f.editor, type);
+    for (int type = 1; type <= choiceCount<InternalType>; ++type) {
+        selectInternalType(f.editor, static_cast<InternalType>(type));
         EXPECT_EQ(formatFixed2(d.tonnage[summary::structure]), at25[type]);
         EXPECT_EQ(formatFixed2(d.tonnage[summary::total]),
                   formatFixed2(keepTwoDecimals(3.0f + d.tonnage[summary::structure])));
@@ -77,9 +77,9 @@ TEST(SlotItems, CountsFollowTypeAndTechBase) {
     for (const Case& c : cases) {
         Fixture f;
         MechDesign& d = f.design;
-        d.techBase = c.techBase;
-        d.armorType = c.armorType;
-        d.internal = c.internal;
+        d.techBase = static_cast<TechBase>(c.techBase);
+        d.armorType = static_cast<ArmorType>(c.armorType);
+        d.internal = static_cast<InternalType>(c.internal);
         placeFerroFibrous(f.editor);
         placeEndoSteel(f.editor);
         EXPECT_EQ(unplacedCount(d, c.item), c.count) << c.armorType << "/" << c.internal;
@@ -96,7 +96,7 @@ TEST(SlotItems, CountsFollowTypeAndTechBase) {
 TEST(SlotItems, ChangingTypeKeepsPlacedSlotsFirstInSlotNumberOrder) {
     Fixture f;
     MechDesign& d = f.design;
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     ASSERT_EQ(unplacedCount(d, internal_item::ferroFibrous), 14);
     // Stand-in for placing all fourteen: the rows go, the slots fill.
     d.unplaced.rows.erase(d.unplaced.rows.begin() + 10, d.unplaced.rows.end());
@@ -104,7 +104,7 @@ TEST(SlotItems, ChangingTypeKeepsPlacedSlotsFirstInSlotNumberOrder) {
         placeDirectly(d, loc::LT, slot, internal_item::ferroFibrous);
         placeDirectly(d, loc::RT, slot, internal_item::ferroFibrous);
     }
-    selectArmorType(f.editor, armor_type::lightFerroFibrous);
+    selectArmorType(f.editor, ArmorType::LightFerroFibrous);
     // Slot number first: LT 1, RT 1, LT 2, RT 2, ... the seventh is LT 4.
     for (int slot = 1; slot <= 7; ++slot) {
         EXPECT_EQ(d.grid.at(loc::LT, slot).content, slot <= 4 ? internal_item::ferroFibrous : 0)
@@ -116,7 +116,7 @@ TEST(SlotItems, ChangingTypeKeepsPlacedSlotsFirstInSlotNumberOrder) {
     EXPECT_EQ(emptied, SlotEntry{});
     EXPECT_EQ(unplacedCount(d, internal_item::ferroFibrous), 0);
 
-    selectArmorType(f.editor, armor_type::reactive);
+    selectArmorType(f.editor, ArmorType::Reactive);
     EXPECT_EQ(placedCount(d, internal_item::ferroFibrous), 0);
     EXPECT_EQ(unplacedCount(d, internal_item::reactive), 14);
 }
@@ -124,13 +124,13 @@ TEST(SlotItems, ChangingTypeKeepsPlacedSlotsFirstInSlotNumberOrder) {
 TEST(SlotItems, SwitchingBackOrToClanTrimsFromTheEndOfTheList) {
     Fixture f;
     MechDesign& d = f.design;
-    selectInternalType(f.editor, internal_type::endoSteel);
+    selectInternalType(f.editor, InternalType::EndoSteel);
     ASSERT_EQ(unplacedCount(d, internal_item::endoSteel), 14);
-    d.techBase = 2;
+    d.techBase = TechBase::Clan;
     placeEndoSteel(f.editor);
     EXPECT_EQ(unplacedCount(d, internal_item::endoSteel), 7);
     EXPECT_EQ(d.unplaced.size(), 17);
-    selectInternalType(f.editor, internal_type::standard);
+    selectInternalType(f.editor, InternalType::Standard);
     EXPECT_EQ(unplacedCount(d, internal_item::endoSteel), 0);
     EXPECT_EQ(d.unplaced.size(), 10);
 }
@@ -140,24 +140,25 @@ TEST(ArmorType, HardenedDoublesTheWeightAndAnOmniCannotKeepIt) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
     applyArmorPreset(f.editor, maximumArmor);
-    selectArmorType(f.editor, armor_type::hardened);
+    selectArmorType(f.editor, ArmorType::Hardened);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "38.37");  // 614 / 16, cut
     EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "51.37");
 
     dropHardenedArmorOnOmni(f.editor);  // not an omni: nothing changes
-    EXPECT_EQ(d.armorType, armor_type::hardened);
-    EXPECT_TRUE(armorTypeOffered(d, armor_type::hardened));
-    EXPECT_TRUE(armorTypeOffered(d, armor_type::lightFerroFibrous));
+    EXPECT_EQ(d.armorType, ArmorType::Hardened);
+    EXPECT_TRUE(armorTypeOffered(d, ArmorType::Hardened));
+    EXPECT_TRUE(armorTypeOffered(d, ArmorType::LightFerroFibrous));
 
-    d.omni = 2;  // a design that arrives omni with Hardened armor falls back to Standard
-    d.techBase = 2;
+    d.omni =
+        OmniChoice::Omni;  // a design that arrives omni with Hardened armor falls back to Standard
+    d.techBase = TechBase::Clan;
     dropHardenedArmorOnOmni(f.editor);
-    EXPECT_EQ(d.armorType, armor_type::standard);
+    EXPECT_EQ(d.armorType, ArmorType::Standard);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "19.18");
-    EXPECT_FALSE(armorTypeOffered(d, armor_type::hardened));
-    EXPECT_FALSE(armorTypeOffered(d, armor_type::lightFerroFibrous));
-    EXPECT_FALSE(armorTypeOffered(d, armor_type::heavyFerroFibrous));
-    EXPECT_TRUE(armorTypeOffered(d, armor_type::ferroFibrous));
+    EXPECT_FALSE(armorTypeOffered(d, ArmorType::Hardened));
+    EXPECT_FALSE(armorTypeOffered(d, ArmorType::LightFerroFibrous));
+    EXPECT_FALSE(armorTypeOffered(d, ArmorType::HeavyFerroFibrous));
+    EXPECT_TRUE(armorTypeOffered(d, ArmorType::FerroFibrous));
 }
 
 TEST(ArmorType, HardenedLowersTheRunAndStandardGivesItBack) {
@@ -167,10 +168,10 @@ TEST(ArmorType, HardenedLowersTheRunAndStandardGivesItBack) {
     applyArmorPreset(f.editor, maximumArmor);  // 69 points at 20 tons
     ASSERT_EQ(d.run, 6);
     ASSERT_EQ(formatFixed2(d.tonnage[summary::armor]), "4.31");
-    selectArmorType(f.editor, armor_type::hardened);
+    selectArmorType(f.editor, ArmorType::Hardened);
     EXPECT_EQ(d.run, 5);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "8.62");  // 138 / 16, cut
-    selectArmorType(f.editor, armor_type::standard);
+    selectArmorType(f.editor, ArmorType::Standard);
     EXPECT_EQ(d.run, 6);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "4.31");
 }

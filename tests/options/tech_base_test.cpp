@@ -43,13 +43,13 @@ void placeFirst(Fixture& f, int item, int location) {
 TEST(TechBase, ClanKeepsSevenFerroFibrousSlotsPlacedOnesFirstInSlotNumberOrder) {
     Fixture f;
     MechDesign& d = f.design;
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     ASSERT_EQ(countUnplaced(d, internal_item::ferroFibrous), 14);
     for (int i = 0; i < 5; ++i) placeFirst(f, internal_item::ferroFibrous, loc::LT);
     for (int i = 0; i < 4; ++i) placeFirst(f, internal_item::ferroFibrous, loc::RT);
     ASSERT_EQ(countUnplaced(d, internal_item::ferroFibrous), 5);
 
-    selectTechBase(f.editor, 2);
+    selectTechBase(f.editor, TechBase::Clan);
     // Slot 1 of LT and RT, slot 2 of both, slot 3 of both, then LT 4: seven.
     for (int slot = 1; slot <= 5; ++slot) {
         const SlotEntry& lt = d.grid.at(loc::LT, slot);
@@ -68,7 +68,7 @@ TEST(TechBase, ClanKeepsSevenFerroFibrousSlotsPlacedOnesFirstInSlotNumberOrder) 
         EXPECT_EQ(r, (UnplacedRow{2, list::internal, internal_item::heatSink, 0}));
 
     // Back to the Inner Sphere: seven more wait, the seven placed stay.
-    selectTechBase(f.editor, 1);
+    selectTechBase(f.editor, TechBase::InnerSphere);
     EXPECT_EQ(countUnplaced(d, internal_item::ferroFibrous), 7);
     EXPECT_EQ(d.grid.at(loc::LT, 4).techBase, 1);
 }
@@ -78,9 +78,9 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
     applyArmorPreset(f.editor, maximumArmor);  // 307 points
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "17.12");  // 307 / 1.12 = 274 points
-    selectTechBase(f.editor, 2);
+    selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "16.00");  // 307 / 1.2 = 256 points
 }
 
@@ -88,7 +88,7 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
 // that choice would, with its weight in Other Equipment.
 void fitTargetingComputer(Fixture& f) {
     MechDesign& d = f.design;
-    d.sensors = 8;
+    d.sensors = Sensors::TargetingComputer;
     appendUnplaced(d, 1, list::internal, internal_item::targetingComputer, 0);
     addToCategory(d, summary::otherEquipment, itemWeight(f.editor, d.unplaced.rows.back().ref()));
 }
@@ -109,7 +109,7 @@ TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
     ASSERT_EQ(d.grid.at(loc::RT, 3).content, internal_item::targetingComputer);
     const float weaponsBefore = d.tonnage[summary::weapons];
 
-    selectTechBase(f.editor, 2);
+    selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "2.00");
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(d.grid.at(loc::RT, slot), SlotEntry{});
     const int row = unplacedRowOfItem(d, list::internal, internal_item::targetingComputer);
@@ -133,17 +133,17 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
     d.engineSecondary = true;
     appendUnplaced(d, 1, list::internal, internal_item::superchargerIS, 0);
     const int row = d.unplaced.size();
-    selectTechBase(f.editor, 2);
+    selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(d.unplaced[row],
               (UnplacedRow{2, list::internal, internal_item::superchargerClan, 0}));
     EXPECT_EQ(f.editor.record(d.unplaced[row].ref()).name, "Supercharger");
-    selectTechBase(f.editor, 1);
+    selectTechBase(f.editor, TechBase::InnerSphere);
     EXPECT_EQ(d.unplaced[row], (UnplacedRow{1, list::internal, internal_item::superchargerIS, 0}));
 
     // Placed beside the engine, it keeps its slot and is the other table's row there too.
     placeItem(f.editor, loc::CT, row);
     ASSERT_EQ(d.grid.at(loc::CT, 11).content, internal_item::superchargerIS);
-    selectTechBase(f.editor, 2);
+    selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(d.grid.at(loc::CT, 11).techBase, 2);
     EXPECT_EQ(d.grid.at(loc::CT, 11).content, internal_item::superchargerClan);
     EXPECT_EQ(d.grid.at(loc::CT, 11).text, "Supercharger");
@@ -152,7 +152,7 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
 TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     Fixture f;
     MechDesign& d = f.design;
-    selectHeatSinkType(f.editor, heat_sink_type::doubled);
+    selectHeatSinkType(f.editor, HeatSinkType::Double);
     ASSERT_EQ(countUnplaced(d, internal_item::doubleHeatSink), 10);
     placeFirst(f, internal_item::doubleHeatSink, loc::LT);  // three slots each
     placeFirst(f, internal_item::doubleHeatSink, loc::LT);
@@ -160,7 +160,7 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     const std::string heatSinkTons = formatFixed2(d.tonnage[summary::heatSinks]);
     const std::string otherTons = formatFixed2(d.tonnage[summary::otherEquipment]);
 
-    selectTechBase(f.editor, 2);
+    selectTechBase(f.editor, TechBase::Clan);
     // A Clan double heat sink takes two slots, not three: both go back, as Clan items.
     for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(d.grid.at(loc::LT, slot), SlotEntry{});
     EXPECT_EQ(d.unplaced.size(), 10);
@@ -174,24 +174,24 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
 TEST(TechBase, ChoosingTheCurrentOneDoesNothing) {
     Fixture f;
     MechDesign& d = f.design;
-    selectArmorType(f.editor, armor_type::ferroFibrous);
+    selectArmorType(f.editor, ArmorType::FerroFibrous);
     const MechDesign before = d;
-    selectTechBase(f.editor, 1);
-    selectOmni(f.editor, 1);
+    selectTechBase(f.editor, TechBase::InnerSphere);
+    selectOmni(f.editor, OmniChoice::Standard);
     EXPECT_TRUE(d == before);
 }
 
 TEST(Omni, PodSpaceAndHardenedArmor) {
     Fixture f;
     MechDesign& d = f.design;
-    selectOmni(f.editor, 2);
-    EXPECT_EQ(d.omni, 2);
+    selectOmni(f.editor, OmniChoice::Omni);
+    EXPECT_EQ(d.omni, OmniChoice::Omni);
     EXPECT_STREQ(remainingLabel(d), "Pod Space:");
 
     // A loaded omni design with Hardened armor counts as a standard one.
-    d.armorType = armor_type::hardened;
+    d.armorType = ArmorType::Hardened;
     dropOmniWithHardenedArmor(f.editor);
-    EXPECT_EQ(d.omni, 1);
+    EXPECT_EQ(d.omni, OmniChoice::Standard);
     EXPECT_STREQ(remainingLabel(d), "Tonnage Remaining:");
     EXPECT_FALSE(omniOffered(d));
 }

@@ -79,8 +79,8 @@ TEST(BattleValue, ArmorCountsTwiceHardenedFourTimesAndATorsoCockpitAgain) {
         d.armorVal = 40;
         d.armor[loc::CT] = 10;
         d.armor[13] = 4;
-        d.armorType = r.armorType;
-        d.cockpit = r.cockpit;
+        d.armorType = *choiceFromCode<ArmorType>(r.armorType);
+        d.cockpit = *choiceFromCode<Cockpit>(r.cockpit);
         EXPECT_EQ(battleValueOf(d, ratingTable()), r.expected)
             << "armor " << r.armorType << ", cockpit " << r.cockpit;
     }
@@ -113,10 +113,10 @@ TEST(BattleValue, EngineAndStructureScaleTheStructurePoints) {
     for (const Row& r : rows) {
         MechDesign d = bareFrame();
         d.tonnage[summary::total] = 0.25f;
-        d.engine = r.engine;
-        d.techBase = r.techBase;
+        d.engine = *choiceFromCode<EngineType>(r.engine);
+        d.techBase = *choiceFromCode<TechBase>(r.techBase);
         d.engineRating = r.rating;
-        d.internal = r.internal;
+        d.internal = *choiceFromCode<InternalType>(r.internal);
         EXPECT_EQ(battleValueOf(d, ratingTable()), r.expected)
             << "engine " << r.engine << ", tech " << r.techBase << ", rating " << r.rating
             << ", structure " << r.internal;
@@ -130,7 +130,7 @@ TEST(BattleValue, UnprotectedExplosivesPerLocation) {
         int location;
         float expected;
     };
-    const auto xl = [](MechDesign& d) { d.engine = 3; };
+    const auto xl = [](MechDesign& d) { d.engine = EngineType::XL; };
     const auto twoAmmoIn = [](MechDesign& d, int location) {
         fit(d, ac20Ammo, location, 1);
         fit(d, ac20Ammo, location, 2);
@@ -198,7 +198,7 @@ TEST(BattleValue, UnprotectedExplosivesPerLocation) {
          loc::RT, 2.0f},
         {"IS side torso with an XXL engine: CASE II saves nothing",
          [&](MechDesign& d) {
-             d.engine = 4;
+             d.engine = EngineType::XXL;
              fit(d, ac20Ammo, loc::RT, 1);
              fit(d, caseII, loc::RT, 3);
          },
@@ -223,16 +223,16 @@ TEST(BattleValue, UnprotectedExplosivesPerLocation) {
          loc::RL, 1.0f},
         {"Clan XXL side torso with CASE",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.engine = 4;
+             d.techBase = TechBase::Clan;
+             d.engine = EngineType::XXL;
              fit(d, clanLrm10Ammo, loc::LT, 1);
              fit(d, caseItem, loc::LT, 2);
          },
          loc::LT, 1.0f},
         {"Clan XL side torso with CASE",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.engine = 3;
+             d.techBase = TechBase::Clan;
+             d.engine = EngineType::XL;
              fit(d, clanLrm10Ammo, loc::LT, 1);
              fit(d, caseItem, loc::LT, 2);
          },
@@ -299,15 +299,15 @@ TEST(BattleValue, ExplosivePenaltyByTechBaseAndEngine) {
          94},  // 71.7 + 22 = 93.7
         {"the same with an XL engine",
          [](MechDesign& d) {
-             d.engine = 3;
+             d.engine = EngineType::XL;
              fit(d, ac20Ammo, loc::LA, 5);
              fit(d, caseItem, loc::LT, 1);
          },
          40},  // (33 × 0.75 + 10.25 − 20) × 1.2 + 22 = 40
         {"Clan XL, bins in both side torsos and both arms: no penalty",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.engine = 3;
+             d.techBase = TechBase::Clan;
+             d.engine = EngineType::XL;
              fit(d, clanLrm10Ammo, loc::LT, 1);
              fit(d, clanLrm10Ammo, loc::RT, 1);
              fit(d, clanLrm10Ammo, loc::LA, 5);
@@ -316,8 +316,8 @@ TEST(BattleValue, ExplosivePenaltyByTechBaseAndEngine) {
          101},  // (33 × 1.125 + 10.25) × 1.2 + 44 = 100.85
         {"Clan XXL: the side torsos are penalised, the arms not",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.engine = 4;
+             d.techBase = TechBase::Clan;
+             d.engine = EngineType::XXL;
              fit(d, clanLrm10Ammo, loc::LT, 1);
              fit(d, clanLrm10Ammo, loc::RT, 1);
              fit(d, clanLrm10Ammo, loc::LA, 5);
@@ -326,8 +326,8 @@ TEST(BattleValue, ExplosivePenaltyByTechBaseAndEngine) {
          38},  // (33 × 0.75 + 10.25 − 40) × 1.2 + 44 = 38
         {"Clan XXL with CASE in both side torsos: penalised all the same",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.engine = 4;
+             d.techBase = TechBase::Clan;
+             d.engine = EngineType::XXL;
              fit(d, clanLrm10Ammo, loc::LT, 1);
              fit(d, clanLrm10Ammo, loc::RT, 1);
              fit(d, clanLrm10Ammo, loc::LA, 5);
@@ -338,7 +338,7 @@ TEST(BattleValue, ExplosivePenaltyByTechBaseAndEngine) {
          38},
         {"head and legs are penalised on any design",
          [](MechDesign& d) {
-             d.techBase = 2;
+             d.techBase = TechBase::Clan;
              fit(d, clanLrm10Ammo, loc::HD, 4);
              fit(d, clanLrm10Ammo, loc::LL, 5);
          },
@@ -360,23 +360,24 @@ TEST(BattleValue, HeatGeneratedByWeaponsAndMovement) {
         {"jump 4", [](MechDesign& d) { d.jumpRating.value = 4; }, 4},
         {"improved jets, jump 1: half is 0.5",
          [](MechDesign& d) {
-             d.jumpJets = 2;
+             d.jumpJets = JumpJetType::Improved;
              d.jumpRating.value = 1;
          },
          3},
         {"improved jets, jump 5: half is 2.5",
          [](MechDesign& d) {
-             d.jumpJets = 2;
+             d.jumpJets = JumpJetType::Improved;
              d.jumpRating.value = 5;
          },
          3},
         {"improved jets, jump 8: half is 4",
          [](MechDesign& d) {
-             d.jumpJets = 2;
+             d.jumpJets = JumpJetType::Improved;
              d.jumpRating.value = 8;
          },
          4},
-        {"Null Signature System adds 10", [](MechDesign& d) { d.sensors = 9; }, 12},
+        {"Null Signature System adds 10", [](MechDesign& d) { d.sensors = Sensors::NullSignature; },
+         12},
         {"laser 3, Streak halved 2 → 1, Ultra doubled 1 → 2",
          [](MechDesign& d) {
              fit(d, mediumLaser, loc::RA, 5);
@@ -388,7 +389,7 @@ TEST(BattleValue, HeatGeneratedByWeaponsAndMovement) {
          [](MechDesign& d) { fit(d, mediumLaser, loc::CT, 11, 1, 1); }, 2},
         {"with Multi-Trac II it does",
          [](MechDesign& d) {
-             d.sensors = 7;
+             d.sensors = Sensors::MultiTracII;
              fit(d, mediumLaser, loc::CT, 11, 1, 1);
          },
          5},
@@ -442,14 +443,14 @@ TEST(BattleValue, DefensiveFactorFromTheBestMovement) {
          1.2},
         {"triple strength, walk 5: 7.5 → 7",
          [](MechDesign& d) {
-             d.myomer = 2;
+             d.myomer = Myomer::TripleStrength;
              d.walk.value = 5;
              d.run = 8;
          },
          1.3},
         {"triple strength and supercharger, walk 5: 10",
          [](MechDesign& d) {
-             d.myomer = 2;
+             d.myomer = Myomer::TripleStrength;
              d.engineSecondary = true;
              d.walk.value = 5;
              d.run = 8;
@@ -459,7 +460,7 @@ TEST(BattleValue, DefensiveFactorFromTheBestMovement) {
          1.4},
         {"triple strength, walk 3: 4.5 → 4, the run of 5 is not read",
          [](MechDesign& d) {
-             d.myomer = 2;
+             d.myomer = Myomer::TripleStrength;
              d.walk.value = 3;
              d.run = 5;
          },
@@ -502,13 +503,13 @@ TEST(BattleValue, DefensiveFactorFromTheBestMovement) {
         {"armless adds 0.1",
          [](MechDesign& d) {
              d.run = 5;
-             d.mechType = 2;
+             d.mechType = MechType::Armless;
          },
          1.3},
         {"Null Signature System adds 1.5",
          [](MechDesign& d) {
              d.run = 5;
-             d.sensors = 9;
+             d.sensors = Sensors::NullSignature;
          },
          2.7},
     };
@@ -534,27 +535,27 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
     const std::vector<Case> cases{
         {"an unplaced laser: base value only, whatever the sensors",
          [](MechDesign& d) {
-             d.sensors = 4;
-             d.cockpit = 3;
+             d.sensors = Sensors::VariableRange;
+             d.cockpit = Cockpit::EnhancedImaging;
              mount(d, mediumLaser);
          },
          46},
         {"Variable-Range sensors",
          [](MechDesign& d) {
-             d.sensors = 4;
+             d.sensors = Sensors::VariableRange;
              fit(d, mediumLaser, loc::RA, 5);
          },
          50.6},
         {"Enhanced Imaging cockpit",
          [](MechDesign& d) {
-             d.cockpit = 3;
+             d.cockpit = Cockpit::EnhancedImaging;
              fit(d, mediumLaser, loc::RA, 5);
          },
          48.3},
         {"both",
          [](MechDesign& d) {
-             d.sensors = 4;
-             d.cockpit = 3;
+             d.sensors = Sensors::VariableRange;
+             d.cockpit = Cockpit::EnhancedImaging;
              fit(d, mediumLaser, loc::RA, 5);
          },
          53.13},
@@ -562,19 +563,19 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          23},
         {"with Multi-Trac II in full",
          [](MechDesign& d) {
-             d.sensors = 7;
+             d.sensors = Sensors::MultiTracII;
              fit(d, mediumLaser, loc::CT, 11, 1, 1);
          },
          46},
         {"two SRM racks share one Artemis IV slot: 2 × 59 × 1.2",
          [&](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              twoSrmsAndArtemis(d);
          },
          141.6},
         {"Artemis V: 2 × 59 × 1.3",
          [&](MechDesign& d) {
-             d.artemisV = 2;
+             d.artemisV = Artemis::Srms;
              twoSrmsAndArtemis(d);
          },
          153.4},
@@ -582,7 +583,7 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          [&](MechDesign& d) { twoSrmsAndArtemis(d); }, 118},
         {"an LRM's fire control serves the SRM beside it: (59 + 90) × 1.2",
          [](MechDesign& d) {
-             d.artemisIV = 3;
+             d.artemisIV = Artemis::Lrms;
              fit(d, srm6, loc::RT, 1, 2);
              const int lrm = fit(d, lrm10, loc::RT, 3, 2);
              artemisSlotOf(d, lrm, loc::RT, 5);
@@ -590,14 +591,14 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          178.8},
         {"a centre torso rack finds fire control in the head",
          [](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              const int rack = fit(d, srm6, loc::CT, 11, 2);
              artemisSlotOf(d, rack, loc::HD, 4);
          },
          70.8},
         {"a head rack finds it in the centre torso",
          [](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              const int rack = fit(d, srm6, loc::HD, 4);
              artemisSlotOf(d, rack, loc::CT, 11);
          },
@@ -607,8 +608,8 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
              // An LRM rack in the centre torso whose Artemis V slot spilled into the head
              // (so the head holds its first slot), and an SRM rack beside it with its
              // Artemis IV slot in the centre torso.
-             d.artemisIV = 2;
-             d.artemisV = 3;
+             d.artemisIV = Artemis::Srms;
+             d.artemisV = Artemis::Lrms;
              d.grid.at(loc::CT, 10).content = 0;
              const int lrm = fit(d, lrm10, loc::CT, 10);
              artemisSlotOf(d, lrm, loc::HD, 4);
@@ -618,14 +619,14 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          193.7},
         {"a side torso rack does not look into the centre torso",
          [](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              const int rack = fit(d, srm6, loc::LT, 1, 2);
              artemisSlotOf(d, rack, loc::CT, 11);
          },
          59},
         {"Streak, Arrow IV and artillery take no Artemis bonus",
          [](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              const int rack = fit(d, srm6, loc::LT, 1, 2);
              artemisSlotOf(d, rack, loc::LT, 3);
              fit(d, streakSrm2, loc::LT, 4);
@@ -635,7 +636,7 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          70.8 + 30 + 240 + 85},
         {"an unplaced rack takes no Artemis bonus",
          [](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              const int rack = fit(d, srm6, loc::LT, 1, 2);
              artemisSlotOf(d, rack, loc::LT, 3);
              mount(d, srm6);
@@ -645,7 +646,7 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          [](MechDesign& d) { fit(d, mediumLaser, loc::HD, 4, 1, 4); }, 46},
         {"with one: 46 + 0.2 × 46",
          [](MechDesign& d) {
-             d.sensors = 8;
+             d.sensors = Sensors::TargetingComputer;
              fit(d, mediumLaser, loc::HD, 4, 1, 4);
          },
          55.2},
@@ -700,10 +701,11 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
 TEST(BattleValue, DefensiveEquipmentAndBonuses) {
     // Standing still: factor 1, no offence.
     const std::vector<Case> cases{
-        {"nothing", [](MechDesign&) {}, 60},                            // 59.75
-        {"Command Console", [](MechDesign& d) { d.cockpit = 2; }, 85},  // + 25
-        {"Heavy Duty gyro", [](MechDesign& d) { d.gyro = 3; }, 90},     // + 30
-        {"two armored slots",                                           // + 5 each
+        {"nothing", [](MechDesign&) {}, 60},  // 59.75
+        {"Command Console", [](MechDesign& d) { d.cockpit = Cockpit::CommandConsole; },
+         85},                                                                          // + 25
+        {"Heavy Duty gyro", [](MechDesign& d) { d.gyro = GyroType::HeavyDuty; }, 90},  // + 30
+        {"two armored slots",                                                          // + 5 each
          [](MechDesign& d) {
              d.grid.at(loc::HD, 3).flags = slotflag::armored;
              d.grid.at(loc::LA, 1).flags = slotflag::armored;
@@ -736,14 +738,14 @@ TEST(BattleValue, SpeedFactorRaisesTheOffence) {
         {"MASC adds 1",
          [](MechDesign& d) {
              d.run = 5;
-             d.myomer = 3;
+             d.myomer = Myomer::Masc;
          },
          123},  // 71.7 + 46 × 1.1^1.2 = 71.7 + 51.574
         {"triple strength adds 1",
          [](MechDesign& d) {
              d.walk.value = 4;
              d.run = 6;
-             d.myomer = 2;
+             d.myomer = Myomer::TripleStrength;
          },
          129},  // 59.75 × 1.2 + 46 × 1.2^1.2 = 71.7 + 57.250
         {"a supercharger adds 1",
@@ -759,7 +761,7 @@ TEST(BattleValue, SpeedFactorRaisesTheOffence) {
          [](MechDesign& d) {
              d.walk.value = 4;
              d.run = 6;
-             d.myomer = 2;
+             d.myomer = Myomer::TripleStrength;
              d.engineSecondary = true;
          },
          141},  // floor(4 × 2) = 8: 59.75 × 1.3 + 46 × 1.3^1.2 = 77.675 + 63.022

@@ -36,33 +36,37 @@ const auto asBuilt = [](MechDesign&) {};
 TEST(Cost, CockpitSensorsMuscleAndStructure) {
     expectTerms({
         {"standard cockpit", asBuilt, CostTerm::Cockpit, 200},
-        {"command console: cockpit and console", [](MechDesign& d) { d.cockpit = 2; },
-         CostTerm::Cockpit, 700},
-        {"enhanced imaging", [](MechDesign& d) { d.cockpit = 3; }, CostTerm::Cockpit, 400},
-        {"small", [](MechDesign& d) { d.cockpit = 4; }, CostTerm::Cockpit, 175},
-        {"torso-mounted", [](MechDesign& d) { d.cockpit = 5; }, CostTerm::Cockpit, 750},
+        {"command console: cockpit and console",
+         [](MechDesign& d) { d.cockpit = Cockpit::CommandConsole; }, CostTerm::Cockpit, 700},
+        {"enhanced imaging", [](MechDesign& d) { d.cockpit = Cockpit::EnhancedImaging; },
+         CostTerm::Cockpit, 400},
+        {"small", [](MechDesign& d) { d.cockpit = Cockpit::Small; }, CostTerm::Cockpit, 175},
+        {"torso-mounted", [](MechDesign& d) { d.cockpit = Cockpit::TorsoMounted; },
+         CostTerm::Cockpit, 750},
         {"life support", asBuilt, CostTerm::LifeSupport, 50},
         {"standard sensors: 2 × 20", asBuilt, CostTerm::Sensors, 40},
-        {"long-range sensors are priced as standard", [](MechDesign& d) { d.sensors = 2; },
-         CostTerm::Sensors, 40},
-        {"variable-range: 10 × 20", [](MechDesign& d) { d.sensors = 4; }, CostTerm::Sensors, 200},
-        {"Multi-Trac II: 50 × 20", [](MechDesign& d) { d.sensors = 7; }, CostTerm::Sensors, 1000},
-        {"targeting computer: standard sensors", [](MechDesign& d) { d.sensors = 8; },
-         CostTerm::Sensors, 40},
-        {"Null Signature System: 2 × 20 + 2000", [](MechDesign& d) { d.sensors = 9; },
-         CostTerm::Sensors, 2040},
+        {"long-range sensors are priced as standard",
+         [](MechDesign& d) { d.sensors = Sensors::LongRange; }, CostTerm::Sensors, 40},
+        {"variable-range: 10 × 20", [](MechDesign& d) { d.sensors = Sensors::VariableRange; },
+         CostTerm::Sensors, 200},
+        {"Multi-Trac II: 50 × 20", [](MechDesign& d) { d.sensors = Sensors::MultiTracII; },
+         CostTerm::Sensors, 1000},
+        {"targeting computer: standard sensors",
+         [](MechDesign& d) { d.sensors = Sensors::TargetingComputer; }, CostTerm::Sensors, 40},
+        {"Null Signature System: 2 × 20 + 2000",
+         [](MechDesign& d) { d.sensors = Sensors::NullSignature; }, CostTerm::Sensors, 2040},
         {"standard myomer: 2 × 20", asBuilt, CostTerm::Musculature, 40},
-        {"triple strength: 16 × 20", [](MechDesign& d) { d.myomer = 2; }, CostTerm::Musculature,
-         320},
-        {"MASC leaves standard myomer", [](MechDesign& d) { d.myomer = 3; }, CostTerm::Musculature,
-         40},
+        {"triple strength: 16 × 20", [](MechDesign& d) { d.myomer = Myomer::TripleStrength; },
+         CostTerm::Musculature, 320},
+        {"MASC leaves standard myomer", [](MechDesign& d) { d.myomer = Myomer::Masc; },
+         CostTerm::Musculature, 40},
         {"standard structure: 0.4 × 20", asBuilt, CostTerm::InternalStructure, 8},
-        {"endo steel: 1.6 × 20", [](MechDesign& d) { d.internal = 2; }, CostTerm::InternalStructure,
-         32},
-        {"composite: 1.6 × 20", [](MechDesign& d) { d.internal = 3; }, CostTerm::InternalStructure,
-         32},
-        {"reinforced: 6.4 × 20", [](MechDesign& d) { d.internal = 4; }, CostTerm::InternalStructure,
-         128},
+        {"endo steel: 1.6 × 20", [](MechDesign& d) { d.internal = InternalType::EndoSteel; },
+         CostTerm::InternalStructure, 32},
+        {"composite: 1.6 × 20", [](MechDesign& d) { d.internal = InternalType::Composite; },
+         CostTerm::InternalStructure, 32},
+        {"reinforced: 6.4 × 20", [](MechDesign& d) { d.internal = InternalType::Reinforced; },
+         CostTerm::InternalStructure, 128},
     });
 }
 
@@ -77,25 +81,28 @@ TEST(Cost, ActuatorsFollowArmsAndLegs) {
              d.grid.at(loc::LA, 4).content = 0;
          },
          CostTerm::ArmActuators, 6.6},
-        {"armless: no arm term", [](MechDesign& d) { d.mechType = 2; }, CostTerm::ArmActuators, 0},
-        {"quad: its front legs are legs", [](MechDesign& d) { d.mechType = 3; },
+        {"armless: no arm term", [](MechDesign& d) { d.mechType = MechType::Armless; },
+         CostTerm::ArmActuators, 0},
+        {"quad: its front legs are legs", [](MechDesign& d) { d.mechType = MechType::Quad; },
          CostTerm::ArmActuators, 0},
         {"two legs: (3 + 1.6 + 2.4) × 2", asBuilt, CostTerm::LegActuators, 14},
-        {"armless: two legs", [](MechDesign& d) { d.mechType = 2; }, CostTerm::LegActuators, 14},
-        {"quad: four legs", [](MechDesign& d) { d.mechType = 3; }, CostTerm::LegActuators, 28},
+        {"armless: two legs", [](MechDesign& d) { d.mechType = MechType::Armless; },
+         CostTerm::LegActuators, 14},
+        {"quad: four legs", [](MechDesign& d) { d.mechType = MechType::Quad; },
+         CostTerm::LegActuators, 28},
     });
 }
 
 TEST(Cost, EngineGyroAndMovement) {
     const auto engine = [](int type, int rating) {
         return [type, rating](MechDesign& d) {
-            d.engine = type;
+            d.engine = *choiceFromCode<EngineType>(type);
             d.engineRating = rating;
         };
     };
     const auto gyro = [](int type) {
         return [type](MechDesign& d) {
-            d.gyro = type;
+            d.gyro = *choiceFromCode<GyroType>(type);
             d.tonnage[summary::gyro] = 3.0f;
         };
     };
@@ -115,7 +122,7 @@ TEST(Cost, EngineGyroAndMovement) {
          64},
         {"improved jump 4: 20 × 16 × 0.5",
          [](MechDesign& d) {
-             d.jumpJets = 2;
+             d.jumpJets = JumpJetType::Improved;
              d.jumpRating.value = 4;
          },
          CostTerm::JumpJets, 160},
@@ -133,13 +140,13 @@ TEST(Cost, EngineGyroAndMovement) {
 TEST(Cost, HeatSinksAndArmor) {
     const auto sinks = [](int type, int count) {
         return [type, count](MechDesign& d) {
-            d.heatSinkType = type;
+            d.heatSinkType = *choiceFromCode<HeatSinkType>(type);
             d.heatSinks.value = count;
         };
     };
     const auto armor = [](int type) {
         return [type](MechDesign& d) {
-            d.armorType = type;
+            d.armorType = *choiceFromCode<ArmorType>(type);
             d.tonnage[summary::armor] = 4.5f;
         };
     };
@@ -172,27 +179,27 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
     expectTerms({
         {"Artemis IV on SRMs: one slot",
          [&](MechDesign& d) {
-             d.artemisIV = 2;
+             d.artemisIV = Artemis::Srms;
              racks(d);
          },
          CostTerm::ArtemisFireControl, 100},
         {"Artemis IV on both: three slots",
          [&](MechDesign& d) {
-             d.artemisIV = 4;
+             d.artemisIV = Artemis::Both;
              racks(d);
          },
          CostTerm::ArtemisFireControl, 300},
         {"Artemis IV on SRMs, Artemis V on LRMs: V is priced per slot",
          [&](MechDesign& d) {
-             d.artemisIV = 2;
-             d.artemisV = 3;
+             d.artemisIV = Artemis::Srms;
+             d.artemisV = Artemis::Lrms;
              racks(d);
          },
          CostTerm::ArtemisFireControl, 100 + 2 * 125},
         {"both systems None: flagged slots add nothing", racks, CostTerm::ArtemisFireControl, 0},
         {"MASC, Inner Sphere: rating 100 × entry 2",
          [](MechDesign& d) {
-             d.myomer = 3;
+             d.myomer = Myomer::Masc;
              d.engineRating = 100;
              d.specialValues[2] = 1;
              d.specialValues[3] = 2;
@@ -200,8 +207,8 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
          CostTerm::Masc, 100},
         {"MASC, Clan: × entry 3",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.myomer = 3;
+             d.techBase = TechBase::Clan;
+             d.myomer = Myomer::Masc;
              d.engineRating = 100;
              d.specialValues[2] = 1;
              d.specialValues[3] = 2;
@@ -221,15 +228,15 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
          CostTerm::Supercharger, 1000},
         {"targeting computer, Inner Sphere: 10 × entry 5",
          [](MechDesign& d) {
-             d.sensors = 8;
+             d.sensors = Sensors::TargetingComputer;
              d.specialValues[4] = 1;
              d.specialValues[5] = 2;
          },
          CostTerm::TargetingComputer, 20},
         {"targeting computer, Clan: 10 × entry 4",
          [](MechDesign& d) {
-             d.techBase = 2;
-             d.sensors = 8;
+             d.techBase = TechBase::Clan;
+             d.sensors = Sensors::TargetingComputer;
              d.specialValues[4] = 1;
              d.specialValues[5] = 2;
          },
@@ -240,8 +247,8 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
 TEST(Cost, ItemsMeleeWeaponsAndAmmunition) {
     const auto ammo = [](ItemRef bin, int artemisIV, int artemisV) {
         return [=](MechDesign& d) {
-            d.artemisIV = artemisIV;
-            d.artemisV = artemisV;
+            d.artemisIV = *choiceFromCode<Artemis>(artemisIV);
+            d.artemisV = *choiceFromCode<Artemis>(artemisV);
             mount(d, bin);
         };
     };
@@ -289,14 +296,14 @@ TEST(Cost, ClanAmmunitionArmoredSlotsAndTurrets) {
     expectTerms({
         {"Clan: 50 for each of three locations with ammunition",
          [&](MechDesign& d) {
-             d.techBase = 2;
+             d.techBase = TechBase::Clan;
              bins(d);
          },
          CostTerm::ClanExplosives, 150},
         {"Inner Sphere: nothing", bins, CostTerm::ClanExplosives, 0},
         {"Clan, a split bin marks both its locations",
          [](MechDesign& d) {
-             d.techBase = 2;
+             d.techBase = TechBase::Clan;
              const int row = fit(d, clanLrm10Ammo, loc::LT, 12);
              place(d, row, loc::CT, 11);
          },
@@ -340,7 +347,7 @@ TEST(Cost, OmniAndTonnageFactorsThenWholeCBills) {
             d.engineRating = 200;
             d.tonnage[summary::gyro] = 2.0f;
         }
-        d.omni = r.omni;
+        d.omni = *choiceFromCode<OmniChoice>(r.omni);
         const CostSheet sheet = costSheet(d, ratingTable());
         EXPECT_NEAR(sheet.sum, r.sum, 1e-9) << r.what;
         EXPECT_EQ(sheet.price, r.price) << r.what;
@@ -371,7 +378,7 @@ TEST(Cost, KeptInTheDesignAndShownWithSeparators) {
     d.mechWeight = 50;
     d.engineRating = 200;
     d.tonnage[summary::gyro] = 2.0f;
-    d.omni = 2;
+    d.omni = OmniChoice::Omni;
     EXPECT_EQ(ratingText(d.mechCost), "n/a");
     computeCost(d, ratingTable());
     ASSERT_TRUE(d.mechCost);

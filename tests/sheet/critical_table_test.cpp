@@ -27,8 +27,8 @@ std::vector<std::string> column(const RecordingPrinter& p, int x, int from, int 
 
 TEST(CriticalTable, DefaultBipedColumnsAndHitTracks) {
     Fixture f;
-    f.design.gyro = 3;
-    f.design.engine = 3;
+    f.design.gyro = GyroType::HeavyDuty;
+    f.design.engine = EngineType::XL;
     const RecordingPrinter p = printTable(f.design);
     EXPECT_EQ(p.find("Critical Hit Table"), (SheetText{3000, 9000, SheetFont::TimesNewRoman, 10,
                                                        true, false, "Critical Hit Table"}));
@@ -104,7 +104,7 @@ TEST(CriticalTable, EntryMarks) {
 
 TEST(CriticalTable, ArmlessLeavesTheArmsBlankAndQuadNamesLegs) {
     Fixture f;
-    f.design.mechType = 2;
+    f.design.mechType = MechType::Armless;
     const RecordingPrinter armless = printTable(f.design);
     EXPECT_TRUE(armless.all("Left Arm").empty());
     EXPECT_TRUE(armless.all("Right Arm").empty());
@@ -112,7 +112,7 @@ TEST(CriticalTable, ArmlessLeavesTheArmsBlankAndQuadNamesLegs) {
     EXPECT_EQ(armless.find("Right Torso").y, 9300 + 1500);
     EXPECT_TRUE(armless.row(9450, 200, 201).empty());
 
-    f.design.mechType = 3;
+    f.design.mechType = MechType::Quad;
     const RecordingPrinter quad = printTable(f.design);
     EXPECT_EQ(quad.find("Front Left Leg").y, 9300);
     EXPECT_EQ(quad.find("Front Right Leg").y, 9300);

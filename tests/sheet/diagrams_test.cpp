@@ -121,7 +121,7 @@ TEST(Diagrams, ArmlessLosesItsArmBlocksAndQuadNamesItsLegs) {
     Fixture f;
     MechDesign& d = f.design;
     d.armor = {0, 9, 11, 20, 5, 10, 6, 0, 12, 0, 0, 0, 3, 15, 0};
-    d.mechType = 2;
+    d.mechType = MechType::Armless;
     const Drawn armless = draw(d);
     EXPECT_TRUE(armless.p.all("Left Arm").empty());
     EXPECT_TRUE(armless.p.all("Right Arm").empty());
@@ -130,7 +130,7 @@ TEST(Diagrams, ArmlessLosesItsArmBlocksAndQuadNamesItsLegs) {
     EXPECT_EQ(armless.p.all("Right Leg")[0].y, 1150);
     EXPECT_EQ(armless.p.all("Left Leg")[1].y, 1150);
 
-    d.mechType = 3;
+    d.mechType = MechType::Quad;
     const Drawn quad = draw(d);
     for (const char* label : {"Front LL", "Front RL", "Back LL", "Back RL"})
         EXPECT_EQ(quad.p.all(label).size(), 2u) << label;
@@ -153,8 +153,8 @@ TEST(Diagrams, HeadingsFollowArmorAndStructureTypes) {
                           Case{6, "Laser Reflective Armor", 1000, 1, "Internal Structure", 5000},
                           Case{7, "Blazer Armor", 1350, 1, "Internal Structure", 5000}}) {
         Fixture f;
-        f.design.armorType = c.armorType;
-        f.design.internal = c.internal;
+        f.design.armorType = *choiceFromCode<ArmorType>(c.armorType);
+        f.design.internal = *choiceFromCode<InternalType>(c.internal);
         const Drawn out = draw(f.design);
         EXPECT_EQ(out.p.find(c.armor).x, c.armorX) << c.armor;
         EXPECT_EQ(out.p.find(c.armor).y, 400);

@@ -55,7 +55,7 @@ TEST(HeatSinkBlock, TotalsAndCircleRows) {
                1200}}) {
         SCOPED_TRACE(c.total);
         Fixture f;
-        f.design.heatSinkType = c.type;
+        f.design.heatSinkType = *choiceFromCode<HeatSinkType>(c.type);
         f.design.heatSinks.value = c.count;
         const RecordingPrinter p = printBlock(f.design, shippedTable());
         EXPECT_EQ(p.find("Heat Sinks").y, 150);
@@ -109,7 +109,7 @@ TEST(WarriorData, SecondBlockWithACommandConsole) {
     EXPECT_EQ(one.lines.size(), 2u);
     EXPECT_EQ(one.lines[1], (SheetLine{7875, 2570, 11500, 2570}));
 
-    f.design.cockpit = 2;
+    f.design.cockpit = Cockpit::CommandConsole;
     const RecordingPrinter two = printBlock(f.design, shippedTable());
     EXPECT_EQ(two.find("2nd Warrior Data (Command Console)").y, 2570 + 150);
     EXPECT_EQ(two.all("Hits Taken:").size(), 2u);
@@ -125,9 +125,9 @@ TEST(HeatScale, TripleStrengthMyomerLines) {
         {"[10] -2 Movement Points", "[10] -1 Movement Points"},
         {"[09]", "[09] +1 Movement Point, Double physical damage"}};
     Fixture f;
-    f.design.myomer = 3;  // MASC keeps the standard scale
+    f.design.myomer = Myomer::Masc;  // MASC keeps the standard scale
     const RecordingPrinter masc = printBlock(f.design, shippedTable());
-    f.design.myomer = 2;
+    f.design.myomer = Myomer::TripleStrength;
     const RecordingPrinter tsm = printBlock(f.design, shippedTable());
     for (const auto& [standard, triple] : differing) {
         const int y = masc.find(standard).y;

@@ -28,9 +28,9 @@ TEST(RecordSheetHeader, PrintsNameRatingsTypesAndEngine) {
     MechDesign& d = f.design;
     d.designName = "Hunter HTR-1";
     d.mechWeight = 55;
-    d.techBase = 2;
-    d.omni = 2;
-    d.mechType = 3;
+    d.techBase = TechBase::Clan;
+    d.omni = OmniChoice::Omni;
+    d.mechType = MechType::Quad;
     d.battleValue = 1234;
     d.mechCost = 4500000.0f;
     d.walk.value = 5;
@@ -38,8 +38,8 @@ TEST(RecordSheetHeader, PrintsNameRatingsTypesAndEngine) {
     d.runMasc = 10;
     d.runMascVisible = true;
     d.engineRating = 275;
-    d.engine = 3;
-    d.gyro = 3;
+    d.engine = EngineType::XL;
+    d.gyro = GyroType::HeavyDuty;
     RecordingPrinter p;
     drawRecordSheet(f.editor, p);
 
@@ -71,7 +71,7 @@ TEST(RecordSheetHeader, EngineLineByTypeAndSize) {
                          Case{4, 410, "Large XXL Engine: 410"},
                          Case{2, 100, "Compact Engine: 100 Hermes"}, Case{3, 5, "XL Engine: 5"}}) {
         Fixture f;
-        f.design.engine = c.engine;
+        f.design.engine = *choiceFromCode<EngineType>(c.engine);
         f.design.engineRating = c.rating;
         RecordingPrinter p;
         drawRecordSheet(f.editor, p);

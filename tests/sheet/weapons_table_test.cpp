@@ -92,7 +92,7 @@ TEST(WeaponsTable, MergesIdenticalItemsInOnePlacementOnly) {
 
 TEST(WeaponsTable, MarksItemsOfTheOtherTechBase) {
     TableFixture clan;
-    clan.d.techBase = 2;
+    clan.d.techBase = TechBase::Clan;
     clan.put(mediumLaser, {{loc::LA, 5}});
     EXPECT_EQ(clan.print().row(firstRow)[1], "Medium Laser (IS)");
 
@@ -103,8 +103,8 @@ TEST(WeaponsTable, MarksItemsOfTheOtherTechBase) {
 
 TEST(WeaponsTable, ArtemisLaunchersGetTheirFireControlRow) {
     TableFixture t;
-    t.d.artemisIV = 3;  // LRMs
-    t.d.artemisV = 2;   // SRMs
+    t.d.artemisIV = Artemis::Lrms;  // LRMs
+    t.d.artemisV = Artemis::Srms;   // SRMs
     t.put(lrm10, {{loc::LT, 1}, {loc::LT, 2}});
     t.put(lrm10, {{loc::LT, 3}, {loc::LT, 4}});
     t.put(srm6, {{loc::RT, 1}}, slotflag::rear);
@@ -125,7 +125,7 @@ TEST(WeaponsTable, ArtemisLaunchersGetTheirFireControlRow) {
 // slots, its fire-control row after the other one.
 TEST(WeaponsTable, HeadAndCentreTorsoLabelsSwapForTheFireControlRow) {
     TableFixture t;
-    t.d.artemisIV = 3;
+    t.d.artemisIV = Artemis::Lrms;
     t.put(lrm10, {{loc::HD, 4}, {loc::CT, 11}});
     t.d.grid.at(loc::CT, 11).text = "Artemis IV FCS";
     t.d.grid.at(loc::CT, 11).flags = slotflag::artemis;
@@ -153,7 +153,7 @@ TEST(WeaponsTable, SplitItemsByTheirFirstTwoLocations) {
           Case{loc::LA, loc::LL, "LA", "FLL"}, Case{loc::RT, loc::RL, "RT", "RT"}}) {
         for (int type : {1, 3}) {
             TableFixture t;
-            t.d.mechType = type;
+            t.d.mechType = *choiceFromCode<MechType>(type);
             t.put(mediumLaser, {{c.first, c.first == loc::CT ? 11 : 5}, {c.second, 6}});
             EXPECT_EQ(t.print().row(firstRow)[2], type == 3 ? c.quad : c.biped)
                 << c.first << "/" << c.second << " type " << type;
@@ -165,7 +165,7 @@ TEST(WeaponsTable, SplitItemsByTheirFirstTwoLocations) {
 TEST(WeaponsTable, ClanCaseRowOncePerLocationWithExplosives) {
     const Texts caseLT{"", "CASE", "LT", "", "-", "-", "-", "-", "-", "-"};
     TableFixture t;
-    t.d.techBase = 2;
+    t.d.techBase = TechBase::Clan;
     t.put(erMediumLaser, {{loc::LT, 1}});
     t.put(clanAmmo, {{loc::LT, 2}});
     t.put(otherClanAmmo, {{loc::LT, 3}});
@@ -217,10 +217,10 @@ TEST(WeaponsTable, WeightFormats) {
 TEST(WeaponsTable, OptionRowsInTheirOrder) {
     TableFixture t;
     MechDesign& d = t.d;
-    d.cockpit = 4;
-    d.sensors = 8;
+    d.cockpit = Cockpit::Small;
+    d.sensors = Sensors::TargetingComputer;
     d.sensorsSecondary = true;
-    d.myomer = 3;
+    d.myomer = Myomer::Masc;
     d.engineSecondary = true;
     d.specialValues[2] = 2.0f;
     d.specialValues[5] = 3.0f;
@@ -247,10 +247,10 @@ TEST(WeaponsTable, OptionRowsInTheirOrder) {
     EXPECT_EQ(p.row(rowY(6)), with({"1", "Turret", "LT", "1.5"}, dashes));
     EXPECT_TRUE(p.row(rowY(7)).empty());
 
-    d.cockpit = 1;
-    d.sensors = 4;
+    d.cockpit = Cockpit::Standard;
+    d.sensors = Sensors::VariableRange;
     d.sensorsSecondary = false;
-    d.myomer = 2;
+    d.myomer = Myomer::TripleStrength;
     d.engineSecondary = false;
     d.grid.at(loc::LT, 10).content = 0;
     const RecordingPrinter q = t.print();

@@ -40,7 +40,7 @@ TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {
          {Case{1, 1, false}, Case{1, 2, true}, Case{2, 2, false}, Case{2, 1, true}}) {
         SCOPED_TRACE(std::to_string(c.designBase) + " on list " + std::to_string(c.listBase));
         WindowFixture f;
-        f.design.techBase = c.designBase;
+        f.design.techBase = *choiceFromCode<TechBase>(c.designBase);
         clickListBase(f.editor, c.listBase);
         clickListType(f.editor, list::energy);
         scroll(f.editor, ScrollControl::ListBox, f.window.listScroll.max);
@@ -184,7 +184,7 @@ TEST(Window, SlotCellsFollowThePanelHeights) {
     EXPECT_FALSE(slotCellShown(f.design, loc::HD, 7));
     EXPECT_TRUE(slotCellShown(f.design, loc::CT, 12));
     EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Arm");
-    f.design.mechType = 3;
+    f.design.mechType = MechType::Quad;
     EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
 }
 
@@ -212,7 +212,7 @@ TEST(ArmorPanel, PositionCaptionsFollowTheBody) {
     EXPECT_EQ(armorPositionCaption(f.design, 5), "Left Arm:");
     EXPECT_EQ(armorPositionCaption(f.design, 13), "Center Rear:");
     EXPECT_EQ(armorPositionCaption(f.design, 10), "");
-    f.design.mechType = 3;
+    f.design.mechType = MechType::Quad;
     EXPECT_EQ(armorPositionCaption(f.design, 5), "Left Front Leg:");
     EXPECT_EQ(armorPositionCaption(f.design, 8), "Right Back Leg:");
 }

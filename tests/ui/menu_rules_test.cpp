@@ -164,7 +164,7 @@ TEST(LayoutMenu, BuiltInComponents) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         // The body type is the only input of the rule; the limb layout is another unit's.
-        f.design.mechType = c.mechType;
+        f.design.mechType = static_cast<MechType>(c.mechType);
         expectLayout(layoutAt(f.editor, c.location, c.slot), c.want);
     }
 }
@@ -188,7 +188,9 @@ TEST(LayoutMenu, PlacedItems) {
         };
     };
     const auto turretAt = [](int choice) {
-        return [choice](WindowEditor& e, int) { e.design.turretLocation = choice; };
+        return [choice](WindowEditor& e, int) {
+            e.design.turretLocation = static_cast<TurretLocation>(choice);
+        };
     };
     const Case cases[] = {
         {"a laser",
@@ -274,7 +276,7 @@ TEST(LayoutMenu, PlacedItems) {
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
-             e.design.turretLocation = 3;
+             e.design.turretLocation = TurretLocation::LeftTorso;
              e.design.grid.at(loc::LT, slot).flags = slotflag::rear;
          },
          {true, true, true, true, true, false, false, false}},
@@ -284,7 +286,7 @@ TEST(LayoutMenu, PlacedItems) {
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
-             e.design.turretLocation = 3;
+             e.design.turretLocation = TurretLocation::LeftTorso;
              e.design.grid.at(loc::LT, slot).flags = slotflag::turret;
          },
          {true, true, false, false, true, false, true, true}},
@@ -317,7 +319,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     WindowFixture f;
     WindowEditor& e = f.editor;
     MechDesign& d = f.design;
-    d.turretLocation = 4;
+    d.turretLocation = TurretLocation::RightTorso;
     addFromPanel(e, 1, list::energy, "Large Laser");
     installLast(e, loc::RT);
     const int laser = slotOf(d, loc::RT, "Large Laser");
@@ -340,7 +342,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
 
     // Nor may it ride the other turrets, whatever the location.
     for (int choice : {2, 3}) {
-        d.turretLocation = choice;
+        d.turretLocation = *choiceFromCode<TurretLocation>(choice);
         const int location = choice == 2 ? loc::HD : loc::LT;
         addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
         installLast(e, location);
@@ -348,7 +350,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
         ASSERT_GT(slot, 0);
         EXPECT_FALSE(layoutAt(e, location, slot).turret) << location;
     }
-    d.turretLocation = 4;
+    d.turretLocation = TurretLocation::RightTorso;
 
     // The laser's second slot moved into the centre torso, as a split item lies: the
     // turret would carry only half of it.
@@ -437,11 +439,11 @@ TEST(ArmorListMenu, AlwaysOpensWithoutADefault) {
 TEST(MenuBar, ChecksFollowTheDesignsChoices) {
     WindowFixture f;
     MechDesign& d = f.design;
-    d.engine = 3;
-    d.gyro = 2;
-    d.heatSinkType = 2;
-    d.turretLocation = 5;
-    d.artemisV = 3;
+    d.engine = EngineType::XL;
+    d.gyro = GyroType::Compact;
+    d.heatSinkType = HeatSinkType::Double;
+    d.turretLocation = TurretLocation::BothTorsos;
+    d.artemisV = Artemis::Lrms;
     d.jumpSecondary = true;
     d.restrictCriticals = false;
     struct Case {
@@ -548,10 +550,10 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     const Menu engine = *openMenu(e, "E&ngine");
     EXPECT_FALSE(itemNamed(engine, "&Compact Engine").enabled);
     chooseMenuItem(e, itemNamed(engine, "&Compact Engine"));
-    EXPECT_EQ(f.design.engine, 1);
+    EXPECT_EQ(f.design.engine, EngineType::Standard);
 
     // Hardened armor cannot go on an omni.
-    f.design.omni = 2;
+    f.design.omni = OmniChoice::Omni;
     EXPECT_FALSE(itemNamed(*openMenu(e, "&Armor"), "&Hardened").enabled);
     // Compact heat sinks are Inner Sphere only, laser ones Clan only.
     const Menu sinks = *openMenu(e, "&Heat Sinks");
@@ -578,20 +580,20 @@ TEST(CockpitMenu, OffersFollowTonnageTechBaseTurretAndTheOtherChoices) {
         {"a 60-ton Clan design",
          [](WindowEditor& e) {
              scroll(e, ScrollControl::MechWeight, 60);
-             e.design.techBase = 2;
+             e.design.techBase = TechBase::Clan;
          },
          {false, true, true, true, false, true, true}},
         {"a head turret",
          [](WindowEditor& e) {
              scroll(e, ScrollControl::MechWeight, 60);
-             e.design.turretLocation = 2;
+             e.design.turretLocation = TurretLocation::Head;
          },
          {false, false, false, true, true, true, false}},
         {"the uplink",
          [](WindowEditor& e) { e.design.sensorsSecondary = true; },
          {false, false, true, true, false, true, false}},
         {"the null signature system",
-         [](WindowEditor& e) { e.design.sensors = 9; },
+         [](WindowEditor& e) { e.design.sensors = Sensors::NullSignature; },
          {false, false, true, true, true, false, false}},
     };
     for (const Case& c : cases) {
@@ -612,10 +614,10 @@ TEST(CockpitMenu, OffersFollowTonnageTechBaseTurretAndTheOtherChoices) {
 
 TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
     WindowFixture f;
-    f.design.techBase = 2;
+    f.design.techBase = TechBase::Clan;
     chooseMenuItem(f.editor,
                    *findMenuItem(*openMenu(f.editor, "&Cockpit"), {"Artemis &IV", "&SRMs"}));
-    ASSERT_EQ(f.design.artemisIV, 2);
+    ASSERT_EQ(f.design.artemisIV, Artemis::Srms);
     const Menu v = *openMenu(f.editor, "Artemis &V");
     EXPECT_TRUE(itemNamed(v, "&None").enabled);
     EXPECT_FALSE(itemNamed(v, "&SRMs").enabled);
@@ -623,7 +625,7 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
     EXPECT_FALSE(itemNamed(v, "&Both").enabled);
 
     chooseMenuItem(f.editor, itemNamed(v, "&LRMs"));
-    ASSERT_EQ(f.design.artemisV, 3);
+    ASSERT_EQ(f.design.artemisV, Artemis::Lrms);
     const Menu iv = *openMenu(f.editor, "Artemis &IV");
     EXPECT_TRUE(itemNamed(iv, "&SRMs").enabled);
     EXPECT_TRUE(itemNamed(iv, "&SRMs").checked);
@@ -634,7 +636,7 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
 TEST(InternalMenu, TripleStrengthMyomerOnlyForTheInnerSphere) {
     WindowFixture f;
     EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Internal"), "&Triple Strength Myomer").enabled);
-    f.design.techBase = 2;
+    f.design.techBase = TechBase::Clan;
     const Menu m = *openMenu(f.editor, "&Internal");
     EXPECT_FALSE(itemNamed(m, "&Triple Strength Myomer").enabled);
     EXPECT_TRUE(itemNamed(m, "&MASC").enabled);
@@ -647,12 +649,12 @@ TEST(CockpitMenu, ChoicesRouteToTheirRules) {
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Cockpit"), "&Command Console"));
     EXPECT_EQ(f.design.grid.at(loc::HD, 4).text, "Command Console");
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Internal"), "&MASC"));
-    EXPECT_EQ(f.design.myomer, 3);
+    EXPECT_EQ(f.design.myomer, Myomer::Masc);
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "E&ngine"), "&Supercharger"));
     EXPECT_TRUE(f.design.engineSecondary);
     chooseMenuItem(f.editor,
                    *findMenuItem(*openMenu(f.editor, "&Mech Type"), {"&Turrets", "&Left Torso"}));
-    EXPECT_EQ(f.design.turretLocation, 3);
+    EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
     EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Turret");
 }
 
@@ -685,29 +687,42 @@ TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
     };
     const Case cases[] = {
         {"a new design", [](MechDesign&) {}, {}},
-        {"Triple Strength Myomer", [](MechDesign& d) { d.myomer = 2; }, no(&Offered::clan)},
-        {"a quad", [](MechDesign& d) { d.mechType = 3; },
+        {"Triple Strength Myomer", [](MechDesign& d) { d.myomer = Myomer::TripleStrength; },
+         no(&Offered::clan)},
+        {"a quad", [](MechDesign& d) { d.mechType = MechType::Quad; },
          [] {
              Offered o;
              o.clan = false;
              o.bothTorsos = false;
              return o;
          }()},
-        {"the Command Console", [](MechDesign& d) { d.cockpit = 2; }, no(&Offered::clan)},
-        {"Compact heat sinks", [](MechDesign& d) { d.heatSinkType = 3; }, no(&Offered::clan)},
-        {"Light Ferro-Fibrous", [](MechDesign& d) { d.armorType = 4; }, no(&Offered::clan)},
-        {"Heavy Ferro-Fibrous", [](MechDesign& d) { d.armorType = 5; }, no(&Offered::clan)},
-        {"the Null Signature System", [](MechDesign& d) { d.sensors = 9; }, no(&Offered::clan)},
-        {"the Enhanced Imaging Display", [](MechDesign& d) { d.cockpit = 3; },
+        {"the Command Console", [](MechDesign& d) { d.cockpit = Cockpit::CommandConsole; },
+         no(&Offered::clan)},
+        {"Compact heat sinks", [](MechDesign& d) { d.heatSinkType = HeatSinkType::Compact; },
+         no(&Offered::clan)},
+        {"Light Ferro-Fibrous", [](MechDesign& d) { d.armorType = ArmorType::LightFerroFibrous; },
+         no(&Offered::clan)},
+        {"Heavy Ferro-Fibrous", [](MechDesign& d) { d.armorType = ArmorType::HeavyFerroFibrous; },
+         no(&Offered::clan)},
+        {"the Null Signature System", [](MechDesign& d) { d.sensors = Sensors::NullSignature; },
+         no(&Offered::clan)},
+        {"the Enhanced Imaging Display",
+         [](MechDesign& d) { d.cockpit = Cockpit::EnhancedImaging; }, no(&Offered::innerSphere)},
+        {"Laser heat sinks", [](MechDesign& d) { d.heatSinkType = HeatSinkType::Laser; },
          no(&Offered::innerSphere)},
-        {"Laser heat sinks", [](MechDesign& d) { d.heatSinkType = 4; }, no(&Offered::innerSphere)},
-        {"Artemis V for SRMs", [](MechDesign& d) { d.artemisV = 2; }, no(&Offered::innerSphere)},
-        {"Hardened armor", [](MechDesign& d) { d.armorType = 3; }, no(&Offered::omni)},
-        {"a Clan design", [](MechDesign& d) { d.techBase = 2; }, no(&Offered::quad)},
-        {"a head turret", [](MechDesign& d) { d.turretLocation = 2; }, no(&Offered::quad)},
-        {"turrets in both torsos", [](MechDesign& d) { d.turretLocation = 5; }, no(&Offered::quad)},
-        {"a left torso turret", [](MechDesign& d) { d.turretLocation = 3; }, {}},
-        {"a Torso-Mounted Cockpit", [](MechDesign& d) { d.cockpit = 5; },
+        {"Artemis V for SRMs", [](MechDesign& d) { d.artemisV = Artemis::Srms; },
+         no(&Offered::innerSphere)},
+        {"Hardened armor", [](MechDesign& d) { d.armorType = ArmorType::Hardened; },
+         no(&Offered::omni)},
+        {"a Clan design", [](MechDesign& d) { d.techBase = TechBase::Clan; }, no(&Offered::quad)},
+        {"a head turret", [](MechDesign& d) { d.turretLocation = TurretLocation::Head; },
+         no(&Offered::quad)},
+        {"turrets in both torsos",
+         [](MechDesign& d) { d.turretLocation = TurretLocation::BothTorsos; }, no(&Offered::quad)},
+        {"a left torso turret",
+         [](MechDesign& d) { d.turretLocation = TurretLocation::LeftTorso; },
+         {}},
+        {"a Torso-Mounted Cockpit", [](MechDesign& d) { d.cockpit = Cockpit::TorsoMounted; },
          [] {
              Offered o;
              o.headTurret = true;
@@ -715,8 +730,8 @@ TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
          }()},
         {"a quad with a Torso-Mounted Cockpit",
          [](MechDesign& d) {
-             d.mechType = 3;
-             d.cockpit = 5;
+             d.mechType = MechType::Quad;
+             d.cockpit = Cockpit::TorsoMounted;
          },
          [] {
              Offered o;
@@ -745,10 +760,10 @@ TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
 
 TEST(MechTypeMenu, AnOmniWithHardenedArmorOpensAsAStandardDesign) {
     WindowFixture f;
-    f.design.omni = 2;
-    f.design.armorType = 3;
+    f.design.omni = OmniChoice::Omni;
+    f.design.armorType = ArmorType::Hardened;
     const Menu menu = *openMenu(f.editor, "&Mech Type");
-    EXPECT_EQ(f.design.omni, 1);
+    EXPECT_EQ(f.design.omni, OmniChoice::Standard);
     EXPECT_TRUE(itemNamed(menu, "&Standard").checked);
     EXPECT_FALSE(itemNamed(menu, "&Omni").checked);
     EXPECT_FALSE(itemNamed(menu, "&Omni").enabled);

@@ -100,7 +100,7 @@ TEST(Routing, ScrollBars) {
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::JumpBoosters, 2); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.jumpBoosters.value, 0); }},
         {"v_armor(5) is hidden on an armless design",
-         [](WindowFixture& f) { f.design.mechType = 2; },
+         [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 0); }},
         {"v_heat_sinks", nothing,
@@ -146,7 +146,7 @@ TEST(Routing, ClicksAndDoubleClicks) {
              EXPECT_EQ(locationButtonStyle(f.window, loc::HD), 2);
          }},
         {"p_layout(5) of an armless design is hidden",
-         [](WindowFixture& f) { f.design.mechType = 2; },
+         [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
          [](WindowFixture& f) { clickLocation(f.editor, loc::LA); },
          [](WindowFixture& f) { EXPECT_EQ(f.window.shownLocation, loc::HD); }},
         {"p_mode(2)", nothing, [](WindowFixture& f) { clickMode(f.editor, 2); },
@@ -343,31 +343,31 @@ TEST(Routing, OptionMenus) {
         {"&XL Engine", nothing,
          [](WindowFixture& f) { choose(f.editor, "E&ngine", {"&XL Engine"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.engine, 3);
+             EXPECT_EQ(f.design.engine, EngineType::XL);
              EXPECT_EQ(openMenu(f.editor, "E&ngine")->find("&XL Engine")->checked, true);
          }},
         {"&Heavy Duty Gyro", nothing,
          [](WindowFixture& f) { choose(f.editor, "E&ngine", {"&Heavy Duty Gyro"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.gyro, 3); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.gyro, GyroType::HeavyDuty); }},
         {"&Improved jump jets", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Improved"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.jumpJets, 2); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.jumpJets, JumpJetType::Improved); }},
         {"&Mechanical", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Mechanical"}); },
          [](WindowFixture& f) { EXPECT_TRUE(f.design.jumpSecondary); }},
         {"&Double heat sinks", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Heat Sinks", {"&Double"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.heatSinkType, 2);
+             EXPECT_EQ(f.design.heatSinkType, HeatSinkType::Double);
              EXPECT_EQ(f.design.unplaced[1].itemIndex, internal_item::doubleHeatSink);
          }},
         {"&Ferro-Fibrous", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Armor", {"&Ferro-Fibrous"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armorType, 2); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armorType, ArmorType::FerroFibrous); }},
         {"&Endo Steel Exoskeleton", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Internal", {"&Endo Steel Exoskeleton"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.internal, 2);
+             EXPECT_EQ(f.design.internal, InternalType::EndoSteel);
              EXPECT_EQ(f.design.unplaced.size(), 24) << "fourteen structure slots wait";
          }},
     });
@@ -378,13 +378,13 @@ TEST(Routing, MechTypeMenu) {
         {"&Clan and back: the lists panel follows", nothing,
          [](WindowFixture& f) {
              choose(f.editor, "&Mech Type", {"&Clan"});
-             EXPECT_EQ(f.design.techBase, 2);
+             EXPECT_EQ(f.design.techBase, TechBase::Clan);
              EXPECT_EQ(f.window.listBase, 2);
              EXPECT_EQ(f.design.unplaced[1].techBase, 2);
              choose(f.editor, "&Mech Type", {"&Inner Sphere"});
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.techBase, 1);
+             EXPECT_EQ(f.design.techBase, TechBase::InnerSphere);
              EXPECT_EQ(f.window.listBase, 1);
          }},
         {"&Clan chosen again leaves the lists panel alone",
@@ -396,7 +396,7 @@ TEST(Routing, MechTypeMenu) {
          [](WindowFixture& f) { EXPECT_EQ(f.window.listBase, 1); }},
         {"&Omni", nothing, [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Omni"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.omni, 2);
+             EXPECT_EQ(f.design.omni, OmniChoice::Omni);
              EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Mech Type"), "&Omni").checked);
          }},
         {"&Armless Mech while the left arm is shown",

@@ -423,7 +423,7 @@ void MainWindowTest::miscellaneousInformationFollowsTheDesign() {
     QVERIFY(f.find("l_jump_boosters")->isVisible());
     QVERIFY(f.find("v_jump_boosters")->isVisible());
     choose("&Heat Sinks", "m_heat_sinks(2)");
-    QCOMPARE(f.design.heatSinkType, 2);
+    QCOMPARE(f.design.heatSinkType, HeatSinkType::Double);
     QVERIFY(f.find("d_heat_qty")->isVisible());
     QCOMPARE(caption(f, "d_heat_qty"), QStringLiteral("(20)"));
 }
@@ -459,7 +459,7 @@ void MainWindowTest::limbsFollowTheMechType() {
     };
     QTest::mouseClick(f.find("p_layout(5)"), Qt::LeftButton);
     choose("m_mech_type(2)");
-    QCOMPARE(f.design.mechType, 2);
+    QCOMPARE(f.design.mechType, MechType::Armless);
     for (const char* name : {"p_layout(5)", "p_layout(6)", "v_armor(5)", "d_armor(6)",
                              "l_armor_pos(5)", "d_internal(6)", "p_location(5)"})
         QVERIFY2(!f.find(name)->isVisible(), name);
@@ -467,7 +467,7 @@ void MainWindowTest::limbsFollowTheMechType() {
     QVERIFY(f.find("p_location(1)")->isVisible());
 
     choose("m_mech_type(3)");
-    QCOMPARE(f.design.mechType, 3);
+    QCOMPARE(f.design.mechType, MechType::Quad);
     QVERIFY(f.find("v_armor(5)")->isVisible());
     QVERIFY(f.find("p_layout(6)")->isVisible());
     QCOMPARE(caption(f, "p_layout(5)"), QStringLiteral("Left Front Leg"));

@@ -189,7 +189,7 @@ void MultiAreaWindowTest::enterConfirmsAValidSplitAndEscapeAborts() {
 
 void MultiAreaWindowTest::armlessDesignsOfferNoArms() {
     SplitFixture f;
-    f.design.mechType = 2;
+    f.design.mechType = MechType::Armless;
     f.request = PlacementRequest{loc::CT, 8, loc::CT, 0, 10};
     MultiAreaWindow window(f.design, f.request);
     window.show();

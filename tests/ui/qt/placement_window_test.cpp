@@ -189,7 +189,7 @@ void PlacementWindowTest::splitItemGoesOverLeftAndCentreTorso() {
     // ten criticals beside the six in the left torso.
     chooseFromMenuBar(f, "E&ngine", "m_engine(2)");
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(f.design.engine, 2);
+    QCOMPARE(f.design.engine, EngineType::Compact);
     for (int slot = 8; slot <= 12; ++slot)
         QCOMPARE(f.caption(QStringLiteral("d_critical_ct(%1)").arg(slot)), QString());
 
@@ -358,7 +358,7 @@ void PlacementWindowTest::cockpitAndInternalMenusOfferAndApplyTheirChoices() {
     QVERIFY(!f.find("d_run_masc")->isVisible());
     chooseFromMenuBar(f, "&Internal", "m_myomer(3)");
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(f.design.myomer, 3);
+    QCOMPARE(f.design.myomer, Myomer::Masc);
     QVERIFY(f.find("d_run_masc")->isVisible());
     QCOMPARE(f.design.unplaced.size(), 11);
 }
