@@ -28,7 +28,7 @@ public:
     std::optional<std::filesystem::path> file;
     std::vector<std::pair<std::string, std::string>> shown;  // title, text
 
-    void message(const std::string& text, const std::string& title) override {
+    void showMessage(const std::string& text, const std::string& title) override {
         shown.emplace_back(title, text);
     }
     bool confirm(const std::string&) override { return false; }
@@ -301,7 +301,7 @@ std::optional<EquipmentTable> openTable(const Options& o, const char* command, s
         struct StartHost : Host {
             std::ostream& err;
             explicit StartHost(std::ostream& e) : err(e) {}
-            void message(const std::string& text, const std::string&) override {
+            void showMessage(const std::string& text, const std::string&) override {
                 err << text << '\n';
             }
             bool confirm(const std::string&) override { return false; }

@@ -22,7 +22,7 @@ public:
     // The window the dialogs open over (none before the main window exists).
     void setParentWindow(QWidget* window) { parent_ = window; }
 
-    void message(const std::string& text, const std::string& title = "Tarvex") override;
+    void showMessage(const std::string& text, const std::string& title) override;
     bool confirm(const std::string& text) override;
     bool ask(const std::string& text, const std::string& title) override;
     std::string askText(const std::string& prompt, const std::string& title,
