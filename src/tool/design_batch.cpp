@@ -202,7 +202,7 @@ const char* const infoUsage =
     "\n"
     "EXIT STATUS\n"
     "    0 every file loaded; 1 some file failed; 2 a usage error; 3 the equipment\n"
-    "    database could not be read.\n"
+    "    database could not be read (the program halted).\n"
     "\n"
     "EXAMPLES\n"
     "    tarvex-tool info Mechs/Hunter.55\n"
@@ -235,8 +235,9 @@ const char* const sheetUsage =
     "    -h, --help          this text\n"
     "\n"
     "EXIT STATUS\n"
-    "    0 every sheet written; 1 some file failed; 2 a usage error; 3 the equipment\n"
-    "    database could not be read or the tool was built without printing.\n"
+    "    0 every sheet written; 1 some file failed; 2 a usage error, or a tool built\n"
+    "    without printing; 3 the equipment database could not be read (the program\n"
+    "    halted).\n"
     "\n"
     "EXAMPLES\n"
     "    tarvex-tool sheet Mechs/Hunter.55\n"
@@ -388,7 +389,7 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     }
     if (!targets.file || !targets.book) {
         err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
-        return status::unreadable;
+        return status::usage;
     }
     const std::optional<EquipmentTable> table = openTable(o, "sheet", err);
     if (!table) return status::unreadable;

@@ -328,10 +328,10 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     try {
         table = loadEquipmentTable(folder, host);
     } catch (const ProgramHalted&) {
-        return status::unreadable;
+        return status::halted;
     } catch (const std::exception& error) {
         err << "tarvex-tool: the equipment database could not be read: " << error.what() << '\n';
-        return status::unreadable;
+        return status::halted;
     }
     host.setStartingUp(false);
 
@@ -357,7 +357,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
         if (recipe.bad()) {
             out.flush();
             err << "tarvex-tool: the recipe could not be read past line " << line << '\n';
-            return status::unreadable;
+            return status::unreadableRecipe;
         }
         runner.finish();
     } catch (const RecipeError& error) {
@@ -425,8 +425,10 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
         try {
             folder = programFolder();
         } catch (const std::exception& error) {
+            // Without its program folder the tool has no database: as unreadable as a
+            // damaged one.
             err << "tarvex-tool: " << error.what() << '\n';
-            return status::unreadable;
+            return status::halted;
         }
     }
     if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output);
@@ -434,13 +436,13 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     std::error_code ec;
     if (std::filesystem::is_directory(*recipePath, ec)) {
         err << "tarvex-tool: cannot read the recipe " << *recipePath << ": it is a folder\n";
-        return status::unreadable;
+        return status::unreadableRecipe;
     }
     std::ifstream file(*recipePath);
     if (!file) {
         err << "tarvex-tool: cannot read the recipe " << *recipePath << ": " << std::strerror(errno)
             << '\n';
-        return status::unreadable;
+        return status::unreadableRecipe;
     }
     return runRecipe(file, *folder, out, err, output);
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/exit_status.h"
 #include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
 #include "tool/scripted_host.h"
@@ -14,12 +15,12 @@
 
 namespace tarvex::recipe {
 
-// Exit status of `tarvex-tool run`.
+// Exit status of `tarvex-tool run`, in the scheme of both programs.
 namespace status {
-constexpr int done = 0;
-constexpr int unreadable = 1;  // the database or a file could not be read
-constexpr int recipeError = 2;
-constexpr int halted = 3;  // a rule ended the program
+constexpr int done = exit_status::done;
+constexpr int unreadableRecipe = exit_status::failed;
+constexpr int recipeError = exit_status::usage;
+constexpr int halted = exit_status::halted;  // a rule ended the program, or no database
 }  // namespace status
 
 // Where `print PATH` draws the sheet: a printer writing a PDF file at the path. Empty

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/exit_status.h"
 #include "core/host.h"
 #include "model/design.h"
 
@@ -14,7 +15,7 @@ namespace tarvex::qt {
 class QtHost : public Host {
 public:
     // Exit status of a program ended by a halting message.
-    static constexpr int haltedStatus = 2;
+    static constexpr int haltedStatus = exit_status::halted;
 
     QtHost() = default;
     ~QtHost() override;

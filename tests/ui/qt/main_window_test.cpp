@@ -515,7 +515,7 @@ void MainWindowTest::haltingMessageEndsTheProgram() {
         QVERIFY(removeAll->isEnabled());
         removeAll->trigger();
     });
-    QCOMPARE(loop.exec(), QtHost::haltedStatus);
+    QCOMPARE(loop.exec(), 3);  // the halted status of both programs
     QCOMPARE(f.host.halts.size(), std::size_t{1});
     QVERIFY(!f.window->isVisible());
     // Nothing ran past the halt.
