@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "database/binary_database.h"
 #include "files/program_folder.h"
@@ -177,7 +178,7 @@ void Runner::menu(const Command& c) {
             throw RecipeError(c.line, where + " is an item, not a submenu");
         items = &item->items;
     }
-    chooseMenuItem(editor_, *item);
+    choose(*item, c.line);
 }
 
 int Runner::findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists,
@@ -285,8 +286,21 @@ void Runner::popup(const Command& c) {
         endPopup(editor_);
         throw RecipeError(c.line, wrong);
     }
-    chooseMenuItem(editor_, *item);
+    try {
+        choose(*item, c.line);
+    } catch (const RecipeError&) {
+        endPopup(editor_);
+        throw;
+    }
     endPopup(editor_);
+}
+
+void Runner::choose(const MenuItem& item, int line) {
+    try {
+        chooseMenuItem(editor_, item);
+    } catch (const std::invalid_argument& error) {
+        throw RecipeError(line, error.what());
+    }
 }
 
 void Runner::stateMenu(const Command& c) {

@@ -11,6 +11,7 @@
 #include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
 #include "tool/scripted_host.h"
+#include "ui/menu_model.h"
 #include "ui/window_state.h"
 
 namespace tarvex::recipe {
@@ -51,6 +52,9 @@ private:
     void doubleClick(const Command& c);
     void popup(const Command& c);
     void stateMenu(const Command& c);
+    // Runs an item found by its caption; an item no command answers to is the
+    // recipe's error on its line.
+    void choose(const MenuItem& item, int line);
     void statePopup(const Command& c);
     void dump(const Command& c);
     void print(const Command& c);

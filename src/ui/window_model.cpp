@@ -7,6 +7,7 @@
 #include <charconv>
 #include <concepts>
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "database/text_database.h"
@@ -309,15 +310,17 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     const HistoryStep step(editor);
-    if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
+    if (item.isSeparator() || !item.items.empty()) return;
     const auto [array, index] = splitName(item.name);
-    for (const Route& route : routes()) {
-        if (array == route.name) {
-            keepingReturnsInSight(editor, [&] { route.command.run(editor, index); });
-            return;
-        }
-    }
-    redrawLists(editor);
+    const auto route = std::find_if(routes().begin(), routes().end(),
+                                    [array = array](const Route& r) { return array == r.name; });
+    // Every item the menus offer has a command; one without is the caller's mistake,
+    // which doing nothing would hide.
+    if (route == routes().end())
+        throw std::invalid_argument("no command answers to the menu item " +
+                                    (item.name.empty() ? "\"" + item.caption + "\"" : item.name));
+    if (!item.enabled) return;
+    keepingReturnsInSight(editor, [&] { route->command.run(editor, index); });
 }
 
 bool commandBuilt(std::string_view itemName) {
