@@ -122,7 +122,7 @@ std::size_t parseCell(const std::vector<Word>& words, std::size_t at, int line, 
     }
     if (kind == "list" || kind == "critical") {
         const bool list = kind == "list";
-        const int rows = list ? 9 : 13;
+        const int rows = list ? listPanelRows : criticalListRows;
         if (at + 1 >= words.size())
             throw RecipeError(line, "write it as: " + kind + " K or " + kind + " \"NAME\"");
         const Word& which = words[at + 1];

@@ -124,6 +124,15 @@ void chooseMechType(WindowEditor& editor, int index) {
         editor.window.shownLocation = loc::HD;
 }
 
+}  // namespace
+
+void exitWindow(WindowEditor& editor) {
+    // A closed window ends the program: the Qt window closes itself, the tool stops.
+    if (exitCommand(editor)) editor.window.visible = false;
+}
+
+namespace {
+
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         // File. Printer Setup, printing, the preview and the PDF export need the
@@ -137,10 +146,7 @@ const std::vector<Route>& routes() {
         {"m_print_preview", plain([](WindowEditor&) {})},
         {"m_live_sheet", plain([](WindowEditor&) {})},
         {"m_export_pdf", plain([](WindowEditor&) {})},
-        {"m_exit", plain([](WindowEditor& e) {
-             // A closed window ends the program: the Qt window closes itself, the tool stops.
-             if (exitCommand(e)) e.window.visible = false;
-         })},
+        {"m_exit", plain(exitWindow)},
         // Edit.
         {"m_undo", plain(undoStep)},
         {"m_redo", plain(redoStep)},

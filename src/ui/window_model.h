@@ -79,6 +79,10 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 // (an unknown name) throws std::invalid_argument.
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
 
+// "E&xit" and the window's close box: asks whether to quit; on Yes the window is no
+// longer visible.
+void exitWindow(WindowEditor& editor);
+
 // Whether the command an item of this control name routes to is written. An item whose
 // route still ends in a placeholder, or that has no route, is greyed wherever the
 // window shows it, so that no enabled item does nothing; it turns live by itself once

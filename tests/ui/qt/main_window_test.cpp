@@ -82,6 +82,7 @@ private slots:
     void limbsFollowTheMechType();
     void hiddenUpgradeButtonConvertsTheTextDatabase();
     void haltingMessageEndsTheProgram();
+    void closeBoxAsksAsExitDoes();
 };
 
 void MainWindowTest::windowKeepsItsLayoutSize() {
@@ -501,6 +502,19 @@ void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {
     QVERIFY(QFileInfo(folder.filePath("mechdata.bin")).size() > 0);
     QVERIFY(!f.host.messages.empty());
     QVERIFY(f.window->isVisible());
+}
+
+// The close box runs Exit's question: No keeps the window, Yes closes it.
+void MainWindowTest::closeBoxAsksAsExitDoes() {
+    for (const bool yes : {false, true}) {
+        WindowFixture f;
+        f.host.confirmAnswers.push_back(yes);
+        f.window->close();
+        QCOMPARE(f.host.messages.size(), std::size_t{1});
+        QVERIFY(f.host.messages[0].rfind("Are you sure you want to quit?", 0) == 0);
+        QCOMPARE(f.window->isVisible(), !yes);
+        QCOMPARE(f.state.visible, !yes);
+    }
 }
 
 void MainWindowTest::haltingMessageEndsTheProgram() {
