@@ -9,7 +9,7 @@ namespace tarvex::bench {
 
 class SilentHost : public Host {
 public:
-    void message(const std::string&, const std::string&) override {}
+    void showMessage(const std::string&, const std::string&) override {}
     bool confirm(const std::string&) override { return false; }
     bool ask(const std::string&, const std::string&) override { return false; }
     std::string askText(const std::string&, const std::string&, const std::string&) override {

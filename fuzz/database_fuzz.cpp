@@ -21,7 +21,7 @@ namespace {
 class QuietHost : public tarvex::Host {
 public:
     int busy = 0;
-    void message(const std::string&, const std::string&) override {}
+    void showMessage(const std::string&, const std::string&) override {}
     bool confirm(const std::string&) override { return false; }
     bool ask(const std::string&, const std::string&) override { return false; }
     std::string askText(const std::string&, const std::string&, const std::string&) override {

@@ -25,7 +25,7 @@ public:
     int busy = 0;
     int halts = 0;
     std::string lastTitle;
-    void message(const std::string&, const std::string& title) override { lastTitle = title; }
+    void showMessage(const std::string&, const std::string& title) override { lastTitle = title; }
     bool confirm(const std::string&) override { return false; }
     bool ask(const std::string&, const std::string&) override { return false; }
     std::string askText(const std::string&, const std::string&, const std::string&) override {

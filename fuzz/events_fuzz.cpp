@@ -55,8 +55,8 @@ public:
         }
     }
 
-    void message(const std::string& text, const std::string& title) override {
-        guard([&] { ScriptedHost::message(text, title); });
+    void showMessage(const std::string& text, const std::string& title) override {
+        guard([&] { ScriptedHost::showMessage(text, title); });
     }
     bool confirm(const std::string& text) override {
         return guard([&] { return ScriptedHost::confirm(text); });

@@ -1,5 +1,6 @@
 // The desktop program: reads the equipment database, builds the default design and
-// shows the main window.
+// shows the main window. It exits with 0, or with 3 when it halted (a rule's "Program
+// Halted." or an unreadable database), as tarvex-tool does (core/exit_status.h).
 
 #include <QApplication>
 #include <QCoreApplication>

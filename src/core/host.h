@@ -23,8 +23,10 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // A message box with only an OK button; title "Tarvex" unless given.
-    virtual void message(const std::string& text, const std::string& title = "Tarvex") = 0;
+    // A message box with only an OK button, titled "Tarvex".
+    void message(const std::string& text) { showMessage(text, "Tarvex"); }
+    // A message box with only an OK button and the title given.
+    void message(const std::string& text, const std::string& title) { showMessage(text, title); }
     // "WARNING!", Yes and No, stop icon, No the default. True for Yes.
     virtual bool confirm(const std::string& text) = 0;
     // A question: the title given, Yes and No, question icon, No the default. True for Yes.
@@ -47,6 +49,9 @@ public:
     }
 
 protected:
+    // Overridden rather than message itself, so that neither overload is hidden in a
+    // Host and the default title lives in one place.
+    virtual void showMessage(const std::string& text, const std::string& title) = 0;
     virtual void showHalt(const std::string& text) = 0;
 };
 

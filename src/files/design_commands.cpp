@@ -145,7 +145,7 @@ ReadResult readDesignBytes(const std::filesystem::path& file) {
 class LoadingHost : public Host {
 public:
     explicit LoadingHost(Host& host) : host_(host) {}
-    void message(const std::string& text, const std::string& title) override {
+    void showMessage(const std::string& text, const std::string& title) override {
         host_.message(text, title);
     }
     bool confirm(const std::string& text) override { return host_.confirm(text); }

@@ -13,7 +13,7 @@ namespace tarvex {
 // and dialogs take their answers from a queue (empty queue: the cautious answer).
 class ConsoleHost : public Host {
 public:
-    void message(const std::string& text, const std::string& title = "Tarvex") override {
+    void showMessage(const std::string& text, const std::string& title) override {
         (void)title;
         std::cout << text << '\n';
     }

@@ -28,7 +28,7 @@ public:
     std::optional<std::filesystem::path> file;
     std::vector<std::pair<std::string, std::string>> shown;  // title, text
 
-    void message(const std::string& text, const std::string& title) override {
+    void showMessage(const std::string& text, const std::string& title) override {
         shown.emplace_back(title, text);
     }
     bool confirm(const std::string&) override { return false; }
@@ -202,7 +202,7 @@ const char* const infoUsage =
     "\n"
     "EXIT STATUS\n"
     "    0 every file loaded; 1 some file failed; 2 a usage error; 3 the equipment\n"
-    "    database could not be read.\n"
+    "    database could not be read (the program halted).\n"
     "\n"
     "EXAMPLES\n"
     "    tarvex-tool info Mechs/Hunter.55\n"
@@ -235,8 +235,9 @@ const char* const sheetUsage =
     "    -h, --help          this text\n"
     "\n"
     "EXIT STATUS\n"
-    "    0 every sheet written; 1 some file failed; 2 a usage error; 3 the equipment\n"
-    "    database could not be read or the tool was built without printing.\n"
+    "    0 every sheet written; 1 some file failed; 2 a usage error, or a tool built\n"
+    "    without printing; 3 the equipment database could not be read (the program\n"
+    "    halted).\n"
     "\n"
     "EXAMPLES\n"
     "    tarvex-tool sheet Mechs/Hunter.55\n"
@@ -301,7 +302,7 @@ std::optional<EquipmentTable> openTable(const Options& o, const char* command, s
         struct StartHost : Host {
             std::ostream& err;
             explicit StartHost(std::ostream& e) : err(e) {}
-            void message(const std::string& text, const std::string&) override {
+            void showMessage(const std::string& text, const std::string&) override {
                 err << text << '\n';
             }
             bool confirm(const std::string&) override { return false; }
@@ -388,7 +389,7 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     }
     if (!targets.file || !targets.book) {
         err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
-        return status::unreadable;
+        return status::usage;
     }
     const std::optional<EquipmentTable> table = openTable(o, "sheet", err);
     if (!table) return status::unreadable;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "database/equipment.h"
 #include "sheet/sheet_printer.h"
 #include "tool/json.h"
@@ -18,12 +19,12 @@
 
 namespace tarvex::batch {
 
-// Exit status of `info` and `sheet`.
+// Exit status of `info` and `sheet`, in the scheme of both programs.
 namespace status {
-constexpr int done = 0;
-constexpr int someFailed = 1;  // a file could not be loaded or its sheet not written
-constexpr int usage = 2;
-constexpr int unreadable = 3;  // the equipment database could not be read
+constexpr int done = exit_status::done;
+constexpr int someFailed = exit_status::failed;  // a file not loaded or its sheet not written
+constexpr int usage = exit_status::usage;
+constexpr int unreadable = exit_status::halted;  // the equipment database could not be read
 }  // namespace status
 
 // Loads design files one at a time, each into a freshly opened window, through the

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/exit_status.h"
 #include "database/text_database.h"
 #include "files/program_folder.h"
 #include "tool/console_host.h"
@@ -39,7 +40,11 @@ constexpr const char* usage =
     "        write the record sheets of design files as PDF\n"
     "\n"
     "EXIT STATUS\n"
-    "    2 for a usage error; otherwise as each command's --help says.\n";
+    "    The same for every command and for the desktop program:\n"
+    "    0 done; 1 a file named on the command line could not be read, loaded or\n"
+    "    written (in a batch, the others go on); 2 a usage error or an error in a\n"
+    "    recipe; 3 the program halted: a rule's \"Program Halted.\" or an equipment\n"
+    "    database that could not be read.\n";
 
 constexpr const char* shortUsage =
     "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet)\n"
@@ -58,7 +63,8 @@ constexpr const char* convertUsage =
     "    defaults to the tool's own program folder.\n"
     "\n"
     "EXIT STATUS\n"
-    "    0 written; 1 the database could not be read or written; 2 a usage error.\n"
+    "    0 written; 2 a usage error; 3 the database could not be read or written (the\n"
+    "    program halted, as the window's Upgrade does).\n"
     "\n"
     "EXAMPLES\n"
     "    tarvex-tool convert /opt/tarvex\n";
@@ -66,7 +72,7 @@ constexpr const char* convertUsage =
 int convert(int argc, char** argv) {
     if (argc > 3) {
         std::cerr << "tarvex-tool convert: one folder at most\n" << shortUsage;
-        return 2;
+        return tarvex::exit_status::usage;
     }
     const std::filesystem::path folder =
         argc == 3 ? std::filesystem::path(argv[2]) : tarvex::programFolder();
@@ -75,12 +81,12 @@ int convert(int argc, char** argv) {
         tarvex::upgradeDatabase(folder, host);
     } catch (const tarvex::ProgramHalted&) {
         // The host has already written the message to standard error.
-        return 1;
+        return tarvex::exit_status::halted;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
-        return 1;
+        return tarvex::exit_status::halted;
     }
-    return 0;
+    return tarvex::exit_status::done;
 }
 
 #ifdef TARVEX_TOOL_PDF
@@ -133,7 +139,7 @@ private:
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << shortUsage;
-        return 2;
+        return tarvex::exit_status::usage;
     }
     const std::string command = argv[1];
     const bool help = argc >= 3 && std::strcmp(argv[2], "--help") == 0;
@@ -162,13 +168,13 @@ int main(int argc, char** argv) {
     }
     if (command == "convert" && help) {
         std::cout << convertUsage;
-        return 0;
+        return tarvex::exit_status::done;
     }
     if (command == "--help" || command == "-h" || help) {
         std::cout << usage;
-        return 0;
+        return tarvex::exit_status::done;
     }
     if (command == "convert") return convert(argc, argv);
     std::cerr << "tarvex-tool: unknown command " << command << "\n" << shortUsage;
-    return 2;
+    return tarvex::exit_status::usage;
 }

@@ -122,7 +122,7 @@ std::size_t parseCell(const std::vector<Word>& words, std::size_t at, int line, 
     }
     if (kind == "list" || kind == "critical") {
         const bool list = kind == "list";
-        const int rows = list ? 9 : 13;
+        const int rows = list ? listPanelRows : criticalListRows;
         if (at + 1 >= words.size())
             throw RecipeError(line, "write it as: " + kind + " K or " + kind + " \"NAME\"");
         const Word& which = words[at + 1];
@@ -464,8 +464,9 @@ const char* const runUsage =
     "  menu \"&File\" \"&Load Mech\"\n"
     "\n"
     "EXIT STATUS\n"
-    "    0 done; 1 the database or a file could not be read; 2 an error in the recipe\n"
-    "    (recipe:LINE: what is wrong); 3 the program halted.\n"
+    "    0 done; 1 the recipe could not be read; 2 a usage error or an error in the\n"
+    "    recipe (recipe:LINE: what is wrong); 3 the program halted: a rule's \"Program\n"
+    "    Halted.\" or an equipment database that could not be read.\n"
     "\n"
     "EXAMPLES\n"
     "    tarvex-tool run tests/scenarios/change_tonnage.recipe\n"

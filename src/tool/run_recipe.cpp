@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "database/binary_database.h"
 #include "files/program_folder.h"
@@ -177,7 +178,7 @@ void Runner::menu(const Command& c) {
             throw RecipeError(c.line, where + " is an item, not a submenu");
         items = &item->items;
     }
-    chooseMenuItem(editor_, *item);
+    choose(*item, c.line);
 }
 
 int Runner::findNamedRow(ScrollControl bar, int pageRows, const std::string& name, bool lists,
@@ -285,8 +286,21 @@ void Runner::popup(const Command& c) {
         endPopup(editor_);
         throw RecipeError(c.line, wrong);
     }
-    chooseMenuItem(editor_, *item);
+    try {
+        choose(*item, c.line);
+    } catch (const RecipeError&) {
+        endPopup(editor_);
+        throw;
+    }
     endPopup(editor_);
+}
+
+void Runner::choose(const MenuItem& item, int line) {
+    try {
+        chooseMenuItem(editor_, item);
+    } catch (const std::invalid_argument& error) {
+        throw RecipeError(line, error.what());
+    }
 }
 
 void Runner::stateMenu(const Command& c) {
@@ -328,10 +342,10 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     try {
         table = loadEquipmentTable(folder, host);
     } catch (const ProgramHalted&) {
-        return status::unreadable;
+        return status::halted;
     } catch (const std::exception& error) {
         err << "tarvex-tool: the equipment database could not be read: " << error.what() << '\n';
-        return status::unreadable;
+        return status::halted;
     }
     host.setStartingUp(false);
 
@@ -357,7 +371,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
         if (recipe.bad()) {
             out.flush();
             err << "tarvex-tool: the recipe could not be read past line " << line << '\n';
-            return status::unreadable;
+            return status::unreadableRecipe;
         }
         runner.finish();
     } catch (const RecipeError& error) {
@@ -425,8 +439,10 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
         try {
             folder = programFolder();
         } catch (const std::exception& error) {
+            // Without its program folder the tool has no database: as unreadable as a
+            // damaged one.
             err << "tarvex-tool: " << error.what() << '\n';
-            return status::unreadable;
+            return status::halted;
         }
     }
     if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output);
@@ -434,13 +450,13 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     std::error_code ec;
     if (std::filesystem::is_directory(*recipePath, ec)) {
         err << "tarvex-tool: cannot read the recipe " << *recipePath << ": it is a folder\n";
-        return status::unreadable;
+        return status::unreadableRecipe;
     }
     std::ifstream file(*recipePath);
     if (!file) {
         err << "tarvex-tool: cannot read the recipe " << *recipePath << ": " << std::strerror(errno)
             << '\n';
-        return status::unreadable;
+        return status::unreadableRecipe;
     }
     return runRecipe(file, *folder, out, err, output);
 }

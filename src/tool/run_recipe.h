@@ -7,19 +7,21 @@
 #include <ostream>
 #include <string>
 
+#include "core/exit_status.h"
 #include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
 #include "tool/scripted_host.h"
+#include "ui/menu_model.h"
 #include "ui/window_state.h"
 
 namespace tarvex::recipe {
 
-// Exit status of `tarvex-tool run`.
+// Exit status of `tarvex-tool run`, in the scheme of both programs.
 namespace status {
-constexpr int done = 0;
-constexpr int unreadable = 1;  // the database or a file could not be read
-constexpr int recipeError = 2;
-constexpr int halted = 3;  // a rule ended the program
+constexpr int done = exit_status::done;
+constexpr int unreadableRecipe = exit_status::failed;
+constexpr int recipeError = exit_status::usage;
+constexpr int halted = exit_status::halted;  // a rule ended the program, or no database
 }  // namespace status
 
 // Where `print PATH` draws the sheet: a printer writing a PDF file at the path. Empty
@@ -50,6 +52,9 @@ private:
     void doubleClick(const Command& c);
     void popup(const Command& c);
     void stateMenu(const Command& c);
+    // Runs an item found by its caption; an item no command answers to is the
+    // recipe's error on its line.
+    void choose(const MenuItem& item, int line);
     void statePopup(const Command& c);
     void dump(const Command& c);
     void print(const Command& c);

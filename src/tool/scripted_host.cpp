@@ -74,7 +74,7 @@ std::optional<Answer> ScriptedHost::take(std::initializer_list<Answer::Kind> kin
                                  " is " + next.describe());
 }
 
-void ScriptedHost::message(const std::string& text, const std::string& title) {
+void ScriptedHost::showMessage(const std::string& text, const std::string& title) {
     if (startingUp_) {
         out_.flush();
         err_ << text << '\n';

@@ -28,7 +28,7 @@ public:
     // While the database is read there is no window yet: messages go to standard error.
     void setStartingUp(bool startingUp) { startingUp_ = startingUp; }
 
-    void message(const std::string& text, const std::string& title = "Tarvex") override;
+    void showMessage(const std::string& text, const std::string& title) override;
     bool confirm(const std::string& text) override;
     bool ask(const std::string& text, const std::string& title) override;
     std::string askText(const std::string& prompt, const std::string& title,

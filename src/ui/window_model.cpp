@@ -8,6 +8,7 @@
 #include <concepts>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "database/text_database.h"
@@ -136,6 +137,15 @@ void chooseMechType(WindowEditor& editor, int index) {
         editor.window.shownLocation = loc::HD;
 }
 
+}  // namespace
+
+void exitWindow(WindowEditor& editor) {
+    // A closed window ends the program: the Qt window closes itself, the tool stops.
+    if (exitCommand(editor)) editor.window.visible = false;
+}
+
+namespace {
+
 const std::vector<Route>& routes() {
     static const std::vector<Route> table{
         // File. Printer Setup, printing, the preview and the PDF export need the
@@ -149,10 +159,7 @@ const std::vector<Route>& routes() {
         {"m_print_preview", plain([](WindowEditor&) {})},
         {"m_live_sheet", plain([](WindowEditor&) {})},
         {"m_export_pdf", plain([](WindowEditor&) {})},
-        {"m_exit", plain([](WindowEditor& e) {
-             // A closed window ends the program: the Qt window closes itself, the tool stops.
-             if (exitCommand(e)) e.window.visible = false;
-         })},
+        {"m_exit", plain(exitWindow)},
         // Edit.
         {"m_undo", plain(undoStep)},
         {"m_redo", plain(redoStep)},
@@ -322,19 +329,21 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     const HistoryStep step(editor);
-    if (!item.enabled || item.isSeparator() || !item.items.empty()) return;
+    if (item.isSeparator() || !item.items.empty()) return;
     // Named parts rather than a structured binding: clang 14, which builds the fuzz
     // targets, cannot capture a binding in a lambda.
     const auto split = splitName(item.name);
-    const auto array = split.first;
+    const std::string_view array = split.first;
     const int index = split.second;
-    for (const Route& route : routes()) {
-        if (array == route.name) {
-            keepingReturnsInSight(editor, [&] { route.command.run(editor, index); });
-            return;
-        }
-    }
-    redrawLists(editor);
+    const auto route = std::find_if(routes().begin(), routes().end(),
+                                    [array](const Route& r) { return array == r.name; });
+    // Every item the menus offer has a command; one without is the caller's mistake,
+    // which doing nothing would hide.
+    if (route == routes().end())
+        throw std::invalid_argument("no command answers to the menu item " +
+                                    (item.name.empty() ? "\"" + item.caption + "\"" : item.name));
+    if (!item.enabled) return;
+    keepingReturnsInSight(editor, [&] { route->command.run(editor, index); });
 }
 
 bool commandBuilt(std::string_view itemName) {

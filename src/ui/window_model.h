@@ -75,8 +75,13 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 // printer commands (m_print, m_print_preview, m_export_pdf) need the window's own
 // dialogs or printer and change nothing here: the Qt window runs those itself, through
 // prepareRecordSheet and printPreparedSheet. "&Live Sheet" (m_live_sheet) opens the
-// window's sheet window, which only reads the design.
+// window's sheet window, which only reads the design. An item no command answers to
+// (an unknown name) throws std::invalid_argument.
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
+
+// "E&xit" and the window's close box: asks whether to quit; on Yes the window is no
+// longer visible.
+void exitWindow(WindowEditor& editor);
 
 // Whether the command an item of this control name routes to is written. An item whose
 // route still ends in a placeholder, or that has no route, is greyed wherever the

@@ -64,7 +64,7 @@ TEST(ConvertTool, SuccessReportsOnStandardOutput) {
     EXPECT_EQ(std::filesystem::file_size(folder / "mechdata.bin"), 6u + 28u + 91u);
 }
 
-TEST(ConvertTool, FailureReportsOnceOnStandardErrorAndExitsOne) {
+TEST(ConvertTool, FailureReportsOnceOnStandardErrorAndEndsAsHalted) {
     ASSERT_TRUE(std::filesystem::exists(toolPath())) << toolPath();
     struct Case {
         const char* what;
@@ -83,7 +83,7 @@ TEST(ConvertTool, FailureReportsOnceOnStandardErrorAndExitsOne) {
         TempFolder folder;
         if (!c.text.empty()) writeText(folder / "mechdata.sav", c.text);
         const ToolRun run = convert(folder);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 3);  // the program halted
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message + "\n");
         EXPECT_FALSE(std::filesystem::exists(folder / "mechdata.bin"));

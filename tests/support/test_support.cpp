@@ -8,7 +8,7 @@
 
 namespace tarvex::test {
 
-void RecordingHost::message(const std::string& text, const std::string& title) {
+void RecordingHost::showMessage(const std::string& text, const std::string& title) {
     messages.push_back(text);
     titles.push_back(title);
 }

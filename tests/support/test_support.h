@@ -36,7 +36,7 @@ public:
     std::vector<PlacementRequest> splitRequests;  // what each dialog was opened with
     int busyDepth = 0;
 
-    void message(const std::string& text, const std::string& title = "Tarvex") override;
+    void showMessage(const std::string& text, const std::string& title) override;
     bool confirm(const std::string& text) override;
     bool ask(const std::string& text, const std::string& title) override;
     std::string askText(const std::string& prompt, const std::string& title,

@@ -238,7 +238,7 @@ TEST(RunRecipe, PopupCommandsActOnTheRowUnderTheMouse) {
 TEST(RunRecipe, DatabaseProblemsEndTheRunBeforeAnyWindow) {
     ScratchFolder empty;
     const Outcome o = run("dump\n", empty.path());
-    EXPECT_EQ(o.status, recipe::status::unreadable);
+    EXPECT_EQ(o.status, 3);  // as a halting rule ends it
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "Error: File not found ... program halted.\n");
 }

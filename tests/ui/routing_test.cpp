@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "model/slot_counts.h"
 #include "ui/ui_support.h"
@@ -620,6 +621,33 @@ TEST(Routing, ExitAsksAndClosesOnlyOnYes) {
                   "will lose all work done to it!!");
         EXPECT_EQ(f.window.visible, !yes);
     }
+}
+
+// An item no command answers to is a caller's mistake and must not pass for a choice
+// that did nothing; a real item beside it still runs.
+TEST(Routing, AnItemWithoutACommandIsAnError) {
+    WindowFixture f;
+    const int weight = f.design.mechWeight;
+    for (const bool enabled : {true, false}) {
+        MenuItem unknown;
+        unknown.caption = "&Frobnicate";
+        unknown.name = "m_frobnicate";
+        unknown.enabled = enabled;
+        EXPECT_THROW(chooseMenuItem(f.editor, unknown), std::invalid_argument) << enabled;
+    }
+    MenuItem nameless;
+    nameless.caption = "&Nothing";
+    EXPECT_THROW(chooseMenuItem(f.editor, nameless), std::invalid_argument);
+    EXPECT_EQ(f.design.mechWeight, weight);
+    EXPECT_TRUE(f.host.messages.empty());
+
+    f.window.visible = true;
+    f.host.confirmAnswers.push_back(true);
+    MenuItem exit;
+    exit.caption = "E&xit";
+    exit.name = "m_exit";
+    EXPECT_NO_THROW(chooseMenuItem(f.editor, exit));
+    EXPECT_FALSE(f.window.visible);
 }
 
 }  // namespace

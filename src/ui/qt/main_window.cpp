@@ -254,11 +254,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The close box asks as the Exit command does: closing ends the program, and an
     // unsaved design would be lost without a word.
-    const Menu file = menuTemplate("&File").value_or(Menu{});
-    for (const MenuItem& item : file.items) {
-        if (item.name != "m_exit") continue;
-        handle([&] { chooseMenuItem(editor_, item); });
-    }
+    handle([&] { exitWindow(editor_); });
     if (closing_ || !editor_.window.visible)
         event->accept();
     else

@@ -30,7 +30,7 @@ QtHost::~QtHost() {
     while (busyDepth_ > 0) setBusy(false);
 }
 
-void QtHost::message(const std::string& text, const std::string& title) {
+void QtHost::showMessage(const std::string& text, const std::string& title) {
     // File and printer errors carry the stop icon; refusals and notices carry none.
     const bool error = title == "Save Error" || title == "Print Error";
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qs(title), qs(text),

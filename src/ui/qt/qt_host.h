@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/exit_status.h"
 #include "core/host.h"
 #include "model/design.h"
 
@@ -14,7 +15,7 @@ namespace tarvex::qt {
 class QtHost : public Host {
 public:
     // Exit status of a program ended by a halting message.
-    static constexpr int haltedStatus = 2;
+    static constexpr int haltedStatus = exit_status::halted;
 
     QtHost() = default;
     ~QtHost() override;
@@ -22,7 +23,7 @@ public:
     // The window the dialogs open over (none before the main window exists).
     void setParentWindow(QWidget* window) { parent_ = window; }
 
-    void message(const std::string& text, const std::string& title = "Tarvex") override;
+    void showMessage(const std::string& text, const std::string& title) override;
     bool confirm(const std::string& text) override;
     bool ask(const std::string& text, const std::string& title) override;
     std::string askText(const std::string& prompt, const std::string& title,

@@ -82,6 +82,7 @@ private slots:
     void limbsFollowTheMechType();
     void hiddenUpgradeButtonConvertsTheTextDatabase();
     void haltingMessageEndsTheProgram();
+    void closeBoxAsksAsExitDoes();
 };
 
 void MainWindowTest::windowKeepsItsLayoutSize() {
@@ -503,6 +504,19 @@ void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {
     QVERIFY(f.window->isVisible());
 }
 
+// The close box runs Exit's question: No keeps the window, Yes closes it.
+void MainWindowTest::closeBoxAsksAsExitDoes() {
+    for (const bool yes : {false, true}) {
+        WindowFixture f;
+        f.host.confirmAnswers.push_back(yes);
+        f.window->close();
+        QCOMPARE(f.host.messages.size(), std::size_t{1});
+        QVERIFY(f.host.messages[0].rfind("Are you sure you want to quit?", 0) == 0);
+        QCOMPARE(f.window->isVisible(), !yes);
+        QCOMPARE(f.state.visible, !yes);
+    }
+}
+
 void MainWindowTest::haltingMessageEndsTheProgram() {
     WindowFixture f;
     QTest::mouseDClick(f.find("d_list_box(1)"), Qt::LeftButton);
@@ -515,7 +529,7 @@ void MainWindowTest::haltingMessageEndsTheProgram() {
         QVERIFY(removeAll->isEnabled());
         removeAll->trigger();
     });
-    QCOMPARE(loop.exec(), QtHost::haltedStatus);
+    QCOMPARE(loop.exec(), 3);  // the halted status of both programs
     QCOMPARE(f.host.halts.size(), std::size_t{1});
     QVERIFY(!f.window->isVisible());
     // Nothing ran past the halt.

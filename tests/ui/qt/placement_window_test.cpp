@@ -27,7 +27,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> halts;
 
-    void message(const std::string& text, const std::string& = "Tarvex") override {
+    void showMessage(const std::string& text, const std::string&) override {
         messages.push_back(text);
     }
     bool confirm(const std::string& text) override {

@@ -26,7 +26,7 @@ public:
     std::vector<std::string> halts;
     bool haltOnConfirm = false;  // stands in for a rule that finds an inconsistency
 
-    void message(const std::string& text, const std::string& = "Tarvex") override {
+    void showMessage(const std::string& text, const std::string&) override {
         messages.push_back(text);
     }
     bool confirm(const std::string& text) override {

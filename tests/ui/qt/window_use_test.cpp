@@ -26,9 +26,9 @@ class CountingHost : public test::QuietHost {
 public:
     int dialogs = 0;
 
-    void message(const std::string& text, const std::string& title) override {
+    void showMessage(const std::string& text, const std::string& title) override {
         ++dialogs;
-        QuietHost::message(text, title);
+        QuietHost::showMessage(text, title);
     }
     bool confirm(const std::string& text) override {
         ++dialogs;
