@@ -53,35 +53,35 @@ enum class ArmorType {
 
 // How many choices each type has: its numbers run 1..choiceCount.
 template <typename Choice>
-constexpr int choiceCount = 0;
+inline constexpr int choiceCount = 0;
 template <>
-constexpr int choiceCount<TechBase> = 2;
+inline constexpr int choiceCount<TechBase> = 2;
 template <>
-constexpr int choiceCount<OmniChoice> = 2;
+inline constexpr int choiceCount<OmniChoice> = 2;
 template <>
-constexpr int choiceCount<MechType> = 3;
+inline constexpr int choiceCount<MechType> = 3;
 template <>
-constexpr int choiceCount<TurretLocation> = 5;
+inline constexpr int choiceCount<TurretLocation> = 5;
 template <>
-constexpr int choiceCount<Cockpit> = 5;
+inline constexpr int choiceCount<Cockpit> = 5;
 template <>
-constexpr int choiceCount<Sensors> = 9;
+inline constexpr int choiceCount<Sensors> = 9;
 template <>
-constexpr int choiceCount<Artemis> = 4;
+inline constexpr int choiceCount<Artemis> = 4;
 template <>
-constexpr int choiceCount<InternalType> = 4;
+inline constexpr int choiceCount<InternalType> = 4;
 template <>
-constexpr int choiceCount<Myomer> = 3;
+inline constexpr int choiceCount<Myomer> = 3;
 template <>
-constexpr int choiceCount<EngineType> = 4;
+inline constexpr int choiceCount<EngineType> = 4;
 template <>
-constexpr int choiceCount<GyroType> = 4;
+inline constexpr int choiceCount<GyroType> = 4;
 template <>
-constexpr int choiceCount<JumpJetType> = 2;
+inline constexpr int choiceCount<JumpJetType> = 2;
 template <>
-constexpr int choiceCount<HeatSinkType> = 4;
+inline constexpr int choiceCount<HeatSinkType> = 4;
 template <>
-constexpr int choiceCount<ArmorType> = 7;
+inline constexpr int choiceCount<ArmorType> = 7;
 
 // The number a file or a menu uses for a choice.
 template <typename Choice>
