@@ -43,7 +43,10 @@ std::string slotCountBreak(const MechDesign& d) {
             if (slot <= n && blocked)
                 return where(location, slot) + " is blocked within the slot count " +
                        std::to_string(n);
-            if (slot > n && !blocked)
+            // An armless design's hidden arms are left as they are until the arms come back
+            // (the layout is not resized for them), so only shown locations must block
+            // what lies past their count.
+            if (slot > n && !blocked && locationShown(d, location))
                 return where(location, slot) + " lies past the slot count " + std::to_string(n) +
                        " but is not blocked";
         }
