@@ -34,7 +34,7 @@ struct LoadedDesign {
         setMechWeight(editor, 100);
         setWalk(editor, 4);
         applyArmorPreset(editor, maximumArmor);
-        for (int list : {list::energy, list::ballistic, list::missile})
+        for (int list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
             for (int item = 1; item <= 4 && item <= table.count(1, list); ++item)
                 addMounted(editor, 1, list, item);
         for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})

@@ -10,16 +10,28 @@ namespace tarvex {
 // Tech bases and lists keep the numeric codes the files use.
 enum class TechBase : std::int16_t { InnerSphere = 1, Clan = 2 };
 
-namespace list {
-constexpr int energy = 1;
-constexpr int ballistic = 2;
-constexpr int ballisticAmmo = 3;
-constexpr int missile = 4;
-constexpr int missileAmmo = 5;
-constexpr int other = 6;
-// The equipment the construction options add by themselves, addressed by fixed index.
-constexpr int internal = 7;
-}  // namespace list
+// The database's lists, by the number the database and the design file give them. None
+// marks a slot or a reference that holds no database item.
+enum class ListType : std::int16_t {
+    None = 0,
+    Energy = 1,
+    Ballistic = 2,
+    BallisticAmmo = 3,
+    Missile = 4,
+    MissileAmmo = 5,
+    Other = 6,
+    // The equipment the construction options add by themselves, addressed by fixed index.
+    Internal = 7,
+};
+// The lists a person picks items from; Internal is not among them.
+constexpr int pickableListCount = 6;
+constexpr int listNumber(ListType type) {
+    return static_cast<int>(type);
+}
+// A database or design-file number as a list type; callers check the range themselves.
+constexpr ListType listTypeFromNumber(int number) {
+    return static_cast<ListType>(number);
+}
 
 // Fixed rows of the internal list. Rows 11 to 13 differ between the tech bases.
 namespace internal_item {
@@ -42,7 +54,7 @@ constexpr int superchargerClan = 12;
 
 struct ItemRef {
     std::int16_t techBase = 0;
-    std::int16_t listType = 0;
+    ListType listType = ListType::None;
     std::int16_t itemIndex = 0;
     friend bool operator==(const ItemRef&, const ItemRef&) = default;
 };
@@ -110,11 +122,18 @@ public:
     const EquipmentRecord& at(int techBase, int listType, int itemIndex) const;
     // Throws std::out_of_range outside (0..B, 0..L, 0..N).
     EquipmentRecord& at(int techBase, int listType, int itemIndex);
+    const EquipmentRecord& at(int techBase, ListType type, int itemIndex) const {
+        return at(techBase, listNumber(type), itemIndex);
+    }
+    EquipmentRecord& at(int techBase, ListType type, int itemIndex) {
+        return at(techBase, listNumber(type), itemIndex);
+    }
     const EquipmentRecord& record(const ItemRef& ref) const {
-        return at(ref.techBase, ref.listType, ref.itemIndex);
+        return at(ref.techBase, listNumber(ref.listType), ref.itemIndex);
     }
     // Number of items of a list, from its header entry.
     int count(int techBase, int listType) const;
+    int count(int techBase, ListType type) const { return count(techBase, listNumber(type)); }
 
     // Equal bounds and equal records everywhere; rows never written equal empty rows.
     friend bool operator==(const EquipmentTable& a, const EquipmentTable& b);

@@ -421,7 +421,7 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
             SlotEntry& e = d.grid.at(location, slot);
             e = SlotEntry{};
             e.techBase = s.techBase;
-            e.listType = s.listType;
+            e.listType = listTypeFromNumber(s.listType);
             e.content = s.content;
             e.mountedRow = s.mountedRow;
             e.flags = s.flags;

@@ -100,9 +100,9 @@ std::string slotName(int location, int slot) {
 }
 
 bool validRef(const EquipmentTable& table, const ItemRef& r) {
-    return r.techBase >= 1 && r.techBase <= table.bases() && r.listType >= 1 &&
-           r.listType <= table.lists() && r.itemIndex >= 1 &&
-           r.itemIndex <= table.count(r.techBase, r.listType);
+    const int list = listNumber(r.listType);
+    return r.techBase >= 1 && r.techBase <= table.bases() && list >= 1 && list <= table.lists() &&
+           r.itemIndex >= 1 && r.itemIndex <= table.count(r.techBase, list);
 }
 
 constexpr int fixedItemCount = 20;
@@ -129,19 +129,20 @@ void checkSlot(const DesignFile& f, const EquipmentTable& table, int location, i
             fail(where + " holds a built-in component with item data");
         return;
     }
-    const ItemRef ref{s.techBase, s.listType, s.content};
+    const ListType type = listTypeFromNumber(s.listType);
+    const ItemRef ref{s.techBase, type, s.content};
     if (!validRef(table, ref)) fail(where + " names an item the equipment database does not hold");
-    if (s.listType == list::internal) {
+    if (type == ListType::Internal) {
         if (s.mountedRow != 0) fail(where + " gives a built-in item a weapon list row");
     } else {
         const int n = static_cast<int>(f.mounted.size());
         if (s.mountedRow < 1 || s.mountedRow > n || f.mounted[s.mountedRow - 1] != ref)
             fail(where + " names a weapon list row that does not hold its item");
     }
-    if ((s.flags & slotflag::rear) && s.listType != list::energy && s.listType != list::ballistic &&
-        s.listType != list::missile)
+    if ((s.flags & slotflag::rear) && type != ListType::Energy && type != ListType::Ballistic &&
+        type != ListType::Missile)
         fail(where + " mounts an item to the rear that cannot be");
-    if ((s.flags & slotflag::artemis) && s.listType != list::missile)
+    if ((s.flags & slotflag::artemis) && type != ListType::Missile)
         fail(where + " is an Artemis slot of an item that is no missile launcher");
     if ((s.flags & slotflag::turret) && location != loc::HD && location != loc::LT &&
         location != loc::RT)
@@ -256,7 +257,8 @@ DesignFile designFileOf(const MechDesign& d) {
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 0; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
-            f.grid[location][slot] = {s.techBase, s.listType, s.content, s.mountedRow, s.flags};
+            f.grid[location][slot] = {s.techBase, static_cast<std::int16_t>(listNumber(s.listType)),
+                                      s.content, s.mountedRow, s.flags};
         }
     }
     f.controlComponents = d.tonnage[summary::controls];
@@ -304,7 +306,7 @@ std::vector<std::uint8_t> encodeDesignFile(const DesignFile& f) {
     out.integer(static_cast<int>(f.mounted.size()));
     for (const ItemRef& r : f.mounted) {
         out.integer(r.techBase);
-        out.integer(r.listType);
+        out.integer(listNumber(r.listType));
         out.integer(r.itemIndex);
     }
     for (float v : f.specialValues) out.single(v);
@@ -385,10 +387,10 @@ DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const Equipment
     for (int row = 1; row <= n; ++row) {
         ItemRef& r = f.mounted[static_cast<std::size_t>(row - 1)];
         r.techBase = in.integer();
-        r.listType = in.integer();
+        r.listType = listTypeFromNumber(in.integer());
         r.itemIndex = in.integer();
         const bool free = r == ItemRef{};
-        if (!free && (!validRef(table, r) || r.listType == list::internal))
+        if (!free && (!validRef(table, r) || r.listType == ListType::Internal))
             fail("weapon list row " + std::to_string(row) +
                  " names an item the equipment database does not hold");
     }

@@ -46,7 +46,7 @@ bool optionOwns(const MechDesign& d, int k) {
 ItemRef ownedItem(int k) {
     constexpr auto masc = static_cast<std::int16_t>(internal_item::masc);
     constexpr auto computer = static_cast<std::int16_t>(internal_item::targetingComputer);
-    constexpr auto internal = static_cast<std::int16_t>(list::internal);
+    constexpr auto internal = ListType::Internal;
     constexpr auto innerSphere = static_cast<std::int16_t>(TechBase::InnerSphere);
     constexpr auto clan = static_cast<std::int16_t>(TechBase::Clan);
     switch (k) {
@@ -83,7 +83,8 @@ void moveWeights(Editor& editor, int k, float change) {
         if (!d.mounted.isLive(row)) continue;
         const ItemRef ref = d.mounted[row];
         if (editor.record(ref).weight != static_cast<float>(-k)) continue;
-        addToCategory(d, ref.listType == list::other ? summary::otherEquipment : summary::weapons,
+        addToCategory(d,
+                      ref.listType == ListType::Other ? summary::otherEquipment : summary::weapons,
                       change);
     }
 }

@@ -95,7 +95,7 @@ constexpr int styleArmored = 2;
 
 struct SlotEntry {
     std::int16_t techBase = 0;  // in slot 0: the location's slot count
-    std::int16_t listType = 0;
+    ListType listType = ListType::None;
     std::int16_t content = 0;  // >0 item index, <0 minus a FixedItem code, 0 empty
     std::int16_t mountedRow = 0;
     std::int16_t flags = 0;
@@ -146,7 +146,7 @@ struct MountedList {
 
 struct UnplacedRow {
     std::int16_t techBase = 0;
-    std::int16_t listType = 0;
+    ListType listType = ListType::None;
     std::int16_t itemIndex = 0;
     std::int16_t mountedRow = 0;
     ItemRef ref() const { return ItemRef{techBase, listType, itemIndex}; }

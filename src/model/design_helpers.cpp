@@ -42,7 +42,7 @@ int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-int itemDamage(const Editor& editor, int techBase, int listType, int itemIndex) {
+int itemDamage(const Editor& editor, int techBase, ListType listType, int itemIndex) {
     const int damage = editor.record(techBase, listType, itemIndex).damage;
     if (damage >= 0) return damage;
     const int entry = -damage;
@@ -50,10 +50,11 @@ int itemDamage(const Editor& editor, int techBase, int listType, int itemIndex) 
     return roundHalfEven(editor.design.specialValues[entry]);
 }
 
-void appendUnplaced(MechDesign& design, int techBase, int listType, int itemIndex, int mountedRow) {
-    design.unplaced.append(
-        UnplacedRow{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(listType),
-                    static_cast<std::int16_t>(itemIndex), static_cast<std::int16_t>(mountedRow)});
+void appendUnplaced(MechDesign& design, int techBase, ListType listType, int itemIndex,
+                    int mountedRow) {
+    design.unplaced.append(UnplacedRow{static_cast<std::int16_t>(techBase), listType,
+                                       static_cast<std::int16_t>(itemIndex),
+                                       static_cast<std::int16_t>(mountedRow)});
 }
 
 float turretWeight(float load) {

@@ -21,8 +21,8 @@ std::string rowText(int row) {
     return "weapon list row " + std::to_string(row);
 }
 
-bool itemList(int listType) {
-    return listType >= list::energy && listType <= list::other;
+bool itemList(ListType listType) {
+    return listType >= ListType::Energy && listType <= ListType::Other;
 }
 
 ItemRef refOf(const SlotEntry& e) {
@@ -72,7 +72,7 @@ std::string placementBreak(const Editor& editor) {
     std::vector<int> placed(static_cast<std::size_t>(rows) + 1, 0);
     for (int u = 1; u <= d.unplaced.size(); ++u) {
         const UnplacedRow& r = d.unplaced[u];
-        if (r.listType == list::internal) {
+        if (r.listType == ListType::Internal) {
             if (r.mountedRow != 0)
                 return "critical list row " + std::to_string(u) + " holds an internal item on " +
                        rowText(r.mountedRow);
@@ -113,7 +113,7 @@ std::string placementBreak(const Editor& editor) {
 // and placed ones, each placed one filling the item's number of slots.
 std::string internalCountBreak(const Editor& editor, int item, int expected, const char* what) {
     const MechDesign& d = editor.design;
-    const ItemRef ref{static_cast<std::int16_t>(d.techBase), list::internal,
+    const ItemRef ref{static_cast<std::int16_t>(d.techBase), ListType::Internal,
                       static_cast<std::int16_t>(item)};
     int waiting = 0;
     for (const UnplacedRow& r : d.unplaced.rows)
@@ -137,7 +137,7 @@ std::string weightBreak(const Editor& editor) {
     for (int row = 1; row <= d.mounted.size(); ++row) {
         if (!d.mounted.isLive(row)) continue;
         const ItemRef& ref = d.mounted[row];
-        (ref.listType == list::other ? other : weapons) += itemWeight(editor, ref);
+        (ref.listType == ListType::Other ? other : weapons) += itemWeight(editor, ref);
     }
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {

@@ -20,7 +20,7 @@ struct Editor {
     PlacementRequest request{};
 
     const EquipmentRecord& record(const ItemRef& ref) const { return table.record(ref); }
-    const EquipmentRecord& record(int techBase, int listType, int itemIndex) const {
+    const EquipmentRecord& record(int techBase, ListType listType, int itemIndex) const {
         return table.at(techBase, listType, itemIndex);
     }
 };

@@ -32,12 +32,12 @@ constexpr const char* uninstallAllWarning =
     "You are about to uninstall all weapons and equipment from this mech's layout!! Are you "
     "sure you wish to do this?";
 
-int weightCategory(int listType) {
-    return listType == list::other ? summary::otherEquipment : summary::weapons;
+int weightCategory(ListType listType) {
+    return listType == ListType::Other ? summary::otherEquipment : summary::weapons;
 }
 
 // The item the lists panel offers at an index of the chosen list; nothing past its end.
-bool listHasItem(const Editor& editor, int techBase, int listType, int index) {
+bool listHasItem(const Editor& editor, int techBase, ListType listType, int index) {
     return index >= 1 && index <= editor.table.count(techBase, listType);
 }
 
@@ -71,7 +71,7 @@ bool refuseHandWeapon(Editor& editor, const std::string& name) {
 
 }  // namespace
 
-bool addMounted(Editor& editor, int techBase, int listType, int itemIndex) {
+bool addMounted(Editor& editor, int techBase, ListType listType, int itemIndex) {
     MechDesign& d = editor.design;
     if (d.mounted.count >= maxMountedItems) {
         editor.host.message(fullMessage);
@@ -80,7 +80,7 @@ bool addMounted(Editor& editor, int techBase, int listType, int itemIndex) {
     int row = 1;
     while (row <= d.mounted.size() && d.mounted[row].itemIndex != 0) ++row;
     if (row > d.mounted.size()) d.mounted.rows.emplace_back();
-    const ItemRef ref{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(listType),
+    const ItemRef ref{static_cast<std::int16_t>(techBase), listType,
                       static_cast<std::int16_t>(itemIndex)};
     d.mounted[row] = ref;
     ++d.mounted.count;
@@ -105,7 +105,7 @@ void removeUnplaced(Editor& editor, int row) {
     MechDesign& d = editor.design;
     if (row < 1 || row > d.unplaced.size()) return;
     const UnplacedRow item = d.unplaced[row];
-    if (item.listType != list::internal) removeMounted(editor, item.mountedRow);
+    if (item.listType != ListType::Internal) removeMounted(editor, item.mountedRow);
     // The same weight that adding counted: the targeting computer's total comes back
     // to where it was whatever the record says.
     if (editor.record(item.ref()).directFire) d.directFireTonnage -= itemWeight(editor, item.ref());
@@ -127,20 +127,20 @@ void refresh(Editor& editor) {
     updateTonnageSummary(editor);
 }
 
-void addFromList(Editor& editor, int techBase, int listType, int index) {
+void addFromList(Editor& editor, int techBase, ListType listType, int index) {
     if (!listHasItem(editor, techBase, listType, index)) return;
     if (refuseHandWeapon(editor, editor.record(techBase, listType, index).name)) return;
     if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
 
-void addItemFromList(Editor& editor, int techBase, int listType, int index) {
+void addItemFromList(Editor& editor, int techBase, ListType listType, int index) {
     if (!listHasItem(editor, techBase, listType, index)) return;
     if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
 
-void installItemFromList(Editor& editor, int techBase, int listType, int index, int location) {
+void installItemFromList(Editor& editor, int techBase, ListType listType, int index, int location) {
     if (!listHasItem(editor, techBase, listType, index)) return;
     if (!addMounted(editor, techBase, listType, index)) return;
     installItem(editor, location, editor.design.unplaced.size());

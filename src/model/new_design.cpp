@@ -89,7 +89,7 @@ void newDesign(Editor& editor) {
 
     d.mounted.clear();
     d.unplaced.rows.assign(defaultHeatSinks,
-                           UnplacedRow{1, list::internal, internal_item::heatSink, 0});
+                           UnplacedRow{1, ListType::Internal, internal_item::heatSink, 0});
 
     for (int k = 1; k < static_cast<int>(d.specialValues.size()); ++k)
         d.specialValues[k] = computeSpecialValue(editor, k);

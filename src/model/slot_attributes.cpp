@@ -101,14 +101,14 @@ bool rearMountOffered(const MechDesign& d, int location, int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     // A turret turns the weapon already; rear facing is for fixed mounts.
     return !(e.flags & slotflag::turret) && e.content > 0 &&
-           (e.listType == list::energy || e.listType == list::ballistic ||
-            e.listType == list::missile);
+           (e.listType == ListType::Energy || e.listType == ListType::Ballistic ||
+            e.listType == ListType::Missile);
 }
 
 bool armoredComponentOffered(const MechDesign& d, int location, int slot) {
     if (!validSlot(location, slot)) return false;
     const SlotEntry& e = d.grid.at(location, slot);
-    if (e.listType == list::ballisticAmmo || e.listType == list::missileAmmo) return false;
+    if (e.listType == ListType::BallisticAmmo || e.listType == ListType::MissileAmmo) return false;
     const std::string text = slotText(d, location, slot);
     for (const char* t : neverArmored)
         if (text == t) return false;

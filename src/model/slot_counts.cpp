@@ -70,7 +70,8 @@ bool mustMove(std::int16_t content) {
 
 void makeBlocked(Editor& editor, int location, int slot) {
     SlotEntry& e = editor.design.grid.at(location, slot);
-    e.techBase = e.listType = e.mountedRow = e.flags = 0;
+    e.techBase = e.mountedRow = e.flags = 0;
+    e.listType = ListType::None;
     e.content = fixedContent(FixedItem::Blocked);
     setSlotText(editor.design, location, slot, "");
     setSlotStyle(editor.design, location, slot, styleNormal);

@@ -30,7 +30,7 @@ bool contains(const std::string& text, const char* word) {
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
 bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis option) {
-    if (ref.listType != list::missile) return false;
+    if (ref.listType != ListType::Missile) return false;
     const std::string& name = table.record(ref).name;
     if (contains(name, "Streak")) return false;
     const bool both = option == Artemis::Both;
@@ -183,7 +183,8 @@ void clearArmored(Editor& editor, int location, int slot) {
 void emptySlot(Editor& editor, int location, int slot) {
     clearArmored(editor, location, slot);
     SlotEntry& e = editor.design.grid.at(location, slot);
-    e.techBase = e.listType = e.content = e.mountedRow = e.flags = 0;
+    e.techBase = e.content = e.mountedRow = e.flags = 0;
+    e.listType = ListType::None;
     setSlotText(editor.design, location, slot, "");
 }
 

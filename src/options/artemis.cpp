@@ -30,7 +30,7 @@ bool covers(Artemis choice, RackKind kind) {
 
 // A missile rack of the kind; Streak racks guide themselves and take no fire control.
 bool matchingRack(const Editor& editor, const ItemRef& ref, RackKind kind) {
-    if (ref.listType != list::missile) return false;
+    if (ref.listType != ListType::Missile) return false;
     const std::string& name = editor.record(ref).name;
     const char* word = kind == RackKind::srm ? "SRM" : "LRM";
     return name.find(word) != std::string::npos && name.find("Streak") == std::string::npos;

@@ -225,7 +225,7 @@ void installNewCockpit(Editor& editor) {
 }
 
 ItemRef targetingComputer(const MechDesign& d) {
-    return {static_cast<std::int16_t>(code(d.techBase)), list::internal,
+    return {static_cast<std::int16_t>(code(d.techBase)), ListType::Internal,
             static_cast<std::int16_t>(internal_item::targetingComputer)};
 }
 

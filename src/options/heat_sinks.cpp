@@ -56,9 +56,9 @@ int heatSinkItemsNeeded(const MechDesign& design) {
     return compact ? (needed + 1) / 2 : needed;
 }
 
-bool isHeatSinkItem(const Editor& editor, int techBase, int listType, int itemIndex,
+bool isHeatSinkItem(const Editor& editor, int techBase, ListType listType, int itemIndex,
                     int mountedRow) {
-    if (listType != list::internal || mountedRow != 0) return false;
+    if (listType != ListType::Internal || mountedRow != 0) return false;
     if (itemIndex != internal_item::heatSink && itemIndex != internal_item::doubleHeatSink &&
         itemIndex != internal_item::laserHeatSinkClan &&
         itemIndex != internal_item::compactHeatSinkIS)
@@ -104,7 +104,7 @@ void adjustHeatSinkItems(Editor& editor, int delta) {
     MechDesign& d = editor.design;
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, code(d.techBase), list::internal, heatSinkItemIndex(d), 0);
+            appendUnplaced(d, code(d.techBase), ListType::Internal, heatSinkItemIndex(d), 0);
         d.heatSinkItems += delta;
         return;
     }

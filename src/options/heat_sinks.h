@@ -12,7 +12,7 @@ int integralHeatSinks(const MechDesign& design);
 int heatSinkItemsNeeded(const MechDesign& design);
 // Whether a row or slot holds a heat sink item. Rows 11 and 12 of the internal list are
 // heat sinks in one tech base and something else in the other, so the name decides.
-bool isHeatSinkItem(const Editor& editor, int techBase, int listType, int itemIndex,
+bool isHeatSinkItem(const Editor& editor, int techBase, ListType listType, int itemIndex,
                     int mountedRow);
 
 void updateHeatSinks(Editor& editor);

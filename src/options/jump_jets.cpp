@@ -44,7 +44,7 @@ float boosterWeight(const MechDesign& design) {
 }
 
 bool isJumpJetSlot(const SlotEntry& s, int itemIndex) {
-    return s.listType == list::internal && s.content == itemIndex && s.mountedRow == 0;
+    return s.listType == ListType::Internal && s.content == itemIndex && s.mountedRow == 0;
 }
 
 std::vector<int> legLocations(const MechDesign& design) {
@@ -97,12 +97,12 @@ void adjustJumpJetItems(Editor& editor, int delta) {
     const int item = jumpJetItemIndex(d);
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, code(d.techBase), list::internal, item, 0);
+            appendUnplaced(d, code(d.techBase), ListType::Internal, item, 0);
         return;
     }
     for (int row = d.unplaced.size(); row >= 1 && delta < 0; --row) {
         const UnplacedRow& r = d.unplaced[row];
-        if (r.listType != list::internal || r.itemIndex != item || r.mountedRow != 0) continue;
+        if (r.listType != ListType::Internal || r.itemIndex != item || r.mountedRow != 0) continue;
         removeUnplaced(editor, row);
         ++delta;
     }
@@ -127,14 +127,14 @@ void selectJumpJetType(Editor& editor, JumpJetType type) {
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
-            if (s.listType == list::internal && (s.content == internal_item::jumpJet ||
-                                                 s.content == internal_item::improvedJumpJet))
+            if (s.listType == ListType::Internal && (s.content == internal_item::jumpJet ||
+                                                     s.content == internal_item::improvedJumpJet))
                 clearSlot(editor, location, slot);
         }
     }
     for (UnplacedRow& r : d.unplaced.rows) {
-        if (r.listType == list::internal && (r.itemIndex == internal_item::jumpJet ||
-                                             r.itemIndex == internal_item::improvedJumpJet))
+        if (r.listType == ListType::Internal && (r.itemIndex == internal_item::jumpJet ||
+                                                 r.itemIndex == internal_item::improvedJumpJet))
             r.itemIndex = static_cast<std::int16_t>(type == JumpJetType::Improved
                                                         ? internal_item::improvedJumpJet
                                                         : internal_item::jumpJet);

@@ -40,13 +40,14 @@ bool isHandWeapon(const Editor& editor, const SlotEntry& e) {
 // Jets push from legs and the body, never from arms: the improved kind no more than the
 // standard one.
 bool isJumpJet(const SlotEntry& e) {
-    return e.listType == list::internal &&
+    return e.listType == ListType::Internal &&
            (e.content == internal_item::jumpJet || e.content == internal_item::improvedJumpJet);
 }
 
 void putFixed(Editor& editor, int location, int slot, FixedItem item) {
     SlotEntry& e = editor.design.grid.at(location, slot);
-    e.techBase = e.listType = e.mountedRow = 0;
+    e.techBase = e.mountedRow = 0;
+    e.listType = ListType::None;
     e.content = fixedContent(item);
     setSlotText(editor, location, slot);
 }
@@ -62,7 +63,8 @@ void block(Editor& editor, int location, int slot) {
     uninstallItemAt(editor, location, slot);
     clearArmored(editor, location, slot);
     SlotEntry& e = editor.design.grid.at(location, slot);
-    e.techBase = e.listType = e.mountedRow = e.flags = 0;
+    e.techBase = e.mountedRow = e.flags = 0;
+    e.listType = ListType::None;
     e.content = fixedContent(FixedItem::Blocked);
     setSlotText(editor.design, location, slot, "");
 }

@@ -24,7 +24,7 @@ float mascWeight(const MechDesign& d) {
 }
 
 void appendInternal(MechDesign& d, TechBase techBase, int item) {
-    appendUnplaced(d, code(techBase), list::internal, item, 0);
+    appendUnplaced(d, code(techBase), ListType::Internal, item, 0);
 }
 
 void updateBoostedRun(MechDesign& d) {

@@ -54,8 +54,8 @@ SlotItems slotItemsOf(const std::array<SlotItems, N>& table, Choice type) {
 }
 
 template <std::size_t M>
-bool inSet(const std::array<int, M>& set, int listType, int item) {
-    if (listType != list::internal) return false;
+bool inSet(const std::array<int, M>& set, ListType listType, int item) {
+    if (listType != ListType::Internal) return false;
     for (int i : set)
         if (i == item) return true;
     return false;
@@ -92,7 +92,7 @@ void placeSlotItems(Editor& editor, const std::array<int, M>& set, const SlotIte
     }
 
     for (; remaining > 0; --remaining)
-        appendUnplaced(d, code(d.techBase), list::internal, target.item, 0);
+        appendUnplaced(d, code(d.techBase), ListType::Internal, target.item, 0);
 }
 
 }  // namespace

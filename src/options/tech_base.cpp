@@ -23,8 +23,8 @@ bool sharedInternalItem(int itemIndex) {
 }
 
 // The supercharger is row 13 of the Inner Sphere internal list and row 12 of the Clan's.
-bool isSupercharger(int techBase, int listType, int itemIndex) {
-    if (listType != list::internal) return false;
+bool isSupercharger(int techBase, ListType listType, int itemIndex) {
+    if (listType != ListType::Internal) return false;
     return (techBase == code(TechBase::InnerSphere) &&
             itemIndex == internal_item::superchargerIS) ||
            (techBase == code(TechBase::Clan) && itemIndex == internal_item::superchargerClan);
@@ -45,7 +45,7 @@ float weightChange(const Editor& editor, const ItemRef& old, TechBase techBase) 
 void moveUnplacedRows(Editor& editor, TechBase techBase) {
     MechDesign& d = editor.design;
     for (UnplacedRow& r : d.unplaced.rows) {
-        if (r.listType != list::internal) continue;
+        if (r.listType != ListType::Internal) continue;
         if (isSupercharger(r.techBase, r.listType, r.itemIndex)) {
             r.techBase = static_cast<std::int16_t>(code(techBase));
             r.itemIndex = superchargerIndex(techBase);
@@ -66,7 +66,7 @@ void movePlacedItems(Editor& editor, TechBase techBase) {
         std::map<std::tuple<int, int>, int> slotsLeftOfItem;  // (tech base, item) -> slots
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             SlotEntry& e = d.grid.at(location, slot);
-            if (e.listType != list::internal || e.content <= 0 || e.techBase == code(techBase))
+            if (e.listType != ListType::Internal || e.content <= 0 || e.techBase == code(techBase))
                 continue;
             if (isSupercharger(e.techBase, e.listType, e.content)) {
                 e.techBase = static_cast<std::int16_t>(code(techBase));

@@ -226,7 +226,7 @@ float offensiveValue(const MechDesign& design, const EquipmentTable& table) {
         if (t.named == NamedItem::Sword) e = scaled(design.specialValues[10], 1.725);
 
         if (const std::optional<SlotPlace> first = firstSlot(design, item.row)) {
-            if (item.ref.listType == list::missile && !t.streak && !t.arrow && !t.artillery)
+            if (item.ref.listType == ListType::Missile && !t.streak && !t.arrow && !t.artillery)
                 e = scaled(e, artemisFactor(design, table, first->location));
             if (hasSensors(design, Sensors::VariableRange)) e = scaled(e, 1.1);
             if (cockpitOf(design) == Cockpit::EnhancedImaging) e = scaled(e, 1.05);
@@ -234,8 +234,9 @@ float offensiveValue(const MechDesign& design, const EquipmentTable& table) {
             if ((flags & slotflag::rear) && !hasSensors(design, Sensors::MultiTracII)) e = e / 2.0f;
             if (flags & slotflag::turret) turret += e;
             // Weapons that fire at what a C3 network spots; artillery aims by the map.
-            const int type = item.ref.listType;
-            if ((type == list::energy || type == list::ballistic || type == list::missile) &&
+            const ListType type = item.ref.listType;
+            if ((type == ListType::Energy || type == ListType::Ballistic ||
+                 type == ListType::Missile) &&
                 !t.arrowIV && !t.artillery)
                 c3Share += e;
         }

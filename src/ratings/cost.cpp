@@ -69,7 +69,7 @@ bool servesMissiles(Artemis c, const ItemTraits& t) {
 // ammunition never is.
 double ammoFactor(const MechDesign& d, const MountedItem& item) {
     const ItemTraits& t = item.traits;
-    if (item.ref.listType != list::missileAmmo || t.ssrm || t.slrm) return 1;
+    if (item.ref.listType != ListType::MissileAmmo || t.ssrm || t.slrm) return 1;
     if (servesMissiles(d.artemisIV, t)) return 2;
     if (servesMissiles(d.artemisV, t)) return 5;
     return 1;

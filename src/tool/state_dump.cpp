@@ -83,7 +83,7 @@ Value designFields(const MechDesign& d) {
         const ItemRef& r = d.mounted[row];
         Value entry = Value::array();
         entry.push_back(int{r.techBase});
-        entry.push_back(int{r.listType});
+        entry.push_back(listNumber(r.listType));
         entry.push_back(int{r.itemIndex});
         mounted.push_back(std::move(entry));
     }
@@ -95,7 +95,7 @@ Value designFields(const MechDesign& d) {
         const UnplacedRow& r = d.unplaced[row];
         Value entry = Value::array();
         entry.push_back(int{r.techBase});
-        entry.push_back(int{r.listType});
+        entry.push_back(listNumber(r.listType));
         entry.push_back(int{r.itemIndex});
         entry.push_back(int{r.mountedRow});
         unplaced.push_back(std::move(entry));
@@ -114,7 +114,7 @@ Value gridFields(const CriticalGrid& grid) {
             const SlotEntry& e = grid.at(l, s);
             Value slot = Value::object();
             slot["techBase"] = int{e.techBase};
-            slot["listType"] = int{e.listType};
+            slot["listType"] = listNumber(e.listType);
             slot["content"] = int{e.content};
             slot["mountedRow"] = int{e.mountedRow};
             slot["flags"] = int{e.flags};

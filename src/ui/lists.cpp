@@ -61,7 +61,7 @@ void showEquipmentList(WindowEditor& editor) {
     const MechDesign& d = editor.design;
     WindowState& w = editor.window;
     const int base = w.listBase;
-    const int type = w.listType;
+    const ListType type = listTypeFromNumber(w.listType);
     const int count = editor.table.count(base, type);
     // The whole list takes the colour: it is either the design's own tech base or not.
     const bool darkRed = d.techBase != static_cast<TechBase>(base);
@@ -71,7 +71,7 @@ void showEquipmentList(WindowEditor& editor) {
         const int index = k + w.listScroll.value;
         ListRow row = blankRow(darkRed);
         if (index <= count) {
-            const ItemRef ref{static_cast<std::int16_t>(base), static_cast<std::int16_t>(type),
+            const ItemRef ref{static_cast<std::int16_t>(base), type,
                               static_cast<std::int16_t>(index)};
             const EquipmentRecord& record = editor.record(ref);
             row.cells = {record.name,

@@ -132,6 +132,9 @@ void clickMode(WindowEditor& editor, int mode);
 // o_list_base(b), b 1..2, and o_list_type(t), t 1..6: choose the list shown.
 void clickListBase(WindowEditor& editor, int base);
 void clickListType(WindowEditor& editor, int type);
+inline void clickListType(WindowEditor& editor, ListType type) {
+    clickListType(editor, listNumber(type));
+}
 // cb_upgrade: the text database conversion.
 void clickUpgrade(WindowEditor& editor);
 

@@ -71,23 +71,24 @@ TEST(ShippedDatabase, InternalRowsSitAtTheirFixedIndices) {
     const EquipmentTable& t = shippedText();
     for (int base : {innerSphere, clan}) {
         const auto& own = base == innerSphere ? innerSphereRows : clanRows;
-        ASSERT_EQ(t.count(base, list::internal), 10 + static_cast<int>(own.size()));
+        ASSERT_EQ(t.count(base, ListType::Internal), 10 + static_cast<int>(own.size()));
         for (int row = 1; row <= 10; ++row)
-            EXPECT_EQ(t.at(base, list::internal, row).name, shared[row - 1])
+            EXPECT_EQ(t.at(base, ListType::Internal, row).name, shared[row - 1])
                 << "tech base " << base << " row " << row;
         for (std::size_t i = 0; i < own.size(); ++i)
-            EXPECT_EQ(t.at(base, list::internal, 11 + static_cast<int>(i)).name, own[i])
+            EXPECT_EQ(t.at(base, ListType::Internal, 11 + static_cast<int>(i)).name, own[i])
                 << "tech base " << base << " row " << 11 + i;
     }
     // The named constants the options use point at the same rows.
-    EXPECT_EQ(t.at(innerSphere, list::internal, internal_item::tripleStrengthMyomerIS).name,
+    EXPECT_EQ(t.at(innerSphere, ListType::Internal, internal_item::tripleStrengthMyomerIS).name,
               "Triple Strength Myomer");
-    EXPECT_EQ(t.at(innerSphere, list::internal, internal_item::compactHeatSinkIS).name,
+    EXPECT_EQ(t.at(innerSphere, ListType::Internal, internal_item::compactHeatSinkIS).name,
               "Compact Heat Sink");
-    EXPECT_EQ(t.at(innerSphere, list::internal, internal_item::superchargerIS).name,
+    EXPECT_EQ(t.at(innerSphere, ListType::Internal, internal_item::superchargerIS).name,
               "Supercharger");
-    EXPECT_EQ(t.at(clan, list::internal, internal_item::laserHeatSinkClan).name, "Laser Heat Sink");
-    EXPECT_EQ(t.at(clan, list::internal, internal_item::superchargerClan).name, "Supercharger");
+    EXPECT_EQ(t.at(clan, ListType::Internal, internal_item::laserHeatSinkClan).name,
+              "Laser Heat Sink");
+    EXPECT_EQ(t.at(clan, ListType::Internal, internal_item::superchargerClan).name, "Supercharger");
 }
 
 TEST(ShippedDatabase, DesignDependentValuesReferToTheirSpecialValues) {
@@ -102,12 +103,12 @@ TEST(ShippedDatabase, DesignDependentValuesReferToTheirSpecialValues) {
                               Expected{clan, internal_item::masc, -3.0f, -3},
                               Expected{innerSphere, internal_item::targetingComputer, -5.0f, -5},
                               Expected{clan, internal_item::targetingComputer, -4.0f, -4}}) {
-        const EquipmentRecord& r = t.at(e.base, list::internal, e.row);
+        const EquipmentRecord& r = t.at(e.base, ListType::Internal, e.row);
         EXPECT_EQ(r.weight, e.weight) << r.name << " of tech base " << e.base;
         EXPECT_EQ(r.criticals, e.criticals) << r.name << " of tech base " << e.base;
     }
-    EXPECT_EQ(t.at(innerSphere, list::internal, internal_item::superchargerIS).weight, -7.0f);
-    EXPECT_EQ(t.at(clan, list::internal, internal_item::superchargerClan).weight, -7.0f);
+    EXPECT_EQ(t.at(innerSphere, ListType::Internal, internal_item::superchargerIS).weight, -7.0f);
+    EXPECT_EQ(t.at(clan, ListType::Internal, internal_item::superchargerClan).weight, -7.0f);
 
     int hatchets = 0;
     int swords = 0;
@@ -160,23 +161,24 @@ TEST(ShippedDatabase, EveryNameTheRulesRecogniseIsSpelledExactly) {
             << "no \"" << n.name << "\" in list " << n.list;
 
     // Words the rules look for inside names.
-    const auto someName = [](int list, const std::string& word) {
+    const auto someName = [](ListType list, const std::string& word) {
         bool found = false;
         forEachItem([&](int, int l, int, const EquipmentRecord& r) {
-            if (l == list && contains(r.name, word)) found = true;
+            if (listTypeFromNumber(l) == list && contains(r.name, word)) found = true;
         });
         return found;
     };
-    EXPECT_TRUE(someName(list::missile, "Streak"));
-    EXPECT_TRUE(someName(list::missile, "SRM"));
-    EXPECT_TRUE(someName(list::missile, "LRM"));
-    EXPECT_TRUE(someName(list::ballistic, "Ultra"));
-    EXPECT_TRUE(someName(list::missile, "Artillery"));
+    EXPECT_TRUE(someName(ListType::Missile, "Streak"));
+    EXPECT_TRUE(someName(ListType::Missile, "SRM"));
+    EXPECT_TRUE(someName(ListType::Missile, "LRM"));
+    EXPECT_TRUE(someName(ListType::Ballistic, "Ultra"));
+    EXPECT_TRUE(someName(ListType::Missile, "Artillery"));
 }
 
 TEST(ShippedDatabase, AmmunitionIsNeverTurretMountable) {
     forEachItem([](int base, int list, int, const EquipmentRecord& r) {
-        if (list == list::ballisticAmmo || list == list::missileAmmo) {
+        if (listTypeFromNumber(list) == ListType::BallisticAmmo ||
+            listTypeFromNumber(list) == ListType::MissileAmmo) {
             EXPECT_FALSE(r.turretMountable) << r.name << " of tech base " << base;
         }
     });
@@ -189,7 +191,7 @@ TEST(ShippedDatabase, StreakRacksAndTheirAmmunitionStayOutOfArtemis) {
         // Launchers: the fire-control test skips names containing "Streak", so a
         // Streak rack must say so, and an "SSRM"/"SLRM" rack would be taken for one
         // that takes Artemis.
-        if (list == list::missile) {
+        if (listTypeFromNumber(list) == ListType::Missile) {
             if (contains(r.name, "SSRM") || contains(r.name, "SLRM"))
                 ADD_FAILURE() << "rack " << r.name << " would take Artemis fire control";
             if (!contains(r.name, "Streak")) return;
@@ -198,13 +200,14 @@ TEST(ShippedDatabase, StreakRacksAndTheirAmmunitionStayOutOfArtemis) {
             std::string ammo = r.name.substr(std::string("Streak ").size());
             ammo.insert(0, "S");
             bool fed = false;
-            for (int item = 1; item <= t.count(base, list::missileAmmo); ++item)
-                if (t.at(base, list::missileAmmo, item).name.rfind(ammo + " ", 0) == 0) fed = true;
+            for (int item = 1; item <= t.count(base, ListType::MissileAmmo); ++item)
+                if (t.at(base, ListType::MissileAmmo, item).name.rfind(ammo + " ", 0) == 0)
+                    fed = true;
             EXPECT_TRUE(fed) << "no \"" << ammo << " ...\" ammunition for " << r.name;
         }
         // Ammunition: the price rule takes any name with "SRM" or "LRM" that lacks
         // "SSRM" and "SLRM" for Artemis ammunition.
-        if (list == list::missileAmmo) {
+        if (listTypeFromNumber(list) == ListType::MissileAmmo) {
             const bool artemisTest = (contains(r.name, "SRM") || contains(r.name, "LRM")) &&
                                      !contains(r.name, "SSRM") && !contains(r.name, "SLRM");
             if (contains(r.name, "Streak")) {
@@ -232,7 +235,7 @@ TEST(ShippedDatabase, TextsFitTheBinaryFields) {
 TEST(ShippedDatabase, TheBuiltBinaryFileReadsBackAsTheText) {
     const EquipmentTable& binary = shippedTable();
     EXPECT_EQ(binary, afterBinaryRoundTrip(shippedText()));
-    EXPECT_EQ(binary.count(innerSphere, list::internal), 13);
+    EXPECT_EQ(binary.count(innerSphere, ListType::Internal), 13);
 }
 
 }  // namespace

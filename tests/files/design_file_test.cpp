@@ -154,7 +154,7 @@ TEST(DesignFileFormat, EveryFieldAtItsOffset) {
     EXPECT_EQ(dft, 1.5f);
     EXPECT_EQ(int16At(b, 104), 2);
     EXPECT_EQ(int16At(b, 106), laser.techBase);
-    EXPECT_EQ(int16At(b, 108), laser.listType);
+    EXPECT_EQ(int16At(b, 108), listNumber(laser.listType));
     EXPECT_EQ(int16At(b, 110), laser.itemIndex);
     for (std::size_t at = 112; at < 118; ++at) EXPECT_EQ(b[at], 0) << at;
     float special = 0.0f;

@@ -106,7 +106,7 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     // What choosing the targeting computer leaves: the option set and its internal
     // item in the critical list, weighing entry 5 (0 without direct-fire weapons).
     f.design.sensors = Sensors::TargetingComputer;
-    const ItemRef computer{1, list::internal, internal_item::targetingComputer};
+    const ItemRef computer{1, ListType::Internal, internal_item::targetingComputer};
     appendUnplaced(f.design, computer.techBase, computer.listType, computer.itemIndex, 0);
     const int computerRow = f.design.unplaced.size();
 
@@ -130,7 +130,8 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     EXPECT_FLOAT_EQ(f.design.directFireTonnage, 0.0f);
     EXPECT_FLOAT_EQ(other(f.design), 0.0f);
     EXPECT_EQ(freeSlots(f.design, loc::RT), 10);
-    ASSERT_EQ(f.design.unplaced[f.design.unplaced.size()], (UnplacedRow{1, 7, 10, 0}));
+    ASSERT_EQ(f.design.unplaced[f.design.unplaced.size()],
+              (UnplacedRow{1, ListType::Internal, 10, 0}));
 
     installItem(f.editor, loc::RT, f.design.unplaced.size());
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -151,11 +152,11 @@ TEST(SpecialValues, UnusedEntriesChangeNoWeight) {
 // to return to the critical list.
 TEST(SpecialValues, UnownedInternalItemHalts) {
     EquipmentTable table = shippedTable();
-    table.at(1, list::internal, internal_item::endoSteel).criticals = -1;
+    table.at(1, ListType::Internal, internal_item::endoSteel).criticals = -1;
     Fixture f(table);
     addByName(f, 1, "Hatchet");  // entry 1 in use
     refresh(f.editor);
-    appendUnplaced(f.design, 1, list::internal, internal_item::endoSteel, 0);
+    appendUnplaced(f.design, 1, ListType::Internal, internal_item::endoSteel, 0);
     installItem(f.editor, loc::LT, f.design.unplaced.size());
     ASSERT_EQ(freeSlots(f.design, loc::LT), 8);
     f.design.mechWeight = 0;  // only a damaged design gets here

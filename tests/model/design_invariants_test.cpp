@@ -95,7 +95,7 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
         {"heat sink lost",
          [](Placed& f) {
              for (int row = f.design.unplaced.size(); row >= 1; --row)
-                 if (f.design.unplaced[row].listType == list::internal) {
+                 if (f.design.unplaced[row].listType == ListType::Internal) {
                      f.design.unplaced.erase(row);
                      return;
                  }

@@ -13,14 +13,14 @@ namespace tarvex::test {
 namespace {
 
 ItemRef internalItem(int techBase, int index) {
-    return ItemRef{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(list::internal),
+    return ItemRef{static_cast<std::int16_t>(techBase), ListType::Internal,
                    static_cast<std::int16_t>(index)};
 }
 
 // Puts the item on the design (a list 7 item straight into the critical list, as the
 // options do) and answers its UnplacedList row.
 int putOnDesign(Fixture& f, const ItemRef& ref) {
-    if (ref.listType == list::internal)
+    if (ref.listType == ListType::Internal)
         appendUnplaced(f.design, ref.techBase, ref.listType, ref.itemIndex, 0);
     else
         addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);

@@ -207,7 +207,7 @@ TEST(ItemLists, RemoveAllKeepsInternalItemsAndUninstallAllMovesThem) {
     const int laser = addByName(f, 1, "Large Laser");
     installRow(f, laser, loc::RT);
     addByName(f, 1, "AC/2");
-    ASSERT_EQ(f.design.grid.at(loc::LT, 2).listType, list::internal);
+    ASSERT_EQ(f.design.grid.at(loc::LT, 2).listType, ListType::Internal);
 
     f.host.confirmAnswers = {false};
     const MechDesign before = f.design;
@@ -222,8 +222,8 @@ TEST(ItemLists, RemoveAllKeepsInternalItemsAndUninstallAllMovesThem) {
               "sure you wish to do this? (Armor, Tonnage, Movement, Heat sinks, and all menu "
               "options will remain unchanged.)");
     EXPECT_EQ(f.design.mounted.count, 0);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).listType, list::internal);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 2).listType, list::internal);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 1).listType, ListType::Internal);
+    EXPECT_EQ(f.design.grid.at(loc::LT, 2).listType, ListType::Internal);
     EXPECT_EQ(f.design.grid.at(loc::RT, 1).content, 0);
     EXPECT_EQ(f.design.unplaced.size(), 8);
     EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);

@@ -65,7 +65,7 @@ struct Harness {
             ref = findItem(1, pick(random, 0, 1) == 0 ? "Hatchet" : "Sword");
         } else {
             ref.techBase = static_cast<std::int16_t>(pick(random, 1, 2));
-            ref.listType = static_cast<std::int16_t>(pick(random, 1, 6));
+            ref.listType = listTypeFromNumber(pick(random, 1, 6));
             ref.itemIndex = static_cast<std::int16_t>(
                 pick(random, 1, editor.table.count(ref.techBase, ref.listType)));
         }
@@ -144,7 +144,7 @@ struct Harness {
             ++live;
             const ItemRef ref = m.mounted[row];
             const float w = itemWeight(editor, ref);
-            (ref.listType == list::other ? other : weapons) += w;
+            (ref.listType == ListType::Other ? other : weapons) += w;
             if (editor.record(ref).directFire) directFire += w;
             int unplaced = 0;
             for (const UnplacedRow& u : m.unplaced.rows) unplaced += u.mountedRow == row;

@@ -144,7 +144,7 @@ TEST(SlotUpkeep, InternalItemsClearTheHighestMatchingSlotsOfTheirLocation) {
     Fixture f;
     // Two double heat sinks of the internal list: three slots each, no MountedList row.
     for (int i = 0; i < 2; ++i) {
-        appendUnplaced(f.design, 1, list::internal, internal_item::doubleHeatSink, 0);
+        appendUnplaced(f.design, 1, ListType::Internal, internal_item::doubleHeatSink, 0);
         installItem(f.editor, loc::LT, f.design.unplaced.size());
     }
     ASSERT_EQ(freeSlots(f.design, loc::LT), 4);
@@ -155,7 +155,7 @@ TEST(SlotUpkeep, InternalItemsClearTheHighestMatchingSlotsOfTheirLocation) {
     for (int s : {2, 5, 6}) EXPECT_EQ(f.design.grid.at(loc::LT, s).content, 0) << s;
     ASSERT_EQ(f.design.unplaced.size(), rows + 1);
     EXPECT_EQ(f.design.unplaced[rows + 1],
-              (UnplacedRow{1, list::internal, internal_item::doubleHeatSink, 0}));
+              (UnplacedRow{1, ListType::Internal, internal_item::doubleHeatSink, 0}));
 }
 
 TEST(SlotUpkeep, UninstallingTakesOffTheArmorAndTheTurretShare) {

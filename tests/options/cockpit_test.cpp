@@ -200,7 +200,7 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
     const int before = d.unplaced.size();
     selectSensors(f.editor, Sensors::TargetingComputer);
     ASSERT_EQ(d.unplaced.size(), before + 1);
-    EXPECT_EQ(d.unplaced[before + 1], (UnplacedRow{1, list::internal, 10, 0}));
+    EXPECT_EQ(d.unplaced[before + 1], (UnplacedRow{1, ListType::Internal, 10, 0}));
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 2.0f);
 
     // Placed, it grows with the direct-fire tons: 10 tons make 3.

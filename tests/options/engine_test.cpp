@@ -28,9 +28,9 @@ void putInternal(Fixture& f, int location, int slot, int techBase, int itemIndex
     SlotEntry& s = f.design.grid.at(location, slot);
     s = SlotEntry{};
     s.techBase = static_cast<std::int16_t>(techBase);
-    s.listType = list::internal;
+    s.listType = ListType::Internal;
     s.content = static_cast<std::int16_t>(itemIndex);
-    s.text = f.editor.record(techBase, list::internal, itemIndex).name;
+    s.text = f.editor.record(techBase, ListType::Internal, itemIndex).name;
 }
 
 void putFixed(Fixture& f, int location, int slot, FixedItem item) {
@@ -41,7 +41,7 @@ void putFixed(Fixture& f, int location, int slot, FixedItem item) {
 }
 
 UnplacedRow internalRow(int techBase, int itemIndex) {
-    return UnplacedRow{static_cast<std::int16_t>(techBase), list::internal,
+    return UnplacedRow{static_cast<std::int16_t>(techBase), ListType::Internal,
                        static_cast<std::int16_t>(itemIndex), 0};
 }
 

@@ -14,7 +14,7 @@ namespace {
 using test::Fixture;
 
 UnplacedRow internalRow(int techBase, int itemIndex) {
-    return UnplacedRow{static_cast<std::int16_t>(techBase), list::internal,
+    return UnplacedRow{static_cast<std::int16_t>(techBase), ListType::Internal,
                        static_cast<std::int16_t>(itemIndex), 0};
 }
 
@@ -27,7 +27,7 @@ void placeSingleSink(Fixture& f, int location, int slot) {
     SlotEntry& s = f.design.grid.at(location, slot);
     s = SlotEntry{};
     s.techBase = 1;
-    s.listType = list::internal;
+    s.listType = ListType::Internal;
     s.content = internal_item::heatSink;
     s.text = "Heat Sink";
 }
@@ -64,11 +64,11 @@ TEST(HeatSinks, IntegralSinksTakeEveryItemButNothingElse) {
     placeSingleSink(f, loc::CT, 11);
     placeSingleSink(f, loc::RA, 6);
     // Rows 11 and 12 of the internal list that are not heat sinks must survive.
-    appendUnplaced(f.design, 1, list::internal, internal_item::tripleStrengthMyomerIS, 0);
-    appendUnplaced(f.design, 2, list::internal, internal_item::superchargerClan, 0);
+    appendUnplaced(f.design, 1, ListType::Internal, internal_item::tripleStrengthMyomerIS, 0);
+    appendUnplaced(f.design, 2, ListType::Internal, internal_item::superchargerClan, 0);
     SlotEntry& tsm = f.design.grid.at(loc::LT, 3);
     tsm.techBase = 1;
-    tsm.listType = list::internal;
+    tsm.listType = ListType::Internal;
     tsm.content = internal_item::tripleStrengthMyomerIS;
     tsm.text = "Triple Strength Myomer";
 
@@ -89,7 +89,7 @@ TEST(HeatSinks, RemovalTakesUnplacedFirstThenPlacedFromTheFirstLocationsBottom) 
     placeSingleSink(f, loc::LT, 2);
     placeSingleSink(f, loc::CT, 11);
     placeSingleSink(f, loc::RT, 1);
-    appendUnplaced(f.design, 1, list::internal, internal_item::tripleStrengthMyomerIS, 0);
+    appendUnplaced(f.design, 1, ListType::Internal, internal_item::tripleStrengthMyomerIS, 0);
 
     // 25 tons at walk 7: rating 175, seven integral sinks, three items still needed.
     setMechWeight(f.editor, 25);

@@ -15,7 +15,7 @@ using test::Fixture;
 constexpr std::int16_t booster = fixedContent(FixedItem::MechanicalJumpBooster);
 
 UnplacedRow jetRow(int itemIndex) {
-    return UnplacedRow{1, list::internal, static_cast<std::int16_t>(itemIndex), 0};
+    return UnplacedRow{1, ListType::Internal, static_cast<std::int16_t>(itemIndex), 0};
 }
 
 int countRows(const Fixture& f, const UnplacedRow& row) {
@@ -33,9 +33,9 @@ void placeJet(Fixture& f, int itemIndex, int location, int firstSlot, int slots)
         SlotEntry& s = f.design.grid.at(location, slot);
         s = SlotEntry{};
         s.techBase = 1;
-        s.listType = list::internal;
+        s.listType = ListType::Internal;
         s.content = static_cast<std::int16_t>(itemIndex);
-        s.text = f.editor.record(1, list::internal, itemIndex).name;
+        s.text = f.editor.record(1, ListType::Internal, itemIndex).name;
     }
 }
 

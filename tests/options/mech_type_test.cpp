@@ -114,7 +114,7 @@ TEST(MechType, BipedToQuadAndBack) {
     }
     EXPECT_EQ(d.grid.at(loc::RA, 5), SlotEntry{});
     EXPECT_EQ(d.unplaced[d.unplaced.size()],
-              (UnplacedRow{1, list::internal, internal_item::jumpJet, 0}));
+              (UnplacedRow{1, ListType::Internal, internal_item::jumpJet, 0}));
     EXPECT_EQ(d.grid.at(loc::LA, 5).text, "Small Laser");
     EXPECT_TRUE(f.host.messages.empty());
 }

@@ -46,7 +46,7 @@ TEST(Myomer, MascWeighsATwentiethOrATwentyFifthOfTheTonnage) {
         const float other = d.tonnage[summary::otherEquipment];
         selectMyomer(f.editor, Myomer::Masc);
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + c.weight);
-        const UnplacedRow masc{static_cast<std::int16_t>(c.techBase), list::internal, 9, 0};
+        const UnplacedRow masc{static_cast<std::int16_t>(c.techBase), ListType::Internal, 9, 0};
         EXPECT_EQ(rowsOf(d, masc), 1);
         EXPECT_TRUE(d.runMascVisible);
 
@@ -105,7 +105,7 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
     selectMyomer(f.editor, Myomer::Masc);
     selectMyomer(f.editor, Myomer::TripleStrength);
     EXPECT_FALSE(d.runMascVisible);
-    EXPECT_EQ(rowsOf(d, UnplacedRow{1, list::internal, 9, 0}), 0);
+    EXPECT_EQ(rowsOf(d, UnplacedRow{1, ListType::Internal, 9, 0}), 0);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
 }
 
@@ -122,7 +122,7 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
         setWalk(f.editor, 4);  // an 80 engine: a few tons, a tenth of it rounds to 0.5
         const float other = d.tonnage[summary::otherEquipment];
         toggleSupercharger(f.editor);
-        const UnplacedRow row{static_cast<std::int16_t>(c.techBase), list::internal, c.item, 0};
+        const UnplacedRow row{static_cast<std::int16_t>(c.techBase), ListType::Internal, c.item, 0};
         ASSERT_EQ(rowsOf(d, row), 1);
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
         EXPECT_TRUE(d.engineSecondary);
@@ -141,7 +141,7 @@ TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     Fixture f;
     MechDesign& d = f.design;
     d.techBase = TechBase::Clan;  // the myomer is the Inner Sphere item on any tech base
-    const UnplacedRow myomer{1, list::internal, internal_item::tripleStrengthMyomerIS, 0};
+    const UnplacedRow myomer{1, ListType::Internal, internal_item::tripleStrengthMyomerIS, 0};
     selectMyomer(f.editor, Myomer::TripleStrength);
     ASSERT_EQ(rowsOf(d, myomer), 6);
     // The myomer rows are the last ones: place four of them in three locations.

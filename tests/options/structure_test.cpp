@@ -16,7 +16,7 @@ using test::Fixture;
 int unplacedCount(const MechDesign& d, int item) {
     int n = 0;
     for (const UnplacedRow& r : d.unplaced.rows)
-        if (r.listType == list::internal && r.itemIndex == item) ++n;
+        if (r.listType == ListType::Internal && r.itemIndex == item) ++n;
     return n;
 }
 
@@ -25,7 +25,7 @@ int placedCount(const MechDesign& d, int item) {
     for (int location = 1; location <= loc::count; ++location)
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
-            if (s.listType == list::internal && s.content == item) ++n;
+            if (s.listType == ListType::Internal && s.content == item) ++n;
         }
     return n;
 }
@@ -35,7 +35,7 @@ void placeDirectly(MechDesign& d, int location, int slot, int item) {
     SlotEntry& s = d.grid.at(location, slot);
     ASSERT_EQ(s.content, 0) << location << "/" << slot;
     s.techBase = static_cast<std::int16_t>(d.techBase);
-    s.listType = list::internal;
+    s.listType = ListType::Internal;
     s.content = static_cast<std::int16_t>(item);
     s.text = "slot item";
 }

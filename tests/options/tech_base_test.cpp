@@ -20,7 +20,7 @@ namespace {
 
 using test::Fixture;
 
-int unplacedRowOfItem(const MechDesign& d, int listType, int item, int from = 1) {
+int unplacedRowOfItem(const MechDesign& d, ListType listType, int item, int from = 1) {
     for (int row = from; row <= d.unplaced.size(); ++row)
         if (d.unplaced[row].listType == listType && d.unplaced[row].itemIndex == item) return row;
     return 0;
@@ -29,13 +29,13 @@ int unplacedRowOfItem(const MechDesign& d, int listType, int item, int from = 1)
 int countUnplaced(const MechDesign& d, int item) {
     int n = 0;
     for (const UnplacedRow& r : d.unplaced.rows)
-        if (r.listType == list::internal && r.itemIndex == item) ++n;
+        if (r.listType == ListType::Internal && r.itemIndex == item) ++n;
     return n;
 }
 
 // Places the first waiting row of an internal-list item into the location.
 void placeFirst(Fixture& f, int item, int location) {
-    const int row = unplacedRowOfItem(f.design, list::internal, item);
+    const int row = unplacedRowOfItem(f.design, ListType::Internal, item);
     ASSERT_GT(row, 0) << "item " << item << " is not waiting";
     placeItem(f.editor, location, row);
 }
@@ -65,7 +65,7 @@ TEST(TechBase, ClanKeepsSevenFerroFibrousSlotsPlacedOnesFirstInSlotNumberOrder) 
     // The ten heat sinks wait on as Clan heat sinks.
     ASSERT_EQ(d.unplaced.size(), 10);
     for (const UnplacedRow& r : d.unplaced.rows)
-        EXPECT_EQ(r, (UnplacedRow{2, list::internal, internal_item::heatSink, 0}));
+        EXPECT_EQ(r, (UnplacedRow{2, ListType::Internal, internal_item::heatSink, 0}));
 
     // Back to the Inner Sphere: seven more wait, the seven placed stay.
     selectTechBase(f.editor, TechBase::InnerSphere);
@@ -89,7 +89,7 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
 void fitTargetingComputer(Fixture& f) {
     MechDesign& d = f.design;
     d.sensors = Sensors::TargetingComputer;
-    appendUnplaced(d, 1, list::internal, internal_item::targetingComputer, 0);
+    appendUnplaced(d, 1, ListType::Internal, internal_item::targetingComputer, 0);
     addToCategory(d, summary::otherEquipment, itemWeight(f.editor, d.unplaced.rows.back().ref()));
 }
 
@@ -112,11 +112,12 @@ TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
     selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "2.00");
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(d.grid.at(loc::RT, slot), SlotEntry{});
-    const int row = unplacedRowOfItem(d, list::internal, internal_item::targetingComputer);
+    const int row = unplacedRowOfItem(d, ListType::Internal, internal_item::targetingComputer);
     ASSERT_GT(row, 0);
     EXPECT_EQ(d.unplaced[row],
-              (UnplacedRow{2, list::internal, internal_item::targetingComputer, 0}));
-    EXPECT_EQ(unplacedRowOfItem(d, list::internal, internal_item::targetingComputer, row + 1), 0);
+              (UnplacedRow{2, ListType::Internal, internal_item::targetingComputer, 0}));
+    EXPECT_EQ(unplacedRowOfItem(d, ListType::Internal, internal_item::targetingComputer, row + 1),
+              0);
 
     // The lasers came from the Inner Sphere lists and stay Inner Sphere lasers.
     for (int m = 1; m <= 2; ++m) EXPECT_EQ(d.mounted[m], laser);
@@ -131,14 +132,15 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
     Fixture f;
     MechDesign& d = f.design;
     d.engineSecondary = true;
-    appendUnplaced(d, 1, list::internal, internal_item::superchargerIS, 0);
+    appendUnplaced(d, 1, ListType::Internal, internal_item::superchargerIS, 0);
     const int row = d.unplaced.size();
     selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(d.unplaced[row],
-              (UnplacedRow{2, list::internal, internal_item::superchargerClan, 0}));
+              (UnplacedRow{2, ListType::Internal, internal_item::superchargerClan, 0}));
     EXPECT_EQ(f.editor.record(d.unplaced[row].ref()).name, "Supercharger");
     selectTechBase(f.editor, TechBase::InnerSphere);
-    EXPECT_EQ(d.unplaced[row], (UnplacedRow{1, list::internal, internal_item::superchargerIS, 0}));
+    EXPECT_EQ(d.unplaced[row],
+              (UnplacedRow{1, ListType::Internal, internal_item::superchargerIS, 0}));
 
     // Placed beside the engine, it keeps its slot and is the other table's row there too.
     placeItem(f.editor, loc::CT, row);
@@ -165,7 +167,7 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(d.grid.at(loc::LT, slot), SlotEntry{});
     EXPECT_EQ(d.unplaced.size(), 10);
     for (const UnplacedRow& r : d.unplaced.rows)
-        EXPECT_EQ(r, (UnplacedRow{2, list::internal, internal_item::doubleHeatSink, 0}));
+        EXPECT_EQ(r, (UnplacedRow{2, ListType::Internal, internal_item::doubleHeatSink, 0}));
     EXPECT_EQ(d.heatSinkItems, 10);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::heatSinks]), heatSinkTons);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), otherTons);

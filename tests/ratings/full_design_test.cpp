@@ -76,7 +76,7 @@ MechDesign everyTerm() {
     const auto internalItem = [&d](int slot, int item) {
         SlotEntry& e = d.grid.at(loc::RT, slot);
         e.techBase = 1;
-        e.listType = list::internal;
+        e.listType = ListType::Internal;
         e.content = static_cast<std::int16_t>(item);
     };
     for (int slot = 4; slot <= 6; ++slot) internalItem(slot, internal_item::masc);

@@ -14,34 +14,35 @@
 namespace tarvex::test {
 
 namespace rated {
-// Inner Sphere.                                   heat  BV   price    category
-constexpr ItemRef mediumLaser{1, 1, 1};         //  3    46    40,000  offensive
-constexpr ItemRef largeLaser{1, 1, 2};          //  8   123   100,000  offensive
-constexpr ItemRef ultraAC5{1, 2, 1};            //  1   112   200,000  offensive
-constexpr ItemRef ac20Ammo{1, 3, 1};            //  0    22     6,000  offensive, explosive
-constexpr ItemRef srm6{1, 4, 1};                //  4    59    80,000  offensive
-constexpr ItemRef lrm10{1, 4, 2};               //  4    90   100,000  offensive
-constexpr ItemRef streakSrm2{1, 4, 3};          //  2    30    15,000  offensive
-constexpr ItemRef arrowIV{1, 4, 4};             // 10   240   450,000  offensive
-constexpr ItemRef sniperArtillery{1, 4, 5};     // 10    85   300,000  offensive
-constexpr ItemRef srm6Ammo{1, 5, 1};            //  0     7    27,000  offensive, explosive
-constexpr ItemRef lrm10Ammo{1, 5, 2};           //  0    11    30,000  offensive, explosive
-constexpr ItemRef ssrm2Ammo{1, 5, 3};           //  0     4    27,000  offensive, explosive
-constexpr ItemRef caseItem{1, 6, 1};            //  0     0    50,000  none
-constexpr ItemRef caseII{1, 6, 2};              //  0     0   175,000  none
-constexpr ItemRef hatchet{1, 6, 3};             //  0     0         0  offensive
-constexpr ItemRef sword{1, 6, 4};               //  0     0         0  offensive
-constexpr ItemRef c3Computer{1, 6, 5};          //  0     0 1,500,000  offensive
-constexpr ItemRef c3Slave{1, 6, 6};             //  0     0   250,000  offensive
-constexpr ItemRef heatSink{1, 6, 7};            //  0     0     2,000  none
-constexpr ItemRef doubleHeatSink{1, 6, 8};      //  0     0     6,000  none
-constexpr ItemRef coolantPod{1, 6, 9};          //  0    30    50,000  none, explosive
-constexpr ItemRef antiMissile{1, 6, 10};        //  1    32   100,000  defensive
-constexpr ItemRef unratedC3Computer{1, 6, 11};  //  0     0 1,500,000  none
+using enum ListType;
+// Inner Sphere.                                       heat  BV   price    category
+constexpr ItemRef mediumLaser{1, Energy, 1};        //  3    46    40,000  offensive
+constexpr ItemRef largeLaser{1, Energy, 2};         //  8   123   100,000  offensive
+constexpr ItemRef ultraAC5{1, Ballistic, 1};        //  1   112   200,000  offensive
+constexpr ItemRef ac20Ammo{1, BallisticAmmo, 1};    //  0    22     6,000  offensive, explosive
+constexpr ItemRef srm6{1, Missile, 1};              //  4    59    80,000  offensive
+constexpr ItemRef lrm10{1, Missile, 2};             //  4    90   100,000  offensive
+constexpr ItemRef streakSrm2{1, Missile, 3};        //  2    30    15,000  offensive
+constexpr ItemRef arrowIV{1, Missile, 4};           // 10   240   450,000  offensive
+constexpr ItemRef sniperArtillery{1, Missile, 5};   // 10    85   300,000  offensive
+constexpr ItemRef srm6Ammo{1, MissileAmmo, 1};      //  0     7    27,000  offensive, explosive
+constexpr ItemRef lrm10Ammo{1, MissileAmmo, 2};     //  0    11    30,000  offensive, explosive
+constexpr ItemRef ssrm2Ammo{1, MissileAmmo, 3};     //  0     4    27,000  offensive, explosive
+constexpr ItemRef caseItem{1, Other, 1};            //  0     0    50,000  none
+constexpr ItemRef caseII{1, Other, 2};              //  0     0   175,000  none
+constexpr ItemRef hatchet{1, Other, 3};             //  0     0         0  offensive
+constexpr ItemRef sword{1, Other, 4};               //  0     0         0  offensive
+constexpr ItemRef c3Computer{1, Other, 5};          //  0     0 1,500,000  offensive
+constexpr ItemRef c3Slave{1, Other, 6};             //  0     0   250,000  offensive
+constexpr ItemRef heatSink{1, Other, 7};            //  0     0     2,000  none
+constexpr ItemRef doubleHeatSink{1, Other, 8};      //  0     0     6,000  none
+constexpr ItemRef coolantPod{1, Other, 9};          //  0    30    50,000  none, explosive
+constexpr ItemRef antiMissile{1, Other, 10};        //  1    32   100,000  defensive
+constexpr ItemRef unratedC3Computer{1, Other, 11};  //  0     0 1,500,000  none
 // Clan.
-constexpr ItemRef clanErMediumLaser{2, 1, 1};  //  5   108    80,000  offensive
-constexpr ItemRef clanLrm10{2, 4, 1};          //  4   109   100,000  offensive
-constexpr ItemRef clanLrm10Ammo{2, 5, 1};      //  0    11    30,000  offensive, explosive
+constexpr ItemRef clanErMediumLaser{2, Energy, 1};   //  5   108    80,000  offensive
+constexpr ItemRef clanLrm10{2, Missile, 1};          //  4   109   100,000  offensive
+constexpr ItemRef clanLrm10Ammo{2, MissileAmmo, 1};  //  0    11    30,000  offensive, explosive
 }  // namespace rated
 
 inline const EquipmentTable& ratingTable() {

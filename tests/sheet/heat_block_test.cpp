@@ -75,12 +75,12 @@ TEST(HeatSinkBlock, TotalsAndCircleRows) {
 
 TEST(HeatSinkBlock, MountedHeatSinkItemsCount) {
     EquipmentTable table = shippedTable();
-    table.at(1, list::other, 1).name = "Double Heat Sink";
-    table.at(1, list::other, 2).name = "Compact Heat Sink (2)";
-    table.at(1, list::other, 3).name = "Heat Exchanger";
+    table.at(1, ListType::Other, 1).name = "Double Heat Sink";
+    table.at(1, ListType::Other, 2).name = "Compact Heat Sink (2)";
+    table.at(1, ListType::Other, 3).name = "Heat Exchanger";
     Fixture f(table);
     for (std::int16_t item : {1, 2, 3}) {
-        f.design.mounted.rows.push_back(ItemRef{1, list::other, item});
+        f.design.mounted.rows.push_back(ItemRef{1, ListType::Other, item});
         ++f.design.mounted.count;
     }
     EXPECT_EQ(sheetHeatSinkCount(f.design, table), 12);

@@ -9,29 +9,31 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr ItemRef mediumLaser{1, list::energy, 1};
-constexpr ItemRef lrm10{1, list::missile, 1};
-constexpr ItemRef streakSrm2{1, list::missile, 2};
-constexpr ItemRef srm6{1, list::missile, 3};
-constexpr ItemRef isAmmo{1, list::ballisticAmmo, 1};
-constexpr ItemRef erMediumLaser{2, list::energy, 1};
-constexpr ItemRef clanAmmo{2, list::ballisticAmmo, 1};
-constexpr ItemRef otherClanAmmo{2, list::ballisticAmmo, 2};
-constexpr ItemRef caseII{2, list::other, 1};
+constexpr ItemRef mediumLaser{1, ListType::Energy, 1};
+constexpr ItemRef lrm10{1, ListType::Missile, 1};
+constexpr ItemRef streakSrm2{1, ListType::Missile, 2};
+constexpr ItemRef srm6{1, ListType::Missile, 3};
+constexpr ItemRef isAmmo{1, ListType::BallisticAmmo, 1};
+constexpr ItemRef erMediumLaser{2, ListType::Energy, 1};
+constexpr ItemRef clanAmmo{2, ListType::BallisticAmmo, 1};
+constexpr ItemRef otherClanAmmo{2, ListType::BallisticAmmo, 2};
+constexpr ItemRef caseII{2, ListType::Other, 1};
 
 // The shipped database with the rows these tests use rewritten to known figures.
 EquipmentTable sheetTable() {
     EquipmentTable t = shippedTable();
-    t.at(1, list::energy, 1) = weapon("Medium Laser", 1.0f, 3, 5, {"-", "3", "6", "9"});
-    t.at(1, list::missile, 1) = weapon("LRM 10", 5.0f, 4, 1, {"6", "7", "14", "21"});
-    t.at(1, list::missile, 2) = weapon("Streak SRM 2", 1.5f, 2, 2, {"-", "3", "6", "9"});
-    t.at(1, list::missile, 3) = weapon("SRM 6", 3.0f, 4, 2, {"-", "3", "6", "9"});
-    t.at(1, list::ballisticAmmo, 1) = weapon("AC/10 Ammo", 1.0f, 0, 0, {"-", "-", "-", "-"}, true);
-    t.at(2, list::energy, 1) = weapon("ER Medium Laser", 1.0f, 5, 7, {"-", "5", "10", "15"});
-    t.at(2, list::ballisticAmmo, 1) =
+    t.at(1, ListType::Energy, 1) = weapon("Medium Laser", 1.0f, 3, 5, {"-", "3", "6", "9"});
+    t.at(1, ListType::Missile, 1) = weapon("LRM 10", 5.0f, 4, 1, {"6", "7", "14", "21"});
+    t.at(1, ListType::Missile, 2) = weapon("Streak SRM 2", 1.5f, 2, 2, {"-", "3", "6", "9"});
+    t.at(1, ListType::Missile, 3) = weapon("SRM 6", 3.0f, 4, 2, {"-", "3", "6", "9"});
+    t.at(1, ListType::BallisticAmmo, 1) =
+        weapon("AC/10 Ammo", 1.0f, 0, 0, {"-", "-", "-", "-"}, true);
+    t.at(2, ListType::Energy, 1) = weapon("ER Medium Laser", 1.0f, 5, 7, {"-", "5", "10", "15"});
+    t.at(2, ListType::BallisticAmmo, 1) =
         weapon("LB 10-X Ammo", 1.0f, 0, 0, {"-", "-", "-", "-"}, true);
-    t.at(2, list::ballisticAmmo, 2) = weapon("AC/20 Ammo", 1.0f, 0, 0, {"-", "-", "-", "-"}, true);
-    t.at(2, list::other, 1) = weapon("CASE II", 0.5f, 0, 0, {"-", "-", "-", "-"});
+    t.at(2, ListType::BallisticAmmo, 2) =
+        weapon("AC/20 Ammo", 1.0f, 0, 0, {"-", "-", "-", "-"}, true);
+    t.at(2, ListType::Other, 1) = weapon("CASE II", 0.5f, 0, 0, {"-", "-", "-", "-"});
     return t;
 }
 

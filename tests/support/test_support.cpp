@@ -84,7 +84,7 @@ ItemRef findItem(int techBase, const std::string& name) {
     for (int list = 1; list <= table.lists(); ++list)
         for (int i = 1; i <= table.count(techBase, list); ++i)
             if (table.at(techBase, list, i).name == name)
-                return ItemRef{static_cast<std::int16_t>(techBase), static_cast<std::int16_t>(list),
+                return ItemRef{static_cast<std::int16_t>(techBase), listTypeFromNumber(list),
                                static_cast<std::int16_t>(i)};
     ADD_FAILURE() << "no item named " << name;
     return ItemRef{};

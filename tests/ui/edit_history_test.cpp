@@ -230,7 +230,7 @@ TEST(EditHistory, KeepsTheNewestStepsWithinItsDepth) {
 
 TEST(EditHistory, SnapshotStaysSmall) {
     HistoryFixture f;
-    addFromPanel(f.editor, 1, list::energy, "Medium Laser");
+    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
     installLast(f.editor, loc::RA);
     const std::size_t bytes = snapshotBytes(f.state());
     // Kept in view: a full history is the depth times this.
@@ -242,7 +242,7 @@ TEST(EditHistory, WhatMakesOneStep) {
     HistoryFixture f;
     // Window-only events are not steps.
     clickLocation(f.editor, loc::RA);
-    clickListType(f.editor, list::energy);
+    clickListType(f.editor, ListType::Energy);
     EXPECT_FALSE(undoOffered(f.editor));
     // A refused event changes nothing and is not a step: the head has 6 cells only.
     doubleClickSlot(f.editor, loc::HD, 9);

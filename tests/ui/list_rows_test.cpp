@@ -10,14 +10,14 @@ using Cells = std::array<std::string, 6>;
 TEST(ListsPanel, RowsShowTheRecordInTheirFormats) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    clickListType(e, list::energy);
+    clickListType(e, ListType::Energy);
     // Weights: ".5" for half a ton, whole tons without decimals. Damage and heat are
     // plain integers here, so a 0 shows.
     EXPECT_EQ(f.window.listRows[1].cells, (Cells{"Small Laser", ".5", "1", "3", "1", "1/2/3"}));
     EXPECT_EQ(f.window.listRows[2].cells, (Cells{"Medium Laser", "1", "1", "5", "3", "3/6/9"}));
-    clickListType(e, list::ballisticAmmo);
+    clickListType(e, ListType::BallisticAmmo);
     EXPECT_EQ(f.window.listRows[1].cells, (Cells{"AC/2 Ammo (45)", "1", "1", "0", "0", "-"}));
-    clickListType(e, list::other);
+    clickListType(e, ListType::Other);
     // The hatchet's weight, criticals and damage follow the frame's tonnage.
     const int hatchet = [&] {
         for (int k = 1; k <= listPanelRows; ++k)
@@ -42,7 +42,7 @@ TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {
         WindowFixture f;
         f.design.techBase = *choiceFromCode<TechBase>(c.designBase);
         clickListBase(f.editor, c.listBase);
-        clickListType(f.editor, list::energy);
+        clickListType(f.editor, ListType::Energy);
         scroll(f.editor, ScrollControl::ListBox, f.window.listScroll.max);
         for (int k = 1; k <= listPanelRows; ++k) EXPECT_EQ(f.window.listRows[k].darkRed, c.darkRed);
     }
@@ -51,7 +51,7 @@ TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {
 // A copy of the shipped table whose energy list holds only its first `count` items.
 EquipmentTable withEnergyCount(int count) {
     EquipmentTable table = shippedTable();
-    table.at(1, list::energy, 0).criticals = static_cast<std::int16_t>(count);
+    table.at(1, ListType::Energy, 0).criticals = static_cast<std::int16_t>(count);
     return table;
 }
 
@@ -64,13 +64,13 @@ TEST(ListsPanel, ScrollsFromTenItemsOn) {
         SCOPED_TRACE(c.items);
         const EquipmentTable table = withEnergyCount(c.items);
         WindowFixture f(table);
-        clickListType(f.editor, list::energy);
+        clickListType(f.editor, ListType::Energy);
         EXPECT_EQ(f.window.listScroll.max, c.maximum);
         scroll(f.editor, ScrollControl::ListBox, 50);
         EXPECT_EQ(f.window.listScroll.value, c.maximum) << "kept inside the range";
         // The last row shows the last item once scrolled to the end.
         EXPECT_EQ(f.window.listRows[std::min(c.items, listPanelRows)].name(),
-                  table.at(1, list::energy, c.items).name);
+                  table.at(1, ListType::Energy, c.items).name);
         if (c.items < listPanelRows) {
             EXPECT_EQ(f.window.listRows[listPanelRows].cells, Cells{});
         }
@@ -81,32 +81,32 @@ TEST(ListsPanel, AnotherListStartsFromItsFirstRow) {
     const EquipmentTable table = withEnergyCount(10);
     WindowFixture f(table);
     WindowEditor& e = f.editor;
-    clickListType(e, list::ballistic);  // fifteen items: maximum 6
+    clickListType(e, ListType::Ballistic);  // fifteen items: maximum 6
     scroll(e, ScrollControl::ListBox, 5);
     ASSERT_EQ(f.window.listScroll.value, 5);
     // Choosing the list already shown keeps its place.
-    clickListType(e, list::ballistic);
+    clickListType(e, ListType::Ballistic);
     EXPECT_EQ(f.window.listScroll.value, 5);
-    clickListType(e, list::energy);  // ten items: maximum 1
+    clickListType(e, ListType::Energy);  // ten items: maximum 1
     EXPECT_EQ(f.window.listScroll.max, 1);
     EXPECT_EQ(f.window.listScroll.value, 0);
-    EXPECT_EQ(f.window.listRows[1].name(), table.at(1, list::energy, 1).name);
-    EXPECT_EQ(f.window.listRows[9].name(), table.at(1, list::energy, 9).name);
+    EXPECT_EQ(f.window.listRows[1].name(), table.at(1, ListType::Energy, 1).name);
+    EXPECT_EQ(f.window.listRows[9].name(), table.at(1, ListType::Energy, 9).name);
 
     scroll(e, ScrollControl::ListBox, 1);
     clickListBase(e, 2);
     EXPECT_EQ(f.window.listScroll.value, 0);
-    EXPECT_EQ(f.window.listRows[1].name(), table.at(2, list::energy, 1).name);
+    EXPECT_EQ(f.window.listRows[1].name(), table.at(2, ListType::Energy, 1).name);
 }
 
 TEST(CriticalList, UnplacedRowsInTheirFormats) {
     WindowFixture f;
     WindowEditor& e = f.editor;
     EXPECT_EQ(f.window.criticalRows[1].cells, (Cells{"Heat Sink", "1", "1"}));
-    addFromPanel(e, 1, list::energy, "Small Laser");
+    addFromPanel(e, 1, ListType::Energy, "Small Laser");
     EXPECT_EQ(f.window.criticalRows[11].cells, (Cells{"Small Laser", ".5", "1"}));
     EXPECT_FALSE(f.window.criticalRows[11].darkRed);
-    addFromPanel(e, 2, list::energy, f.editor.table.at(2, list::energy, 1).name);
+    addFromPanel(e, 2, ListType::Energy, f.editor.table.at(2, ListType::Energy, 1).name);
     EXPECT_TRUE(f.window.criticalRows[12].darkRed) << "a Clan item on an Inner Sphere design";
     EXPECT_EQ(f.window.criticalRows[13].cells, Cells{});
     EXPECT_STREQ(criticalListHeader(1), "     Item Name               Weight     Criticals");
@@ -115,9 +115,9 @@ TEST(CriticalList, UnplacedRowsInTheirFormats) {
 TEST(CriticalList, WeaponListShowsLiveRowsWithoutGaps) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, list::energy, "Medium Laser");
-    addFromPanel(e, 1, list::other, "CASE");
-    addFromPanel(e, 1, list::missile, "LRM 10");
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(e, 1, ListType::Other, "CASE");
+    addFromPanel(e, 1, ListType::Missile, "LRM 10");
     clickMode(e, 2);
     EXPECT_STREQ(criticalListHeader(2), "     Item Name                 Heat        Damage");
     // Heat and damage use "##": a 0 shows as an empty cell.
@@ -144,7 +144,7 @@ TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
     int added = 0;
     for (const Step s : {Step{3, 0}, Step{4, 1}, Step{6, 3}}) {
         while (added < s.added) {
-            addFromPanel(e, 1, list::energy, "Small Laser");
+            addFromPanel(e, 1, ListType::Energy, "Small Laser");
             ++added;
         }
         EXPECT_EQ(f.window.criticalScroll.max, s.maximum) << 10 + s.added << " rows";

@@ -26,7 +26,7 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
         {"placed, and a laser still waiting",
          [](WindowEditor& e) {
              placeHeatSinks(e);
-             addFromPanel(e, 1, list::energy, "Medium Laser");
+             addFromPanel(e, 1, ListType::Energy, "Medium Laser");
          },
          false},
         {"placed, total exactly the tonnage",
@@ -61,7 +61,7 @@ TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
     WindowEditor& e = f.editor;
     EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
 
-    addFromPanel(e, 1, list::energy, "Medium Laser");
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
     EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
 
     // Removing leaves a free MountedList row behind; a free row is not an item.
@@ -172,7 +172,8 @@ TEST(LayoutMenu, BuiltInComponents) {
 TEST(LayoutMenu, PlacedItems) {
     struct Case {
         const char* what;
-        int base, type;
+        int base;
+        ListType type;
         const char* name;
         int location;
         std::function<void(WindowEditor&, int slot)> tweak;
@@ -195,84 +196,84 @@ TEST(LayoutMenu, PlacedItems) {
     const Case cases[] = {
         {"a laser",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::RA,
          none,
          {true, true, true, false, true, false, false, false}},
         {"a missile rack",
          1,
-         list::missile,
+         ListType::Missile,
          "LRM 10",
          loc::LT,
          none,
          {true, true, true, false, true, false, false, false}},
         {"ammunition",
          1,
-         list::ballisticAmmo,
+         ListType::BallisticAmmo,
          "AC/5 Ammo (20)",
          loc::LT,
          none,
          {true, true, false, false, false, false, false, false}},
         {"equipment",
          1,
-         list::other,
+         ListType::Other,
          "C3 Slave",
          loc::LT,
          none,
          {true, true, false, false, true, false, false, false}},
         {"CASE",
          1,
-         list::other,
+         ListType::Other,
          "CASE",
          loc::LT,
          none,
          {true, true, false, false, false, false, false, false}},
         {"a rear-mounted laser",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          setFlags(slotflag::rear),
          {true, true, true, true, true, false, false, false}},
         {"an armored laser",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          setFlags(slotflag::armored),
          {true, true, true, false, true, true, false, false}},
         {"a laser in a left torso turret's location",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          turretAt(3),
          {true, true, true, false, true, false, true, false}},
         {"both torsos carry a turret",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          turretAt(5),
          {true, true, true, false, true, false, true, false}},
         {"a turret elsewhere",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          turretAt(4),
          {true, true, true, false, true, false, false, false}},
         {"a head turret above a head laser",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::HD,
          turretAt(2),
          {true, true, true, false, true, false, true, false}},
         {"a rear-mounted laser cannot turn with the turret",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
@@ -282,7 +283,7 @@ TEST(LayoutMenu, PlacedItems) {
          {true, true, true, true, true, false, false, false}},
         {"a laser on the turret cannot face the rear",
          1,
-         list::energy,
+         ListType::Energy,
          "Medium Laser",
          loc::LT,
          [](WindowEditor& e, int slot) {
@@ -320,31 +321,31 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     WindowEditor& e = f.editor;
     MechDesign& d = f.design;
     d.turretLocation = TurretLocation::RightTorso;
-    addFromPanel(e, 1, list::energy, "Large Laser");
+    addFromPanel(e, 1, ListType::Energy, "Large Laser");
     installLast(e, loc::RT);
     const int laser = slotOf(d, loc::RT, "Large Laser");
     ASSERT_GT(laser, 0);
     ASSERT_TRUE(f.editor
-                    .record(d.grid.at(loc::RT, laser).techBase, list::energy,
+                    .record(d.grid.at(loc::RT, laser).techBase, ListType::Energy,
                             d.grid.at(loc::RT, laser).content)
                     .turretMountable);
     // Offered once attaching to a turret is written.
     EXPECT_EQ(layoutAt(e, loc::RT, laser).turret, commandBuilt("m_layout_turret"));
 
     // Ammunition records are not turret-mountable.
-    addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
+    addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");
     installLast(e, loc::RT);
     const int ammo = slotOf(d, loc::RT, "AC/5 Ammo (20)");
     ASSERT_GT(ammo, 0);
-    ASSERT_FALSE(
-        f.editor.record(1, list::ballisticAmmo, d.grid.at(loc::RT, ammo).content).turretMountable);
+    ASSERT_FALSE(f.editor.record(1, ListType::BallisticAmmo, d.grid.at(loc::RT, ammo).content)
+                     .turretMountable);
     EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
 
     // Nor may it ride the other turrets, whatever the location.
     for (int choice : {2, 3}) {
         d.turretLocation = *choiceFromCode<TurretLocation>(choice);
         const int location = choice == 2 ? loc::HD : loc::LT;
-        addFromPanel(e, 1, list::ballisticAmmo, "AC/5 Ammo (20)");
+        addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");
         installLast(e, location);
         const int slot = slotOf(d, location, "AC/5 Ammo (20)");
         ASSERT_GT(slot, 0);
@@ -362,7 +363,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
 TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, list::energy, "Medium Laser");  // unplaced row 11, after 10 sinks
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");  // unplaced row 11, after 10 sinks
     ASSERT_EQ(f.design.unplaced.size(), 11);
     struct Case {
         int row;
@@ -391,8 +392,8 @@ TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
 TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, list::energy, "Small Laser");
-    addFromPanel(e, 1, list::energy, "Medium Laser");
+    addFromPanel(e, 1, ListType::Energy, "Small Laser");
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
     installLast(e, loc::RA);  // the Medium Laser
     clickMode(e, 2);
     EXPECT_FALSE(rightPress(e, Cell::criticalRow(3))) << "only two items are mounted";
@@ -415,7 +416,7 @@ TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
 TEST(ItemListMenu, OpensOnlyOnARowThatShowsAnItem) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    clickListType(e, list::energy);  // twelve items: scrolled to the end, row 9 is the last
+    clickListType(e, ListType::Energy);  // twelve items: scrolled to the end, row 9 is the last
     scroll(e, ScrollControl::ListBox, 3);
     auto menu = rightPress(e, Cell::listRow(9));
     ASSERT_TRUE(menu);

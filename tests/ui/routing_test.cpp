@@ -41,7 +41,7 @@ const auto nothing = [](WindowFixture&) {};
 
 // A medium laser added and placed in the right arm.
 void laserInRightArm(WindowFixture& f) {
-    addFromPanel(f.editor, 1, list::energy, "Medium Laser");
+    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
     installLast(f.editor, loc::RA);
     ASSERT_GT(slotOf(f.design, loc::RA, "Medium Laser"), 0);
 }
@@ -86,7 +86,7 @@ TEST(Routing, ScrollBars) {
              EXPECT_EQ(f.design.jumpRating.value, 3);
              int jets = 0;
              for (const UnplacedRow& r : f.design.unplaced.rows)
-                 jets += r.listType == list::internal && r.itemIndex == internal_item::jumpJet;
+                 jets += r.listType == ListType::Internal && r.itemIndex == internal_item::jumpJet;
              EXPECT_EQ(jets, 3);
          }},
         {"v_jump_rating is held to the walk",
@@ -119,7 +119,7 @@ TEST(Routing, ScrollBars) {
         {"v_armor(13) kept inside the torso's maximum", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 99, 13); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armor[13], f.design.armorMaximum[13]); }},
-        {"v_list_box", [](WindowFixture& f) { clickListType(f.editor, list::energy); },
+        {"v_list_box", [](WindowFixture& f) { clickListType(f.editor, ListType::Energy); },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::ListBox, 2); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.window.listScroll.value, 2);
@@ -127,7 +127,7 @@ TEST(Routing, ScrollBars) {
          }},
         {"v_critical_list",
          [](WindowFixture& f) {
-             for (int i = 0; i < 5; ++i) addFromPanel(f.editor, 1, list::energy, "Small Laser");
+             for (int i = 0; i < 5; ++i) addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
          },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::CriticalList, 2); },
          [](WindowFixture& f) {
@@ -167,23 +167,23 @@ TEST(Routing, ClicksAndDoubleClicks) {
          }},
         {"d_list_box(2) adds the row's item", nothing,
          [](WindowFixture& f) {
-             clickListType(f.editor, list::energy);
+             clickListType(f.editor, ListType::Energy);
              doubleClickListRow(f.editor, 2);
          },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.mounted.count, 1);
-             EXPECT_EQ(f.design.mounted[1], (ItemRef{1, list::energy, 2}));
+             EXPECT_EQ(f.design.mounted[1], (ItemRef{1, ListType::Energy, 2}));
              EXPECT_EQ(f.design.unplaced.size(), 11);
              EXPECT_EQ(f.window.criticalRows[11].name(), "Medium Laser");
          }},
         {"d_list_box(k) adds the scrolled row's item", nothing,
          [](WindowFixture& f) {
-             clickListType(f.editor, list::energy);
+             clickListType(f.editor, ListType::Energy);
              scroll(f.editor, ScrollControl::ListBox, 3);
              doubleClickListRow(f.editor, 9);
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.mounted[1], (ItemRef{1, list::energy, 12}));
+             EXPECT_EQ(f.design.mounted[1], (ItemRef{1, ListType::Energy, 12}));
          }},
         {"d_critical_list(k) installs into the shown location, not the last right-clicked slot",
          nothing,
@@ -198,8 +198,8 @@ TEST(Routing, ClicksAndDoubleClicks) {
          }},
         {"d_critical_list(k) after scrolling acts on the scrolled row",
          [](WindowFixture& f) {
-             for (int i = 0; i < 4; ++i) addFromPanel(f.editor, 1, list::energy, "Small Laser");
-             addFromPanel(f.editor, 1, list::energy, "Medium Laser");  // row 15
+             for (int i = 0; i < 4; ++i) addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");  // row 15
          },
          [](WindowFixture& f) {
              clickLocation(f.editor, loc::LA);
@@ -209,8 +209,8 @@ TEST(Routing, ClicksAndDoubleClicks) {
          [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::LA, 5).text, "Medium Laser"); }},
         {"d_critical_list(k) in the Weapon List installs that mounted item",
          [](WindowFixture& f) {
-             addFromPanel(f.editor, 1, list::energy, "Small Laser");
-             addFromPanel(f.editor, 1, list::energy, "Medium Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
          },
          [](WindowFixture& f) {
              clickLocation(f.editor, loc::RT);
@@ -312,7 +312,7 @@ TEST(Routing, EditAndArmorMenus) {
          }},
         {"Remove All Items, answered Yes", laserInRightArm,
          [](WindowFixture& f) {
-             addFromPanel(f.editor, 1, list::energy, "Small Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
              f.host.confirmAnswers.push_back(true);
              choose(f.editor, "&Edit", {"Remove All Items"});
          },
@@ -442,7 +442,7 @@ TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheWindow) {
         WindowEditor& e = f.editor;
         choose(e, "&Mech Type", {"&Clan"});
         choose(e, "&Mech Type", {"&Armless Mech"});
-        addFromPanel(e, 2, list::missile, "LRM 10");
+        addFromPanel(e, 2, ListType::Missile, "LRM 10");
         clickLocation(e, loc::CT);
         clickMode(e, 2);
         const MechDesign before = f.design;
@@ -491,14 +491,14 @@ TEST(Routing, PopupCommands) {
              EXPECT_EQ(f.design.grid.at(loc::RA, 4).content, 0) << "the hand goes with it";
          }},
         {"Critical: &Install",
-         [](WindowFixture& f) { addFromPanel(f.editor, 1, list::energy, "Medium Laser"); },
+         [](WindowFixture& f) { addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser"); },
          [](WindowFixture& f) {
              clickLocation(f.editor, loc::CT);
              popup(f.editor, Cell::criticalRow(11), "&Install");
          },
          [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::CT, 11).text, "Medium Laser"); }},
         {"Critical: &Remove",
-         [](WindowFixture& f) { addFromPanel(f.editor, 1, list::energy, "Medium Laser"); },
+         [](WindowFixture& f) { addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser"); },
          [](WindowFixture& f) { popup(f.editor, Cell::criticalRow(11), "&Remove"); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.mounted.count, 0);
@@ -507,8 +507,8 @@ TEST(Routing, PopupCommands) {
          }},
         {"Critical: &Remove after scrolling acts on the scrolled row",
          [](WindowFixture& f) {
-             for (int i = 0; i < 4; ++i) addFromPanel(f.editor, 1, list::energy, "Small Laser");
-             addFromPanel(f.editor, 1, list::energy, "Medium Laser");  // row 15
+             for (int i = 0; i < 4; ++i) addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");  // row 15
          },
          [](WindowFixture& f) {
              scroll(f.editor, ScrollControl::CriticalList, 2);
@@ -522,8 +522,9 @@ TEST(Routing, PopupCommands) {
          }},
         {"Mech List: &Uninstall after scrolling acts on the scrolled row",
          [](WindowFixture& f) {
-             for (int i = 0; i < 14; ++i) addFromPanel(f.editor, 1, list::energy, "Small Laser");
-             addFromPanel(f.editor, 1, list::energy, "Medium Laser");
+             for (int i = 0; i < 14; ++i)
+                 addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
              installLast(f.editor, loc::RA);
          },
          [](WindowFixture& f) {
@@ -535,8 +536,8 @@ TEST(Routing, PopupCommands) {
          [](WindowFixture& f) { EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0); }},
         {"Mech List: &Install",
          [](WindowFixture& f) {
-             addFromPanel(f.editor, 1, list::energy, "Small Laser");
-             addFromPanel(f.editor, 1, list::energy, "Medium Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
          },
          [](WindowFixture& f) {
              clickLocation(f.editor, loc::LT);
@@ -566,17 +567,17 @@ TEST(Routing, PopupCommands) {
          }},
         {"Item List: &Add Item", nothing,
          [](WindowFixture& f) {
-             clickListType(f.editor, list::missile);
+             clickListType(f.editor, ListType::Missile);
              popup(f.editor, Cell::listRow(2), "&Add Item");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.mounted[1], (ItemRef{1, list::missile, 2}));
+             EXPECT_EQ(f.design.mounted[1], (ItemRef{1, ListType::Missile, 2}));
              EXPECT_EQ(f.design.unplaced.size(), 11);
          }},
         {"Item List: &Install Item", nothing,
          [](WindowFixture& f) {
              clickLocation(f.editor, loc::LT);
-             clickListType(f.editor, list::energy);
+             clickListType(f.editor, ListType::Energy);
              popup(f.editor, Cell::listRow(2), "&Install Item");
          },
          [](WindowFixture& f) {

@@ -103,7 +103,7 @@ void clickTopArrow(QWidget* bar) {
 }
 
 // Adds an item from the lists panel through the window's own events.
-void addItem(WindowEditor& e, int base, int type, const std::string& name) {
+void addItem(WindowEditor& e, int base, ListType type, const std::string& name) {
     clickListBase(e, base);
     clickListType(e, type);
     for (int top = 0; top <= e.window.listScroll.max; ++top) {
@@ -178,12 +178,12 @@ Look look(UseFixture& f) {
         }
     for (int row = 1; row <= f.design.mounted.size(); ++row) {
         const ItemRef& r = f.design.mounted[row];
-        add("mounted " + std::to_string(r.techBase) + " " + std::to_string(r.listType) + " " +
-            std::to_string(r.itemIndex));
+        add("mounted " + std::to_string(r.techBase) + " " + std::to_string(listNumber(r.listType)) +
+            " " + std::to_string(r.itemIndex));
     }
     for (const UnplacedRow& r : f.design.unplaced.rows)
-        add("unplaced " + std::to_string(r.listType) + " " + std::to_string(r.itemIndex) + " " +
-            std::to_string(r.mountedRow));
+        add("unplaced " + std::to_string(listNumber(r.listType)) + " " +
+            std::to_string(r.itemIndex) + " " + std::to_string(r.mountedRow));
     return l;
 }
 
@@ -202,13 +202,13 @@ const std::vector<Design>& designs() {
              scroll(e, ScrollControl::MechWeight, 55);
              scroll(e, ScrollControl::Walk, 5);
              scroll(e, ScrollControl::JumpRating, 3);
-             addItem(e, 1, list::energy, "Medium Laser");
+             addItem(e, 1, ListType::Energy, "Medium Laser");
              installLastInto(e, loc::RA);
-             addItem(e, 1, list::energy, "Large Laser");
+             addItem(e, 1, ListType::Energy, "Large Laser");
              installLastInto(e, loc::LT);
-             addItem(e, 1, list::missile, "LRM 10");
-             addItem(e, 1, list::missileAmmo, "LRM 10 Ammo (12)");
-             addItem(e, 1, list::ballistic, "AC/5");
+             addItem(e, 1, ListType::Missile, "LRM 10");
+             addItem(e, 1, ListType::MissileAmmo, "LRM 10 Ammo (12)");
+             addItem(e, 1, ListType::Ballistic, "AC/5");
              installLastInto(e, loc::RT);
              scroll(e, ScrollControl::Armor, 9, loc::HD);
              scroll(e, ScrollControl::Armor, 20, loc::CT);
@@ -633,7 +633,7 @@ void WindowUseTest::wheelOverListRowsScrollsThem() {
     wheel(f.find(QStringLiteral("d_list_box_heat(4)")), -1);
     QCOMPARE(f.state.listScroll.value, 3);
     QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
-             f.editor.table.at(1, list::other, 4).name);
+             f.editor.table.at(1, ListType::Other, 4).name);
     wheel(f.find(QStringLiteral("d_list_box(9)")), 1);
     QCOMPARE(f.state.listScroll.value, 0);
 
@@ -651,7 +651,7 @@ void WindowUseTest::returnedItemScrollsIntoSight() {
     // Twenty heat sinks wait; a laser goes into the right arm; the list is scrolled
     // to its top.
     f.find<ValueScrollBar>("v_heat_sinks")->moveTo(20);
-    addItem(f.editor, 1, list::energy, "Medium Laser");
+    addItem(f.editor, 1, ListType::Energy, "Medium Laser");
     installLastInto(f.editor, loc::RA);
     scroll(f.editor, ScrollControl::CriticalList, 0);
     f.window->refresh();
@@ -680,12 +680,12 @@ void WindowUseTest::anotherListStartsAtItsFirstRow() {
     click(f.find(QStringLiteral("o_list_type(2)")));
     QCOMPARE(bar->modelValue(), 0);
     QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
-             f.editor.table.at(1, list::ballistic, 1).name);
+             f.editor.table.at(1, ListType::Ballistic, 1).name);
     bar->moveTo(2);
     click(f.find(QStringLiteral("o_list_base(2)")));
     QCOMPARE(bar->modelValue(), 0);
     QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
-             f.editor.table.at(2, list::ballistic, 1).name);
+             f.editor.table.at(2, ListType::Ballistic, 1).name);
 }
 
 void WindowUseTest::currentLocationAndModeStandOut() {
