@@ -284,6 +284,28 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
     }
 }
 
+// The event as a recipe line, so that a finding replays with `tarvex-tool run`.
+std::string recipeLine(const recipe::Command& c) {
+    std::string captions;
+    for (const std::string& caption : c.captions) captions += " \"" + caption + "\"";
+    switch (c.kind) {
+        case recipe::Command::Kind::Scroll:
+            return "scroll " + c.control.text() + " " + std::to_string(c.value);
+        case recipe::Command::Kind::Click:
+            return "click " + c.control.text();
+        case recipe::Command::Kind::Menu:
+            return "menu" + captions;
+        case recipe::Command::Kind::DoubleClick:
+            return "dblclick " + c.cell.text();
+        case recipe::Command::Kind::Popup:
+            return "popup " + c.cell.text() + captions;
+        case recipe::Command::Kind::Answer:
+            return "answer " + c.answer.describe();
+        default:
+            return "# (not an event)";
+    }
+}
+
 [[noreturn]] void finding(const std::string& what, std::size_t event) {
     std::fprintf(stderr, "\n*** after event %zu: %s\n", event + 1, what.c_str());
     std::abort();
@@ -311,6 +333,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::optional<recipe::Command> command = commandOf(data + i * eventSize, editor);
         if (!command) continue;
         command->line = static_cast<int>(i + 1);
+        // TARVEX_FUZZ_ECHO=1 with an input file as the only argument prints its recipe.
+        static const bool echo = std::getenv("TARVEX_FUZZ_ECHO") != nullptr;
+        if (echo) std::fprintf(stderr, "%s\n", recipeLine(*command).c_str());
         try {
             runner.execute(*command);
         } catch (const recipe::RecipeError&) {
