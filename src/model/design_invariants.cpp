@@ -143,7 +143,7 @@ std::string weightBreak(const Editor& editor) {
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& e = d.grid.at(location, slot);
             if (e.flags & slotflag::armored)
-                other += slotText(d, location, slot) == "Cockpit" ? 1.0 : 0.5;
+                other += e.content == fixedContent(FixedItem::Cockpit) ? 1.0 : 0.5;
         }
     }
     for (float load : d.turretLoad) other += turretWeight(load);
