@@ -16,7 +16,6 @@ namespace {
 constexpr int ratingPerIntegralSink = 25;
 constexpr int freeHeatSinks = 10;  // the first ten weigh nothing
 constexpr float compactWeightFactor = 1.5f;
-constexpr std::string_view heatSinkSuffix = "Heat Sink";
 
 constexpr std::array<int, 5> itemIndexByType{
     0, internal_item::heatSink, internal_item::doubleHeatSink, internal_item::compactHeatSinkIS,
@@ -63,9 +62,7 @@ bool isHeatSinkItem(const Editor& editor, int techBase, int listType, int itemIn
         itemIndex != internal_item::laserHeatSinkClan &&
         itemIndex != internal_item::compactHeatSinkIS)
         return false;
-    const std::string& name = editor.record(techBase, listType, itemIndex).name;
-    return name.size() >= heatSinkSuffix.size() &&
-           std::string_view(name).substr(name.size() - heatSinkSuffix.size()) == heatSinkSuffix;
+    return editor.table.traits(techBase, listType, itemIndex).in(ItemFamily::EndsHeatSink);
 }
 
 int placedHeatSinkItems(const Editor& editor) {
