@@ -30,7 +30,8 @@ bool contains(const std::string& text, const char* word) {
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
 bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis option) {
-    if (ref.listType != list::missile) return false;
+    // Most designs carry no Artemis at all: no rack's name needs reading then.
+    if (option == Artemis::None || ref.listType != list::missile) return false;
     const std::string& name = table.record(ref).name;
     if (contains(name, "Streak")) return false;
     const bool both = option == Artemis::Both;
