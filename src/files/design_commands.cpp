@@ -435,6 +435,14 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     d.tonnage[summary::weapons] = f.weaponsAmmo;
     d.tonnage[summary::otherEquipment] = f.otherEquipment;
 
+    // The numbers of heat sink and jump jet items follow from what the slots hold, not
+    // from the counts the file stores: where the two disagree, the design would count
+    // items it does not hold, and no later change of the options could put that right.
+    // What the options call for beyond what is placed waits in the critical list, as
+    // after any change of them. The program's own files always agree.
+    d.heatSinkItems = placedHeatSinkItems(editor);
+    adjustJumpJetItems(editor, d.jumpRating.value - placedJumpJets(d));
+
     // An armless design has no arms: whatever the file still places there goes back
     // to the critical list.
     if (d.mechType == MechType::Armless) {

@@ -7,6 +7,7 @@
 #include "model/slot_upkeep.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/structure.h"
 
 namespace tarvex {
 
@@ -130,6 +131,22 @@ std::string internalCountBreak(const Editor& editor, int item, int expected, con
     return {};
 }
 
+// The armor and structure slot items: exactly as many of the current types' item as
+// they call for, and none of another type's.
+std::string slotItemsBreak(const Editor& editor) {
+    const int base = code(editor.design.techBase);
+    const int items = editor.table.count(base, list::internal);
+    for (int item = 1; item <= items; ++item) {
+        const std::optional<int> expected = slotItemsCalledFor(editor.design, item);
+        if (!expected) continue;
+        const std::string name = editor.record(base, list::internal, item).name;
+        if (std::string found = internalCountBreak(editor, item, *expected, name.c_str());
+            !found.empty())
+            return found;
+    }
+    return {};
+}
+
 std::string weightBreak(const Editor& editor) {
     const MechDesign& d = editor.design;
     double weapons = 0.0;
@@ -186,7 +203,7 @@ std::string firstBrokenInvariant(const Editor& editor) {
          {slotCountBreak(d), placementBreak(editor),
           internalCountBreak(editor, jumpJetItemIndex(d), d.jumpRating.value, "jump jets"),
           internalCountBreak(editor, heatSinkItemIndex(d), d.heatSinkItems, "heat sinks"),
-          weightBreak(editor)})
+          slotItemsBreak(editor), weightBreak(editor)})
         if (!found.empty()) return found;
     return {};
 }

@@ -68,6 +68,21 @@ bool isHeatSinkItem(const Editor& editor, int techBase, int listType, int itemIn
            std::string_view(name).substr(name.size() - heatSinkSuffix.size()) == heatSinkSuffix;
 }
 
+int placedHeatSinkItems(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    double items = 0.0;
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            const SlotEntry& s = d.grid.at(location, slot);
+            if (!isHeatSinkSlot(editor, s)) continue;
+            const int criticals = itemCriticals(editor, ItemRef{s.techBase, s.listType, s.content});
+            items += 1.0 / std::max(criticals, 1);
+        }
+    }
+    // A small margin, so that three thirds of a sink count as one.
+    return static_cast<int>(items + 1e-6);
+}
+
 void updateHeatSinks(Editor& editor) {
     MechDesign& d = editor.design;
     const int item = heatSinkItemIndex(d);
