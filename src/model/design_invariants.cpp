@@ -5,6 +5,7 @@
 
 #include "model/design_helpers.h"
 #include "model/slot_upkeep.h"
+#include "model/summary.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/structure.h"
@@ -149,49 +150,14 @@ std::string slotItemsBreak(const Editor& editor) {
 
 std::string weightBreak(const Editor& editor) {
     const MechDesign& d = editor.design;
-    double weapons = 0.0;
-    double other = 0.0;
-    for (int row = 1; row <= d.mounted.size(); ++row) {
-        if (!d.mounted.isLive(row)) continue;
-        const ItemRef& ref = d.mounted[row];
-        (ref.listType == list::other ? other : weapons) += itemWeight(editor, ref);
-    }
-    for (int location = 1; location <= loc::count; ++location) {
-        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-            const SlotEntry& e = d.grid.at(location, slot);
-            if (e.flags & slotflag::armored)
-                other += slotText(d, location, slot) == "Cockpit" ? 1.0 : 0.5;
-        }
-    }
-    for (float load : d.turretLoad) other += turretWeight(load);
-    // The entries whose items the construction options hold: MASC, the targeting
-    // computer and the supercharger.
-    const bool innerSphere = d.techBase == TechBase::InnerSphere;
-    const bool masc = d.myomer == Myomer::Masc;
-    const bool targetingComputer = d.sensors == Sensors::TargetingComputer;
-    const bool owned[] = {false,
-                          false,
-                          innerSphere && masc,
-                          !innerSphere && masc,
-                          !innerSphere && targetingComputer,
-                          innerSphere && targetingComputer,
-                          false,
-                          d.engineSecondary};
-    for (int k = 2; k <= 7; ++k)
-        if (owned[k]) other += d.specialValues[static_cast<std::size_t>(k)];
-
-    // Each category is kept at two decimals as it changes.
-    constexpr double tolerance = 0.015;
-    const auto differs = [&](double expected, float kept) {
-        return !std::isfinite(kept) || std::fabs(expected - kept) > tolerance;
-    };
-    if (differs(weapons, d.tonnage[summary::weapons]))
+    const EquipmentWeights counted = countEquipmentWeights(editor);
+    if (!sameCategoryWeight(counted.weapons, d.tonnage[summary::weapons]))
         return "the weapons total is " + std::to_string(d.tonnage[summary::weapons]) +
-               " where the items weigh " + std::to_string(weapons);
-    if (differs(other, d.tonnage[summary::otherEquipment]))
+               " where the items weigh " + std::to_string(counted.weapons);
+    if (!sameCategoryWeight(counted.other, d.tonnage[summary::otherEquipment]))
         return "the other equipment total is " +
                std::to_string(d.tonnage[summary::otherEquipment]) + " where the equipment weighs " +
-               std::to_string(other);
+               std::to_string(counted.other);
     return {};
 }
 
