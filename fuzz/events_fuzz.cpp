@@ -1,8 +1,9 @@
 // libFuzzer target for the window's events, built and run by fuzz/run.
 //
 // An input is a sequence of window events of six bytes each, from a small alphabet:
-// scroll-bar moves to any value, clicks on the buttons, menu choices, double-clicks and
-// pop-up choices on any cell, and answers for the next dialog. Each event runs through
+// scroll-bar moves to any value, clicks on the buttons (Upgrade among them), menu
+// choices, double-clicks and pop-up choices on any cell, and answers for the next dialog
+// (a design file to load among them: whole, cut short or missing). Each event runs through
 // the command-line tool's recipe runner, exactly as `tarvex-tool run` would run it, on
 // a design started as the program starts. After every event the design's invariants
 // must hold, and no rule may end the program. The custom mutator keeps inputs whole
@@ -81,11 +82,27 @@ protected:
     void showHalt(const std::string& text) override { haltText = text; }
 };
 
+// The design files a Load answer may name: the seed designs, one cut short, and one
+// that is not there.
+constexpr std::array<const char*, 7> designFiles{
+    "Mechs/armless.40", "Mechs/hunter.50", "Mechs/quad.60",   "Mechs/rich.55",
+    "Mechs/striker.65", "Mechs/cut.55",    "Mechs/missing.50"};
+
+// A program folder as installed: the text database (so that Upgrade has something to
+// convert) and a Mechs folder holding the seed designs of the design fuzzer.
 const std::filesystem::path& folder() {
     static const std::filesystem::path path = [] {
-        auto p = std::filesystem::temp_directory_path() /
-                 ("tarvex_events_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p / "Mechs");
+        namespace fs = std::filesystem;
+        auto p = fs::temp_directory_path() / ("tarvex_events_fuzz_" + std::to_string(::getpid()));
+        fs::create_directories(p / "Mechs");
+        fs::copy_file(TARVEX_SOURCE_DIR "/data/" + std::string(database::textFileName),
+                      p / database::textFileName, fs::copy_options::overwrite_existing);
+        for (const auto& seed : fs::directory_iterator(TARVEX_SOURCE_DIR "/fuzz/corpus/design"))
+            fs::copy_file(seed.path(), p / "Mechs" / seed.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        fs::copy_file(p / "Mechs/rich.55", p / "Mechs/cut.55",
+                      fs::copy_options::overwrite_existing);
+        fs::resize_file(p / "Mechs/cut.55", fs::file_size(p / "Mechs/cut.55") / 2);
         return p;
     }();
     return path;
@@ -183,13 +200,16 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
         }
         case 1: {
             c.kind = recipe::Command::Kind::Click;
-            static constexpr std::array<const char*, 4> buttons{"p_layout", "p_mode", "o_list_base",
-                                                                "o_list_type"};
-            static constexpr std::array<int, 4> counts{8, 2, 2, 6};
+            static constexpr std::array<const char*, 5> buttons{"p_layout", "p_mode", "o_list_base",
+                                                                "o_list_type", "cb_upgrade"};
+            static constexpr std::array<int, 5> counts{8, 2, 2, 6, 1};
             const std::size_t which = a % buttons.size();
             const int index = b % counts[which] + 1;
-            c.control = {buttons[which], index};
+            c.control = {buttons[which], which == 4 ? std::optional<int>() : index};
             if (which == 0 && !locationButtonShown(editor.design, index)) return std::nullopt;
+            // Upgrade rewrites the whole database file, a thousand times the cost of any
+            // other event; pressed rarely, it still comes up in every long run.
+            if (which == 4 && b % 16 != 0) return std::nullopt;
             return c;
         }
         case 2: {
@@ -228,7 +248,7 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
         default: {
             c.kind = recipe::Command::Kind::Answer;
             recipe::Answer& answer = c.answer;
-            switch (a % 8) {
+            switch (a % 9) {
                 case 0:
                     answer.kind = recipe::Answer::Kind::Yes;
                     break;
@@ -252,11 +272,37 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
                     answer.secondary = v % 6 == 0 ? 0 : v % 6 + 1;  // none, or LT..RA
                     answer.secondaryCount = e[4] % (slotsPerLocation + 1);
                     break;
+                case 7:
+                    answer.kind = recipe::Answer::Kind::File;
+                    answer.text = designFiles[b % designFiles.size()];
+                    break;
                 default:
                     answer.kind = recipe::Answer::Kind::Abort;
             }
             return c;
         }
+    }
+}
+
+// The event as a recipe line, so that a finding replays with `tarvex-tool run`.
+std::string recipeLine(const recipe::Command& c) {
+    std::string captions;
+    for (const std::string& caption : c.captions) captions += " \"" + caption + "\"";
+    switch (c.kind) {
+        case recipe::Command::Kind::Scroll:
+            return "scroll " + c.control.text() + " " + std::to_string(c.value);
+        case recipe::Command::Kind::Click:
+            return "click " + c.control.text();
+        case recipe::Command::Kind::Menu:
+            return "menu" + captions;
+        case recipe::Command::Kind::DoubleClick:
+            return "dblclick " + c.cell.text();
+        case recipe::Command::Kind::Popup:
+            return "popup " + c.cell.text() + captions;
+        case recipe::Command::Kind::Answer:
+            return "answer " + c.answer.describe();
+        default:
+            return "# (not an event)";
     }
 }
 
@@ -287,6 +333,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::optional<recipe::Command> command = commandOf(data + i * eventSize, editor);
         if (!command) continue;
         command->line = static_cast<int>(i + 1);
+        // TARVEX_FUZZ_ECHO=1 with an input file as the only argument prints its recipe.
+        static const bool echo = std::getenv("TARVEX_FUZZ_ECHO") != nullptr;
+        if (echo) std::fprintf(stderr, "%s\n", recipeLine(*command).c_str());
         try {
             runner.execute(*command);
         } catch (const recipe::RecipeError&) {

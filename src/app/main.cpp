@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     // has already shown why.
     EquipmentTable table;
     try {
-        table = loadEquipmentTable(programFolder, host);
+        table = loadProgramDatabase(programFolder, host);
     } catch (const ProgramHalted&) {
         return qt::QtHost::haltedStatus;
     }

@@ -195,6 +195,13 @@ EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Ho
                                     [](ByteReader& in) { return readRecord(in); });
 }
 
+EquipmentTable loadProgramDatabase(const std::filesystem::path& programFolder, Host& host) {
+    EquipmentTable table = loadEquipmentTable(programFolder, host);
+    const std::string missing = missingRecognisedItem(table);
+    if (!missing.empty()) host.halt(missingItemMessage + missing + ".");
+    return table;
+}
+
 void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::path& programFolder,
                          Host& host) {
     const std::filesystem::path path = programFolder / binaryFileName;

@@ -23,6 +23,9 @@ constexpr const char* openingMessage = "Error opening data file ... program halt
 // Followed by the line counter with one leading blank.
 constexpr const char* loadingMessage =
     "Error loading data ... program halted. Check data file at line: ";
+// Followed by the recognised item the database lacks and a full stop.
+constexpr const char* missingItemMessage =
+    "Error loading data ... program halted. The data file lacks ";
 // Followed by the system's description of the error.
 constexpr const char* savingMessage = "Error saving data ... program halted. ";
 
@@ -38,6 +41,11 @@ bool priceFromSingle(float value, std::int32_t& price);
 // Reads <programFolder>/mechdata.bin. On failure shows the loading message through
 // the host and halts (throws ProgramHalted).
 EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Host& host);
+
+// Reads <programFolder>/mechdata.bin as the program works with it: as loadEquipmentTable,
+// and a database lacking an item the rules recognise halts with the missing item's
+// loading message rather than leaving a rule blind to it.
+EquipmentTable loadProgramDatabase(const std::filesystem::path& programFolder, Host& host);
 
 // Writes the table as <programFolder>/mechdata.bin in the layout loadEquipmentTable
 // reads. The bytes go to a temporary file beside it that replaces mechdata.bin only

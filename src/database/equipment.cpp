@@ -8,7 +8,8 @@ namespace tarvex {
 
 namespace {
 const EquipmentRecord emptyRecord{};
-}
+const ItemTraits noTraits{};
+}  // namespace
 
 bool specialValuesKept(const EquipmentRecord& record) {
     const float w = record.weight;
@@ -62,6 +63,23 @@ EquipmentRecord& EquipmentTable::at(int techBase, int listType, int itemIndex) {
 
 int EquipmentTable::count(int techBase, int listType) const {
     return at(techBase, listType, 0).criticals;
+}
+
+const ItemTraits& EquipmentTable::traits(int techBase, int listType, int itemIndex) const {
+    if (!contains(techBase, listType, itemIndex)) return noTraits;
+    const std::size_t list = listOffset(techBase, listType);
+    if (list >= traits_.size()) return noTraits;
+    const auto row = static_cast<std::size_t>(itemIndex);
+    return row < traits_[list].size() ? traits_[list][row] : noTraits;
+}
+
+void EquipmentTable::recognise() {
+    traits_.assign(rows_.size(), {});
+    for (std::size_t list = 0; list < rows_.size(); ++list) {
+        traits_[list].reserve(rows_[list].size());
+        for (const EquipmentRecord& record : rows_[list])
+            traits_[list].push_back(recogniseName(record.name));
+    }
 }
 
 bool operator==(const EquipmentTable& a, const EquipmentTable& b) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "database/recognised_items.h"
+
 namespace tarvex {
 
 // Tech bases and lists keep the numeric codes the files use.
@@ -135,6 +137,18 @@ public:
     int count(int techBase, int listType) const;
     int count(int techBase, ListType type) const { return count(techBase, listNumber(type)); }
 
+    // What the rules recognise in a record; nothing outside the table or before recognise().
+    const ItemTraits& traits(int techBase, int listType, int itemIndex) const;
+    const ItemTraits& traits(const ItemRef& ref) const {
+        return traits(ref.techBase, listNumber(ref.listType), ref.itemIndex);
+    }
+    const ItemTraits& traits(int techBase, ListType type, int itemIndex) const {
+        return traits(techBase, listNumber(type), itemIndex);
+    }
+    // Recognises every record by its name. Loading does it once; whoever rewrites records
+    // afterwards does it again.
+    void recognise();
+
     // Equal bounds and equal records everywhere; rows never written equal empty rows.
     friend bool operator==(const EquipmentTable& a, const EquipmentTable& b);
 
@@ -145,6 +159,7 @@ private:
     int lists_ = 0;
     int items_ = 0;
     std::vector<std::deque<EquipmentRecord>> rows_;  // one per (techBase, listType)
+    std::vector<std::vector<ItemTraits>> traits_;    // beside rows_, filled by recognise()
 };
 
 }  // namespace tarvex

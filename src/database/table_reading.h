@@ -64,6 +64,7 @@ EquipmentTable loadDatabase(const std::filesystem::path& path, Host& host, ReadR
     try {
         Reader in(file);
         table = readLists(in, line, readRecord);
+        table.recognise();
     } catch (const Unreadable&) {
         failLoading(host, loadingMessageAt(line));
     }

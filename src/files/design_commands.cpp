@@ -434,6 +434,22 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     d.tonnage[summary::controls] = f.controlComponents;
     d.tonnage[summary::weapons] = f.weaponsAmmo;
     d.tonnage[summary::otherEquipment] = f.otherEquipment;
+    // Totals that disagree with the items the file holds (a file written by hand, or
+    // damaged) are counted afresh, so that the summary shows what the design weighs and
+    // no later change can take a category below nothing. The program's own files agree.
+    const EquipmentWeights counted = countEquipmentWeights(editor);
+    if (!sameCategoryWeight(counted.weapons, d.tonnage[summary::weapons]))
+        setCategory(d, summary::weapons, counted.weapons);
+    if (!sameCategoryWeight(counted.other, d.tonnage[summary::otherEquipment]))
+        setCategory(d, summary::otherEquipment, counted.other);
+
+    // The numbers of heat sink and jump jet items follow from what the slots hold, not
+    // from the counts the file stores: where the two disagree, the design would count
+    // items it does not hold, and no later change of the options could put that right.
+    // What the options call for beyond what is placed waits in the critical list, as
+    // after any change of them. The program's own files always agree.
+    d.heatSinkItems = placedHeatSinkItems(editor);
+    adjustJumpJetItems(editor, d.jumpRating.value - placedJumpJets(d));
 
     // An armless design has no arms: whatever the file still places there goes back
     // to the critical list.

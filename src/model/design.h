@@ -105,6 +105,13 @@ struct SlotEntry {
 };
 
 constexpr int slotsPerLocation = 12;
+// Head and legs show six slot cells; the other locations twelve.
+constexpr int slotCellCount(int location) {
+    return location == loc::HD || location == loc::LL || location == loc::RL ? 6 : slotsPerLocation;
+}
+constexpr bool hasSlotCell(int location, int slot) {
+    return location >= 1 && location <= loc::count && slot >= 1 && slot <= slotCellCount(location);
+}
 using LocationSlots = std::array<SlotEntry, slotsPerLocation + 1>;
 
 // The eight locations' slots 0..12; index 0 of the outer array is never a location.

@@ -5,8 +5,10 @@
 
 #include "model/design_helpers.h"
 #include "model/slot_upkeep.h"
+#include "model/summary.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/structure.h"
 
 namespace tarvex {
 
@@ -130,51 +132,32 @@ std::string internalCountBreak(const Editor& editor, int item, int expected, con
     return {};
 }
 
+// The armor and structure slot items: exactly as many of the current types' item as
+// they call for, and none of another type's.
+std::string slotItemsBreak(const Editor& editor) {
+    const int base = code(editor.design.techBase);
+    const int items = editor.table.count(base, ListType::Internal);
+    for (int item = 1; item <= items; ++item) {
+        const std::optional<int> expected = slotItemsCalledFor(editor.design, item);
+        if (!expected) continue;
+        const std::string name = editor.record(base, ListType::Internal, item).name;
+        if (std::string found = internalCountBreak(editor, item, *expected, name.c_str());
+            !found.empty())
+            return found;
+    }
+    return {};
+}
+
 std::string weightBreak(const Editor& editor) {
     const MechDesign& d = editor.design;
-    double weapons = 0.0;
-    double other = 0.0;
-    for (int row = 1; row <= d.mounted.size(); ++row) {
-        if (!d.mounted.isLive(row)) continue;
-        const ItemRef& ref = d.mounted[row];
-        (ref.listType == ListType::Other ? other : weapons) += itemWeight(editor, ref);
-    }
-    for (int location = 1; location <= loc::count; ++location) {
-        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-            const SlotEntry& e = d.grid.at(location, slot);
-            if (e.flags & slotflag::armored)
-                other += slotText(d, location, slot) == "Cockpit" ? 1.0 : 0.5;
-        }
-    }
-    for (float load : d.turretLoad) other += turretWeight(load);
-    // The entries whose items the construction options hold: MASC, the targeting
-    // computer and the supercharger.
-    const bool innerSphere = d.techBase == TechBase::InnerSphere;
-    const bool masc = d.myomer == Myomer::Masc;
-    const bool targetingComputer = d.sensors == Sensors::TargetingComputer;
-    const bool owned[] = {false,
-                          false,
-                          innerSphere && masc,
-                          !innerSphere && masc,
-                          !innerSphere && targetingComputer,
-                          innerSphere && targetingComputer,
-                          false,
-                          d.engineSecondary};
-    for (int k = 2; k <= 7; ++k)
-        if (owned[k]) other += d.specialValues[static_cast<std::size_t>(k)];
-
-    // Each category is kept at two decimals as it changes.
-    constexpr double tolerance = 0.015;
-    const auto differs = [&](double expected, float kept) {
-        return !std::isfinite(kept) || std::fabs(expected - kept) > tolerance;
-    };
-    if (differs(weapons, d.tonnage[summary::weapons]))
+    const EquipmentWeights counted = countEquipmentWeights(editor);
+    if (!sameCategoryWeight(counted.weapons, d.tonnage[summary::weapons]))
         return "the weapons total is " + std::to_string(d.tonnage[summary::weapons]) +
-               " where the items weigh " + std::to_string(weapons);
-    if (differs(other, d.tonnage[summary::otherEquipment]))
+               " where the items weigh " + std::to_string(counted.weapons);
+    if (!sameCategoryWeight(counted.other, d.tonnage[summary::otherEquipment]))
         return "the other equipment total is " +
                std::to_string(d.tonnage[summary::otherEquipment]) + " where the equipment weighs " +
-               std::to_string(other);
+               std::to_string(counted.other);
     return {};
 }
 
@@ -186,7 +169,7 @@ std::string firstBrokenInvariant(const Editor& editor) {
          {slotCountBreak(d), placementBreak(editor),
           internalCountBreak(editor, jumpJetItemIndex(d), d.jumpRating.value, "jump jets"),
           internalCountBreak(editor, heatSinkItemIndex(d), d.heatSinkItems, "heat sinks"),
-          weightBreak(editor)})
+          slotItemsBreak(editor), weightBreak(editor)})
         if (!found.empty()) return found;
     return {};
 }

@@ -38,18 +38,6 @@ bool isArm(int location) {
     return location == loc::LA || location == loc::RA;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool isHandWeapon(const std::string& name) {
-    return name == "Hatchet" || name == "Sword";
-}
-bool isCase(const std::string& name) {
-    return name == "CASE" || name == "CASE II";
-}
-
 struct LocationHolds {
     bool hatchet = false;
     bool sword = false;
@@ -60,43 +48,44 @@ LocationHolds scanLocation(const Editor& editor, int location) {
     LocationHolds holds;
     const MechDesign& d = editor.design;
     for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
-        const SlotEntry& e = d.grid.at(location, slot);
-        if (e.content <= 0) continue;
-        const std::string& name = editor.record(e.techBase, e.listType, e.content).name;
-        holds.hatchet = holds.hatchet || name == "Hatchet";
-        holds.sword = holds.sword || name == "Sword";
-        holds.caseUnit = holds.caseUnit || isCase(name);
+        const ItemTraits& item = editor.traits(d.grid.at(location, slot));
+        holds.hatchet = holds.hatchet || item.is(KnownItem::Hatchet);
+        holds.sword = holds.sword || item.is(KnownItem::Sword);
+        holds.caseUnit = holds.caseUnit || item.caseUnit();
     }
     return holds;
 }
 
 // The placement rules of the game for one location, in the order they are told to the
 // user; the first broken rule's message, or nothing.
-std::string brokenRule(const Editor& editor, int location, const std::string& name, int n) {
+std::string brokenRule(const Editor& editor, int location, const ItemRef& ref, int n) {
     const MechDesign& d = editor.design;
+    const ItemTraits& item = editor.traits(ref);
     const bool biped = d.mechType == MechType::Biped;
     if (n == 0) return zeroCriticalsMessage;
     // Jets must push from the legs or the body; a quad's front legs are legs.
-    if (endsWith(name, "Jump Jet") && (location == loc::HD || (isArm(location) && biped)))
+    if (item.in(ItemFamily::JumpJet) && (location == loc::HD || (isArm(location) && biped)))
         return jumpJetMessage;
     // The supercharger feeds the engine, so it sits where engine slots are.
-    if (name == "Supercharger") {
+    if (item.is(KnownItem::Supercharger)) {
         const bool sideEngine = (location == loc::LT || location == loc::RT) &&
                                 (d.engine == EngineType::XL || d.engine == EngineType::XXL);
         if (location != loc::CT && !sideEngine) return superchargerMessage;
     }
-    if (name == "CASE" && !isTorso(location)) return caseTorsoMessage;
+    if (item.is(KnownItem::Case) && !isTorso(location)) return caseTorsoMessage;
     const LocationHolds holds = scanLocation(editor, location);
-    if (isCase(name) && holds.caseUnit) return oneCaseMessage;
-    if (isHandWeapon(name)) {
+    if (item.caseUnit() && holds.caseUnit) return oneCaseMessage;
+    if (item.handWeapon()) {
         if (holds.hatchet) return hatchetThereMessage;
         if (holds.sword) return swordThereMessage;
         const bool hasHand =
             isArm(location) && biped &&
             d.grid.at(location, 4).content == fixedContent(FixedItem::HandActuator);
-        if (!hasHand) return "A " + name + " must be installed to an arm with a hand actuator!";
+        if (!hasHand)
+            return "A " + editor.record(ref).name +
+                   " must be installed to an arm with a hand actuator!";
     }
-    if (name == "Grenade Launcher" && !isTorso(location)) return grenadeLauncherMessage;
+    if (item.is(KnownItem::GrenadeLauncher) && !isTorso(location)) return grenadeLauncherMessage;
     return {};
 }
 
@@ -122,8 +111,7 @@ void installItem(Editor& editor, int location, int row) {
     MechDesign& d = editor.design;
     if (row < 1 || row > d.unplaced.size() || location < 1 || location > loc::count) return;
     const ItemRef ref = d.unplaced[row].ref();
-    const std::string name = editor.record(ref).name;
-    const std::string refusal = brokenRule(editor, location, name, itemCriticals(editor, ref));
+    const std::string refusal = brokenRule(editor, location, ref, itemCriticals(editor, ref));
     if (!refusal.empty()) {
         editor.host.message(refusal);
         return;
@@ -186,15 +174,16 @@ void placeItem(Editor& editor, int location, int row) {
             e.listType = item.listType;
             e.content = item.itemIndex;
             e.mountedRow = item.mountedRow;
-            std::string text = name;
+            // The fire control takes the last slots of the rack in its location.
+            const char* fireControl = nullptr;
             if (x == artemisLocation) {
                 if (artemisIV && j == q)
-                    text = artemisIVText;
+                    fireControl = artemisIVText;
                 else if (artemisV && j >= q - 1)
-                    text = artemisVText;
+                    fireControl = artemisVText;
             }
-            if (text != name) e.flags = static_cast<std::int16_t>(e.flags | slotflag::artemis);
-            setSlotText(d, x, slot, text);
+            if (fireControl) e.flags = static_cast<std::int16_t>(e.flags | slotflag::artemis);
+            setSlotText(d, x, slot, fireControl ? std::string(fireControl) : name);
         }
     }
     d.unplaced.erase(row);

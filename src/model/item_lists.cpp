@@ -48,16 +48,16 @@ int unplacedRowOf(const MechDesign& design, int mountedRow) {
 }
 
 // Hand weapons are held in the hands: a design has two hands, so at most two of them.
-bool refuseHandWeapon(Editor& editor, const std::string& name) {
-    if (name != "Hatchet" && name != "Sword") return false;
+bool refuseHandWeapon(Editor& editor, const ItemTraits& item) {
+    if (!item.handWeapon()) return false;
     int hatchets = 0;
     int swords = 0;
     const MechDesign& d = editor.design;
     for (int row = 1; row <= d.mounted.size(); ++row) {
         if (!d.mounted.isLive(row)) continue;
-        const std::string& mountedName = editor.record(d.mounted[row]).name;
-        if (mountedName == "Hatchet") ++hatchets;
-        if (mountedName == "Sword") ++swords;
+        const ItemTraits& mounted = editor.traits(d.mounted[row]);
+        if (mounted.is(KnownItem::Hatchet)) ++hatchets;
+        if (mounted.is(KnownItem::Sword)) ++swords;
     }
     if (hatchets + swords < 2) return false;
     if (hatchets == 2)
@@ -129,7 +129,7 @@ void refresh(Editor& editor) {
 
 void addFromList(Editor& editor, int techBase, ListType listType, int index) {
     if (!listHasItem(editor, techBase, listType, index)) return;
-    if (refuseHandWeapon(editor, editor.record(techBase, listType, index).name)) return;
+    if (refuseHandWeapon(editor, editor.table.traits(techBase, listType, index))) return;
     if (!addMounted(editor, techBase, listType, index)) return;
     refresh(editor);
 }
@@ -155,7 +155,7 @@ void installFromCriticalList(Editor& editor, int row, int location) {
 void removeFromCriticalList(Editor& editor, int row) {
     MechDesign& d = editor.design;
     if (row < 1 || row > d.unplaced.size() || d.unplaced[row].mountedRow == 0) return;
-    if (editor.record(d.unplaced[row].ref()).name == "MASC") d.runMascVisible = false;
+    if (editor.traits(d.unplaced[row].ref()).is(KnownItem::Masc)) d.runMascVisible = false;
     removeUnplaced(editor, row);
     refresh(editor);
 }

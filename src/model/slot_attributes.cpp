@@ -22,16 +22,6 @@ constexpr const char* turretRemovalHalt =
 constexpr const char* turretNotAddedMessage =
     "Error trying to add turret to specified location.  Turret not added.";
 
-// Slots whose contents cannot be armored: what explodes, what is not a component a hit
-// can destroy (structure and armor slots), and CASE, which is armor itself.
-constexpr std::array<const char*, 7> neverArmored{"",
-                                                  "CASE",
-                                                  "CASE II",
-                                                  "Endo Steel Exoskeleton",
-                                                  "Ferro Fibrous Armor",
-                                                  "Laser Reflective Armor",
-                                                  "Reactive Armor"};
-
 bool validSlot(int location, int slot) {
     return location >= 1 && location <= loc::count && slot >= 1 && slot <= slotsPerLocation;
 }
@@ -105,14 +95,17 @@ bool rearMountOffered(const MechDesign& d, int location, int slot) {
             e.listType == ListType::Missile);
 }
 
-bool armoredComponentOffered(const MechDesign& d, int location, int slot) {
-    if (!validSlot(location, slot)) return false;
-    const SlotEntry& e = d.grid.at(location, slot);
+// What cannot be armored: nothing at all, what explodes, what is not a component a hit
+// can destroy (structure and armor slots), and CASE, which is armor itself.
+bool armoredComponentOffered(const Editor& editor, int location, int slot) {
+    if (!validSlot(location, slot) || !hasSlotCell(location, slot)) return false;
+    const SlotEntry& e = editor.design.grid.at(location, slot);
+    if (e.content == 0 || e.content == fixedContent(FixedItem::Blocked)) return false;
     if (e.listType == ListType::BallisticAmmo || e.listType == ListType::MissileAmmo) return false;
-    const std::string text = slotText(d, location, slot);
-    for (const char* t : neverArmored)
-        if (text == t) return false;
-    return true;
+    const bool structureOrArmor = e.content > 0 && e.listType == ListType::Internal &&
+                                  e.content >= internal_item::endoSteel &&
+                                  e.content <= internal_item::reactive;
+    return !structureOrArmor && !editor.traits(e).caseUnit();
 }
 
 bool turretAttachOffered(const Editor& editor, int location, int slot) {
@@ -153,7 +146,7 @@ void toggleArmoredComponent(Editor& editor, int location, int slot) {
     if (e.flags & slotflag::armored) {
         clearArmored(editor, location, slot);
     } else {
-        if (!armoredComponentOffered(d, location, slot)) return;
+        if (!armoredComponentOffered(editor, location, slot)) return;
         const bool cockpit = e.content == fixedContent(FixedItem::Cockpit);
         addToCategory(d, summary::otherEquipment,
                       cockpit ? armoredCockpitWeight : armoredSlotWeight);

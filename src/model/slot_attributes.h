@@ -10,7 +10,7 @@ bool carriesTurret(const MechDesign& design, int location);
 
 // What the Layout pop-up offers for one slot.
 bool rearMountOffered(const MechDesign& design, int location, int slot);
-bool armoredComponentOffered(const MechDesign& design, int location, int slot);
+bool armoredComponentOffered(const Editor& editor, int location, int slot);
 bool turretAttachOffered(const Editor& editor, int location, int slot);
 
 // The three slot attributes, each a toggle on the slot the pop-up was opened on.

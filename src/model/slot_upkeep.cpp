@@ -16,26 +16,15 @@ constexpr const char* artemisVText = "Artemis V FCS";
 constexpr const char* handBeforeLowerArmMessage =
     "You cannot reinstall the hand actuator without first reinstalling the lower arm actuator.";
 
-// Head and legs show six slot cells; the other locations twelve.
-bool hasCell(int location, int slot) {
-    if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return false;
-    const bool sixCells = location == loc::HD || location == loc::LL || location == loc::RL;
-    return !sixCells || slot <= 6;
-}
-
-bool contains(const std::string& text, const char* word) {
-    return text.find(word) != std::string::npos;
-}
-
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
 bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis option) {
-    if (ref.listType != ListType::Missile) return false;
-    const std::string& name = table.record(ref).name;
-    if (contains(name, "Streak")) return false;
+    if (option == Artemis::None || ref.listType != ListType::Missile) return false;
+    const ItemTraits& rack = table.traits(ref);
+    if (rack.in(ItemFamily::Streak)) return false;
     const bool both = option == Artemis::Both;
-    const bool srm = (option == Artemis::Srms || both) && contains(name, "SRM");
-    const bool lrm = (option == Artemis::Lrms || both) && contains(name, "LRM");
+    const bool srm = (option == Artemis::Srms || both) && rack.in(ItemFamily::Srm);
+    const bool lrm = (option == Artemis::Lrms || both) && rack.in(ItemFamily::Lrm);
     return srm || lrm;
 }
 
@@ -91,11 +80,8 @@ void removeArmActuator(Editor& editor, int location, int slot) {
     MechDesign& d = editor.design;
     if (slot == 4) {
         // A hand weapon is held by the hand: it cannot stay once the hand is gone.
-        for (int s = 5; s <= d.grid.slotCount(location); ++s) {
-            const std::string text = slotText(d, location, s);
-            if (contains(text, "Hatchet") || contains(text, "Sword"))
-                clearSlot(editor, location, s);
-        }
+        for (int s = 5; s <= d.grid.slotCount(location); ++s)
+            if (editor.traits(d.grid.at(location, s)).handWeapon()) clearSlot(editor, location, s);
         emptySlot(editor, location, 4);
     } else if (slot == 3) {
         if (d.grid.at(location, 4).content == hand) clearSlot(editor, location, 4);
@@ -138,12 +124,12 @@ int itemCriticals(const Editor& editor, const ItemRef& ref) {
 }
 
 std::string slotText(const MechDesign& design, int location, int slot) {
-    if (!hasCell(location, slot)) return {};
+    if (!hasSlotCell(location, slot)) return {};
     return design.grid.at(location, slot).text;
 }
 
 void setSlotText(MechDesign& design, int location, int slot, const std::string& text) {
-    if (hasCell(location, slot)) design.grid.at(location, slot).text = text;
+    if (hasSlotCell(location, slot)) design.grid.at(location, slot).text = text;
 }
 
 void setSlotText(Editor& editor, int location, int slot) {
@@ -166,7 +152,7 @@ void setSlotText(Editor& editor, int location, int slot) {
 }
 
 void setSlotStyle(MechDesign& design, int location, int slot, int style) {
-    if (hasCell(location, slot)) design.grid.at(location, slot).style = style;
+    if (hasSlotCell(location, slot)) design.grid.at(location, slot).style = style;
 }
 
 void clearArmored(Editor& editor, int location, int slot) {
@@ -174,7 +160,9 @@ void clearArmored(Editor& editor, int location, int slot) {
     SlotEntry& e = d.grid.at(location, slot);
     if (!(e.flags & slotflag::armored)) return;
     // An armored cockpit protects the pilot and weighs a full ton.
-    const double tons = slotText(d, location, slot) == "Cockpit" ? 1.0 : 0.5;
+    const bool cockpit =
+        hasSlotCell(location, slot) && e.content == fixedContent(FixedItem::Cockpit);
+    const double tons = cockpit ? 1.0 : 0.5;
     addToCategory(d, summary::otherEquipment, -tons);
     e.flags = static_cast<std::int16_t>(e.flags & ~slotflag::armored);
     setSlotStyle(d, location, slot, styleNormal);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "model/design_helpers.h"
 #include "model/formats.h"
+#include "model/slot_upkeep.h"
 
 namespace tarvex {
 
@@ -14,6 +16,46 @@ const char* remainingLabel(const MechDesign& design) {
 // digits a single holds: 2.675 kept is 2.68 although its binary value lies below.
 float keepTwoDecimals(double tons) {
     return keptTwoDecimals(static_cast<float>(tons));
+}
+
+EquipmentWeights countEquipmentWeights(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    EquipmentWeights w;
+    for (int row = 1; row <= d.mounted.size(); ++row) {
+        if (!d.mounted.isLive(row)) continue;
+        const ItemRef& ref = d.mounted[row];
+        (ref.listType == ListType::Other ? w.other : w.weapons) += itemWeight(editor, ref);
+    }
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& e = d.grid.at(location, slot);
+            // An armored cockpit protects the pilot and weighs a full ton.
+            if (e.flags & slotflag::armored)
+                w.other += e.content == fixedContent(FixedItem::Cockpit) ? 1.0 : 0.5;
+        }
+    }
+    for (float load : d.turretLoad) w.other += turretWeight(load);
+    const bool innerSphere = d.techBase == TechBase::InnerSphere;
+    const bool masc = d.myomer == Myomer::Masc;
+    const bool targetingComputer = d.sensors == Sensors::TargetingComputer;
+    const bool owned[] = {false,
+                          false,
+                          innerSphere && masc,
+                          !innerSphere && masc,
+                          !innerSphere && targetingComputer,
+                          innerSphere && targetingComputer,
+                          false,
+                          d.engineSecondary};
+    for (int k = 2; k <= 7; ++k)
+        if (owned[k]) w.other += d.specialValues[static_cast<std::size_t>(k)];
+    return w;
+}
+
+bool sameCategoryWeight(double counted, float kept) {
+    // Kept values round at every change, counted ones once: half a hundredth each way
+    // and a little more for the single-precision sums.
+    constexpr double tolerance = 0.015;
+    return std::isfinite(kept) && std::fabs(counted - kept) <= tolerance;
 }
 
 void addToCategory(MechDesign& design, int category, double tons) {

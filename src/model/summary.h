@@ -21,6 +21,19 @@ float keepTwoDecimals(double tons);
 void addToCategory(MechDesign& design, int category, double tons);
 void setCategory(MechDesign& design, int category, double tons);
 void updateTonnageSummary(Editor& editor);
+// The weapons and other equipment categories counted afresh from the design: the items
+// of lists 1-6 by their list; armored slots, turret mounts and the special-value
+// entries the construction options own (MASC, the targeting computer, the supercharger)
+// as other equipment. The categories are kept as things change; this is what they must
+// come to.
+struct EquipmentWeights {
+    double weapons = 0.0;
+    double other = 0.0;
+};
+EquipmentWeights countEquipmentWeights(const Editor& editor);
+// Whether two figures of a category agree at the two decimals it is kept to.
+bool sameCategoryWeight(double counted, float kept);
+
 // Whether the total shown exceeds the tonnage: the total is then drawn red.
 bool overWeight(const MechDesign& design);
 

@@ -31,9 +31,9 @@ bool covers(Artemis choice, RackKind kind) {
 // A missile rack of the kind; Streak racks guide themselves and take no fire control.
 bool matchingRack(const Editor& editor, const ItemRef& ref, RackKind kind) {
     if (ref.listType != ListType::Missile) return false;
-    const std::string& name = editor.record(ref).name;
-    const char* word = kind == RackKind::srm ? "SRM" : "LRM";
-    return name.find(word) != std::string::npos && name.find("Streak") == std::string::npos;
+    const ItemTraits& rack = editor.traits(ref);
+    return rack.in(kind == RackKind::srm ? ItemFamily::Srm : ItemFamily::Lrm) &&
+           !rack.in(ItemFamily::Streak);
 }
 
 int firstEmptySlot(const MechDesign& d, int location) {

@@ -20,8 +20,6 @@ constexpr double smallCockpitSaving = 1.0;
 constexpr double torsoCockpitExtra = 1.0;
 constexpr double targetingSensorsWeight = 0.5;
 
-constexpr const char* targetingComputerName = "Targeting Computer";
-
 constexpr const char* smallCockpitNoRoomMessage =
     "Error: cannot free up space in the head to remove the small cockpit; system was not "
     "removed.";
@@ -233,7 +231,7 @@ void removeOldSensors(Editor& editor) {
     MechDesign& d = editor.design;
     switch (d.sensors) {
         case Sensors::TargetingComputer:
-            removeItemByName(editor, targetingComputerName);
+            removeKnownItem(editor, KnownItem::TargetingComputer);
             addToCategory(d, summary::otherEquipment, -itemWeight(editor, targetingComputer(d)));
             return;
         case Sensors::VariableRange:
@@ -305,17 +303,14 @@ void installNewSensors(Editor& editor) {
 
 }  // namespace
 
-void removeItemByName(Editor& editor, std::string_view name) {
+void removeKnownItem(Editor& editor, KnownItem item) {
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location) {
-        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
-            const SlotEntry& e = d.grid.at(location, slot);
-            if (e.content > 0 && editor.record(e.techBase, e.listType, e.content).name == name)
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+            if (editor.traits(d.grid.at(location, slot)).is(item))
                 emptySlot(editor, location, slot);
-        }
-    }
     for (int row = d.unplaced.size(); row >= 1; --row)
-        if (editor.record(d.unplaced[row].ref()).name == name) removeUnplaced(editor, row);
+        if (editor.traits(d.unplaced[row].ref()).is(item)) removeUnplaced(editor, row);
     // An item taken off a turret no longer weighs on it.
     syncTurretLoads(editor);
 }

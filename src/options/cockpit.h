@@ -13,8 +13,8 @@ constexpr int commandConsoleMinimumTonnage = 60;
 void selectCockpit(Editor& editor, Cockpit chosen);
 void selectSensors(Editor& editor, Sensors chosen);
 void toggleSatelliteUplink(Editor& editor);
-// Empties every slot and removes every unplaced row whose item has exactly this name.
-void removeItemByName(Editor& editor, std::string_view name);
+// Empties every slot and removes every unplaced row that holds the item.
+void removeKnownItem(Editor& editor, KnownItem item);
 // The tonnage rule's part: a frame below 60 tons gives up its command console.
 void dropCommandConsole(Editor& editor);
 

@@ -90,7 +90,7 @@ void placeSideTorsoEngine(Editor& editor, int location, int count, const std::st
         } else if (s.content == 0 && counted < count) {
             setFixedSlot(d, location, slot, FixedItem::Engine, text);
             ++counted;
-        } else if (count == 0 && s.content > 0 && s.text == "Supercharger") {
+        } else if (count == 0 && editor.traits(s).is(KnownItem::Supercharger)) {
             // A supercharger must sit beside engine slots; with none here it goes back.
             clearSlot(editor, location, slot);
         }

@@ -16,7 +16,6 @@ namespace {
 constexpr int ratingPerIntegralSink = 25;
 constexpr int freeHeatSinks = 10;  // the first ten weigh nothing
 constexpr float compactWeightFactor = 1.5f;
-constexpr std::string_view heatSinkSuffix = "Heat Sink";
 
 constexpr std::array<int, 5> itemIndexByType{
     0, internal_item::heatSink, internal_item::doubleHeatSink, internal_item::compactHeatSinkIS,
@@ -63,9 +62,22 @@ bool isHeatSinkItem(const Editor& editor, int techBase, ListType listType, int i
         itemIndex != internal_item::laserHeatSinkClan &&
         itemIndex != internal_item::compactHeatSinkIS)
         return false;
-    const std::string& name = editor.record(techBase, listType, itemIndex).name;
-    return name.size() >= heatSinkSuffix.size() &&
-           std::string_view(name).substr(name.size() - heatSinkSuffix.size()) == heatSinkSuffix;
+    return editor.table.traits(techBase, listType, itemIndex).in(ItemFamily::EndsHeatSink);
+}
+
+int placedHeatSinkItems(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    double items = 0.0;
+    for (int location = 1; location <= loc::count; ++location) {
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
+            const SlotEntry& s = d.grid.at(location, slot);
+            if (!isHeatSinkSlot(editor, s)) continue;
+            const int criticals = itemCriticals(editor, ItemRef{s.techBase, s.listType, s.content});
+            items += 1.0 / std::max(criticals, 1);
+        }
+    }
+    // A small margin, so that three thirds of a sink count as one.
+    return static_cast<int>(items + 1e-6);
 }
 
 void updateHeatSinks(Editor& editor) {

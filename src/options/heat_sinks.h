@@ -15,6 +15,8 @@ int heatSinkItemsNeeded(const MechDesign& design);
 bool isHeatSinkItem(const Editor& editor, int techBase, ListType listType, int itemIndex,
                     int mountedRow);
 
+// Heat sink items the slots hold, of any type, each filling its number of slots.
+int placedHeatSinkItems(const Editor& editor);
 void updateHeatSinks(Editor& editor);
 // Adds (delta > 0) or takes away (delta < 0) heat sink items.
 void adjustHeatSinkItems(Editor& editor, int delta);

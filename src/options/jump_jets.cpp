@@ -92,6 +92,16 @@ void setJumpRatingMaximum(Editor& editor, int maximum) {
     if (d.jumpRating.value > d.jumpRating.max) setJumpRating(editor, d.jumpRating.max);
 }
 
+int placedJumpJets(const MechDesign& design) {
+    const int item = jumpJetItemIndex(design);
+    int slots = 0;
+    for (int location = 1; location <= loc::count; ++location)
+        for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
+            if (isJumpJetSlot(design.grid.at(location, slot), item)) ++slots;
+    // An improved jet fills two slots.
+    return design.jumpJets == JumpJetType::Standard ? slots : slots / 2;
+}
+
 void adjustJumpJetItems(Editor& editor, int delta) {
     MechDesign& d = editor.design;
     const int item = jumpJetItemIndex(d);

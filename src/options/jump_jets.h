@@ -13,6 +13,8 @@ void setJumpRating(Editor& editor, int mp);
 void setJumpBoosters(Editor& editor, int mp);
 // Changes the jumping MP limit; a value above it is lowered through the jumping MP rule.
 void setJumpRatingMaximum(Editor& editor, int maximum);
+// Jump jets of the chosen type the slots hold.
+int placedJumpJets(const MechDesign& design);
 // Adds (delta > 0) or takes away (delta < 0) jump jet items.
 void adjustJumpJetItems(Editor& editor, int delta);
 void selectJumpJetType(Editor& editor, JumpJetType type);

@@ -32,9 +32,7 @@ FixedItem legActuator(int slot) {
 
 // A hand weapon needs a hand; a quad's front leg has a foot.
 bool isHandWeapon(const Editor& editor, const SlotEntry& e) {
-    if (e.content <= 0) return false;
-    const std::string& name = editor.record(e.techBase, e.listType, e.content).name;
-    return name == "Hatchet" || name == "Sword";
+    return editor.traits(e).handWeapon();
 }
 
 // Jets push from legs and the body, never from arms: the improved kind no more than the

@@ -15,10 +15,6 @@ constexpr int mascEntryInnerSphere = 2;
 constexpr int mascEntryClan = 3;
 constexpr int superchargerEntry = 7;
 
-constexpr const char* tripleStrengthName = "Triple Strength Myomer";
-constexpr const char* mascName = "MASC";
-constexpr const char* superchargerName = "Supercharger";
-
 float mascWeight(const MechDesign& d) {
     return d.specialValues[d.techBase == TechBase::Clan ? mascEntryClan : mascEntryInnerSphere];
 }
@@ -43,9 +39,9 @@ void selectMyomer(Editor& editor, Myomer chosen) {
     if (chosen == d.myomer) return;
 
     if (d.myomer == Myomer::TripleStrength) {
-        removeItemByName(editor, tripleStrengthName);
+        removeKnownItem(editor, KnownItem::TripleStrengthMyomer);
     } else if (d.myomer == Myomer::Masc) {
-        removeItemByName(editor, mascName);
+        removeKnownItem(editor, KnownItem::Masc);
         addToCategory(d, summary::otherEquipment, -mascWeight(d));
         d.mascTonnage = 0;
     }
@@ -68,7 +64,7 @@ void selectMyomer(Editor& editor, Myomer chosen) {
 void toggleSupercharger(Editor& editor) {
     MechDesign& d = editor.design;
     if (d.engineSecondary) {
-        removeItemByName(editor, superchargerName);
+        removeKnownItem(editor, KnownItem::Supercharger);
         addToCategory(d, summary::otherEquipment, -d.specialValues[superchargerEntry]);
     } else {
         appendInternal(d, d.techBase,

@@ -101,6 +101,18 @@ float internalStructureWeight(int tonnage, InternalType internal) {
     return static_cast<float>(tonnage) / structureDivisor[static_cast<std::size_t>(code(internal))];
 }
 
+std::optional<int> slotItemsCalledFor(const MechDesign& design, int internalItem) {
+    const auto calledFor = [&](const SlotItems& target) {
+        if (target.item != internalItem) return 0;
+        return design.techBase == TechBase::Clan ? target.clan : target.innerSphere;
+    };
+    if (inSet(armorItemSet, ListType::Internal, internalItem))
+        return calledFor(slotItemsOf(armorSlotItems, design.armorType));
+    if (inSet(structureItemSet, ListType::Internal, internalItem))
+        return calledFor(slotItemsOf(structureSlotItems, design.internal));
+    return std::nullopt;
+}
+
 void placeEndoSteel(Editor& editor) {
     MechDesign& d = editor.design;
     placeSlotItems(editor, structureItemSet, slotItemsOf(structureSlotItems, d.internal));

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "model/editor.h"
 
 namespace tarvex {
 
 void placeEndoSteel(Editor& editor);
 void placeFerroFibrous(Editor& editor);
+
+// How many of an internal-list item the armor and structure types spread over the
+// frame call for: the type's slot items at the design's tech base, 0 for any other
+// item of the armor or structure sets, nothing for an item outside them.
+std::optional<int> slotItemsCalledFor(const MechDesign& design, int internalItem);
 
 // Weight of the internal structure of a frame of this tonnage and structure type.
 float internalStructureWeight(int tonnage, InternalType internal);

@@ -56,15 +56,15 @@ float engineStructureMultiplier(const MechDesign& d) {
 
 // The recognised item whose name a slot shows as it is: neither a rear mount, which
 // shows the name in parentheses, nor a fire-control slot, which shows the Artemis text.
-NamedItem slotItem(const MechDesign& d, const EquipmentTable& table, int location, int slot) {
+KnownItem slotItem(const MechDesign& d, const EquipmentTable& table, int location, int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
-    if (e.content <= 0 || (e.flags & (slotflag::rear | slotflag::artemis))) return NamedItem::Other;
-    return traitsOf(table.at(e.techBase, e.listType, e.content).name).named;
+    if (e.content <= 0 || (e.flags & (slotflag::rear | slotflag::artemis))) return KnownItem::None;
+    return table.traits(e.techBase, e.listType, e.content).known;
 }
 
 bool holdsCase(const MechDesign& d, const EquipmentTable& table, int location) {
     for (int slot = 1; slot <= usedSlotCount(d, location); ++slot)
-        if (slotItem(d, table, location, slot) == NamedItem::Case) return true;
+        if (slotItem(d, table, location, slot) == KnownItem::Case) return true;
     return false;
 }
 
@@ -130,8 +130,14 @@ float defensiveEquipmentValue(const MechDesign& design, const EquipmentTable& ta
 float unprotectedExplosives(const MechDesign& design, const EquipmentTable& table, int location) {
     if (location < 1 || location > loc::count) return 0.0f;
     float e = 0.0f;
-    for (const MountedItem& item : mountedItems(design, table))
-        if (item.record->explosive && fillsSlotIn(design, location, item.row)) e += 1.0f;
+    // Only the records' explosive flags count here, so the rows are read as they stand
+    // rather than through mountedItems, which also reads every item's name for its traits
+    // and is asked once for each of the eight locations.
+    for (int row = 1; row <= design.mounted.size(); ++row) {
+        const ItemRef& ref = design.mounted[row];
+        if (ref.itemIndex <= 0) continue;
+        if (table.record(ref).explosive && fillsSlotIn(design, location, row)) e += 1.0f;
+    }
 
     // Ammunition in the head, centre torso or legs takes the design with it, and so does
     // ammunition in a side torso that holds part of an XL-type engine: CASE saves nothing.
@@ -142,9 +148,9 @@ float unprotectedExplosives(const MechDesign& design, const EquipmentTable& tabl
     if (sideTorso && isClan(design) && design.engine == EngineType::XXL) return e;
 
     for (int slot = 1; slot <= usedSlotCount(design, location); ++slot) {
-        const NamedItem named = slotItem(design, table, location, slot);
-        if (named == NamedItem::Case) return 0.0f;
-        if (named == NamedItem::CaseII) return e * 0.25f;
+        const KnownItem named = slotItem(design, table, location, slot);
+        if (named == KnownItem::Case) return 0.0f;
+        if (named == KnownItem::CaseII) return e * 0.25f;
     }
     // An arm's explosion vents through the side torso's CASE, unless the blast then
     // takes the engine in that torso with it.
@@ -163,9 +169,9 @@ float heatGenerated(const MechDesign& design, const EquipmentTable& table) {
         // Rear weapons are not fired with the front ones, unless Multi-Trac II aims both.
         const std::optional<SlotPlace> first = firstSlot(design, item.row);
         if (first && rearFacing(design, *first) && !multiTrac) h = 0.0f;
-        if (item.traits.streak)
+        if (item.traits.in(ItemFamily::Streak))
             h = h / 2.0f;
-        else if (item.traits.ultra)
+        else if (item.traits.in(ItemFamily::Ultra))
             h = h * 2.0f;
         sum += h;
     }
@@ -180,7 +186,7 @@ float heatGenerated(const MechDesign& design, const EquipmentTable& table) {
 float heatDissipated(const MechDesign& design, const EquipmentTable& table) {
     float sum = static_cast<float>(design.heatQty);
     for (const MountedItem& item : mountedItems(design, table))
-        sum += static_cast<float>(item.traits.dissipation);
+        sum += static_cast<float>(dissipation(item.traits));
     return sum;
 }
 
@@ -222,11 +228,12 @@ float offensiveValue(const MechDesign& design, const EquipmentTable& table) {
         if (item.record->bvCategory != 1) continue;
         const ItemTraits& t = item.traits;
         float e = static_cast<float>(item.record->battleValue);
-        if (t.named == NamedItem::Hatchet) e = scaled(design.specialValues[6], 1.5);
-        if (t.named == NamedItem::Sword) e = scaled(design.specialValues[10], 1.725);
+        if (t.is(KnownItem::Hatchet)) e = scaled(design.specialValues[6], 1.5);
+        if (t.is(KnownItem::Sword)) e = scaled(design.specialValues[10], 1.725);
 
         if (const std::optional<SlotPlace> first = firstSlot(design, item.row)) {
-            if (item.ref.listType == ListType::Missile && !t.streak && !t.arrow && !t.artillery)
+            if (item.ref.listType == ListType::Missile && !t.in(ItemFamily::Streak) &&
+                !t.in(ItemFamily::Arrow) && !t.in(ItemFamily::Artillery))
                 e = scaled(e, artemisFactor(design, table, first->location));
             if (hasSensors(design, Sensors::VariableRange)) e = scaled(e, 1.1);
             if (cockpitOf(design) == Cockpit::EnhancedImaging) e = scaled(e, 1.05);
@@ -237,10 +244,10 @@ float offensiveValue(const MechDesign& design, const EquipmentTable& table) {
             const ListType type = item.ref.listType;
             if ((type == ListType::Energy || type == ListType::Ballistic ||
                  type == ListType::Missile) &&
-                !t.arrowIV && !t.artillery)
+                !t.in(ItemFamily::ArrowIV) && !t.in(ItemFamily::Artillery))
                 c3Share += e;
         }
-        if (t.named == NamedItem::C3Unit) c3Unit = true;
+        if (t.is(KnownItem::C3Computer) || t.is(KnownItem::C3Slave)) c3Unit = true;
         all += e;
     }
     if (hasSensors(design, Sensors::TargetingComputer)) all += scaled(turret, 0.2);

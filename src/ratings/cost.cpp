@@ -62,14 +62,16 @@ private:
 bool servesMissiles(Artemis c, const ItemTraits& t) {
     const bool srms = c == Artemis::Srms || c == Artemis::Both;
     const bool lrms = c == Artemis::Lrms || c == Artemis::Both;
-    return (srms && t.srm) || (lrms && t.lrm);
+    return (srms && t.in(ItemFamily::Srm)) || (lrms && t.in(ItemFamily::Lrm));
 }
 
 // Ammunition made for Artemis fire control costs more than the standard kind; streak
 // ammunition never is.
 double ammoFactor(const MechDesign& d, const MountedItem& item) {
     const ItemTraits& t = item.traits;
-    if (item.ref.listType != ListType::MissileAmmo || t.ssrm || t.slrm) return 1;
+    if (item.ref.listType != ListType::MissileAmmo || t.in(ItemFamily::Ssrm) ||
+        t.in(ItemFamily::Slrm))
+        return 1;
     if (servesMissiles(d.artemisIV, t)) return 2;
     if (servesMissiles(d.artemisV, t)) return 5;
     return 1;
@@ -149,9 +151,9 @@ void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
     const std::vector<MountedItem> items = mountedItems(d, table);
     // Melee weapons are priced by their design-dependent weight.
     for (const MountedItem& item : items) {
-        if (item.traits.named == NamedItem::Sword)
+        if (item.traits.is(KnownItem::Sword))
             sum.add(CostTerm::MeleeWeapons, 10.0 * d.specialValues[8]);
-        if (item.traits.named == NamedItem::Hatchet)
+        if (item.traits.is(KnownItem::Hatchet))
             sum.add(CostTerm::MeleeWeapons, 5.0 * d.specialValues[1]);
     }
     for (const MountedItem& item : items)

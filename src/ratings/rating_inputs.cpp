@@ -1,62 +1,26 @@
 #include "ratings/rating_inputs.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "model/slot_upkeep.h"
 
 namespace tarvex::ratings {
 
-namespace {
-
-struct Recognised {
-    std::string_view name;
-    NamedItem item;
-    int dissipation;
-};
-
-// Heat sinks added as items cool on top of those the heat sink count already rates;
-// a coolant pod counts as one more sink.
-constexpr std::array<Recognised, 12> recognisedItems{{
-    {"CASE", NamedItem::Case, 0},
-    {"CASE II", NamedItem::CaseII, 0},
-    {"Hatchet", NamedItem::Hatchet, 0},
-    {"Sword", NamedItem::Sword, 0},
-    {"C3 Computer", NamedItem::C3Unit, 0},
-    {"C3 Slave", NamedItem::C3Unit, 0},
-    {"Heat Sink", NamedItem::HeatSink, 1},
-    {"Coolant Pod", NamedItem::HeatSink, 1},
-    {"Compact Heat Sink (1)", NamedItem::HeatSink, 1},
-    {"Double Heat Sink", NamedItem::HeatSink, 2},
-    {"Laser Heat Sink", NamedItem::HeatSink, 2},
-    {"Compact Heat Sink (2)", NamedItem::HeatSink, 2},
-}};
-
-bool contains(const std::string& text, std::string_view word) {
-    return text.find(word) != std::string::npos;
-}
-
-}  // namespace
-
-ItemTraits traitsOf(const std::string& name) {
-    ItemTraits t;
-    for (const Recognised& r : recognisedItems) {
-        if (name == r.name) {
-            t.named = r.item;
-            t.dissipation = r.dissipation;
-        }
+int dissipation(const ItemTraits& item) {
+    // Heat sinks added as items cool on top of those the heat sink count already rates;
+    // a coolant pod counts as one more sink.
+    switch (item.known) {
+        case KnownItem::HeatSink:
+        case KnownItem::CoolantPod:
+        case KnownItem::CompactHeatSink1:
+            return 1;
+        case KnownItem::DoubleHeatSink:
+        case KnownItem::LaserHeatSink:
+        case KnownItem::CompactHeatSink2:
+            return 2;
+        default:
+            return 0;
     }
-    t.streak = contains(name, "Streak");
-    t.ultra = contains(name, "Ultra");
-    t.arrow = contains(name, "Arrow");
-    t.arrowIV = contains(name, "Arrow IV");
-    t.artillery = contains(name, "Artillery");
-    t.srm = contains(name, "SRM");
-    t.lrm = contains(name, "LRM");
-    t.ssrm = contains(name, "SSRM");
-    t.slrm = contains(name, "SLRM");
-    return t;
 }
 
 std::vector<MountedItem> mountedItems(const MechDesign& d, const EquipmentTable& table) {
@@ -65,7 +29,7 @@ std::vector<MountedItem> mountedItems(const MechDesign& d, const EquipmentTable&
         const ItemRef& ref = d.mounted[row];
         if (ref.itemIndex <= 0) continue;
         const EquipmentRecord& record = table.record(ref);
-        items.push_back(MountedItem{row, ref, &record, traitsOf(record.name)});
+        items.push_back(MountedItem{row, ref, &record, table.traits(ref)});
     }
     return items;
 }

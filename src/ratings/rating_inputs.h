@@ -9,7 +9,7 @@
 #include "model/design.h"
 
 // What both ratings read from a design beyond its plain figures: the choices they
-// distinguish, the items they recognise by name, and where a mounted item sits.
+// distinguish, the items they recognise, and where a mounted item sits.
 
 namespace tarvex::ratings {
 
@@ -40,26 +40,10 @@ inline bool ratedLarge(const MechDesign& d) {
     return d.engineRating > 400;
 }
 
-// Items a rating recognises by their whole name.
-enum class NamedItem { Other, Case, CaseII, Hatchet, Sword, C3Unit, HeatSink };
+// Heat points a mounted heat sink or coolant pod takes away; 0 for anything else.
+int dissipation(const ItemTraits& item);
 
-// What the ratings read from an item's name, worked out once per item.
-struct ItemTraits {
-    NamedItem named = NamedItem::Other;
-    int dissipation = 0;  // heat points a mounted heat sink or coolant pod takes away
-    bool streak = false;
-    bool ultra = false;
-    bool arrow = false;
-    bool arrowIV = false;
-    bool artillery = false;
-    bool srm = false;
-    bool lrm = false;
-    bool ssrm = false;
-    bool slrm = false;
-};
-ItemTraits traitsOf(const std::string& name);
-
-// A mounted item: a MountedList row with an item, its record and what its name says.
+// A mounted item: a MountedList row with an item, its record and what the rules know of it.
 struct MountedItem {
     int row = 0;
     ItemRef ref;

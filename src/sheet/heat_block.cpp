@@ -113,7 +113,7 @@ int sheetHeatSinkCount(const MechDesign& design, const EquipmentTable& table) {
     int n = design.heatSinks.value;
     for (int row = 1; row <= design.mounted.size(); ++row)
         if (design.mounted.isLive(row) &&
-            sheet::contains(table.record(design.mounted[row]).name, "Heat Sink"))
+            table.traits(design.mounted[row]).in(ItemFamily::HeatSink))
             ++n;
     return n;
 }

@@ -12,10 +12,6 @@ inline std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-inline bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 // Right-aligns a text in a field of `width` characters, blanks on the left.
 inline std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

@@ -12,7 +12,6 @@ namespace tarvex {
 
 namespace {
 
-using sheet::contains;
 using sheet::trimmed;
 
 constexpr std::array<const char*, 15> bipedLabels{"",      "HD",    "LT",    "CT", "RT",
@@ -33,20 +32,30 @@ struct Placement {
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-SheetLocationCode pairCode(int first, int second, const std::string& secondSlotText) {
+SheetLocationCode pairCode(int first, int second, bool secondIsFireControl) {
     using C = SheetLocationCode;
     if (first == loc::LT && second == loc::LA) return C::LeftArmTorso;
     if (first == loc::LT && second == loc::CT) return C::LeftCenterTorso;
     if (first == loc::CT && second == loc::RT) return C::RightCenterTorso;
     if (first == loc::RT && second == loc::RA) return C::RightArmTorso;
     if (first == loc::HD && second == loc::CT)
-        return contains(secondSlotText, "Artemis") ? C::HeadWithArtemis : C::HeadCenterTorso;
+        return secondIsFireControl ? C::HeadWithArtemis : C::HeadCenterTorso;
     return static_cast<C>(first);
+}
+
+// A cell showing the Artemis text of a launcher's fire-control slot.
+bool isFireControlCell(const Editor& editor, int location, int slot) {
+    const SlotEntry& e = editor.design.grid.at(location, slot);
+    if (!hasSlotCell(location, slot) || e.content <= 0 || !(e.flags & slotflag::artemis))
+        return false;
+    const ItemRef launcher{e.techBase, e.listType, e.content};
+    return artemisIVApplies(editor, launcher) || artemisVApplies(editor, launcher);
 }
 
 // Decided by the first two locations, in location order, that hold the row's slots;
 // the placement mode by the first slot.
-Placement placementOf(const MechDesign& d, int row) {
+Placement placementOf(const Editor& editor, int row) {
+    const MechDesign& d = editor.design;
     Placement p;
     int first = 0;
     for (int location = 1; location <= loc::count; ++location) {
@@ -61,7 +70,7 @@ Placement placementOf(const MechDesign& d, int row) {
                 else if (e.flags & slotflag::turret)
                     p.mode = Mode::Turret;
             } else if (location != first) {
-                p.code = pairCode(first, location, slotText(d, location, slot));
+                p.code = pairCode(first, location, isFireControlCell(editor, location, slot));
                 return p;
             }
         }
@@ -96,13 +105,23 @@ std::string techBaseMark(const MechDesign& d, int techBase) {
     return techBase == code(TechBase::Clan) ? " (C)" : " (IS)";
 }
 
-// The first location, in location order, with a slot whose text contains `part`.
-std::string firstLocationShowing(const MechDesign& d, const char* part) {
+// The first location, in location order, with a slot cell holding the item.
+std::string firstLocationHolding(const Editor& editor, KnownItem item) {
+    const MechDesign& d = editor.design;
     for (int location = 1; location <= loc::count; ++location)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
-            if (contains(slotText(d, location, slot), part))
+            if (hasSlotCell(location, slot) && editor.traits(d.grid.at(location, slot)).is(item))
                 return sheetLocationLabel(d, static_cast<SheetLocationCode>(location));
     return {};
+}
+
+// Whether a slot cell of the location holds CASE of either kind.
+bool locationHasCase(const Editor& editor, int location) {
+    const MechDesign& d = editor.design;
+    for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+        if (hasSlotCell(location, slot) && editor.traits(d.grid.at(location, slot)).caseUnit())
+            return true;
+    return false;
 }
 
 WeaponRow optionRow(const std::string& name, const std::string& location, float weight) {
@@ -155,12 +174,6 @@ std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code)
     return design.mechType == MechType::Quad ? quadLabels[c] : bipedLabels[c];
 }
 
-bool locationHasCase(const MechDesign& design, int location) {
-    for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
-        if (contains(slotText(design, location, slot), "CASE")) return true;
-    return false;
-}
-
 void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row) {
     pen.setFont(SheetFont::TimesNewRoman);
     pen.printText(x, y, 8, false, formatHash(row.quantity));
@@ -200,7 +213,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
     std::vector<Placement> placement(static_cast<std::size_t>(rows) + 1);
     for (int j = 1; j <= rows; ++j) {
         if (mounted[j].itemIndex <= 0) continue;
-        placement[j] = placementOf(d, j);
+        placement[j] = placementOf(editor, j);
         for (int r = 1; r <= j; ++r) {
             if (mounted[r].itemIndex > 0 && mounted[r] == mounted[j] &&
                 placement[r] == placement[j]) {
@@ -271,7 +284,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         // per location that holds explosives, unless a CASE item is placed there anyway.
         for (int location : caseLocations(p.code)) {
             if (d.techBase != TechBase::Clan || !record.explosive || caseMarked[location] ||
-                locationHasCase(d, location))
+                locationHasCase(editor, location))
                 continue;
             y += 150;
             WeaponRow caseRow;
@@ -297,7 +310,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         std::string location = sheetLocationLabel(d, static_cast<SheetLocationCode>(s.location));
         float weight = s.weight;
         if (d.sensors == Sensors::TargetingComputer) {
-            location = firstLocationShowing(d, "Targeting Computer");
+            location = firstLocationHolding(editor, KnownItem::TargetingComputer);
             weight = d.specialValues[d.techBase == TechBase::Clan ? 4 : 5];
         }
         WeaponRow row = optionRow(s.name, location, weight);
@@ -324,7 +337,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
     } else if (d.myomer == Myomer::Masc) {
         y += 150;
         printWeaponRow(pen, tableX, y,
-                       optionRow("MASC", firstLocationShowing(d, "MASC"),
+                       optionRow("MASC", firstLocationHolding(editor, KnownItem::Masc),
                                  d.specialValues[d.techBase == TechBase::Clan ? 3 : 2]));
     }
 
@@ -332,7 +345,8 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         y += 150;
         printWeaponRow(
             pen, tableX, y,
-            optionRow("Supercharger", firstLocationShowing(d, "Supercharger"), d.specialValues[7]));
+            optionRow("Supercharger", firstLocationHolding(editor, KnownItem::Supercharger),
+                      d.specialValues[7]));
     }
 
     for (int location = 1; location <= loc::count; ++location) {

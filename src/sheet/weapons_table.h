@@ -29,9 +29,6 @@ enum class SheetLocationCode : int {
 
 std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code);
 
-// Whether any slot of the location shows CASE ("CASE II" too).
-bool locationHasCase(const MechDesign& design, int location);
-
 struct WeaponRow {
     int quantity = 0;  // 0 prints nothing
     std::string name;

@@ -322,7 +322,7 @@ std::optional<EquipmentTable> openTable(const Options& o, const char* command, s
         protected:
             void showHalt(const std::string& text) override { err << text << '\n'; }
         } host(err);
-        return loadEquipmentTable(folder, host);
+        return loadProgramDatabase(folder, host);
     } catch (const ProgramHalted&) {
     } catch (const std::exception& error) {
         err << "tarvex-tool " << command

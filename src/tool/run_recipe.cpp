@@ -340,7 +340,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     host.setStartingUp(true);
     EquipmentTable table;
     try {
-        table = loadEquipmentTable(folder, host);
+        table = loadProgramDatabase(folder, host);
     } catch (const ProgramHalted&) {
         return status::halted;
     } catch (const std::exception& error) {

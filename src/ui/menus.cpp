@@ -497,7 +497,7 @@ Menu openLayoutMenu(WindowEditor& editor) {
     rearMount.enabled = rearMountOffered(d, location, slot);
     rearMount.checked = (e.flags & slotflag::rear) != 0;
     MenuItem& armored = *named(menu, "m_layout_armored");
-    armored.enabled = armoredComponentOffered(d, location, slot);
+    armored.enabled = armoredComponentOffered(editor, location, slot);
     armored.checked = (e.flags & slotflag::armored) != 0;
     MenuItem& turret = *named(menu, "m_layout_turret");
     turret.enabled = turretAttachOffered(editor, location, slot);

@@ -50,11 +50,6 @@ bool validLocation(int location) {
     return location >= 1 && location <= loc::count;
 }
 
-// HD and the legs have cells for slots 1..6 only.
-int slotCells(int location) {
-    return location == loc::HD || location == loc::LL || location == loc::RL ? 6 : slotsPerLocation;
-}
-
 // "&Load Mech" and the window's part of it: the lists panel follows the loaded tech base,
 // a hidden arm is no longer the shown location, and a loaded design opens on its Weapon
 // List. A failed load leaves the default design, whose tech base is Inner Sphere. The
@@ -320,7 +315,7 @@ int locationButtonStyle(const WindowState& window, int location) {
 }
 
 bool slotCellShown(const MechDesign& design, int location, int slot) {
-    if (!validLocation(location) || slot < 1 || slot > slotCells(location)) return false;
+    if (!hasSlotCell(location, slot)) return false;
     return slotCellTop[static_cast<std::size_t>(slot)] + slotCellHeight <=
            slotPanelHeight(design, location);
 }

@@ -7,6 +7,7 @@
 #include "files/files_support.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
+#include "model/design_invariants.h"
 #include "model/formats.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
@@ -398,12 +399,55 @@ TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
     EXPECT_EQ(b.design.armor[loc::LA], 0);
     EXPECT_EQ(b.design.armor[loc::RA], 0);
-    ASSERT_EQ(b.design.unplaced.size(), 1);
-    EXPECT_EQ(b.design.unplaced[1].ref(), findItem(1, "Medium Laser"));
+    // The laser waits in the critical list, beside the heat sinks the frame calls for
+    // beyond its engine's, which were waiting there when the file was written.
+    int lasers = 0;
+    for (int row = 1; row <= b.design.unplaced.size(); ++row)
+        lasers += b.design.unplaced[row].ref() == findItem(1, "Medium Laser") ? 1 : 0;
+    EXPECT_EQ(lasers, 1);
+    EXPECT_EQ(b.design.unplaced.size(), 1 + heatSinkItemsNeeded(b.design));
+    EXPECT_EQ(b.design.heatSinkItems, heatSinkItemsNeeded(b.design));
+    EXPECT_EQ(firstBrokenInvariant(b.editor), "");
     for (int s = 1; s <= slotsPerLocation; ++s) {
         EXPECT_LE(b.design.grid.at(loc::LA, s).content, 0) << s;
         EXPECT_EQ(b.design.grid.at(loc::LA, s).flags, 0) << s;
     }
+}
+
+// The counts and totals a file stores beside its items can disagree with them (a file
+// written by hand, or damaged): the design takes what the items say, and lets the rest
+// of what the options call for wait in the critical list.
+TEST(LoadMech, StoredCountsAndTotalsFollowTheItems) {
+    ProgramFolder folder;
+    Fixture a;
+    setMechWeight(a.editor, 50);
+    setWalk(a.editor, 5);  // a 250 engine holds ten sinks
+    setHeatSinks(a.editor, 12);
+    setJumpRating(a.editor, 2);
+    const ItemRef laser = findItem(1, "Medium Laser");
+    addMounted(a.editor, laser.techBase, laser.listType, laser.itemIndex);
+    placeEverything(a);
+    ASSERT_EQ(a.design.heatSinkItems, 2);
+    ASSERT_EQ(a.design.tonnage[summary::weapons], 1.0f);
+    std::vector<std::uint8_t> bytes = bytesOf(a.design);
+    putInt16(bytes, 52, 3);   // jumping MP 3 over two placed jets
+    putInt16(bytes, 100, 0);  // no heat sink items, where two are placed
+    const float weapons = 7.5f;
+    const float other = 3.0f;
+    std::memcpy(&bytes[bytes.size() - 8], &weapons, 4);
+    std::memcpy(&bytes[bytes.size() - 4], &other, 4);
+    const auto file = folder.mechs() / "Odd.50";
+    writeBytes(file, bytes);
+
+    Fixture b;
+    ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
+    EXPECT_EQ(b.design.heatSinkItems, 2);
+    EXPECT_EQ(b.design.jumpRating.value, 3);
+    ASSERT_EQ(b.design.unplaced.size(), 1);
+    EXPECT_EQ(b.design.unplaced[1].ref(), (ItemRef{1, ListType::Internal, internal_item::jumpJet}));
+    EXPECT_EQ(b.design.tonnage[summary::weapons], 1.0f);
+    EXPECT_EQ(b.design.tonnage[summary::otherEquipment], 0.0f);
+    EXPECT_EQ(firstBrokenInvariant(b.editor), "");
 }
 
 TEST(LoadMech, StoredRatingsShowAsTheyWere) {

@@ -11,6 +11,7 @@
 #include "model/item_lists.h"
 #include "model/slot_upkeep.h"
 #include "options/heat_sinks.h"
+#include "options/structure.h"
 #include "support/test_support.h"
 
 namespace tarvex::test {
@@ -101,6 +102,24 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
                  }
          },
          "heat sinks"},
+        {"endo steel slot lost",
+         [](Placed& f) {
+             selectInternalType(f.editor, InternalType::EndoSteel);
+             ASSERT_EQ(firstBrokenInvariant(f.editor), "");
+             for (int row = f.design.unplaced.size(); row >= 1; --row)
+                 if (f.design.unplaced[row].itemIndex == internal_item::endoSteel &&
+                     f.design.unplaced[row].listType == ListType::Internal) {
+                     f.design.unplaced.erase(row);
+                     return;
+                 }
+         },
+         "13 unplaced Endo Steel Exoskeleton and 0 placed slots of them (1 each), where it calls "
+         "for 14"},
+        {"ferro-fibrous left on standard armor",
+         [](Placed& f) {
+             appendUnplaced(f.design, 1, ListType::Internal, internal_item::ferroFibrous, 0);
+         },
+         "where it calls for 0"},
         {"weapons total off", [](Placed& f) { f.design.tonnage[summary::weapons] += 1.0f; },
          "the weapons total is"},
         {"other equipment below what it holds",

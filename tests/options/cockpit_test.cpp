@@ -254,15 +254,15 @@ TEST(SensorsChoice, TargetingSensorsInTheHead) {
     EXPECT_FLOAT_EQ(g.design.tonnage[summary::controls], 6.0f);
 }
 
-TEST(RemoveItemByName, EmptiesEverySlotAndUnplacedRowOfThatNameOnly) {
+TEST(RemoveKnownItem, EmptiesEverySlotAndUnplacedRowOfThatItemOnly) {
     Fixture f;
     MechDesign& d = f.design;
-    const int a = addByName(f, 1, "Medium Laser");
-    const int b = addByName(f, 1, "Medium Laser");
-    const int keep = addByName(f, 1, "Small Laser");
+    const int a = addByName(f, 1, "Hatchet");
+    const int b = addByName(f, 1, "Hatchet");
+    const int keep = addByName(f, 1, "CASE");
     installRow(f, a, loc::RA);
-    installRow(f, keep, loc::RA);
-    removeItemByName(f.editor, "Medium Laser");
+    installRow(f, keep, loc::LT);
+    removeKnownItem(f.editor, KnownItem::Hatchet);
     EXPECT_TRUE(test::slotsOf(d, a).empty());
     EXPECT_EQ(test::unplacedRowOf(d, b), 0);
     EXPECT_EQ(test::slotsOf(d, keep).size(), 1u);

@@ -85,6 +85,7 @@ inline const EquipmentTable& ratingTable() {
         put(clanErMediumLaser, "ER Medium Laser", 5, 108, 80000, 1);
         put(clanLrm10, "LRM 10", 4, 109, 100000, 1);
         put(clanLrm10Ammo, "LRM 10 Ammo (12)", 0, 11, 30000, 1, true);
+        t.recognise();
         return t;
     }();
     return table;

@@ -78,6 +78,7 @@ TEST(HeatSinkBlock, MountedHeatSinkItemsCount) {
     table.at(1, ListType::Other, 1).name = "Double Heat Sink";
     table.at(1, ListType::Other, 2).name = "Compact Heat Sink (2)";
     table.at(1, ListType::Other, 3).name = "Heat Exchanger";
+    table.recognise();
     Fixture f(table);
     for (std::int16_t item : {1, 2, 3}) {
         f.design.mounted.rows.push_back(ItemRef{1, ListType::Other, item});

@@ -34,6 +34,7 @@ EquipmentTable sheetTable() {
     t.at(2, ListType::BallisticAmmo, 2) =
         weapon("AC/20 Ammo", 1.0f, 0, 0, {"-", "-", "-", "-"}, true);
     t.at(2, ListType::Other, 1) = weapon("CASE II", 0.5f, 0, 0, {"-", "-", "-", "-"});
+    t.recognise();
     return t;
 }
 
@@ -137,6 +138,7 @@ TEST(WeaponsTable, HeadAndCentreTorsoLabelsSwapForTheFireControlRow) {
     EXPECT_EQ(withArtemisSlot.row(rowY(1))[2], "CT");
 
     t.d.grid.at(loc::CT, 11).text = "LRM 10";
+    t.d.grid.at(loc::CT, 11).flags = 0;
     const RecordingPrinter withLauncherSlot = t.print();
     EXPECT_EQ(withLauncherSlot.row(rowY(0))[2], "CT");
     EXPECT_EQ(withLauncherSlot.row(rowY(1))[2], "HD");
@@ -227,9 +229,17 @@ TEST(WeaponsTable, OptionRowsInTheirOrder) {
     d.specialValues[2] = 2.0f;
     d.specialValues[5] = 3.0f;
     d.specialValues[7] = 1.5f;
-    d.grid.at(loc::RT, 1).text = "Targeting Computer";
-    d.grid.at(loc::LL, 5).text = "MASC";
-    d.grid.at(loc::CT, 11).text = "Supercharger";
+    // The items the options add wait in slots of their own, outside the mounted list.
+    const auto holds = [&](int location, int slot, int item) {
+        SlotEntry& e = d.grid.at(location, slot);
+        e.techBase = 1;
+        e.listType = ListType::Internal;
+        e.content = static_cast<std::int16_t>(item);
+        e.text = t.table.at(1, ListType::Internal, item).name;
+    };
+    holds(loc::RT, 1, internal_item::targetingComputer);
+    holds(loc::LL, 5, internal_item::masc);
+    holds(loc::CT, 11, internal_item::superchargerIS);
     d.grid.at(loc::LT, 10).content = fixedContent(FixedItem::Turret);
     d.turretLoad[2] = 12.0f;
     t.put(mediumLaser, {{loc::RA, 5}});

@@ -68,7 +68,7 @@ std::filesystem::path sourceFolder() {
 const EquipmentTable& shippedTable() {
     static const EquipmentTable table = [] {
         RecordingHost host;
-        return loadEquipmentTable(programFolder(), host);
+        return loadProgramDatabase(programFolder(), host);
     }();
     return table;
 }

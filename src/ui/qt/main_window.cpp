@@ -730,10 +730,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
         panel->setCaptionHeight(px(240));
         slotPanels_[location] = panel;
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-            const bool hasCell =
-                slot <=
-                ((location == loc::HD || location == loc::LL || location == loc::RL) ? 6 : 12);
-            if (!hasCell) continue;
+            if (!hasSlotCell(location, slot)) continue;
             auto* cell = new Panel3D(slotCellName(location, slot), panel, Bevel::inset,
                                      Qt::AlignLeft | Qt::AlignVCenter);
             cell->setGeometry(twipRect(0, slotTop[slot], 2040, 255));
