@@ -8,7 +8,6 @@
 
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
-#include "model/startup.h"
 
 namespace tarvex {
 namespace {
@@ -19,10 +18,7 @@ struct LoadedDesign {
     SilentHost host;
     Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
 
-    LoadedDesign() {
-        startUp(editor);
-        bench::loadDesign(editor);
-    }
+    LoadedDesign() { bench::buildLoadedDesign(editor); }
 };
 
 void BM_TonnageStep(benchmark::State& state) {

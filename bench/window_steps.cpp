@@ -19,8 +19,7 @@ struct LoadedWindow {
     WindowEditor editor{{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR}, window};
 
     LoadedWindow() {
-        openMainWindow(editor);
-        bench::loadDesign(editor);
+        bench::buildLoadedDesign(editor);
         redrawLists(editor);
     }
 

@@ -19,7 +19,7 @@ constexpr const char* handBeforeLowerArmMessage =
 // Artemis fire control serves the SRM or LRM racks the option names; Streak racks
 // guide themselves and never take it.
 bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis option) {
-    if (ref.listType != list::missile) return false;
+    if (option == Artemis::None || ref.listType != list::missile) return false;
     const ItemTraits& rack = table.traits(ref);
     if (rack.in(ItemFamily::Streak)) return false;
     const bool both = option == Artemis::Both;

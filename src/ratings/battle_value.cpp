@@ -130,8 +130,14 @@ float defensiveEquipmentValue(const MechDesign& design, const EquipmentTable& ta
 float unprotectedExplosives(const MechDesign& design, const EquipmentTable& table, int location) {
     if (location < 1 || location > loc::count) return 0.0f;
     float e = 0.0f;
-    for (const MountedItem& item : mountedItems(design, table))
-        if (item.record->explosive && fillsSlotIn(design, location, item.row)) e += 1.0f;
+    // Only the records' explosive flags count here, so the rows are read as they stand
+    // rather than through mountedItems, which also reads every item's name for its traits
+    // and is asked once for each of the eight locations.
+    for (int row = 1; row <= design.mounted.size(); ++row) {
+        const ItemRef& ref = design.mounted[row];
+        if (ref.itemIndex <= 0) continue;
+        if (table.record(ref).explosive && fillsSlotIn(design, location, row)) e += 1.0f;
+    }
 
     // Ammunition in the head, centre torso or legs takes the design with it, and so does
     // ammunition in a side torso that holds part of an XL-type engine: CASE saves nothing.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "model/design_helpers.h"
 #include "model/formats.h"
@@ -38,21 +40,32 @@ bool otherTechBase(const MechDesign& design, int techBase) {
     return techBase != code(design.techBase);
 }
 
-// The n-th live row of the MountedList, free rows skipped; 0 when there is none.
-int liveMountedRow(const MountedList& mounted, int n) {
-    if (n < 1) return 0;
-    int seen = 0;
-    for (int row = 1; row <= mounted.size(); ++row) {
+// The n-th live row of the MountedList (free rows skipped), searched from `from` with
+// `seen` live rows before it; 0 when there is none. `seen` is updated for the next call.
+int nextLiveMountedRow(const MountedList& mounted, int from, int n, int& seen) {
+    if (from < 1) return 0;
+    for (int row = from; row <= mounted.size(); ++row) {
         if (mounted[row].itemIndex == 0) continue;
         if (++seen == n) return row;
     }
     return 0;
 }
 
-ListRow blankRow(bool darkRed) {
-    ListRow row;
+// The panels are redrawn after every event, and most of their texts come out as they
+// were: each cell is written over in place, keeping its storage, rather than built anew.
+void setCell(std::string& cell, std::string_view text) {
+    if (cell != text) cell.assign(text);
+}
+
+void setNumberCell(std::string& cell, int value) {
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    setCell(cell, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+void blankRow(ListRow& row, bool darkRed) {
+    for (std::string& cell : row.cells) cell.clear();
     row.darkRed = darkRed;
-    return row;
 }
 
 }  // namespace
@@ -67,21 +80,31 @@ void showEquipmentList(WindowEditor& editor) {
     const bool darkRed = d.techBase != static_cast<TechBase>(base);
 
     setScrollMaximum(w.listScroll, scrollMaximum(count, listPanelRows));
+    const ListPanelSource source{&editor.table, base,        type,       w.listScroll.value,
+                                 d.techBase,    d.artemisIV, d.artemisV, d.specialValues};
+    const bool sameRows = source.sameRows(w.listRowsSource);
+    if (sameRows && source.specialValues == w.listRowsSource.specialValues) return;
+    w.listRowsSource = source;
     for (int k = 1; k <= listPanelRows; ++k) {
         const int index = k + w.listScroll.value;
-        ListRow row = blankRow(darkRed);
-        if (index <= count) {
-            const ItemRef ref{static_cast<std::int16_t>(base), static_cast<std::int16_t>(type),
-                              static_cast<std::int16_t>(index)};
-            const EquipmentRecord& record = editor.record(ref);
-            row.cells = {record.name,
-                         formatWeight(itemWeight(editor, ref)),
-                         std::to_string(itemCriticals(editor, ref)),
-                         std::to_string(itemDamage(editor, base, type, index)),
-                         std::to_string(record.heat),
-                         record.rangeText};
+        ListRow& row = w.listRows[k];
+        if (index > count) {
+            blankRow(row, darkRed);
+            continue;
         }
-        w.listRows[k] = std::move(row);
+        const ItemRef ref{static_cast<std::int16_t>(base), static_cast<std::int16_t>(type),
+                          static_cast<std::int16_t>(index)};
+        const EquipmentRecord& record = editor.record(ref);
+        // Only the special values changed: a row with plain figures stays as drawn.
+        if (sameRows && record.weight >= 0.0f && record.criticals >= 0 && record.damage >= 0)
+            continue;
+        setCell(row.cells[0], record.name);
+        setCell(row.cells[1], formatWeight(itemWeight(editor, ref)));
+        setNumberCell(row.cells[2], itemCriticals(editor, ref));
+        setNumberCell(row.cells[3], itemDamage(editor, base, type, index));
+        setNumberCell(row.cells[4], record.heat);
+        setCell(row.cells[5], record.rangeText);
+        row.darkRed = darkRed;
     }
 }
 
@@ -91,19 +114,26 @@ void showCriticalList(WindowEditor& editor) {
 
     if (w.criticalListMode == 2) {
         setScrollMaximum(w.criticalScroll, scrollMaximum(d.mounted.count, criticalListRows));
+        // The live rows in order, found in one pass rather than one search a panel row.
+        const int skip = w.criticalScroll.value;
+        int seen = 0;
+        int row = 1;
         for (int n = 1; n <= criticalListRows; ++n) {
-            const int row = liveMountedRow(d.mounted, n + w.criticalScroll.value);
-            ListRow shown = blankRow(false);
-            if (row != 0) {
-                const ItemRef& ref = d.mounted[row];
-                const EquipmentRecord& record = editor.record(ref);
-                shown.cells[0] = record.name;
-                shown.cells[1] = formatHash(static_cast<int>(record.heat));
-                shown.cells[2] =
-                    formatHash(itemDamage(editor, ref.techBase, ref.listType, ref.itemIndex));
-                shown.darkRed = otherTechBase(d, ref.techBase);
+            ListRow& shown = w.criticalRows[n];
+            row = nextLiveMountedRow(d.mounted, row, n + skip, seen);
+            if (row == 0) {
+                blankRow(shown, false);
+                continue;
             }
-            w.criticalRows[n] = std::move(shown);
+            const ItemRef& ref = d.mounted[row];
+            const EquipmentRecord& record = editor.record(ref);
+            setCell(shown.cells[0], record.name);
+            setCell(shown.cells[1], formatHash(static_cast<int>(record.heat)));
+            setCell(shown.cells[2],
+                    formatHash(itemDamage(editor, ref.techBase, ref.listType, ref.itemIndex)));
+            for (std::size_t c = 3; c < shown.cells.size(); ++c) shown.cells[c].clear();
+            shown.darkRed = otherTechBase(d, ref.techBase);
+            ++row;
         }
         return;
     }
@@ -111,15 +141,17 @@ void showCriticalList(WindowEditor& editor) {
     setScrollMaximum(w.criticalScroll, scrollMaximum(d.unplaced.size(), criticalListRows));
     for (int n = 1; n <= criticalListRows; ++n) {
         const int row = n + w.criticalScroll.value;
-        ListRow shown = blankRow(false);
-        if (row >= 1 && row <= d.unplaced.size()) {
-            const ItemRef ref = d.unplaced[row].ref();
-            shown.cells[0] = editor.record(ref).name;
-            shown.cells[1] = formatWeight(itemWeight(editor, ref));
-            shown.cells[2] = std::to_string(itemCriticals(editor, ref));
-            shown.darkRed = otherTechBase(d, ref.techBase);
+        ListRow& shown = w.criticalRows[n];
+        if (row < 1 || row > d.unplaced.size()) {
+            blankRow(shown, false);
+            continue;
         }
-        w.criticalRows[n] = std::move(shown);
+        const ItemRef ref = d.unplaced[row].ref();
+        setCell(shown.cells[0], editor.record(ref).name);
+        setCell(shown.cells[1], formatWeight(itemWeight(editor, ref)));
+        setNumberCell(shown.cells[2], itemCriticals(editor, ref));
+        for (std::size_t c = 3; c < shown.cells.size(); ++c) shown.cells[c].clear();
+        shown.darkRed = otherTechBase(d, ref.techBase);
     }
 }
 

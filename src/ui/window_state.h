@@ -23,6 +23,31 @@ struct ListRow {
 constexpr int listPanelRows = 9;
 constexpr int criticalListRows = 13;
 
+// Everything the lists panel's rows are drawn from besides the fixed records: the list
+// shown and its scroll value, the design's tech base (the colour), its special values
+// (the weights, criticals and damage that follow the frame) and its Artemis choices.
+// When none of it changed since the last drawing, neither did a row. It says nothing
+// the window shows, so it takes no part when two window states are compared.
+struct ListPanelSource {
+    const EquipmentTable* table = nullptr;  // null: never drawn
+    int listBase = 0;
+    int listType = 0;
+    int scroll = 0;
+    TechBase techBase = TechBase::InnerSphere;
+    Artemis artemisIV = Artemis::None;
+    Artemis artemisV = Artemis::None;
+    std::array<float, 21> specialValues{};
+
+    // The same rows of the same list in the same colour, with the same Artemis choices:
+    // only rows whose figures come from special values can differ.
+    bool sameRows(const ListPanelSource& other) const {
+        return table == other.table && listBase == other.listBase && listType == other.listType &&
+               scroll == other.scroll && techBase == other.techBase &&
+               artemisIV == other.artemisIV && artemisV == other.artemisV;
+    }
+    friend bool operator==(const ListPanelSource&, const ListPanelSource&) { return true; }
+};
+
 // State that belongs to the window rather than to the design; never saved.
 struct WindowState {
     int shownLocation = loc::HD;
@@ -42,6 +67,7 @@ struct WindowState {
     // on every look.
     std::array<ListRow, listPanelRows + 1> listRows{};         // 1..9
     std::array<ListRow, criticalListRows + 1> criticalRows{};  // 1..13
+    ListPanelSource listRowsSource;                            // what listRows were drawn from
 
     friend bool operator==(const WindowState&, const WindowState&) = default;
 };

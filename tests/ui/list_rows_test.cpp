@@ -1,5 +1,9 @@
 // What the lists panel and the critical list show: texts, formats, colours, scrolling.
 
+#include <utility>
+
+#include "options/artemis.h"
+#include "ui/lists.h"
 #include "ui/ui_support.h"
 
 namespace tarvex::test {
@@ -28,6 +32,38 @@ TEST(ListsPanel, RowsShowTheRecordInTheirFormats) {
     EXPECT_EQ(f.window.listRows[hatchet].cells, (Cells{"Hatchet", "2", "2", "4", "0", "Melee"}));
     scroll(e, ScrollControl::MechWeight, 50);
     EXPECT_EQ(f.window.listRows[hatchet].cells, (Cells{"Hatchet", "4", "4", "10", "0", "Melee"}));
+}
+
+// The panel is redrawn after every event but rebuilt only when what its rows are drawn
+// from changed; the Artemis choices are part of that, as they weigh on the racks' rows.
+TEST(ListsPanel, RackRowsFollowTheArtemisChoices) {
+    WindowFixture f;
+    WindowEditor& e = f.editor;
+    clickListType(e, list::missile);
+    const int lrm5 = [&] {
+        for (int k = 1; k <= listPanelRows; ++k)
+            if (f.window.listRows[k].name() == "LRM 5") return k;
+        return 0;
+    }();
+    ASSERT_GT(lrm5, 0);
+    const auto weightAndCriticals = [&] {
+        const ListRow& row = f.window.listRows[lrm5];
+        return std::pair{row.cells[1], row.cells[2]};
+    };
+    using Shown = std::pair<std::string, std::string>;
+    EXPECT_EQ(weightAndCriticals(), (Shown{"2", "1"}));
+    // Artemis IV adds a ton and a slot to each LRM rack, Artemis V a ton and a half and
+    // two slots.
+    selectArtemisIV(e, Artemis::Lrms);
+    redrawLists(e);
+    EXPECT_EQ(weightAndCriticals(), (Shown{"3", "2"}));
+    selectArtemisIV(e, Artemis::None);
+    selectArtemisV(e, Artemis::Lrms);
+    redrawLists(e);
+    EXPECT_EQ(weightAndCriticals(), (Shown{"3.5", "3"}));
+    selectArtemisV(e, Artemis::None);
+    redrawLists(e);
+    EXPECT_EQ(weightAndCriticals(), (Shown{"2", "1"}));
 }
 
 TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {

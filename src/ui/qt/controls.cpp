@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <unordered_map>
 
 #include "ui/qt/look.h"
 
@@ -28,6 +29,41 @@ void drawBevel(QPainter& painter, const QRect& r, Bevel bevel) {
     painter.setPen(bottomRight);
     painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+// A caption laid out for a font, alignment and wrapping width (-1: one line). The
+// window shows the same captions in many cells (the slot names, the zeros and blanks of
+// a new design, the figures of the list columns), so each layout is shaped once and
+// shared: QStaticText copies share their laid-out glyphs. The figures a session passes
+// through are few, but the store is emptied now and then all the same.
+QStaticText sharedLayout(const QString& text, const QFont& font, Qt::Alignment alignment,
+                         int width) {
+    struct Key {
+        QString text;
+        QFont font;
+        int alignment;
+        int width;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.text, k.font, k.alignment, k.width);
+        }
+    };
+    static std::unordered_map<Key, QStaticText, KeyHash> layouts;
+    Key key{text, font, static_cast<int>(alignment), width};
+    const auto found = layouts.find(key);
+    if (found != layouts.end()) return found->second;
+    if (layouts.size() >= 4096) layouts.clear();
+    QTextOption option(alignment);
+    option.setWrapMode(width >= 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QStaticText laidOut(text);
+    laidOut.setTextWidth(width);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setTextOption(option);
+    laidOut.prepare(QTransform(), font);
+    layouts.emplace(std::move(key), laidOut);
+    return laidOut;
 }
 
 }  // namespace
@@ -99,20 +135,13 @@ QRect Panel3D::captionArea() const {
 }
 
 void Panel3D::layOutCaption(const QRect& area) {
-    QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
-    if (wordWrap_) {
-        option.setWrapMode(QTextOption::WordWrap);
-        laidOut_.setText(caption_);
-        laidOut_.setTextWidth(area.width());
-    } else {
+    const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
+    if (wordWrap_)
+        laidOut_ = sharedLayout(caption_, font(), horizontal, area.width());
+    else
         // One line, as a single-line caption breaks at no newline.
-        option.setWrapMode(QTextOption::NoWrap);
-        laidOut_.setText(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        laidOut_.setTextWidth(-1);
-    }
-    laidOut_.setTextFormat(Qt::PlainText);
-    laidOut_.setTextOption(option);
-    laidOut_.prepare(QTransform(), font());
+        laidOut_ = sharedLayout(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                font(), horizontal, -1);
     laidOutArea_ = area;
 }
 

@@ -44,7 +44,9 @@ QFont windowFont() {
     return font;
 }
 
-QIcon programIcon() {
+namespace {
+
+QIcon drawProgramIcon() {
     QIcon icon;
     for (int size : {16, 32, 48}) {
         QPixmap pixmap(size, size);
@@ -66,6 +68,16 @@ QIcon programIcon() {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+}  // namespace
+
+QIcon programIcon() {
+    // Every window of the program carries it, and the main window alone asks twice while
+    // it is built: it is drawn once. Kept for the program's whole life (never destroyed,
+    // so that no pixmap outlives the application object).
+    static const QIcon* const icon = new QIcon(drawProgramIcon());
+    return *icon;
 }
 
 void applyLook(QWidget* window) {

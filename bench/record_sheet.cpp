@@ -1,0 +1,56 @@
+// The record sheet written as a one-page PDF, as `tarvex-tool sheet` and the print
+// dialog's PDF printer make it: every text shaped and embedded, the file replaced whole.
+
+#include "sheet/record_sheet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/counted.h"
+#include "bench/loaded_design.h"
+#include "ratings/ratings.h"
+#include "ui/qt/qt_sheet_printer.h"
+
+namespace tarvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+void sheetToPdf(benchmark::State& state) {
+    MechDesign design;
+    SilentHost host;
+    Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
+    bench::buildCompleteDesign(editor);
+    design.designName = "Bench";
+    computeRatings(design, editor.table);
+    const fs::path folder = fs::temp_directory_path() / "tarvex-bench-sheet";
+    fs::create_directories(folder);
+    const fs::path pdf = folder / "Bench.pdf";
+    for (auto _ : state) {
+        const bench::Counted counted;
+        qt::PdfSheetPrinter printer(pdf);
+        drawRecordSheet(editor, printer);
+        printer.endDocument();
+    }
+    std::error_code ec;
+    state.counters["bytes"] = static_cast<double>(fs::file_size(pdf, ec));
+    if (ec) state.SkipWithError("no PDF was written");
+    fs::remove_all(folder);
+}
+BENCHMARK(sheetToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvex
+
+int main(int argc, char** argv) {
+    // Fonts need an application; no display is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
