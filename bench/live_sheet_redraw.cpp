@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "bench/silent_host.h"
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/frame.h"
@@ -20,7 +20,7 @@
 namespace tarvex {
 namespace {
 
-using bench::SilentHost;
+using tarvex::SilentHost;
 
 // A 100-ton design with a dozen weapons: a full weapons table and critical table.
 struct LoadedDesign {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/silent_host.h"
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/editor.h"
