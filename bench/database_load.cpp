@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/counted.h"
-#include "bench/silent_host.h"
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "model/startup.h"
 
 namespace {
 
-using tarvex::bench::SilentHost;
+using tarvex::SilentHost;
 
 void loadShippedDatabase(benchmark::State& state) {
     SilentHost host;

@@ -21,7 +21,7 @@ void loadDesignFile(benchmark::State& state) {
     const fs::path file = folder / "Loaded.100";
     {
         MechDesign design;
-        bench::SilentHost host;
+        SilentHost host;
         Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
         bench::buildCompleteDesign(editor);
         computeRatings(design, editor.table);
@@ -31,7 +31,7 @@ void loadDesignFile(benchmark::State& state) {
         }
     }
     MechDesign design;
-    bench::SilentHost host;
+    SilentHost host;
     Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
     startUp(editor);
     LoadOutcome outcome = LoadOutcome::Loaded;

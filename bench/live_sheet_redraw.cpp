@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "bench/silent_host.h"
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/frame.h"
@@ -20,7 +20,7 @@
 namespace tarvex {
 namespace {
 
-using bench::SilentHost;
+using tarvex::SilentHost;
 
 // A 100-ton design with a dozen weapons: a full weapons table and critical table.
 struct LoadedDesign {
@@ -34,7 +34,7 @@ struct LoadedDesign {
         setMechWeight(editor, 100);
         setWalk(editor, 4);
         applyArmorPreset(editor, maximumArmor);
-        for (int list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
+        for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
             for (int item = 1; item <= 4 && item <= table.count(1, list); ++item)
                 addMounted(editor, 1, list, item);
         for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/silent_host.h"
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/editor.h"
@@ -41,7 +41,7 @@ inline void buildLoadedDesign(Editor& editor) {
     selectArmorType(editor, ArmorType::FerroFibrous);
     setHeatSinks(editor, 20);
     applyArmorPreset(editor, maximumArmor);
-    for (int list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
+    for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
             addMounted(editor, 1, list, item);
     for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})
@@ -75,7 +75,7 @@ inline void buildCompleteDesign(Editor& editor) {
     setWalk(editor, 3);
     setHeatSinks(editor, 16);
     applyArmorPreset(editor, maximumArmor);
-    for (int list : {ListType::Energy, ListType::Missile})
+    for (ListType list : {ListType::Energy, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
             addMounted(editor, 1, list, item);
     placeEverything(editor);
@@ -90,7 +90,7 @@ inline void buildVariedDesign(Editor& editor, int n) {
     setWalk(editor, std::min(3 + n % 4, 400 / tons));
     setHeatSinks(editor, 10 + n % 6);
     applyArmorPreset(editor, n % 2 == 0 ? maximumArmor : halfArmor);
-    const int list = std::array{ListType::Energy, ListType::Missile, ListType::Other}[n % 3];
+    const ListType list = std::array{ListType::Energy, ListType::Missile, ListType::Other}[n % 3];
     for (int item = 1; item <= 1 + n % 4 && item <= editor.table.count(1, list); ++item)
         addMounted(editor, 1, list, item);
     placeEverything(editor);

@@ -13,7 +13,7 @@ namespace {
 
 void computeRatings(benchmark::State& state) {
     MechDesign design;
-    bench::SilentHost host;
+    SilentHost host;
     Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
     bench::buildCompleteDesign(editor);
     for (auto _ : state) {

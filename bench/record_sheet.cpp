@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 void sheetToPdf(benchmark::State& state) {
     MechDesign design;
-    bench::SilentHost host;
+    SilentHost host;
     Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
     bench::buildCompleteDesign(editor);
     design.designName = "Bench";

@@ -6,57 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
 #include "bench/counted.h"
-#include "bench/silent_host.h"
-#include "database/binary_database.h"
-#include "model/armor.h"
-#include "model/frame.h"
-#include "model/item_lists.h"
-#include "model/startup.h"
-#include "options/engine.h"
-#include "options/heat_sinks.h"
-#include "options/structure.h"
+#include "bench/loaded_design.h"
 
 namespace tarvex {
 namespace {
 
-using bench::SilentHost;
-
-const EquipmentTable& table() {
-    static const EquipmentTable loaded = [] {
-        SilentHost host;
-        return loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
-    }();
-    return loaded;
-}
-
-// A 100-ton design with everything the chain touches: an XL engine near its limit,
-// Endo Steel and Ferro-Fibrous slot items, extra heat sinks, maximum armor and a
-// dozen weapons, some of them placed.
+// The loaded 100-ton design of the step benchmarks.
 struct LoadedDesign {
     MechDesign design;
     SilentHost host;
-    Editor editor{design, table(), host, TARVEX_PROGRAM_DIR};
+    Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
 
-    LoadedDesign() {
-        startUp(editor);
-        setMechWeight(editor, 100);
-        setWalk(editor, 4);
-        selectEngine(editor, EngineType::XL);
-        selectInternalType(editor, InternalType::EndoSteel);
-        selectArmorType(editor, ArmorType::FerroFibrous);
-        setHeatSinks(editor, 20);
-        applyArmorPreset(editor, maximumArmor);
-        for (int list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
-            for (int item = 1; item <= 4 && item <= table().count(1, list); ++item)
-                addMounted(editor, 1, list, item);
-        for (int location : {loc::LA, loc::RA, loc::LT, loc::RT}) {
-            installFromCriticalList(editor, design.unplaced.size(), location);
-        }
-        if (design.mounted.count == 0) throw std::runtime_error("no items were added");
-    }
+    LoadedDesign() { bench::buildLoadedDesign(editor); }
 };
 
 void BM_TonnageStep(benchmark::State& state) {

@@ -32,7 +32,7 @@ bool writeDesigns(const fs::path& folder) {
     fs::create_directories(folder);
     for (int n = 0; n < designCount; ++n) {
         MechDesign design;
-        bench::SilentHost host;
+        SilentHost host;
         Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
         bench::buildVariedDesign(editor, n);
         computeRatings(design, editor.table);

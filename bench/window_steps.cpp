@@ -5,53 +5,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
 #include "bench/counted.h"
-#include "bench/silent_host.h"
-#include "database/binary_database.h"
-#include "model/armor.h"
-#include "model/frame.h"
-#include "model/item_lists.h"
-#include "options/engine.h"
-#include "options/heat_sinks.h"
-#include "options/structure.h"
+#include "bench/loaded_design.h"
 #include "ui/window_model.h"
 
 namespace tarvex {
 namespace {
 
-using bench::SilentHost;
-
-const EquipmentTable& table() {
-    static const EquipmentTable loaded = [] {
-        SilentHost host;
-        return loadEquipmentTable(TARVEX_PROGRAM_DIR, host);
-    }();
-    return loaded;
-}
-
 struct LoadedWindow {
     MechDesign design;
     WindowState window;
     SilentHost host;
-    WindowEditor editor{{design, table(), host, TARVEX_PROGRAM_DIR}, window};
+    WindowEditor editor{{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR}, window};
 
     LoadedWindow() {
-        openMainWindow(editor);
-        setMechWeight(editor, 100);
-        setWalk(editor, 4);
-        selectEngine(editor, EngineType::XL);
-        selectInternalType(editor, InternalType::EndoSteel);
-        selectArmorType(editor, ArmorType::FerroFibrous);
-        setHeatSinks(editor, 20);
-        applyArmorPreset(editor, maximumArmor);
-        for (int list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
-            for (int item = 1; item <= 4 && item <= table().count(1, list); ++item)
-                addMounted(editor, 1, list, item);
-        for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})
-            installFromCriticalList(editor, design.unplaced.size(), location);
-        if (design.mounted.count == 0) throw std::runtime_error("no items were added");
+        bench::buildLoadedDesign(editor);
         redrawLists(editor);
     }
 

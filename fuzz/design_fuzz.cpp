@@ -13,37 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "core/silent_host.h"
 #include "database/text_database.h"
 #include "files/design_commands.h"
-#include "model/placement_request.h"
 #include "model/startup.h"
 
 namespace {
-
-class QuietHost : public tarvex::Host {
-public:
-    int busy = 0;
-    int halts = 0;
-    std::string lastTitle;
-    void showMessage(const std::string&, const std::string& title) override { lastTitle = title; }
-    bool confirm(const std::string&) override { return false; }
-    bool ask(const std::string&, const std::string&) override { return false; }
-    std::string askText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
-                                                        const std::vector<std::string>&,
-                                                        const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    void chooseSplit(tarvex::PlacementRequest& request) override {
-        request = tarvex::PlacementRequest{};
-    }
-    void setBusy(bool on) override { busy += on ? 1 : -1; }
-
-protected:
-    void showHalt(const std::string&) override { ++halts; }
-};
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path path = [] {
@@ -57,7 +32,7 @@ const std::filesystem::path& folder() {
 
 const tarvex::EquipmentTable& table() {
     static const tarvex::EquipmentTable shipped = [] {
-        QuietHost host;
+        tarvex::SilentHost host;
         return tarvex::loadEquipmentText(TARVEX_SOURCE_DIR "/data", host);
     }();
     return shipped;
@@ -67,7 +42,7 @@ std::vector<std::uint8_t> defaultFile() {
     // On the heap: clang 14 crashes compiling a local of the design's grid type.
     const auto owned = std::make_unique<tarvex::MechDesign>();
     tarvex::MechDesign& design = *owned;
-    QuietHost host;
+    tarvex::SilentHost host;
     const tarvex::EquipmentTable& shipped = table();
     const std::filesystem::path programFolder = folder();
     tarvex::Editor editor{design, shipped, host, programFolder};
@@ -87,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // On the heap: clang 14 crashes compiling a local of the design's grid type.
     const auto owned = std::make_unique<tarvex::MechDesign>();
     tarvex::MechDesign& design = *owned;
-    QuietHost host;
+    tarvex::SilentHost host;
     const tarvex::EquipmentTable& shipped = table();
     const std::filesystem::path programFolder = folder();
     tarvex::Editor editor{design, shipped, host, programFolder};
     tarvex::startUp(editor);
     const tarvex::LoadOutcome outcome = tarvex::loadDesignFile(editor, file);
-    if (host.halts != 0 || host.busy != 0) std::abort();
+    if (host.haltCount != 0 || host.busyDepth != 0) std::abort();
     if (outcome == tarvex::LoadOutcome::Failed) {
         if (host.lastTitle != "Save Error") std::abort();
         if (tarvex::encodeDesignFile(tarvex::designFileOf(design)) != reset) std::abort();

@@ -26,11 +26,6 @@ const std::array<const char*, 21> FixedItemNames{"",
                                                  "Null Signature System",
                                                  "Turret"};
 
-int testBit(int value, int bit) {
-    for (int i = 1; i < bit; ++i) value /= 2;
-    return value % 2;
-}
-
 int freeSlots(const MechDesign& design, int location) {
     int n = 0;
     for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)

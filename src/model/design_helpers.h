@@ -6,8 +6,6 @@
 
 namespace tarvex {
 
-// Bit `bit` (1 is the lowest) of a non-negative value.
-int testBit(int value, int bit);
 // Slots 1..slot count of a location whose content is 0.
 int freeSlots(const MechDesign& design, int location);
 // The record's damage, or the SpecialValues entry it names, rounded halves to even.

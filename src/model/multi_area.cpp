@@ -116,15 +116,4 @@ void MultiAreaDialog::abort(PlacementRequest& request) {
     open_ = false;
 }
 
-bool answerMultiArea(const MechDesign& design, PlacementRequest& request, int primaryCount,
-                     int secondary, int secondaryCount) {
-    MultiAreaDialog dialog(design, request);
-    dialog.setPrimaryCount(primaryCount);
-    if (secondary != 0) dialog.chooseSecondary(secondary);
-    dialog.setSecondaryCount(secondaryCount);
-    if (dialog.confirm(request)) return true;
-    dialog.abort(request);
-    return false;
-}
-
 }  // namespace tarvex

@@ -72,10 +72,4 @@ private:
     bool open_ = true;
 };
 
-// Runs the dialog logic without a window, as the command-line tool answers it: open,
-// set the primary count, choose the secondary location (0: none), set its count, then
-// Confirm when it is enabled and Abort otherwise. True when confirmed.
-bool answerMultiArea(const MechDesign& design, PlacementRequest& request, int primaryCount,
-                     int secondary, int secondaryCount);
-
 }  // namespace tarvex

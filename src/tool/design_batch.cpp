@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
@@ -23,28 +24,21 @@ namespace fs = std::filesystem;
 // No one answers the dialogs of a batch: the "Mech Bay" dialog answers with the file
 // being loaded, every question with its cautious answer, and the messages are kept
 // for the report.
-class DesignLoader::QuietHost : public Host {
+class DesignLoader::QuietHost : public SilentHost {
 public:
     std::optional<std::filesystem::path> file;
     std::vector<std::pair<std::string, std::string>> shown;  // title, text
 
-    void showMessage(const std::string& text, const std::string& title) override {
-        shown.emplace_back(title, text);
-    }
-    bool confirm(const std::string&) override { return false; }
-    bool ask(const std::string&, const std::string&) override { return false; }
-    std::string askText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
     std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
                                                         const std::vector<std::string>&,
                                                         const std::filesystem::path&) override {
         return std::exchange(file, std::nullopt);
     }
-    void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
-    void setBusy(bool) override {}
 
 protected:
+    void showMessage(const std::string& text, const std::string& title) override {
+        shown.emplace_back(title, text);
+    }
     void showHalt(const std::string& text) override { shown.emplace_back("", text); }
 };
 
@@ -299,27 +293,14 @@ std::optional<EquipmentTable> openTable(const Options& o, const char* command, s
     std::filesystem::path folder;
     try {
         folder = o.folder ? *o.folder : executableFolder();
-        struct StartHost : Host {
+        struct StartHost : SilentHost {
             std::ostream& err;
             explicit StartHost(std::ostream& e) : err(e) {}
+
+        protected:
             void showMessage(const std::string& text, const std::string&) override {
                 err << text << '\n';
             }
-            bool confirm(const std::string&) override { return false; }
-            bool ask(const std::string&, const std::string&) override { return false; }
-            std::string askText(const std::string&, const std::string&,
-                                const std::string&) override {
-                return {};
-            }
-            std::optional<std::filesystem::path> chooseOpenFile(
-                const std::string&, const std::vector<std::string>&,
-                const std::filesystem::path&) override {
-                return std::nullopt;
-            }
-            void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
-            void setBusy(bool) override {}
-
-        protected:
             void showHalt(const std::string& text) override { err << text << '\n'; }
         } host(err);
         return loadProgramDatabase(folder, host);

@@ -149,12 +149,6 @@ void appendQuoted(std::string& out, std::string_view s) {
     out += '"';
 }
 
-std::string stringLiteral(std::string_view s) {
-    std::string out;
-    appendQuoted(out, s);
-    return out;
-}
-
 std::string floatText(float f) {
     if (!std::isfinite(f)) return "null";
     char buffer[64];

@@ -19,7 +19,6 @@ void dump(const Value& value, std::string& out);
 
 // Writes s as a JSON string literal, quotes included.
 void appendQuoted(std::string& out, std::string_view s);
-std::string stringLiteral(std::string_view s);
 
 // The shortest decimal text that reads back to exactly this single-precision value.
 std::string floatText(float f);

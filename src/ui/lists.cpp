@@ -159,11 +159,6 @@ void redrawLists(WindowEditor& editor) {
     showCriticalList(editor);
 }
 
-std::vector<ListRow> equipmentRows(const WindowEditor& editor) {
-    const auto& rows = editor.window.listRows;
-    return {rows.begin() + 1, rows.end()};
-}
-
 std::vector<ListRow> criticalRows(const WindowEditor& editor) {
     const auto& rows = editor.window.criticalRows;
     return {rows.begin() + 1, rows.end()};

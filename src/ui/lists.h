@@ -15,9 +15,7 @@ void showCriticalList(WindowEditor& editor);
 // Both panels. The window model draws them after every event, so no rule redraws.
 void redrawLists(WindowEditor& editor);
 
-// The rows as last drawn: nine for the lists panel, thirteen for the critical list
-// (front of the vector is row 1).
-std::vector<ListRow> equipmentRows(const WindowEditor& editor);
+// The critical list's thirteen rows as last drawn (front of the vector is row 1).
 std::vector<ListRow> criticalRows(const WindowEditor& editor);
 
 // Fixed texts of the two panels.

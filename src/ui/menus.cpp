@@ -271,6 +271,15 @@ constexpr std::array<NamedMenu, 15> menuBuilders{{
     {"Armor List", armorListMenu},
 }};
 
+// The menu bar's menus in their order, then the pop-ups.
+constexpr std::size_t menuBarMenus = 10;
+
+std::vector<std::string> builderCaptions(std::size_t first, std::size_t end) {
+    std::vector<std::string> captions;
+    for (std::size_t i = first; i < end; ++i) captions.emplace_back(menuBuilders[i].caption);
+    return captions;
+}
+
 // The submenus open through the opening step of the menu that holds them.
 struct Submenu {
     const char* caption;
@@ -403,15 +412,13 @@ void runOpeningStep(WindowEditor& editor, std::string_view caption, Menu& menu) 
 // ---------------------------------------------------------------------------------------
 
 const std::vector<std::string>& menuBarCaptions() {
-    static const std::vector<std::string> captions{
-        "&File",   "&Edit",      "&Mech Type",  "&Cockpit", "&Internal",
-        "E&ngine", "&Jump Jets", "&Heat Sinks", "&Armor",   "&Help"};
+    static const std::vector<std::string> captions = builderCaptions(0, menuBarMenus);
     return captions;
 }
 
 const std::vector<std::string>& popupCaptions() {
-    static const std::vector<std::string> captions{"Layout", "Critical", "Mech List", "Item List",
-                                                   "Armor List"};
+    static const std::vector<std::string> captions =
+        builderCaptions(menuBarMenus, menuBuilders.size());
     return captions;
 }
 

@@ -41,10 +41,9 @@ namespace tarvex {
 
 namespace {
 
-// Slot cell tops inside a slot panel, by slot number; every cell is 255 twips high.
-constexpr std::array<int, slotsPerLocation + 1> slotCellTop{
+// The gap after slot 6 sets the head's and legs' six cells apart from the rest.
+constexpr std::array<int, slotsPerLocation + 1> slotCellTops{
     0, 240, 525, 810, 1095, 1380, 1665, 1995, 2280, 2565, 2850, 3135, 3420};
-constexpr int slotCellHeight = 255;
 
 bool validLocation(int location) {
     return location >= 1 && location <= loc::count;
@@ -314,10 +313,13 @@ int locationButtonStyle(const WindowState& window, int location) {
     return window.shownLocation == location ? styleNormal : styleArmored;
 }
 
+int slotCellTop(int slot) {
+    return slot >= 1 && slot <= slotsPerLocation ? slotCellTops[static_cast<std::size_t>(slot)] : 0;
+}
+
 bool slotCellShown(const MechDesign& design, int location, int slot) {
     if (!hasSlotCell(location, slot)) return false;
-    return slotCellTop[static_cast<std::size_t>(slot)] + slotCellHeight <=
-           slotPanelHeight(design, location);
+    return slotCellTop(slot) + slotCellHeight <= slotPanelHeight(design, location);
 }
 
 // ---------------------------------------------------------------------------------------

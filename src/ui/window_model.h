@@ -43,6 +43,10 @@ int locationButtonStyle(const WindowState& window, int location);
 // Whether slot cell (location, slot) exists and lies inside its slot panel: HD, LL and
 // RL have cells 1..6 only, and a panel's height follows its location's slot count.
 bool slotCellShown(const MechDesign& design, int location, int slot);
+// Where a slot cell sits inside its slot panel, in twips from the panel's top; every
+// cell is slotCellHeight high.
+int slotCellTop(int slot);
+constexpr int slotCellHeight = 255;
 
 // ---------------------------------------------------------------------------------------
 // Menus.

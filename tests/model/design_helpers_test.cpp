@@ -7,17 +7,6 @@
 namespace tarvex {
 namespace {
 
-TEST(TestBit, ReadsBitsFromTheLowest) {
-    struct Case {
-        int value, bit, expected;
-    };
-    for (const Case& c : {Case{9, 1, 1}, Case{9, 4, 1}, Case{9, 2, 0}, Case{9, 3, 0}, Case{9, 5, 0},
-                          Case{8, 4, 1}, Case{2, 2, 1}, Case{1, 1, 1}}) {
-        EXPECT_EQ(testBit(c.value, c.bit), c.expected) << c.value << " bit " << c.bit;
-    }
-    for (int bit = 1; bit <= 16; ++bit) EXPECT_EQ(testBit(0, bit), 0);
-}
-
 TEST(TurretWeight, IsATenthRoundedUpToTheHalfTon) {
     struct Case {
         float load, weight;

@@ -210,15 +210,5 @@ TEST(MultiArea, ClosingTheWindowLeavesTheItemWithoutAMessage) {
     EXPECT_EQ(t.f.design.unplaced, before.unplaced);
 }
 
-TEST(MultiArea, AnsweringInOneStep) {
-    Fixture f;
-    PlacementRequest request = opening(loc::RA, 7, 9);
-    EXPECT_TRUE(answerMultiArea(f.design, request, 5, loc::RT, 4));
-    EXPECT_EQ(fields(request), fields(PlacementRequest{loc::RA, 5, loc::RT, 4, 9}));
-    request = opening(loc::RA, 6, 9);
-    EXPECT_FALSE(answerMultiArea(f.design, request, 6, loc::CT, 3));  // not a neighbour
-    EXPECT_EQ(request.primLocation, 0);
-}
-
 }  // namespace
 }  // namespace tarvex::test

@@ -27,6 +27,11 @@ TEST(FloatText, ReadsBackToTheSameSingle) {
 }
 
 TEST(Quoted, EscapesWhatJsonRequires) {
+    const auto stringLiteral = [](std::string_view s) {
+        std::string out;
+        appendQuoted(out, s);
+        return out;
+    };
     const std::vector<std::pair<std::string, std::string>> cases{
         {"Medium Laser", "\"Medium Laser\""},
         {"say \"hi\"", "\"say \\\"hi\\\"\""},

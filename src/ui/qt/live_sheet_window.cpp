@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/silent_host.h"
 #include "sheet/record_sheet.h"
 #include "ui/qt/qt_sheet_printer.h"
 
@@ -18,30 +19,6 @@ namespace tarvex::qt {
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
-
-// The sheet's rules speak through a host; a preview answers for the person and keeps
-// what a halting rule said.
-class PreviewHost : public Host {
-public:
-    std::string halted;
-
-    void showMessage(const std::string&, const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
-    bool ask(const std::string&, const std::string&) override { return false; }
-    std::string askText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
-                                                        const std::vector<std::string>&,
-                                                        const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
-    void setBusy(bool) override {}
-
-protected:
-    void showHalt(const std::string& text) override { halted = text; }
-};
 
 }  // namespace
 
@@ -56,7 +33,8 @@ QPicture drawSheetPicture(const Editor& editor, std::string* note) {
         --placed.mounted.count;
         ++waiting;
     }
-    PreviewHost host;
+    // The sheet's rules speak through a host; a preview answers for the person.
+    SilentHost host;
     const Editor preview{placed, editor.table, host, editor.programFolder};
     QPicture picture;
     std::string said;
@@ -68,7 +46,7 @@ QPicture drawSheetPicture(const Editor& editor, std::string* note) {
                    " not placed yet and not on the sheet.";
     } catch (const ProgramHalted&) {
         picture = QPicture();
-        said = "The sheet cannot be drawn: " + host.halted;
+        said = "The sheet cannot be drawn: " + host.lastHalt;
     } catch (const PrinterFailure& failure) {
         picture = QPicture();
         said = std::string("The sheet cannot be drawn: ") + failure.what();

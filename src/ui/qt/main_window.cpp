@@ -42,10 +42,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Slot cell tops inside a slot panel, by slot number; the gap after slot 6 sets the
-// head's and legs' six cells apart from the rest.
-constexpr std::array<int, slotsPerLocation + 1> slotTop{0,    240,  525,  810,  1095, 1380, 1665,
-                                                        1995, 2280, 2565, 2850, 3135, 3420};
 constexpr std::array<int, loc::count + 1> layoutButtonTop{0,    360,  960,  1320, 1680,
                                                           2280, 2640, 3240, 3600};
 
@@ -105,13 +101,6 @@ constexpr int rowTop(int row) {
 }
 constexpr int rowHeight = 255;
 
-constexpr std::array<const char*, 7> listTypeNames{"",
-                                                   "Laser/Energy Weapons",
-                                                   "Ballistic Weapons",
-                                                   "Ammo - Ballistic Weapons",
-                                                   "Missiles/Artillery",
-                                                   "Ammo - Missiles/Artillery",
-                                                   "Other Equipment"};
 constexpr std::array<int, 7> listTypeLeft{0, 0, 0, 120, 0, 120, 0};
 
 QWidget* grid(QWidget* parent, const QString& name, QRect r) {
@@ -652,9 +641,8 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     auto* bases = new QWidget(parent);
     bases->setObjectName(QStringLiteral("p_list_group(1)"));
     bases->setGeometry(twipRect(120, 360, 1575, 495));
-    const std::array<const char*, 3> baseNames{"", "Inner Sphere List", "Clan List"};
     for (int b = 1; b <= 2; ++b) {
-        auto* option = new QRadioButton(baseNames[b], bases);
+        auto* option = new QRadioButton(listBaseCaption(b), bases);
         option->setObjectName(QStringLiteral("o_list_base(%1)").arg(b));
         option->setGeometry(twipRect(0, (b - 1) * 240, b == 1 ? 1575 : 1095, 255));
         connect(option, &QRadioButton::clicked, this,
@@ -665,7 +653,7 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     types->setObjectName(QStringLiteral("p_list_group(2)"));
     types->setGeometry(twipRect(120, 960, 2415, 1575));
     for (int t = 1; t <= 6; ++t) {
-        auto* option = new QRadioButton(listTypeNames[t], types);
+        auto* option = new QRadioButton(listTypeCaption(t), types);
         option->setObjectName(QStringLiteral("o_list_type(%1)").arg(t));
         option->setGeometry(twipRect(listTypeLeft[t], (t - 1) * 240, 2415 - listTypeLeft[t], 255));
         connect(option, &QRadioButton::clicked, this,
@@ -733,7 +721,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
             if (!hasSlotCell(location, slot)) continue;
             auto* cell = new Panel3D(slotCellName(location, slot), panel, Bevel::inset,
                                      Qt::AlignLeft | Qt::AlignVCenter);
-            cell->setGeometry(twipRect(0, slotTop[slot], 2040, 255));
+            cell->setGeometry(twipRect(0, slotCellTop(slot), 2040, slotCellHeight));
             connect(cell, &Panel3D::doubleClicked, this, [this, location, slot] {
                 handle([&] { doubleClickSlot(editor_, location, slot); });
             });

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "model/editor.h"
 #include "model/startup.h"
@@ -19,7 +20,7 @@
 
 namespace tarvex::qt::test {
 
-class QuietHost : public Host {
+class QuietHost : public SilentHost {
 public:
     std::vector<std::string> messages;
     std::deque<bool> confirmAnswers;  // empty: No
@@ -38,16 +39,6 @@ public:
         return answer;
     }
     bool ask(const std::string& text, const std::string&) override { return confirm(text); }
-    std::string askText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
-                                                        const std::vector<std::string>&,
-                                                        const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    void chooseSplit(PlacementRequest& request) override { request = PlacementRequest{}; }
-    void setBusy(bool) override {}
 
 protected:
     void showHalt(const std::string& text) override { halts.push_back(text); }
