@@ -61,18 +61,64 @@ struct ItemRef {
     friend bool operator==(const ItemRef&, const ItemRef&) = default;
 };
 
+// The design's special values: figures that follow the design (its tonnage, its
+// direct-fire weapons, its engine) and that a record names as its weight, criticals or
+// damage by the entry's number k, written -k. Entries 11 to 20 are kept, always 0.
+enum class SpecialValue : int {
+    Hatchet = 1,  // weight and slots
+    MascInnerSphere = 2,
+    MascClan = 3,
+    TargetingComputerClan = 4,
+    TargetingComputerInnerSphere = 5,
+    HatchetDamage = 6,
+    Supercharger = 7,
+    SwordWeight = 8,
+    SwordSlots = 9,
+    SwordDamage = 10,
+};
+constexpr int specialValueEntries = 20;
+
+constexpr SpecialValue mascEntry(TechBase base) {
+    return base == TechBase::Clan ? SpecialValue::MascClan : SpecialValue::MascInnerSphere;
+}
+constexpr SpecialValue targetingComputerEntry(TechBase base) {
+    return base == TechBase::Clan ? SpecialValue::TargetingComputerClan
+                                  : SpecialValue::TargetingComputerInnerSphere;
+}
+
 // Special values a record may name. The design carries an entry's change into its
 // weights only for these entries, and into placed slots only for those; an item
 // naming any other entry would weigh or occupy one figure when added and another
 // after the next recalculation. Damage is only shown, so every computed entry serves.
 constexpr bool weighsBySpecialValue(int entry) {
-    return (entry >= 1 && entry <= 5) || entry == 7 || entry == 8;
+    switch (static_cast<SpecialValue>(entry)) {
+        case SpecialValue::Hatchet:
+        case SpecialValue::MascInnerSphere:
+        case SpecialValue::MascClan:
+        case SpecialValue::TargetingComputerClan:
+        case SpecialValue::TargetingComputerInnerSphere:
+        case SpecialValue::Supercharger:
+        case SpecialValue::SwordWeight:
+            return true;
+        default:
+            return false;
+    }
 }
 constexpr bool sizedBySpecialValue(int entry) {
-    return (entry >= 1 && entry <= 5) || entry == 9;
+    switch (static_cast<SpecialValue>(entry)) {
+        case SpecialValue::Hatchet:
+        case SpecialValue::MascInnerSphere:
+        case SpecialValue::MascClan:
+        case SpecialValue::TargetingComputerClan:
+        case SpecialValue::TargetingComputerInnerSphere:
+        case SpecialValue::SwordSlots:
+            return true;
+        default:
+            return false;
+    }
 }
 constexpr bool damagedBySpecialValue(int entry) {
-    return entry >= 1 && entry <= 10;
+    return entry >= 1 && entry <= static_cast<int>(SpecialValue::SwordDamage);
 }
 
 struct EquipmentRecord;

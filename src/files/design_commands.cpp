@@ -413,7 +413,8 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
         if (row.itemIndex > 0) ++d.mounted.count;
     }
     d.unplaced.rows.clear();
-    for (int e = 1; e <= 20; ++e) d.specialValues[e] = f.specialValues[e - 1];
+    for (int e = 1; e <= specialValueEntries; ++e)
+        d.specialValues.entries[static_cast<std::size_t>(e)] = f.specialValues[e - 1];
 
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 0; slot <= slotsPerLocation; ++slot) {

@@ -253,7 +253,8 @@ DesignFile designFileOf(const MechDesign& d) {
     f.heatSinkItems = i16(d.heatSinkItems);
     f.mascTonnage = i16(d.mascTonnage);
     for (int row = 1; row <= d.mounted.size(); ++row) f.mounted.push_back(d.mounted[row]);
-    for (int e = 1; e <= 20; ++e) f.specialValues[e - 1] = d.specialValues[e];
+    for (int e = 1; e <= specialValueEntries; ++e)
+        f.specialValues[e - 1] = d.specialValues.entries[static_cast<std::size_t>(e)];
     for (int location = 1; location <= loc::count; ++location) {
         for (int slot = 0; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
@@ -394,7 +395,7 @@ DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const Equipment
             fail("weapon list row " + std::to_string(row) +
                  " names an item the equipment database does not hold");
     }
-    for (int e = 1; e <= 20; ++e)
+    for (int e = 1; e <= specialValueEntries; ++e)
         f.specialValues[e - 1] = amount(in, "special value " + std::to_string(e), maxWeight);
     for (int location = 1; location <= loc::count; ++location) {
         for (DesignFile::Slot& s : f.grid[location]) {

@@ -14,7 +14,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int entries = 20;
 constexpr const char* unrecognizedMessage =
     "Error: Unrecognized item while recalculating special items!!  Program halted.";
 
@@ -25,16 +24,16 @@ double roundDown(double v) {
 // Whether the construction options hold an item of the internal list whose weight
 // and slots are this entry; that item has no MountedList row of its own.
 bool optionOwns(const MechDesign& d, int k) {
-    switch (k) {
-        case 2:
+    switch (static_cast<SpecialValue>(k)) {
+        case SpecialValue::MascInnerSphere:
             return d.techBase == TechBase::InnerSphere && d.myomer == Myomer::Masc;
-        case 3:
+        case SpecialValue::MascClan:
             return d.techBase == TechBase::Clan && d.myomer == Myomer::Masc;
-        case 4:
+        case SpecialValue::TargetingComputerClan:
             return d.techBase == TechBase::Clan && d.sensors == Sensors::TargetingComputer;
-        case 5:
+        case SpecialValue::TargetingComputerInnerSphere:
             return d.techBase == TechBase::InnerSphere && d.sensors == Sensors::TargetingComputer;
-        case 7:
+        case SpecialValue::Supercharger:
             return d.engineSecondary;
         default:
             return false;
@@ -49,14 +48,14 @@ ItemRef ownedItem(int k) {
     constexpr auto internal = ListType::Internal;
     constexpr auto innerSphere = static_cast<std::int16_t>(TechBase::InnerSphere);
     constexpr auto clan = static_cast<std::int16_t>(TechBase::Clan);
-    switch (k) {
-        case 2:
+    switch (static_cast<SpecialValue>(k)) {
+        case SpecialValue::MascInnerSphere:
             return {innerSphere, internal, masc};
-        case 3:
+        case SpecialValue::MascClan:
             return {clan, internal, masc};
-        case 4:
+        case SpecialValue::TargetingComputerClan:
             return {clan, internal, computer};
-        case 5:
+        case SpecialValue::TargetingComputerInnerSphere:
             return {innerSphere, internal, computer};
         default:
             return {};
@@ -180,25 +179,25 @@ float computeSpecialValue(const Editor& editor, int k) {
     const double engine = d.tonnage[summary::engine];
     // The constants are the game's rounding: 0.999 rounds a fraction up while a
     // whole quotient stays whole, 0.49 takes the supercharger to the half ton below.
-    switch (std::abs(k)) {
-        case 1:
-        case 9:
+    switch (static_cast<SpecialValue>(std::abs(k))) {
+        case SpecialValue::Hatchet:
+        case SpecialValue::SwordSlots:
             return static_cast<float>(roundDown(t / 15 + 0.999));
-        case 2:
+        case SpecialValue::MascInnerSphere:
             return static_cast<float>(roundDown(t / 20 + 0.5));
-        case 3:
+        case SpecialValue::MascClan:
             return static_cast<float>(roundDown(t / 25 + 0.5));
-        case 4:
+        case SpecialValue::TargetingComputerClan:
             return static_cast<float>(roundDown(direct / 5 + 0.999));
-        case 5:
+        case SpecialValue::TargetingComputerInnerSphere:
             return static_cast<float>(roundDown(direct / 4 + 0.999));
-        case 6:
+        case SpecialValue::HatchetDamage:
             return static_cast<float>(roundDown(t / 5 + 0.5));
-        case 7:
+        case SpecialValue::Supercharger:
             return static_cast<float>(roundDown((engine / 10 + 0.49) * 2) / 2);
-        case 8:
+        case SpecialValue::SwordWeight:
             return static_cast<float>(roundDown(t / 20 * 2 + 0.999) / 2);
-        case 10:
+        case SpecialValue::SwordDamage:
             return static_cast<float>(roundDown(t / 10 + 1 + 0.999));
         default:
             return 0.0f;
@@ -207,9 +206,10 @@ float computeSpecialValue(const Editor& editor, int k) {
 
 void recalculateSpecialValues(Editor& editor) {
     MechDesign& d = editor.design;
-    for (int k = 1; k <= entries; ++k) {
+    for (int k = 1; k <= specialValueEntries; ++k) {
         const float next = computeSpecialValue(editor, k);
-        const float old = d.specialValues[k];
+        float& kept = d.specialValues.entries[static_cast<std::size_t>(k)];
+        const float old = kept;
         if (next == old) continue;
         bool inUse = optionOwns(d, k);
         for (int row = 1; row <= d.mounted.size() && !inUse; ++row)
@@ -218,7 +218,7 @@ void recalculateSpecialValues(Editor& editor) {
             if (weighsByEntry(k)) moveWeights(editor, k, next - old);
             if (sizesByEntry(k)) adjustSlots(editor, k, roundHalfEven(old), roundHalfEven(next));
         }
-        d.specialValues[k] = next;
+        kept = next;
     }
     // An item whose weight moved may sit on a turret, whose weight follows its load.
     syncTurretLoads(editor);

@@ -197,6 +197,19 @@ struct Bounded {
     friend bool operator==(const Bounded&, const Bounded&) = default;
 };
 
+// The special values by entry, 1..specialValueEntries; index 0 of the array is never an entry.
+struct SpecialValues {
+    std::array<float, specialValueEntries + 1> entries{};
+
+    float& operator[](SpecialValue v) { return entries[static_cast<std::size_t>(v)]; }
+    float operator[](SpecialValue v) const { return entries[static_cast<std::size_t>(v)]; }
+    // The entry a record names by its number; a number outside 1..20 names none and is 0.
+    float named(int k) const {
+        return k >= 1 && k <= specialValueEntries ? entries[static_cast<std::size_t>(k)] : 0.0f;
+    }
+    friend bool operator==(const SpecialValues&, const SpecialValues&) = default;
+};
+
 struct MechDesign {
     // Frame and movement.
     int mechWeight = 20;
@@ -246,8 +259,8 @@ struct MechDesign {
     CriticalGrid grid;
     MountedList mounted;
     UnplacedList unplaced;
-    std::array<float, 21> specialValues{};  // 1..20
-    std::array<float, 5> turretLoad{};      // 1..4 by location code; 3 is never used
+    SpecialValues specialValues;
+    std::array<float, 5> turretLoad{};  // 1..4 by location code; 3 is never used
     // Summary categories 0..10; a new frame carries its controls and its structure.
     std::array<float, 11> tonnage{0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f,
                                   0.0f, 0.0f, 0.0f, 0.0f, 15.0f};

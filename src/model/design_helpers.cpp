@@ -40,9 +40,7 @@ int roundHalfEven(double value) {
 int itemDamage(const Editor& editor, int techBase, ListType listType, int itemIndex) {
     const int damage = editor.record(techBase, listType, itemIndex).damage;
     if (damage >= 0) return damage;
-    const int entry = -damage;
-    if (entry > 20) return 0;
-    return roundHalfEven(editor.design.specialValues[entry]);
+    return roundHalfEven(editor.design.specialValues.named(-damage));
 }
 
 void appendUnplaced(MechDesign& design, int techBase, ListType listType, int itemIndex,

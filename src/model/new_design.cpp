@@ -91,8 +91,8 @@ void newDesign(Editor& editor) {
     d.unplaced.rows.assign(defaultHeatSinks,
                            UnplacedRow{1, ListType::Internal, internal_item::heatSink, 0});
 
-    for (int k = 1; k < static_cast<int>(d.specialValues.size()); ++k)
-        d.specialValues[k] = computeSpecialValue(editor, k);
+    for (int k = 1; k <= specialValueEntries; ++k)
+        d.specialValues.entries[static_cast<std::size_t>(k)] = computeSpecialValue(editor, k);
 
     writeDefaultGrid(editor);
 

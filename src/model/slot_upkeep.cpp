@@ -28,11 +28,6 @@ bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis opt
     return srm || lrm;
 }
 
-float specialValue(const MechDesign& design, int entry) {
-    if (entry < 1 || entry > 20) return 0.0f;
-    return design.specialValues[entry];
-}
-
 bool isArmActuatorLocation(int location) {
     return location == loc::LA || location == loc::RA;
 }
@@ -109,7 +104,7 @@ bool artemisVApplies(const Editor& editor, const ItemRef& ref) {
 
 float itemWeight(const Editor& editor, const ItemRef& ref) {
     const float w = editor.record(ref).weight;
-    if (w < 0.0f) return specialValue(editor.design, static_cast<int>(-w));
+    if (w < 0.0f) return editor.design.specialValues.named(static_cast<int>(-w));
     if (artemisIVApplies(editor, ref)) return w + 1.0f;
     if (artemisVApplies(editor, ref)) return w + 1.5f;
     return w;
@@ -117,7 +112,7 @@ float itemWeight(const Editor& editor, const ItemRef& ref) {
 
 int itemCriticals(const Editor& editor, const ItemRef& ref) {
     const int c = editor.record(ref).criticals;
-    if (c < 0) return roundHalfEven(specialValue(editor.design, -c));
+    if (c < 0) return roundHalfEven(editor.design.specialValues.named(-c));
     if (artemisIVApplies(editor, ref)) return c + 1;
     if (artemisVApplies(editor, ref)) return c + 2;
     return c;

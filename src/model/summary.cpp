@@ -38,16 +38,14 @@ EquipmentWeights countEquipmentWeights(const Editor& editor) {
     const bool innerSphere = d.techBase == TechBase::InnerSphere;
     const bool masc = d.myomer == Myomer::Masc;
     const bool targetingComputer = d.sensors == Sensors::TargetingComputer;
-    const bool owned[] = {false,
-                          false,
-                          innerSphere && masc,
-                          !innerSphere && masc,
-                          !innerSphere && targetingComputer,
-                          innerSphere && targetingComputer,
-                          false,
-                          d.engineSecondary};
-    for (int k = 2; k <= 7; ++k)
-        if (owned[k]) w.other += d.specialValues[static_cast<std::size_t>(k)];
+    const std::pair<bool, SpecialValue> owned[] = {
+        {innerSphere && masc, SpecialValue::MascInnerSphere},
+        {!innerSphere && masc, SpecialValue::MascClan},
+        {!innerSphere && targetingComputer, SpecialValue::TargetingComputerClan},
+        {innerSphere && targetingComputer, SpecialValue::TargetingComputerInnerSphere},
+        {d.engineSecondary, SpecialValue::Supercharger}};
+    for (const auto& [held, entry] : owned)
+        if (held) w.other += d.specialValues[entry];
     return w;
 }
 

@@ -10,13 +10,8 @@ namespace tarvex {
 
 namespace {
 
-// The SpecialValues entries that weigh MASC on each tech base and the supercharger.
-constexpr int mascEntryInnerSphere = 2;
-constexpr int mascEntryClan = 3;
-constexpr int superchargerEntry = 7;
-
 float mascWeight(const MechDesign& d) {
-    return d.specialValues[d.techBase == TechBase::Clan ? mascEntryClan : mascEntryInnerSphere];
+    return d.specialValues[mascEntry(d.techBase)];
 }
 
 void appendInternal(MechDesign& d, TechBase techBase, int item) {
@@ -65,12 +60,12 @@ void toggleSupercharger(Editor& editor) {
     MechDesign& d = editor.design;
     if (d.engineSecondary) {
         removeKnownItem(editor, KnownItem::Supercharger);
-        addToCategory(d, summary::otherEquipment, -d.specialValues[superchargerEntry]);
+        addToCategory(d, summary::otherEquipment, -d.specialValues[SpecialValue::Supercharger]);
     } else {
         appendInternal(d, d.techBase,
                        d.techBase == TechBase::Clan ? internal_item::superchargerClan
                                                     : internal_item::superchargerIS);
-        addToCategory(d, summary::otherEquipment, d.specialValues[superchargerEntry]);
+        addToCategory(d, summary::otherEquipment, d.specialValues[SpecialValue::Supercharger]);
     }
     d.engineSecondary = !d.engineSecondary;
     updateTonnageSummary(editor);

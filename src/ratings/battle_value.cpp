@@ -228,8 +228,10 @@ float offensiveValue(const MechDesign& design, const EquipmentTable& table) {
         if (item.record->bvCategory != 1) continue;
         const ItemTraits& t = item.traits;
         float e = static_cast<float>(item.record->battleValue);
-        if (t.is(KnownItem::Hatchet)) e = scaled(design.specialValues[6], 1.5);
-        if (t.is(KnownItem::Sword)) e = scaled(design.specialValues[10], 1.725);
+        if (t.is(KnownItem::Hatchet))
+            e = scaled(design.specialValues[SpecialValue::HatchetDamage], 1.5);
+        if (t.is(KnownItem::Sword))
+            e = scaled(design.specialValues[SpecialValue::SwordDamage], 1.725);
 
         if (const std::optional<SlotPlace> first = firstSlot(design, item.row)) {
             if (item.ref.listType == ListType::Missile && !t.in(ItemFamily::Streak) &&

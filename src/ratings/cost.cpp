@@ -141,10 +141,11 @@ void addOptions(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
     }
     if (myomerOf(d) == Myomer::Masc)
         sum.add(CostTerm::Masc,
-                static_cast<double>(d.engineRating) * d.specialValues[isClan(d) ? 3 : 2]);
+                static_cast<double>(d.engineRating) * d.specialValues[mascEntry(d.techBase)]);
     if (d.engineSecondary) sum.add(CostTerm::Supercharger, d.engineRating * 10.0);
     if (hasSensors(d, Sensors::TargetingComputer))
-        sum.add(CostTerm::TargetingComputer, 10.0 * d.specialValues[isClan(d) ? 4 : 5]);
+        sum.add(CostTerm::TargetingComputer,
+                10.0 * d.specialValues[targetingComputerEntry(d.techBase)]);
 }
 
 void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
@@ -152,9 +153,9 @@ void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
     // Melee weapons are priced by their design-dependent weight.
     for (const MountedItem& item : items) {
         if (item.traits.is(KnownItem::Sword))
-            sum.add(CostTerm::MeleeWeapons, 10.0 * d.specialValues[8]);
+            sum.add(CostTerm::MeleeWeapons, 10.0 * d.specialValues[SpecialValue::SwordWeight]);
         if (item.traits.is(KnownItem::Hatchet))
-            sum.add(CostTerm::MeleeWeapons, 5.0 * d.specialValues[1]);
+            sum.add(CostTerm::MeleeWeapons, 5.0 * d.specialValues[SpecialValue::Hatchet]);
     }
     for (const MountedItem& item : items)
         sum.add(CostTerm::Items, item.record->price / 1000.0 * ammoFactor(d, item));

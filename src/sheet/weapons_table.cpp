@@ -311,7 +311,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         float weight = s.weight;
         if (d.sensors == Sensors::TargetingComputer) {
             location = firstLocationHolding(editor, KnownItem::TargetingComputer);
-            weight = d.specialValues[d.techBase == TechBase::Clan ? 4 : 5];
+            weight = d.specialValues[targetingComputerEntry(d.techBase)];
         }
         WeaponRow row = optionRow(s.name, location, weight);
         row.heat = s.columns[0];
@@ -338,7 +338,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         y += 150;
         printWeaponRow(pen, tableX, y,
                        optionRow("MASC", firstLocationHolding(editor, KnownItem::Masc),
-                                 d.specialValues[d.techBase == TechBase::Clan ? 3 : 2]));
+                                 d.specialValues[mascEntry(d.techBase)]));
     }
 
     if (d.engineSecondary) {
@@ -346,7 +346,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         printWeaponRow(
             pen, tableX, y,
             optionRow("Supercharger", firstLocationHolding(editor, KnownItem::Supercharger),
-                      d.specialValues[7]));
+                      d.specialValues[SpecialValue::Supercharger]));
     }
 
     for (int location = 1; location <= loc::count; ++location) {

@@ -75,7 +75,7 @@ Value designFields(const MechDesign& d) {
     v["armor"] = byArmorPosition(d.armor);
     v["armorMaximum"] = byArmorPosition(d.armorMaximum);
     v["armorVal"] = d.armorVal;
-    v["specialValues"] = oneBased(d.specialValues);
+    v["specialValues"] = oneBased(d.specialValues.entries);
     v["turretLoad"] = oneBased(d.turretLoad);
 
     Value mounted = Value::array();

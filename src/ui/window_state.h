@@ -36,7 +36,7 @@ struct ListPanelSource {
     TechBase techBase = TechBase::InnerSphere;
     Artemis artemisIV = Artemis::None;
     Artemis artemisV = Artemis::None;
-    std::array<float, 21> specialValues{};
+    SpecialValues specialValues;
 
     // The same rows of the same list in the same colour, with the same Artemis choices:
     // only rows whose figures come from special values can differ.

@@ -133,7 +133,7 @@ TEST(DesignFileFormat, EveryFieldAtItsOffset) {
     const ItemRef laser = findItem(1, "Medium Laser");
     d.mounted.rows = {ItemRef{}, laser, ItemRef{}};
     d.mounted.count = 1;
-    d.specialValues[1] = 2.5f;
+    d.specialValues[SpecialValue::Hatchet] = 2.5f;
     d.tonnage[summary::weapons] = 1.0f;
 
     const std::vector<std::uint8_t> b = bytesOf(d);

@@ -60,7 +60,7 @@ TEST(SpecialValues, HatchetFollowsTheTonnage) {
     ASSERT_EQ(slotsOf(f.design, hatchet).size(), 3u);
 
     setMechWeight(f.editor, 50);
-    EXPECT_FLOAT_EQ(f.design.specialValues[1], 4.0f);
+    EXPECT_FLOAT_EQ(f.design.specialValues[SpecialValue::Hatchet], 4.0f);
     EXPECT_FLOAT_EQ(other(f.design), 4.0f);
     EXPECT_EQ(
         slotsOf(f.design, hatchet),
@@ -112,7 +112,7 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
 
     const int lasers = addByName(f, 1, "Large Laser");  // 5 tons
     refresh(f.editor);
-    EXPECT_FLOAT_EQ(f.design.specialValues[5], 2.0f);
+    EXPECT_FLOAT_EQ(f.design.specialValues[SpecialValue::TargetingComputerInnerSphere], 2.0f);
     EXPECT_FLOAT_EQ(other(f.design), 2.0f);
     installItem(f.editor, loc::RT, computerRow);
     ASSERT_EQ(f.design.grid.at(loc::RT, 2).content, internal_item::targetingComputer);
@@ -144,8 +144,8 @@ TEST(SpecialValues, UnusedEntriesChangeNoWeight) {
     Fixture f;
     setMechWeight(f.editor, 95);
     EXPECT_FLOAT_EQ(other(f.design), 0.0f);
-    EXPECT_FLOAT_EQ(f.design.specialValues[6], 19.0f);
-    EXPECT_FLOAT_EQ(f.design.specialValues[10], 11.0f);
+    EXPECT_FLOAT_EQ(f.design.specialValues[SpecialValue::HatchetDamage], 19.0f);
+    EXPECT_FLOAT_EQ(f.design.specialValues[SpecialValue::SwordDamage], 11.0f);
 }
 
 // An internal-list item sized by an entry no option owns cannot be named when it has

@@ -37,7 +37,7 @@ void expectSameDesign(const MechDesign& a, const MechDesign& b) {
                 << b.grid.at(location, slot).text;
     EXPECT_EQ(a.mounted, b.mounted);
     EXPECT_EQ(a.unplaced, b.unplaced);
-    EXPECT_EQ(a.specialValues, b.specialValues);
+    EXPECT_EQ(a.specialValues.entries, b.specialValues.entries);
     EXPECT_EQ(a.tonnage, b.tonnage);
     EXPECT_TRUE(a == b);
 }

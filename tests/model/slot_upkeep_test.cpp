@@ -46,11 +46,11 @@ TEST(SlotUpkeep, ItemWeightAndCriticalsCarryTheArtemisShare) {
 TEST(SlotUpkeep, NegativeRecordValuesReadTheSpecialValues) {
     Fixture f;
     const ItemRef hatchet = findItem(1, "Hatchet");  // weight -1, criticals -9
-    f.design.specialValues[1] = 4.0f;
-    f.design.specialValues[9] = 2.5f;  // a half rounds to the even neighbour
+    f.design.specialValues[SpecialValue::Hatchet] = 4.0f;
+    f.design.specialValues[SpecialValue::SwordSlots] = 2.5f;  // a half rounds to the even neighbour
     EXPECT_FLOAT_EQ(itemWeight(f.editor, hatchet), 4.0f);
     EXPECT_EQ(itemCriticals(f.editor, hatchet), 2);
-    f.design.specialValues[9] = 3.5f;
+    f.design.specialValues[SpecialValue::SwordSlots] = 3.5f;
     EXPECT_EQ(itemCriticals(f.editor, hatchet), 4);
 }
 

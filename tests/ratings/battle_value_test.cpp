@@ -678,13 +678,13 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
          174.1},
         {"hatchet: special value 6 (4) × 1.5",
          [](MechDesign& d) {
-             d.specialValues[6] = 4;
+             d.specialValues[SpecialValue::HatchetDamage] = 4;
              fit(d, hatchet, loc::RA, 5, 2);
          },
          6},
         {"sword: special value 10 (3) × 1.725",
          [](MechDesign& d) {
-             d.specialValues[10] = 3;
+             d.specialValues[SpecialValue::SwordDamage] = 3;
              fit(d, sword, loc::LA, 5, 2);
          },
          5.175},

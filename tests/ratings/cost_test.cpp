@@ -201,8 +201,8 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
          [](MechDesign& d) {
              d.myomer = Myomer::Masc;
              d.engineRating = 100;
-             d.specialValues[2] = 1;
-             d.specialValues[3] = 2;
+             d.specialValues[SpecialValue::MascInnerSphere] = 1;
+             d.specialValues[SpecialValue::MascClan] = 2;
          },
          CostTerm::Masc, 100},
         {"MASC, Clan: × entry 3",
@@ -210,14 +210,14 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
              d.techBase = TechBase::Clan;
              d.myomer = Myomer::Masc;
              d.engineRating = 100;
-             d.specialValues[2] = 1;
-             d.specialValues[3] = 2;
+             d.specialValues[SpecialValue::MascInnerSphere] = 1;
+             d.specialValues[SpecialValue::MascClan] = 2;
          },
          CostTerm::Masc, 200},
         {"no MASC",
          [](MechDesign& d) {
              d.engineRating = 100;
-             d.specialValues[2] = 1;
+             d.specialValues[SpecialValue::MascInnerSphere] = 1;
          },
          CostTerm::Masc, 0},
         {"supercharger: rating 100 × 10",
@@ -229,16 +229,16 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
         {"targeting computer, Inner Sphere: 10 × entry 5",
          [](MechDesign& d) {
              d.sensors = Sensors::TargetingComputer;
-             d.specialValues[4] = 1;
-             d.specialValues[5] = 2;
+             d.specialValues[SpecialValue::TargetingComputerClan] = 1;
+             d.specialValues[SpecialValue::TargetingComputerInnerSphere] = 2;
          },
          CostTerm::TargetingComputer, 20},
         {"targeting computer, Clan: 10 × entry 4",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
              d.sensors = Sensors::TargetingComputer;
-             d.specialValues[4] = 1;
-             d.specialValues[5] = 2;
+             d.specialValues[SpecialValue::TargetingComputerClan] = 1;
+             d.specialValues[SpecialValue::TargetingComputerInnerSphere] = 2;
          },
          CostTerm::TargetingComputer, 10},
     });
@@ -261,13 +261,13 @@ TEST(Cost, ItemsMeleeWeaponsAndAmmunition) {
          CostTerm::Items, 80},
         {"sword: 10 × entry 8, and its record's price of 0",
          [](MechDesign& d) {
-             d.specialValues[8] = 1.5f;
+             d.specialValues[SpecialValue::SwordWeight] = 1.5f;
              fit(d, sword, loc::LA, 5, 2);
          },
          CostTerm::MeleeWeapons, 15},
         {"hatchet: 5 × entry 1",
          [](MechDesign& d) {
-             d.specialValues[1] = 2;
+             d.specialValues[SpecialValue::Hatchet] = 2;
              fit(d, hatchet, loc::RA, 5, 2);
          },
          CostTerm::MeleeWeapons, 10},

@@ -61,7 +61,7 @@ MechDesign everyTerm() {
     d.tonnage[summary::total] = 58.5f;
     d.tonnage[summary::gyro] = 6.0f;
     d.tonnage[summary::armor] = 9.0f;
-    d.specialValues = {0, 4, 3, 2, 1, 1, 12, 1, 3, 4, 7};
+    d.specialValues.entries = {0, 4, 3, 2, 1, 1, 12, 1, 3, 4, 7};
 
     const auto fixed = [&d](int location, int slot, FixedItem item) {
         d.grid.at(location, slot).content = fixedContent(item);

@@ -226,9 +226,9 @@ TEST(WeaponsTable, OptionRowsInTheirOrder) {
     d.sensorsSecondary = true;
     d.myomer = Myomer::Masc;
     d.engineSecondary = true;
-    d.specialValues[2] = 2.0f;
-    d.specialValues[5] = 3.0f;
-    d.specialValues[7] = 1.5f;
+    d.specialValues[SpecialValue::MascInnerSphere] = 2.0f;
+    d.specialValues[SpecialValue::TargetingComputerInnerSphere] = 3.0f;
+    d.specialValues[SpecialValue::Supercharger] = 1.5f;
     // The items the options add wait in slots of their own, outside the mounted list.
     const auto holds = [&](int location, int slot, int item) {
         SlotEntry& e = d.grid.at(location, slot);
