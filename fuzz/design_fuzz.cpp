@@ -38,16 +38,19 @@ const tarvex::EquipmentTable& table() {
     return shipped;
 }
 
-std::vector<std::uint8_t> defaultFile() {
+// A design started as the program starts, beside a host that answers nothing.
+struct StartedDesign {
     // On the heap: clang 14 crashes compiling a local of the design's grid type.
-    const auto owned = std::make_unique<tarvex::MechDesign>();
-    tarvex::MechDesign& design = *owned;
+    std::unique_ptr<tarvex::MechDesign> design = std::make_unique<tarvex::MechDesign>();
     tarvex::SilentHost host;
-    const tarvex::EquipmentTable& shipped = table();
-    const std::filesystem::path programFolder = folder();
-    tarvex::Editor editor{design, shipped, host, programFolder};
-    tarvex::startUp(editor);
-    return tarvex::encodeDesignFile(tarvex::designFileOf(design));
+    std::filesystem::path programFolder = folder();
+    tarvex::Editor editor{*design, table(), host, programFolder};
+    StartedDesign() { tarvex::startUp(editor); }
+};
+
+std::vector<std::uint8_t> defaultFile() {
+    const StartedDesign started;
+    return tarvex::encodeDesignFile(tarvex::designFileOf(*started.design));
 }
 
 }  // namespace
@@ -59,14 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    // On the heap: clang 14 crashes compiling a local of the design's grid type.
-    const auto owned = std::make_unique<tarvex::MechDesign>();
-    tarvex::MechDesign& design = *owned;
-    tarvex::SilentHost host;
-    const tarvex::EquipmentTable& shipped = table();
-    const std::filesystem::path programFolder = folder();
-    tarvex::Editor editor{design, shipped, host, programFolder};
-    tarvex::startUp(editor);
+    StartedDesign started;
+    tarvex::MechDesign& design = *started.design;
+    tarvex::SilentHost& host = started.host;
+    tarvex::Editor& editor = started.editor;
     const tarvex::LoadOutcome outcome = tarvex::loadDesignFile(editor, file);
     if (host.haltCount != 0 || host.busyDepth != 0) std::abort();
     if (outcome == tarvex::LoadOutcome::Failed) {
