@@ -189,8 +189,9 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
         case 0: {
             c.kind = recipe::Command::Kind::Scroll;
             c.scroll = scrollControls[a % scrollControls.size()];
-            c.position =
-                c.scroll == ScrollControl::Armor ? armorpos::all[b % armorpos::all.size()] : 0;
+            c.position = c.scroll == ScrollControl::Armor
+                             ? code(allArmorPositions[b % allArmorPositions.size()])
+                             : 0;
             // Any value at all: the bar keeps it inside its range.
             c.value = static_cast<std::int16_t>(e[4] | (e[5] << 8));
             const auto name = scrollControlName(c.scroll, c.position);

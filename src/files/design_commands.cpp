@@ -173,10 +173,9 @@ private:
     Host& host_;
 };
 
-std::string armorPositionName(int position) {
-    if (position > loc::count)
-        return std::string(locationNames[position - armorpos::rearOffset]) + " rear";
-    return locationNames[position];
+std::string armorPositionName(ArmorPosition position) {
+    const std::string name = locationNames[code(locationOf(position))];
+    return isRear(position) ? name + " rear" : name;
 }
 
 void expectApplied(int applied, int stored, const std::string& what) {
@@ -399,7 +398,7 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
         setArmor(editor, designFileArmorOrder[i], f.armor[i]);
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        expectApplied(d.armor[static_cast<std::size_t>(designFileArmorOrder[i])], f.armor[i],
+        expectApplied(d.armor[designFileArmorOrder[i]], f.armor[i],
                       "armor of " + armorPositionName(designFileArmorOrder[i]));
 
     d.directFireTonnage = f.directFireTonnage;
@@ -461,7 +460,7 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
                 d.grid.at(location, slot).flags = 0;
                 if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
             }
-            setArmor(editor, location, 0);
+            setArmor(editor, frontOf(Location{location}), 0);
         }
     }
 

@@ -247,7 +247,7 @@ DesignFile designFileOf(const MechDesign& d) {
     f.jumpBoosters = i16(d.jumpBoosters.value);
     f.heatSinks = i16(d.heatSinks.value);
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        f.armor[i] = i16(d.armor[static_cast<std::size_t>(designFileArmorOrder[i])]);
+        f.armor[i] = i16(d.armor[designFileArmorOrder[i]]);
     f.directFireTonnage = d.directFireTonnage;
     for (int e = 1; e <= 4; ++e) f.turretLoad[e - 1] = d.turretLoad[e];
     f.heatSinkItems = i16(d.heatSinkItems);

@@ -27,7 +27,11 @@ constexpr std::size_t designFileFixedBytes = 1238;
 constexpr std::size_t designFileRowBytes = 6;
 constexpr int designFileMaxRows = 32767;  // n is a 16-bit count
 // The armor positions in the order the file holds them: each torso front, then its rear.
-constexpr std::array<int, 11> designFileArmorOrder{1, 2, 12, 3, 13, 4, 14, 5, 6, 7, 8};
+constexpr std::array<ArmorPosition, 11> designFileArmorOrder{
+    ArmorPosition::Head,           ArmorPosition::LeftTorso,       ArmorPosition::LeftTorsoRear,
+    ArmorPosition::CenterTorso,    ArmorPosition::CenterTorsoRear, ArmorPosition::RightTorso,
+    ArmorPosition::RightTorsoRear, ArmorPosition::LeftArm,         ArmorPosition::RightArm,
+    ArmorPosition::LeftLeg,        ArmorPosition::RightLeg};
 
 // Every field of a design file, in file order, as plain numbers; nothing of a design is
 // touched while a file is read into it.

@@ -39,19 +39,6 @@ constexpr std::array<const char*, 9> quadLocationNames{"",
                                                        "Left Back Leg",
                                                        "Right Back Leg"};
 
-// Armor positions: 1..8 the front of the location with that code, 12..14 the rear
-// of LT, CT and RT (location + 10). 9..11 do not exist.
-namespace armorpos {
-constexpr int rearOffset = 10;
-constexpr std::array<int, 11> all{1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
-constexpr bool valid(int p) {
-    return (p >= 1 && p <= 8) || (p >= 12 && p <= 14);
-}
-constexpr bool isTorso(int p) {
-    return p == 2 || p == 3 || p == 4 || p == 12 || p == 13 || p == 14;
-}
-}  // namespace armorpos
-
 // Built-in components occupying slots without a database row; stored negated.
 enum class FixedItem : std::int16_t {
     Cockpit = 1,
@@ -244,9 +231,8 @@ struct MechDesign {
     bool lockArmor = true;
     bool restrictCriticals = true;
 
-    // Armor, indexed by armor position 0..14 (0 and 9..11 unused).
-    std::array<int, 15> armor{};
-    std::array<int, 15> armorMaximum{0, 9, 10, 12, 10, 6, 6, 8, 8, 0, 0, 0, 10, 12, 10};
+    PerArmorPosition<int> armor{};
+    PerArmorPosition<int> armorMaximum{{0, 9, 10, 12, 10, 6, 6, 8, 8, 0, 0, 0, 10, 12, 10}};
     int armorVal = 0;
 
     // Ratings: absent means "n/a". combatValue is never computed, only carried.
@@ -282,6 +268,10 @@ struct MechDesign {
 // Whether arms 5 and 6 take part (an armless design hides them).
 inline bool locationShown(const MechDesign& d, int location) {
     return !(d.mechType == MechType::Armless && (location == loc::LA || location == loc::RA));
+}
+// The rear positions belong to the torsos, which are always shown.
+inline bool armorPositionShown(const MechDesign& d, ArmorPosition position) {
+    return isRear(position) || locationShown(d, code(locationOf(position)));
 }
 
 }  // namespace tarvex

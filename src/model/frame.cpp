@@ -152,18 +152,22 @@ void setInternalStructure(Editor& editor, int tonnage) {
         d.internalPoints[loc::RA] = d.internalPoints[loc::RL];
     }
 
-    d.armorMaximum[loc::HD] = headArmorMaximum;
-    for (int position = loc::LT; position <= loc::RL; ++position) {
-        d.armorMaximum[position] = 2 * d.internalPoints[position];
+    d.armorMaximum[ArmorPosition::Head] = headArmorMaximum;
+    for (Location location : allLocations) {
+        if (location == Location::Head) continue;
+        const ArmorPosition position = frontOf(location);
+        d.armorMaximum[position] = 2 * d.internalPoints[code(location)];
         if (d.armor[position] > d.armorMaximum[position])
             setArmor(editor, position, d.armorMaximum[position]);
     }
     // Front and rear of a torso share one maximum; the rear gives way.
-    for (int front : {loc::LT, loc::CT, loc::RT}) {
-        const int rear = front + armorpos::rearOffset;
-        d.armorMaximum[rear] = 2 * d.internalPoints[front];
-        if (d.armor[front] + d.armor[rear] > d.armorMaximum[rear])
-            setArmor(editor, rear, d.armorMaximum[rear] - d.armor[front]);
+    for (Location location : allLocations) {
+        const auto rear = rearOf(location);
+        if (!rear) continue;
+        const ArmorPosition front = frontOf(location);
+        d.armorMaximum[*rear] = 2 * d.internalPoints[code(location)];
+        if (d.armor[front] + d.armor[*rear] > d.armorMaximum[*rear])
+            setArmor(editor, *rear, d.armorMaximum[*rear] - d.armor[front]);
     }
 }
 

@@ -144,7 +144,7 @@ void emptyArms(Editor& editor) {
             d.grid.at(location, slot).flags = 0;
             uninstallItemAt(editor, location, slot);
         }
-        setArmor(editor, location, 0);
+        setArmor(editor, frontOf(Location{location}), 0);
     }
 }
 

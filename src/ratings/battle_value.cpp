@@ -262,8 +262,8 @@ int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
     float d = static_cast<float>(design.armorVal * (hardened ? 4 : 2));
     // A cockpit in the centre torso is protected by that torso's armor as well.
     if (cockpitOf(design) == Cockpit::TorsoMounted)
-        d += static_cast<float>(
-            2 * (design.armor[loc::CT] + design.armor[loc::CT + armorpos::rearOffset]));
+        d += static_cast<float>(2 * (design.armor[ArmorPosition::CenterTorso] +
+                                     design.armor[ArmorPosition::CenterTorsoRear]));
 
     float structure = totalInternalPoints(design) * engineStructureMultiplier(design);
     if (design.internal == InternalType::Reinforced) structure *= 2.0f;

@@ -82,7 +82,7 @@ int printDiagrams(const MechDesign& d, SheetPen& pen) {
 
     const Heading& armorHeading = headingFor(armorHeadings, d.armorType);
     pen.printText(armorHeading.x, 400, 9, true, armorHeading.text);
-    const auto front = [&](int location) { return d.armor[location]; };
+    const auto front = [&](int location) { return d.armor[frontOf(Location{location})]; };
     const int leftFront = printColumn(d, pen, 200, {loc::LT, loc::LA, loc::LL}, front);
     int middleFront = printColumn(d, pen, 1400, {loc::HD, loc::CT}, front);
     middleFront += blockGap;
@@ -96,9 +96,9 @@ int printDiagrams(const MechDesign& d, SheetPen& pen) {
     pen.printText(1400, rear, 9, true, "Rear Armor");
     const int rearTop = rear + 300;
     const int rearEnd = std::max(
-        {printBlock(pen, "Left Torso", 200, rearTop, d.armor[loc::LT + armorpos::rearOffset]),
-         printBlock(pen, "Center Torso", 1400, rearTop, d.armor[loc::CT + armorpos::rearOffset]),
-         printBlock(pen, "Right Torso", 2600, rearTop, d.armor[loc::RT + armorpos::rearOffset])});
+        {printBlock(pen, "Left Torso", 200, rearTop, d.armor[ArmorPosition::LeftTorsoRear]),
+         printBlock(pen, "Center Torso", 1400, rearTop, d.armor[ArmorPosition::CenterTorsoRear]),
+         printBlock(pen, "Right Torso", 2600, rearTop, d.armor[ArmorPosition::RightTorsoRear])});
 
     const Heading& structureHeading = headingFor(structureHeadings, d.internal);
     pen.printText(structureHeading.x, 400, 9, true, structureHeading.text);

@@ -21,9 +21,9 @@ Value byLocation(const std::array<int, loc::count + 1>& values) {
     return out;
 }
 
-Value byArmorPosition(const std::array<int, 15>& values) {
+Value byArmorPosition(const PerArmorPosition<int>& values) {
     Value out = Value::object();
-    for (int p : armorpos::all) out[std::to_string(p)] = values[static_cast<std::size_t>(p)];
+    for (ArmorPosition p : allArmorPositions) out[std::to_string(code(p))] = values[p];
     return out;
 }
 

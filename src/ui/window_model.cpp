@@ -296,7 +296,7 @@ std::string armorPositionCaption(const MechDesign& design, int position) {
         "",          "Head:",      "Left Torso:", "Center Torso:", "Right Torso:",
         "Left Arm:", "Right Arm:", "Left Leg:",   "Right Leg:",    "",
         "",          "",           "Left Rear:",  "Center Rear:",  "Right Rear:"};
-    if (!armorpos::valid(position)) return "";
+    if (!choiceFromCode<ArmorPosition>(position)) return "";
     if (design.mechType == MechType::Quad && position >= loc::LA && position <= loc::RL) {
         static const std::array<const char*, 4> quad{
             "Left Front Leg:", "Right Front Leg:", "Left Back Leg:", "Right Back Leg:"};
@@ -503,7 +503,7 @@ std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view
         const auto control = static_cast<ScrollControl>(i);
         const bool indexed = array != name;
         if (control == ScrollControl::Armor) {
-            if (!indexed || !armorpos::valid(index)) return std::nullopt;
+            if (!indexed || !choiceFromCode<ArmorPosition>(index)) return std::nullopt;
             return std::pair{control, index};
         }
         if (indexed) return std::nullopt;
@@ -526,9 +526,9 @@ Bounded scrollBar(const WindowEditor& editor, ScrollControl control, int positio
         case ScrollControl::HeatSinks:
             return d.heatSinks;
         case ScrollControl::Armor:
-            if (!armorpos::valid(position)) return {};
-            return {d.armor[static_cast<std::size_t>(position)], 0,
-                    std::max(0, d.armorMaximum[static_cast<std::size_t>(position)])};
+            if (const auto p = choiceFromCode<ArmorPosition>(position))
+                return {d.armor[*p], 0, std::max(0, d.armorMaximum[*p])};
+            return {};
         case ScrollControl::ListBox:
             return editor.window.listScroll;
         case ScrollControl::CriticalList:
@@ -559,9 +559,9 @@ bool scrollBarShown(const WindowEditor& editor, ScrollControl control, int posit
         case ScrollControl::JumpBoosters:
             return d.jumpSecondary;
         case ScrollControl::Armor:
-            if (!armorpos::valid(position)) return false;
-            // The rear positions belong to the torsos, which are always shown.
-            return position > loc::count || locationShown(d, position);
+            if (const auto p = choiceFromCode<ArmorPosition>(position))
+                return armorPositionShown(d, *p);
+            return false;
         default:
             return true;
     }
@@ -588,7 +588,7 @@ void moveScrollBar(WindowEditor& editor, ScrollControl control, int kept, int po
             setHeatSinks(editor, kept);
             break;
         case ScrollControl::Armor:
-            setArmor(editor, position, kept);
+            if (const auto p = choiceFromCode<ArmorPosition>(position)) setArmor(editor, *p, kept);
             break;
         case ScrollControl::ListBox:
             setListScroll(editor, kept);

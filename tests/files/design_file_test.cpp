@@ -20,6 +20,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 std::vector<int> emptySlots(const MechDesign& d, int location, int count) {
     std::vector<int> out;
     for (int s = 1; s <= d.grid.slotCount(location) && static_cast<int>(out.size()) < count; ++s)
@@ -66,8 +68,11 @@ void buildRichDesign(Fixture& f) {
     setJumpRating(e, 2);
     placeEverything(f, {loc::LL, loc::RL});
     toggleArmorLock(e);
-    const std::pair<int, int> armor[] = {{1, 9},  {2, 20}, {12, 6}, {3, 25}, {13, 8}, {4, 15},
-                                         {14, 5}, {5, 10}, {6, 12}, {7, 14}, {8, 11}};
+    const std::pair<P, int> armor[] = {
+        {P::Head, 9},           {P::LeftTorso, 20},      {P::LeftTorsoRear, 6},
+        {P::CenterTorso, 25},   {P::CenterTorsoRear, 8}, {P::RightTorso, 15},
+        {P::RightTorsoRear, 5}, {P::LeftArm, 10},        {P::RightArm, 12},
+        {P::LeftLeg, 14},       {P::RightLeg, 11}};
     for (const auto& [position, points] : armor) setArmor(e, position, points);
     d.omni = OmniChoice::Omni;
     d.turretLocation = TurretLocation::LeftTorso;
@@ -127,7 +132,7 @@ TEST(DesignFileFormat, EveryFieldAtItsOffset) {
     d.mechCost = 1234567.4f;
     d.techBase = TechBase::Clan;
     d.sensorsSecondary = true;
-    d.armor[12] = 7;  // left rear, third armor value
+    d.armor[P::LeftTorsoRear] = 7;  // left rear, third armor value
     d.directFireTonnage = 1.5f;
     // Row 1 holds an item, row 2 was freed: n is 2 and row 2 is stored as 0, 0, 0.
     const ItemRef laser = findItem(1, "Medium Laser");
@@ -371,18 +376,18 @@ TEST(LoadMech, QuadFrontLegsKeepLegArmor) {
     a.design.mechType = MechType::Quad;
     resizeLayout(a.editor);
     setInternalStructure(a.editor, 60);
-    const int legMaximum = a.design.armorMaximum[loc::LL];
+    const int legMaximum = a.design.armorMaximum[P::LeftLeg];
     ASSERT_GT(legMaximum, 2 * structurePoints(60, loc::LA));
-    setArmor(a.editor, loc::LA, legMaximum);
-    EXPECT_EQ(a.design.armor[loc::LA], legMaximum);
+    setArmor(a.editor, P::LeftArm, legMaximum);
+    EXPECT_EQ(a.design.armor[P::LeftArm], legMaximum);
     const auto file = folder.mechs() / "Quad.60";
     writeBytes(file, bytesOf(a.design));
 
     Fixture b;
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
     EXPECT_EQ(b.design.mechType, MechType::Quad);
-    EXPECT_EQ(b.design.armor[loc::LA], legMaximum);
-    EXPECT_EQ(b.design.armor[loc::RA], legMaximum);
+    EXPECT_EQ(b.design.armor[P::LeftArm], legMaximum);
+    EXPECT_EQ(b.design.armor[P::RightArm], legMaximum);
 }
 
 TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
@@ -390,15 +395,15 @@ TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
     Fixture a;
     setMechWeight(a.editor, 40);
     addAndPlace(a, "Medium Laser", {{loc::LA, 1}}, slotflag::armored);
-    setArmor(a.editor, loc::LA, 6);
+    setArmor(a.editor, P::LeftArm, 6);
     a.design.mechType = MechType::Armless;
     const auto file = folder.mechs() / "Armless.40";
     writeBytes(file, bytesOf(a.design));
 
     Fixture b;
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
-    EXPECT_EQ(b.design.armor[loc::LA], 0);
-    EXPECT_EQ(b.design.armor[loc::RA], 0);
+    EXPECT_EQ(b.design.armor[P::LeftArm], 0);
+    EXPECT_EQ(b.design.armor[P::RightArm], 0);
     // The laser waits in the critical list, beside the heat sinks the frame calls for
     // beyond its engine's, which were waiting there when the file was written.
     int lasers = 0;

@@ -17,6 +17,8 @@
 namespace tarvex {
 namespace {
 
+using P = ArmorPosition;
+
 using test::Fixture;
 
 constexpr std::int16_t blocked = fixedContent(FixedItem::Blocked);
@@ -72,7 +74,7 @@ TEST(MechType, BipedToQuadAndBack) {
     const int hatchet = placeAt(f, "Hatchet", loc::RA, 5);  // 40 tons: 3 slots, 5..7
     const int keptInSlot5 = placeAt(f, "Small Laser", loc::LA, 5);
     applyArmorPreset(f.editor, maximumArmor);
-    const int armsArmor = d.armor[loc::LA];
+    const int armsArmor = d.armor[P::LeftArm];
 
     selectMechType(f.editor, MechType::Quad);
     for (int location : {loc::LA, loc::RA}) {
@@ -85,9 +87,9 @@ TEST(MechType, BipedToQuadAndBack) {
         EXPECT_EQ(slotPanelHeight(d, location), 1980);
         // Front legs have leg structure: 40 tons, 10 points, armor up to 20.
         EXPECT_EQ(d.internalPoints[location], 10);
-        EXPECT_EQ(d.armorMaximum[location], 20);
+        EXPECT_EQ(d.armorMaximum[frontOf(Location{location})], 20);
     }
-    EXPECT_GT(d.armor[loc::LA], armsArmor - 1);
+    EXPECT_GT(d.armor[P::LeftArm], armsArmor - 1);
     for (int row : {inSlot3, inSlot9, hatchet}) EXPECT_TRUE(waiting(d, row)) << row;
     EXPECT_FALSE(waiting(d, keptInSlot5));
     EXPECT_EQ(d.grid.at(loc::LA, 5).text, "Small Laser");
@@ -181,14 +183,14 @@ TEST(MechType, ArmlessEmptiesAndHidesTheArms) {
     MechDesign& d = f.design;
     const int laser = placeAt(f, "Medium Laser", loc::RA, 5);
     applyArmorPreset(f.editor, maximumArmor);
-    ASSERT_GT(d.armor[loc::RA], 0);
+    ASSERT_GT(d.armor[P::RightArm], 0);
 
     selectMechType(f.editor, MechType::Armless);
     EXPECT_FALSE(locationShown(d, loc::LA));
     EXPECT_FALSE(locationShown(d, loc::RA));
     EXPECT_TRUE(waiting(d, laser));
     for (int location : {loc::LA, loc::RA}) {
-        EXPECT_EQ(d.armor[location], 0);
+        EXPECT_EQ(d.armor[frontOf(Location{location})], 0);
         EXPECT_EQ(d.grid.at(location, 1).text, "Shoulder Actuator");
         EXPECT_EQ(d.grid.at(location, 4).text, "Hand Actuator");
         EXPECT_EQ(d.grid.at(location, 5), SlotEntry{});

@@ -16,6 +16,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 using namespace rated;
 using DesignSetup = std::function<void(MechDesign&)>;
 
@@ -77,8 +79,8 @@ TEST(BattleValue, ArmorCountsTwiceHardenedFourTimesAndATorsoCockpitAgain) {
     for (const Row& r : rows) {
         MechDesign d = bareFrame();
         d.armorVal = 40;
-        d.armor[loc::CT] = 10;
-        d.armor[13] = 4;
+        d.armor[P::CenterTorso] = 10;
+        d.armor[P::CenterTorsoRear] = 4;
         d.armorType = *choiceFromCode<ArmorType>(r.armorType);
         d.cockpit = *choiceFromCode<Cockpit>(r.cockpit);
         EXPECT_EQ(battleValueOf(d, ratingTable()), r.expected)

@@ -13,6 +13,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 using namespace rated;
 
 // A 60-ton Inner Sphere omni: torso-mounted cockpit, XL engine of 300 (walk 5, run 8,
@@ -52,8 +54,8 @@ MechDesign everyTerm() {
     d.heatQty = 24;
     d.armorType = ArmorType::FerroFibrous;
     d.armorVal = 160;
-    d.armor[loc::CT] = 20;
-    d.armor[13] = 8;
+    d.armor[P::CenterTorso] = 20;
+    d.armor[P::CenterTorsoRear] = 8;
     d.artemisIV = Artemis::Srms;
     d.turretLocation = TurretLocation::Head;
     d.turretLoad[1] = 1.0f;

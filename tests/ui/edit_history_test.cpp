@@ -118,7 +118,7 @@ private:
             ScrollControl::MechWeight, ScrollControl::Walk,         ScrollControl::JumpRating,
             ScrollControl::HeatSinks,  ScrollControl::JumpBoosters, ScrollControl::Armor};
         const ScrollControl bar = bars[static_cast<std::size_t>(pick(6))];
-        const int position = armorpos::all[static_cast<std::size_t>(pick(11))];
+        const int position = code(allArmorPositions[static_cast<std::size_t>(pick(11))]);
         const Bounded now = scrollBar(f_.editor, bar, position);
         event([&] { scroll(f_.editor, bar, now.min + pick(now.max - now.min + 1), position); });
     }

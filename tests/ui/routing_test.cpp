@@ -11,6 +11,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 void choose(WindowEditor& e, const std::string& menu, const std::vector<std::string>& path) {
     const std::optional<Menu> opened = openMenu(e, menu);
     ASSERT_TRUE(opened) << menu;
@@ -103,7 +105,7 @@ TEST(Routing, ScrollBars) {
         {"v_armor(5) is hidden on an armless design",
          [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 0); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 0); }},
         {"v_heat_sinks", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::HeatSinks, 12); },
          [](WindowFixture& f) {
@@ -113,12 +115,15 @@ TEST(Routing, ScrollBars) {
         {"v_armor(5) with the lock on", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.armor[5], 4);
-             EXPECT_EQ(f.design.armor[6], 4);
+             EXPECT_EQ(f.design.armor[P::LeftArm], 4);
+             EXPECT_EQ(f.design.armor[P::RightArm], 4);
          }},
         {"v_armor(13) kept inside the torso's maximum", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 99, 13); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[13], f.design.armorMaximum[13]); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.armor[P::CenterTorsoRear],
+                       f.design.armorMaximum[P::CenterTorsoRear]);
+         }},
         {"v_list_box", [](WindowFixture& f) { clickListType(f.editor, ListType::Energy); },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::ListBox, 2); },
          [](WindowFixture& f) {
@@ -246,12 +251,12 @@ TEST(Routing, EditAndArmorMenus) {
         {"&Maximum Armor", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Maximum Armor"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.armor[1], 9);
+             EXPECT_EQ(f.design.armor[P::Head], 9);
              EXPECT_EQ(f.design.armorVal, 69);
          }},
         {"&Half Armor", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Half Armor"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 3); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 3); }},
         {"&Zero Armor", [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Maximum Armor"}); },
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Zero Armor"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 0); }},
@@ -260,7 +265,7 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 69); }},
         {"Armor List: Half Armor", nothing,
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Half Armor"); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 3); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 3); }},
         {"Armor List: Zero Armor",
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Maximum Armor"); },
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Zero Armor"); },
@@ -609,6 +614,8 @@ TEST(Routing, UpgradeButtonConvertsTheTextDatabaseInTheProgramFolder) {
 
 namespace tarvex::test {
 namespace {
+
+using P = ArmorPosition;
 
 TEST(Routing, ExitAsksAndClosesOnlyOnYes) {
     for (const bool yes : {false, true}) {

@@ -581,8 +581,8 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
     }
     // The panel itself (connected with the frames) and the position labels open the
     // "Armor List"; the figures beside a label take no right press.
-    for (int position : armorpos::all) {
-        connect(armorLabels_[position], &Panel3D::pressed, this,
+    for (ArmorPosition position : allArmorPositions) {
+        connect(armorLabels_[code(position)], &Panel3D::pressed, this,
                 [this](Qt::MouseButton button, QPoint at) {
                     if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
                 });
@@ -806,14 +806,15 @@ void MainWindow::refreshHistoryItems() {
 
 void MainWindow::refreshArmor() {
     const MechDesign& d = editor_.design;
-    for (int position : armorpos::all) {
+    for (ArmorPosition p : allArmorPositions) {
+        const int position = code(p);
         const bool shown = scrollBarShown(editor_, ScrollControl::Armor, position);
         armorLabels_[position]->setCaption(qs(armorPositionCaption(d, position)));
         armorLabels_[position]->setVisible(shown);
-        armorValues_[position]->setCaption(QString::number(d.armor[position]));
+        armorValues_[position]->setCaption(QString::number(d.armor[p]));
         armorValues_[position]->setVisible(shown);
         // The most the position may carry, read as "out of".
-        armorMaxima_[position]->setCaption(QStringLiteral(" /%1").arg(d.armorMaximum[position]));
+        armorMaxima_[position]->setCaption(QStringLiteral(" /%1").arg(d.armorMaximum[p]));
         armorMaxima_[position]->setVisible(shown);
         if (position <= loc::count) {
             internalValues_[position]->setCaption(QString::number(d.internalPoints[position]));

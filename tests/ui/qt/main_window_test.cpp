@@ -20,6 +20,8 @@ using tarvex::qt::test::WindowFixture;
 
 namespace {
 
+using P = ArmorPosition;
+
 // A pop-up runner that records what it was shown and answers from a caption.
 struct PopupRecorder {
     std::vector<Menu> shown;
@@ -351,7 +353,8 @@ void MainWindowTest::tonnageBarUpdatesStructureArmorAndSummary() {
         QCOMPARE(caption(f, "d_internal(3)"), QString::fromLatin1(c.centreTorso));
         QCOMPARE(caption(f, "d_armor_max(2)"), QString::fromLatin1(c.leftTorsoMax));
         QCOMPARE(caption(f, "d_armor_max(12)"), QString::fromLatin1(c.leftTorsoMax));
-        QCOMPARE(f.find<ValueScrollBar>("v_armor(2)")->modelMaximum(), f.design.armorMaximum[2]);
+        QCOMPARE(f.find<ValueScrollBar>("v_armor(2)")->modelMaximum(),
+                 f.design.armorMaximum[P::LeftTorso]);
         QCOMPARE(caption(f, "d_weight(4)"), QString::fromLatin1(c.structure));
         QCOMPARE(caption(f, "d_weight(0)"), QString::fromLatin1(c.total));
         QCOMPARE(caption(f, "d_weight(10)"), QString::fromLatin1(c.remaining));
@@ -382,7 +385,7 @@ void MainWindowTest::armorBarRaisesWithTheUpArrowAndFollowsTheLock() {
     auto* leftArm = f.find<ValueScrollBar>("v_armor(5)");
     clickTopArrow(leftArm);
     clickTopArrow(leftArm);
-    QCOMPARE(f.design.armor[5], 2);
+    QCOMPARE(f.design.armor[P::LeftArm], 2);
     QCOMPARE(caption(f, "d_armor(5)"), QStringLiteral("2"));
     // The lock is on: the right arm follows, and the armor factor counts both.
     QCOMPARE(caption(f, "d_armor(6)"), QStringLiteral("2"));
@@ -391,7 +394,7 @@ void MainWindowTest::armorBarRaisesWithTheUpArrowAndFollowsTheLock() {
     QCOMPARE(caption(f, "d_weight(5)"), QStringLiteral("0.25"));
     // No armor position goes past its maximum.
     leftArm->moveTo(50);
-    QCOMPARE(f.design.armor[5], 6);
+    QCOMPARE(f.design.armor[P::LeftArm], 6);
     QCOMPARE(leftArm->modelValue(), 6);
 }
 

@@ -245,12 +245,13 @@ bool nothingIsTheRule(const MenuItem& item, const MechDesign& d, bool freshDesig
     // The armor presets where the armor already stands at the preset.
     if (item.name == "m_max_armor(2)" || item.name == "m_max_armor2(2)") {
         bool zero = true;
-        for (int p : armorpos::all) zero = zero && d.armor[p] == 0;
+        for (ArmorPosition p : allArmorPositions) zero = zero && d.armor[p] == 0;
         return zero;
     }
     if (item.name == "m_max_armor(0)" || item.name == "m_max_armor2(0)") {
         bool full = true;
-        for (int p : armorpos::all) full = full && d.armor[p] == std::max(0, d.armorMaximum[p]);
+        for (ArmorPosition p : allArmorPositions)
+            full = full && d.armor[p] == std::max(0, d.armorMaximum[p]);
         return full;
     }
     return false;
@@ -713,8 +714,8 @@ void WindowUseTest::currentLocationAndModeStandOut() {
 
 void WindowUseTest::armorLabelsAreRightAlignedBesideTheirFigures() {
     UseFixture f;
-    for (int position : armorpos::all) {
-        auto* label = f.find<Panel3D>(QStringLiteral("l_armor_pos(%1)").arg(position));
+    for (ArmorPosition position : allArmorPositions) {
+        auto* label = f.find<Panel3D>(QStringLiteral("l_armor_pos(%1)").arg(code(position)));
         QVERIFY(!label->caption().startsWith(QLatin1Char(' ')));
         QVERIFY(!label->caption().contains(QStringLiteral("  ")));
         // The text ends at the column's right edge, next to the figures: the last inked
