@@ -225,8 +225,8 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
             c.kind = popup ? recipe::Command::Kind::Popup : recipe::Command::Kind::DoubleClick;
             switch (a % (popup ? 4 : 3)) {
                 case 0:
-                    c.cell = {recipe::Cell::Kind::Slot, w.shownLocation, b % slotsPerLocation + 1,
-                              std::nullopt};
+                    c.cell = {recipe::Cell::Kind::Slot, code(w.shownLocation),
+                              b % slotsPerLocation + 1, std::nullopt};
                     if (!slotCellShown(editor.design, c.cell.location, c.cell.number))
                         return std::nullopt;
                     break;

@@ -76,7 +76,7 @@ struct DesignFile {
         std::int16_t techBase = 0, listType = 0, content = 0, mountedRow = 0, flags = 0;
         friend bool operator==(const Slot&, const Slot&) = default;
     };
-    std::array<std::array<Slot, slotsPerLocation + 1>, loc::count + 1> grid{};
+    PerLocation<std::array<Slot, slotsPerLocation + 1>> grid{};
     float controlComponents = 0.0f;
     float weaponsAmmo = 0.0f;
     float otherEquipment = 0.0f;

@@ -67,6 +67,10 @@ enum class Location {
 inline constexpr std::array<Location, 8> allLocations{
     Location::Head,    Location::LeftTorso, Location::CenterTorso, Location::RightTorso,
     Location::LeftArm, Location::RightArm,  Location::LeftLeg,     Location::RightLeg};
+// The locations below the head, whose structure follows the tonnage.
+inline constexpr std::array<Location, 7> locationsBelowHead{
+    Location::LeftTorso, Location::CenterTorso, Location::RightTorso, Location::LeftArm,
+    Location::RightArm,  Location::LeftLeg,     Location::RightLeg};
 
 // Armor positions: the front of each location at the location's own number, and the
 // rear of the three torsos ten above their front (9..11 name nothing).

@@ -140,14 +140,15 @@ void addItemFromList(Editor& editor, int techBase, ListType listType, int index)
     refresh(editor);
 }
 
-void installItemFromList(Editor& editor, int techBase, ListType listType, int index, int location) {
+void installItemFromList(Editor& editor, int techBase, ListType listType, int index,
+                         Location location) {
     if (!listHasItem(editor, techBase, listType, index)) return;
     if (!addMounted(editor, techBase, listType, index)) return;
     installItem(editor, location, editor.design.unplaced.size());
     refresh(editor);
 }
 
-void installFromCriticalList(Editor& editor, int row, int location) {
+void installFromCriticalList(Editor& editor, int row, Location location) {
     if (row < 1 || row > editor.design.unplaced.size()) return;
     installItem(editor, location, row);
 }
@@ -160,7 +161,7 @@ void removeFromCriticalList(Editor& editor, int row) {
     refresh(editor);
 }
 
-void installFromWeaponList(Editor& editor, int ordinal, int location) {
+void installFromWeaponList(Editor& editor, int ordinal, Location location) {
     const int m = findMountedRow(editor, ordinal);
     const int row = unplacedRowOf(editor.design, m);
     if (row == 0) return;
@@ -170,7 +171,7 @@ void installFromWeaponList(Editor& editor, int ordinal, int location) {
 void uninstallFromWeaponList(Editor& editor, int ordinal) {
     MechDesign& d = editor.design;
     const int m = findMountedRow(editor, ordinal);
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             if (d.grid.at(location, slot).mountedRow == m) {
                 clearSlot(editor, location, slot);
@@ -180,7 +181,7 @@ void uninstallFromWeaponList(Editor& editor, int ordinal) {
     }
 }
 
-void installFromMechList(Editor& editor, int ordinal, int location) {
+void installFromMechList(Editor& editor, int ordinal, Location location) {
     installFromWeaponList(editor, ordinal, location);
     updateTonnageSummary(editor);
 }
@@ -205,7 +206,7 @@ void removeFromWeaponList(Editor& editor, int ordinal) {
 void removeAllItems(Editor& editor) {
     if (!editor.host.confirm(removeAllWarning)) return;
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (d.grid.at(location, slot).mountedRow > 0) clearSlot(editor, location, slot);
     for (int row = d.unplaced.size(); row >= 1; --row)
@@ -216,7 +217,7 @@ void removeAllItems(Editor& editor) {
 void uninstallAllItems(Editor& editor) {
     if (!editor.host.confirm(uninstallAllWarning)) return;
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
     updateTonnageSummary(editor);

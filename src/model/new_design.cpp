@@ -83,7 +83,7 @@ void newDesign(Editor& editor) {
     for (ArmorPosition position : allArmorPositions) setArmor(editor, position, 0);
 
     d.directFireTonnage = 0.0f;
-    d.turretLoad.fill(0.0f);
+    d.turretLoad = {};
     d.heatSinkItems = defaultHeatSinks;
     d.mascTonnage = 0;
 

@@ -103,7 +103,9 @@ TEST(TonnageRule, OffStepTonnagesTakeTheNearestStepInsideTheRange) {
         Fixture f;
         setMechWeight(f.editor, c.asked);
         EXPECT_EQ(f.design.mechWeight, c.taken) << c.asked;
-        EXPECT_EQ(f.design.internalPoints[loc::CT], structurePoints(c.taken, loc::CT)) << c.asked;
+        EXPECT_EQ(f.design.internalPoints[Location::CenterTorso],
+                  structurePoints(c.taken, Location::CenterTorso))
+            << c.asked;
     }
 }
 
@@ -111,7 +113,7 @@ TEST(TonnageRule, NewTonnageSetsStructureMaximaAndSummary) {
     Fixture f;
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
-    const std::array<int, 9> points{0, 3, 21, 31, 21, 17, 17, 21, 21};
+    const PerLocation<int> points{{0, 3, 21, 31, 21, 17, 17, 21, 21}};
     EXPECT_EQ(d.internalPoints, points);
     EXPECT_EQ(d.armorMaximum[P::Head], 9);
     EXPECT_EQ(d.armorMaximum[P::CenterTorso], 62);
@@ -131,17 +133,18 @@ TEST(TonnageRule, QuadFrontLegsTakeTheLegStructure) {
     Fixture f;
     MechDesign& d = f.design;
     setInternalStructure(f.editor, 50);
-    EXPECT_EQ(d.internalPoints[loc::LA], 8);
-    EXPECT_EQ(d.internalPoints[loc::LL], 12);
+    EXPECT_EQ(d.internalPoints[Location::LeftArm], 8);
+    EXPECT_EQ(d.internalPoints[Location::LeftLeg], 12);
     d.mechType = MechType::Quad;
     setInternalStructure(f.editor, 50);
-    for (int legs : {loc::LA, loc::RA, loc::LL, loc::RL}) {
+    for (Location legs :
+         {Location::LeftArm, Location::RightArm, Location::LeftLeg, Location::RightLeg}) {
         EXPECT_EQ(d.internalPoints[legs], 12) << legs;
-        EXPECT_EQ(d.armorMaximum[frontOf(Location{legs})], 24) << legs;
+        EXPECT_EQ(d.armorMaximum[frontOf(legs)], 24) << legs;
     }
     // A tonnage without a row leaves the points as they were.
     setInternalStructure(f.editor, 52);
-    EXPECT_EQ(d.internalPoints[loc::CT], 16);
+    EXPECT_EQ(d.internalPoints[Location::CenterTorso], 16);
 }
 
 TEST(TonnageRule, DroppingFrom100To20LowersArmorFrontFirst) {
@@ -176,7 +179,7 @@ TEST(TonnageRule, CommandConsoleGoesBelowSixtyTons) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 60);
     d.cockpit = Cockpit::CommandConsole;
-    SlotEntry& console = d.grid.at(loc::HD, 4);
+    SlotEntry& console = d.grid.at(Location::Head, 4);
     console.content = fixedContent(FixedItem::CommandConsole);
     console.text = "Command Console";
     d.tonnage[summary::controls] = 6.0f;

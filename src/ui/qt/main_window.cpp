@@ -42,10 +42,9 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-constexpr std::array<int, loc::count + 1> layoutButtonTop{0,    360,  960,  1320, 1680,
-                                                          2280, 2640, 3240, 3600};
+constexpr PerLocation<int> layoutButtonTop{{0, 360, 960, 1320, 1680, 2280, 2640, 3240, 3600}};
 
-QString slotCellName(int location, int slot) {
+QString slotCellName(Location location, int slot) {
     return QStringLiteral("d_critical_%1(%2)")
         .arg(QString::fromLatin1(locationShortCodes[location]).toLower())
         .arg(slot);
@@ -64,7 +63,11 @@ Panel3D* newCell(QWidget* parent, const QString& name, QRect r, Bevel bevel = Be
 // One row per armor position, in body order: the position's label, the location's
 // internal structure, the armor points with their scroll bar, and the most the
 // position may carry. A torso's rear follows its front.
-constexpr std::array<int, 11> armorRows{1, 2, 12, 3, 13, 4, 14, 5, 6, 7, 8};
+constexpr std::array<ArmorPosition, 11> armorRows{
+    ArmorPosition::Head,           ArmorPosition::LeftTorso,       ArmorPosition::LeftTorsoRear,
+    ArmorPosition::CenterTorso,    ArmorPosition::CenterTorsoRear, ArmorPosition::RightTorso,
+    ArmorPosition::RightTorsoRear, ArmorPosition::LeftArm,         ArmorPosition::RightArm,
+    ArmorPosition::LeftLeg,        ArmorPosition::RightLeg};
 constexpr int armorFirstRow = 480;
 constexpr int armorRowHeight = 330;
 constexpr int armorCellHeight = 270;
@@ -490,7 +493,7 @@ void MainWindow::buildTabOrder() {
         for (auto& [widget, which] : scrollBars_)
             if (which.first == control && which.second == position) order.push_back(widget);
     };
-    for (int position : armorRows) bar(ScrollControl::Armor, position);
+    for (ArmorPosition position : armorRows) bar(ScrollControl::Armor, code(position));
     // The miscellaneous bars row by row.
     for (ScrollControl control :
          {ScrollControl::MechWeight, ScrollControl::HeatSinks, ScrollControl::Walk,
@@ -559,30 +562,31 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
         cell->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (std::size_t row = 0; row < armorRows.size(); ++row) {
-        const int position = armorRows[row];
+        const ArmorPosition p = armorRows[row];
+        const int position = code(p);
         const int top = armorFirstRow + static_cast<int>(row) * armorRowHeight;
-        armorLabels_[position] = newCell(parent, QStringLiteral("l_armor_pos(%1)").arg(position),
-                                         twipRect(labelLeft, top, labelWidth, armorCellHeight),
-                                         Bevel::none, Qt::AlignRight | Qt::AlignVCenter);
-        if (position <= loc::count) {
-            internalValues_[position] =
+        armorLabels_[p] = newCell(parent, QStringLiteral("l_armor_pos(%1)").arg(position),
+                                  twipRect(labelLeft, top, labelWidth, armorCellHeight),
+                                  Bevel::none, Qt::AlignRight | Qt::AlignVCenter);
+        if (!isRear(p)) {
+            internalValues_[locationOf(p)] =
                 newCell(parent, QStringLiteral("d_internal(%1)").arg(position),
                         twipRect(internalLeft, top, internalWidth, armorCellHeight), Bevel::inset,
                         Qt::AlignCenter);
         }
-        armorValues_[position] = newCell(parent, QStringLiteral("d_armor(%1)").arg(position),
-                                         twipRect(pointsLeft, top, pointsWidth, armorCellHeight),
-                                         Bevel::inset, Qt::AlignCenter);
+        armorValues_[p] = newCell(parent, QStringLiteral("d_armor(%1)").arg(position),
+                                  twipRect(pointsLeft, top, pointsWidth, armorCellHeight),
+                                  Bevel::inset, Qt::AlignCenter);
         addScrollBar(parent, ScrollControl::Armor, position,
                      twipRect(barLeft, top, barWidth, armorCellHeight));
-        armorMaxima_[position] = newCell(parent, QStringLiteral("d_armor_max(%1)").arg(position),
-                                         twipRect(maxLeft, top, maxWidth, armorCellHeight),
-                                         Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+        armorMaxima_[p] = newCell(parent, QStringLiteral("d_armor_max(%1)").arg(position),
+                                  twipRect(maxLeft, top, maxWidth, armorCellHeight), Bevel::none,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
     }
     // The panel itself (connected with the frames) and the position labels open the
     // "Armor List"; the figures beside a label take no right press.
     for (ArmorPosition position : allArmorPositions) {
-        connect(armorLabels_[code(position)], &Panel3D::pressed, this,
+        connect(armorLabels_[position], &Panel3D::pressed, this,
                 [this](Qt::MouseButton button, QPoint at) {
                     if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
                 });
@@ -704,15 +708,16 @@ void MainWindow::buildSummaryPanel(QWidget* parent) {
 }
 
 void MainWindow::buildLayoutPanel(QWidget* parent) {
-    for (int location = 1; location <= loc::count; ++location) {
-        auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(location), parent,
-                                   Bevel::raised, Qt::AlignCenter);
+    for (Location location : allLocations) {
+        const int index = code(location);
+        auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(index), parent, Bevel::raised,
+                                   Qt::AlignCenter);
         button->setGeometry(twipRect(2400, layoutButtonTop[location], 1455, 330));
         connect(button, &Panel3D::clicked, this,
-                [this, location] { handle([&] { clickLocation(editor_, location); }); });
+                [this, index] { handle([&] { clickLocation(editor_, index); }); });
         layoutButtons_[location] = button;
 
-        auto* panel = new Panel3D(QStringLiteral("p_location(%1)").arg(location), parent,
+        auto* panel = new Panel3D(QStringLiteral("p_location(%1)").arg(index), parent,
                                   Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
         panel->setGeometry(twipRect(210, 300, 2040, slotPanelHeight(editor_.design, location)));
         panel->setCaptionHeight(px(240));
@@ -722,12 +727,12 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
             auto* cell = new Panel3D(slotCellName(location, slot), panel, Bevel::inset,
                                      Qt::AlignLeft | Qt::AlignVCenter);
             cell->setGeometry(twipRect(0, slotCellTop(slot), 2040, slotCellHeight));
-            connect(cell, &Panel3D::doubleClicked, this, [this, location, slot] {
-                handle([&] { doubleClickSlot(editor_, location, slot); });
+            connect(cell, &Panel3D::doubleClicked, this, [this, index, slot] {
+                handle([&] { doubleClickSlot(editor_, index, slot); });
             });
             connect(cell, &Panel3D::pressed, this,
-                    [this, location, slot](Qt::MouseButton button, QPoint at) {
-                        if (button == Qt::RightButton) rightPressed(Cell::slot(location, slot), at);
+                    [this, index, slot](Qt::MouseButton button, QPoint at) {
+                        if (button == Qt::RightButton) rightPressed(Cell::slot(index, slot), at);
                     });
             slotCells_[location][slot] = cell;
         }
@@ -809,16 +814,17 @@ void MainWindow::refreshArmor() {
     for (ArmorPosition p : allArmorPositions) {
         const int position = code(p);
         const bool shown = scrollBarShown(editor_, ScrollControl::Armor, position);
-        armorLabels_[position]->setCaption(qs(armorPositionCaption(d, position)));
-        armorLabels_[position]->setVisible(shown);
-        armorValues_[position]->setCaption(QString::number(d.armor[p]));
-        armorValues_[position]->setVisible(shown);
+        armorLabels_[p]->setCaption(qs(armorPositionCaption(d, position)));
+        armorLabels_[p]->setVisible(shown);
+        armorValues_[p]->setCaption(QString::number(d.armor[p]));
+        armorValues_[p]->setVisible(shown);
         // The most the position may carry, read as "out of".
-        armorMaxima_[position]->setCaption(QStringLiteral(" /%1").arg(d.armorMaximum[p]));
-        armorMaxima_[position]->setVisible(shown);
-        if (position <= loc::count) {
-            internalValues_[position]->setCaption(QString::number(d.internalPoints[position]));
-            internalValues_[position]->setVisible(shown);
+        armorMaxima_[p]->setCaption(QStringLiteral(" /%1").arg(d.armorMaximum[p]));
+        armorMaxima_[p]->setVisible(shown);
+        if (!isRear(p)) {
+            const Location location = locationOf(p);
+            internalValues_[location]->setCaption(QString::number(d.internalPoints[location]));
+            internalValues_[location]->setVisible(shown);
         }
     }
 }
@@ -882,12 +888,13 @@ void MainWindow::refreshSummary() {
 void MainWindow::refreshLayout() {
     const MechDesign& d = editor_.design;
     const WindowState& w = editor_.window;
-    for (int location = 1; location <= loc::count; ++location) {
-        const QString caption = qs(locationCaption(d, location));
+    for (Location location : allLocations) {
+        const int index = code(location);
+        const QString caption = qs(locationCaption(d, index));
         Panel3D* button = layoutButtons_[location];
         button->setCaption(caption);
-        button->setVisible(locationButtonShown(d, location));
-        button->setBevel(bevelOfStyle(locationButtonStyle(w, location)));
+        button->setVisible(locationButtonShown(d, index));
+        button->setBevel(bevelOfStyle(locationButtonStyle(w, index)));
         button->setEmphasised(w.shownLocation == location);
         Panel3D* panel = slotPanels_[location];
         panel->setCaption(caption);
@@ -899,7 +906,7 @@ void MainWindow::refreshLayout() {
             const SlotEntry& entry = d.grid.at(location, slot);
             cell->setCaption(qs(entry.text));
             cell->setBevel(bevelOfStyle(entry.style));
-            cell->setVisible(slotCellShown(d, location, slot));
+            cell->setVisible(slotCellShown(d, index, slot));
         }
     }
 }

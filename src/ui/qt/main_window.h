@@ -118,11 +118,11 @@ private:
     // The list grids and the bars their wheel events go to.
     std::map<QObject*, ValueScrollBar*> wheelTargets_;
 
-    // Armor panel, by armor position (1..8, 12..14).
-    std::array<Panel3D*, 15> armorLabels_{};
-    std::array<Panel3D*, 15> armorValues_{};
-    std::array<Panel3D*, 15> armorMaxima_{};
-    std::array<Panel3D*, loc::count + 1> internalValues_{};
+    // Armor panel, by armor position.
+    PerArmorPosition<Panel3D*> armorLabels_{};
+    PerArmorPosition<Panel3D*> armorValues_{};
+    PerArmorPosition<Panel3D*> armorMaxima_{};
+    PerLocation<Panel3D*> internalValues_{};
 
     // Miscellaneous Information.
     std::map<std::string, Panel3D*> misc_;
@@ -137,9 +137,9 @@ private:
     std::array<Panel3D*, 11> summaryValues_{};
 
     // Mech Layout.
-    std::array<Panel3D*, loc::count + 1> layoutButtons_{};
-    std::array<Panel3D*, loc::count + 1> slotPanels_{};
-    std::array<std::array<Panel3D*, slotsPerLocation + 1>, loc::count + 1> slotCells_{};
+    PerLocation<Panel3D*> layoutButtons_{};
+    PerLocation<Panel3D*> slotPanels_{};
+    PerLocation<std::array<Panel3D*, slotsPerLocation + 1>> slotCells_{};
 
     // Critical list.
     FramePanel* criticalFrame_ = nullptr;

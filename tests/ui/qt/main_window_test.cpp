@@ -127,11 +127,12 @@ void MainWindowTest::locationButtonShowsItsSlotPanel() {
     QCOMPARE(f.find<Panel3D>("p_layout(1)")->bevel(), Bevel::inset);
     for (int shown : {2, 7, 3, 1}) {
         QTest::mouseClick(f.find(QStringLiteral("p_layout(%1)").arg(shown)), Qt::LeftButton);
-        QCOMPARE(f.state.shownLocation, shown);
-        for (int location = 1; location <= loc::count; ++location) {
-            const bool current = location == shown;
-            QCOMPARE(f.find(QStringLiteral("p_location(%1)").arg(location))->isVisible(), current);
-            QCOMPARE(f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(location))->bevel(),
+        QCOMPARE(code(f.state.shownLocation), shown);
+        for (Location location : allLocations) {
+            const bool current = code(location) == shown;
+            QCOMPARE(f.find(QStringLiteral("p_location(%1)").arg(code(location)))->isVisible(),
+                     current);
+            QCOMPARE(f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(code(location)))->bevel(),
                      current ? Bevel::inset : Bevel::raised);
         }
     }
@@ -147,7 +148,7 @@ void MainWindowTest::rightPressOnSlotsOpensLayoutOnlyOverSomething() {
     // Head slot 4 is empty: no menu, and nothing stays selected.
     rightPress(f.find("d_critical_hd(4)"));
     QVERIFY(popups.shown.empty());
-    QCOMPARE(f.state.selectedLocation, 0);
+    QVERIFY(!f.state.selectedLocation);
 
     // The cockpit is a fixed item: neither uninstalled nor removed from here.
     rightPress(f.find("d_critical_hd(3)"));
@@ -157,7 +158,7 @@ void MainWindowTest::rightPressOnSlotsOpensLayoutOnlyOverSomething() {
     QVERIFY(!layout.find("&Uninstall")->enabled);
     QVERIFY(!layout.find("&Remove")->enabled);
     QVERIFY(layout.find("&Uninstall")->isDefault);
-    QCOMPARE(f.state.selectedLocation, 0);
+    QVERIFY(!f.state.selectedLocation);
     QCOMPARE(f.state.selectedSlot, 0);
 
     // A biped's lower arm actuator may be taken out.
