@@ -43,7 +43,7 @@ inline void buildLoadedDesign(Editor& editor) {
     applyArmorPreset(editor, maximumArmor);
     for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
-            addMounted(editor, 1, list, item);
+            addMounted(editor, itemRef(1, list, item));
     for (Location location :
          {Location::LeftArm, Location::RightArm, Location::LeftTorso, Location::RightTorso})
         installFromCriticalList(editor, editor.design.unplaced.size(), location);
@@ -79,7 +79,7 @@ inline void buildCompleteDesign(Editor& editor) {
     applyArmorPreset(editor, maximumArmor);
     for (ListType list : {ListType::Energy, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
-            addMounted(editor, 1, list, item);
+            addMounted(editor, itemRef(1, list, item));
     placeEverything(editor);
 }
 
@@ -94,7 +94,7 @@ inline void buildVariedDesign(Editor& editor, int n) {
     applyArmorPreset(editor, n % 2 == 0 ? maximumArmor : halfArmor);
     const ListType list = std::array{ListType::Energy, ListType::Missile, ListType::Other}[n % 3];
     for (int item = 1; item <= 1 + n % 4 && item <= editor.table.count(1, list); ++item)
-        addMounted(editor, 1, list, item);
+        addMounted(editor, itemRef(1, list, item));
     placeEverything(editor);
     editor.design.designName = "Bench " + std::to_string(n);
 }

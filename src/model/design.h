@@ -49,6 +49,11 @@ constexpr std::int16_t fixedContent(FixedItem f) {
     return static_cast<std::int16_t>(-static_cast<int>(f));
 }
 
+// An arm's actuators fill its first slots, shoulder to hand. The lower arm and the hand can
+// be taken out and put back, so the rules find them by their slots.
+constexpr int lowerArmActuatorSlot = 3;
+constexpr int handActuatorSlot = 4;
+
 extern const std::array<const char*, 21> FixedItemNames;
 
 // Slot flag bits.
@@ -71,6 +76,8 @@ struct SlotEntry {
     std::int16_t flags = 0;
     std::string text;  // what the slot cell shows
     int style = styleNormal;
+    // The database item the slot holds; meaningful only where content > 0.
+    ItemRef ref() const { return ItemRef{techBase, listType, content}; }
     friend bool operator==(const SlotEntry&, const SlotEntry&) = default;
 };
 

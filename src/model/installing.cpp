@@ -28,9 +28,6 @@ constexpr const char* grenadeLauncherMessage =
 constexpr const char* notEnoughRoomMessage =
     "Not enough room to install that item in that location!";
 
-constexpr const char* artemisIVText = "Artemis IV FCS";
-constexpr const char* artemisVText = "Artemis V FCS";
-
 bool isArm(Location location) {
     return location == Location::LeftArm || location == Location::RightArm;
 }
@@ -78,7 +75,7 @@ std::string brokenRule(const Editor& editor, Location location, const ItemRef& r
         if (holds.sword) return swordThereMessage;
         const bool hasHand =
             isArm(location) && biped &&
-            d.grid.at(location, 4).content == fixedContent(FixedItem::HandActuator);
+            d.grid.at(location, handActuatorSlot).content == fixedContent(FixedItem::HandActuator);
         if (!hasHand)
             return "A " + editor.record(ref).name +
                    " must be installed to an arm with a hand actuator!";
@@ -179,9 +176,9 @@ void placeItem(Editor& editor, Location location, int row) {
             const char* fireControl = nullptr;
             if (x == artemisLocation) {
                 if (artemisIV && j == q)
-                    fireControl = artemisIVText;
+                    fireControl = artemisIVFireControl;
                 else if (artemisV && j >= q - 1)
-                    fireControl = artemisVText;
+                    fireControl = artemisVFireControl;
             }
             if (fireControl) e.flags = static_cast<std::int16_t>(e.flags | slotflag::artemis);
             setSlotText(d, x, slot, fireControl ? std::string(fireControl) : name);

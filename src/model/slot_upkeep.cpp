@@ -12,8 +12,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr const char* artemisIVText = "Artemis IV FCS";
-constexpr const char* artemisVText = "Artemis V FCS";
 constexpr const char* handBeforeLowerArmMessage =
     "You cannot reinstall the hand actuator without first reinstalling the lower arm actuator.";
 
@@ -63,26 +61,29 @@ bool sameItem(const SlotEntry& a, const SlotEntry& b) {
 
 // Hand actuator reinstalled into an empty slot 4: the lower arm must come first.
 void reinstallHand(Editor& editor, Location location) {
-    const SlotEntry& third = editor.design.grid.at(location, 3);
+    const SlotEntry& third = editor.design.grid.at(location, lowerArmActuatorSlot);
     if (third.content < 0 && third.content != lowerArm) {
         editor.host.message(handBeforeLowerArmMessage);
         return;
     }
-    if (third.content > 0) clearSlot(editor, location, 3);
-    if (editor.design.grid.at(location, 3).content == 0) clearSlot(editor, location, 3);
-    putFixed(editor, location, 4, FixedItem::HandActuator);
+    if (third.content > 0) clearSlot(editor, location, lowerArmActuatorSlot);
+    if (editor.design.grid.at(location, lowerArmActuatorSlot).content == 0)
+        clearSlot(editor, location, lowerArmActuatorSlot);
+    putFixed(editor, location, handActuatorSlot, FixedItem::HandActuator);
 }
 
 void removeArmActuator(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
-    if (slot == 4) {
+    if (slot == handActuatorSlot) {
         // A hand weapon is held by the hand: it cannot stay once the hand is gone.
-        for (int s = 5; s <= d.grid.slotCount(location); ++s)
+        for (int s = handActuatorSlot + 1; s <= d.grid.slotCount(location); ++s)
             if (editor.traits(d.grid.at(location, s)).handWeapon()) clearSlot(editor, location, s);
-        emptySlot(editor, location, 4);
-    } else if (slot == 3) {
-        if (d.grid.at(location, 4).content == hand) clearSlot(editor, location, 4);
-        emptySlot(editor, location, 3);
+        emptySlot(editor, location, handActuatorSlot);
+    } else if (slot == lowerArmActuatorSlot) {
+        // The hand hangs from the lower arm and goes with it.
+        if (d.grid.at(location, handActuatorSlot).content == hand)
+            clearSlot(editor, location, handActuatorSlot);
+        emptySlot(editor, location, lowerArmActuatorSlot);
     }
 }
 
@@ -135,13 +136,13 @@ void setSlotText(Editor& editor, Location location, int slot) {
     if (e.content < 0 && -e.content < static_cast<int>(FixedItemNames.size())) {
         text = FixedItemNames[-e.content];
     } else if (e.content > 0) {
-        const ItemRef ref{e.techBase, e.listType, e.content};
+        const ItemRef ref = e.ref();
         text = editor.record(ref).name;
         if (e.flags & slotflag::artemis) {
             if (artemisIVApplies(editor, ref))
-                text = artemisIVText;
+                text = artemisIVFireControl;
             else if (artemisVApplies(editor, ref))
-                text = artemisVText;
+                text = artemisVFireControl;
         }
         if (e.flags & slotflag::rear) text = "(" + text + ")";
     }
@@ -176,11 +177,11 @@ void emptySlot(Editor& editor, Location location, int slot) {
 void uninstallPlacedItem(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry clicked = d.grid.at(location, slot);
-    const ItemRef ref{clicked.techBase, clicked.listType, clicked.content};
+    const ItemRef ref = clicked.ref();
     const int row = clicked.mountedRow;
     const int n = itemCriticals(editor, ref);
 
-    appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, row);
+    appendUnplaced(d, ref, row);
     // A split item is attached only where the turret is, so the slot clicked may be
     // the part outside it: the turret lets go of the item whichever slot was chosen.
     std::optional<Location> attachedTo;
@@ -215,9 +216,10 @@ void uninstallPlacedItem(Editor& editor, Location location, int slot) {
 void clearSlot(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
-    if (isArmActuatorLocation(location) && e.content == 0 && (slot == 3 || slot == 4)) {
-        if (slot == 3)
-            putFixed(editor, location, 3, FixedItem::LowerArmActuator);
+    if (isArmActuatorLocation(location) && e.content == 0 &&
+        (slot == lowerArmActuatorSlot || slot == handActuatorSlot)) {
+        if (slot == lowerArmActuatorSlot)
+            putFixed(editor, location, lowerArmActuatorSlot, FixedItem::LowerArmActuator);
         else
             reinstallHand(editor, location);
         return;

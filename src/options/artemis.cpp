@@ -17,8 +17,8 @@ struct SystemFigures {
     double tons;
     const char* text;
 };
-constexpr SystemFigures artemisIV{1, 1.0, "Artemis IV FCS"};
-constexpr SystemFigures artemisV{2, 1.5, "Artemis V FCS"};
+constexpr SystemFigures artemisIV{1, 1.0, artemisIVFireControl};
+constexpr SystemFigures artemisV{2, 1.5, artemisVFireControl};
 
 const SystemFigures& figures(ArtemisSystem system) {
     return system == ArtemisSystem::iv ? artemisIV : artemisV;
@@ -124,7 +124,7 @@ void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool addi
             for (int s = 1; s <= slotsPerLocation; ++s) {
                 const SlotEntry& e = d.grid.at(l, s);
                 if (e.content <= 0 || !(e.flags & slotflag::artemis)) continue;
-                const ItemRef ref{e.techBase, e.listType, e.content};
+                const ItemRef ref = e.ref();
                 if (!matchingRack(editor, ref, kind)) continue;
                 const bool thisSystem = system == ArtemisSystem::iv ? artemisIVApplies(editor, ref)
                                                                     : artemisVApplies(editor, ref);

@@ -215,7 +215,7 @@ void installNewCockpit(Editor& editor) {
                     emptySlot(editor, Location::Head, slot);
             constexpr std::array<FixedItem, 2> centre{FixedItem::Cockpit, FixedItem::Sensors};
             if (placeInOrder(editor, Location::CenterTorso, d.grid.slotCount(Location::CenterTorso),
-                             centre) != 2)
+                             centre) != static_cast<int>(centre.size()))
                 editor.host.halt(torsoCockpitInstallHalt);
             for (Location location : {Location::LeftTorso, Location::RightTorso}) {
                 const int last = d.grid.slotCount(location);
@@ -286,7 +286,7 @@ void installNewSensors(Editor& editor) {
             return;
         case Sensors::TargetingComputer: {
             const ItemRef ref = targetingComputer(d);
-            appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, 0);
+            appendUnplaced(d, ref, 0);
             addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
             return;
         }

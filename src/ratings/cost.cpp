@@ -93,9 +93,10 @@ void addFrame(Sum& sum, const MechDesign& d) {
     if (mechTypeOf(d) == MechType::Biped) {
         for (const Location arm : {Location::LeftArm, Location::RightArm}) {
             sum.add(CostTerm::ArmActuators, upperArmPerTon * tons);
-            if (d.grid.at(arm, 3).content == fixedContent(FixedItem::LowerArmActuator))
+            if (d.grid.at(arm, lowerArmActuatorSlot).content ==
+                fixedContent(FixedItem::LowerArmActuator))
                 sum.add(CostTerm::ArmActuators, lowerArmPerTon * tons);
-            if (d.grid.at(arm, 4).content == fixedContent(FixedItem::HandActuator))
+            if (d.grid.at(arm, handActuatorSlot).content == fixedContent(FixedItem::HandActuator))
                 sum.add(CostTerm::ArmActuators, handPerTon * tons);
         }
     }
@@ -164,7 +165,7 @@ void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
         for (Location location : allLocations) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {
                 const SlotEntry& e = d.grid.at(location, slot);
-                if (e.content > 0 && table.at(e.techBase, e.listType, e.content).explosive) {
+                if (e.content > 0 && table.record(e.ref()).explosive) {
                     sum.add(CostTerm::ClanExplosives, clanCasePrice);
                     break;
                 }

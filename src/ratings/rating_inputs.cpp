@@ -50,7 +50,7 @@ ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, Locati
                         int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     if (!(e.flags & slotflag::artemis) || e.content <= 0) return ArtemisSlot::None;
-    const ItemRef launcher{e.techBase, e.listType, e.content};
+    const ItemRef launcher = e.ref();
     if (artemisIVApplies(d, table, launcher)) return ArtemisSlot::IV;
     if (artemisVApplies(d, table, launcher)) return ArtemisSlot::V;
     return ArtemisSlot::None;

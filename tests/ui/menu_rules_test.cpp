@@ -342,10 +342,8 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     installLast(e, Location::RightTorso);
     const int laser = slotOf(d, Location::RightTorso, "Large Laser");
     ASSERT_GT(laser, 0);
-    ASSERT_TRUE(f.editor
-                    .record(d.grid.at(Location::RightTorso, laser).techBase, ListType::Energy,
-                            d.grid.at(Location::RightTorso, laser).content)
-                    .turretMountable);
+    ASSERT_EQ(d.grid.at(Location::RightTorso, laser).listType, ListType::Energy);
+    ASSERT_TRUE(f.editor.record(d.grid.at(Location::RightTorso, laser).ref()).turretMountable);
     // Offered once attaching to a turret is written.
     EXPECT_EQ(layoutAt(e, Location::RightTorso, laser).turret, commandBuilt("m_layout_turret"));
 
@@ -354,9 +352,8 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     installLast(e, Location::RightTorso);
     const int ammo = slotOf(d, Location::RightTorso, "AC/5 Ammo (20)");
     ASSERT_GT(ammo, 0);
-    ASSERT_FALSE(
-        f.editor.record(1, ListType::BallisticAmmo, d.grid.at(Location::RightTorso, ammo).content)
-            .turretMountable);
+    ASSERT_EQ(d.grid.at(Location::RightTorso, ammo).listType, ListType::BallisticAmmo);
+    ASSERT_FALSE(f.editor.record(d.grid.at(Location::RightTorso, ammo).ref()).turretMountable);
     EXPECT_FALSE(layoutAt(e, Location::RightTorso, ammo).turret);
 
     // Nor may it ride the other turrets, whatever the location.
