@@ -132,7 +132,7 @@ void growItem(Editor& editor, Location j, int s, int d) {
     const std::string name = editor.record(item.ref()).name;
     for (int slot = 1; slot <= design.grid.slotCount(j) && d > 0; ++slot) {
         SlotEntry& e = design.grid.at(j, slot);
-        if (e.content != 0) continue;
+        if (!e.isEmpty()) continue;
         e.techBase = item.techBase;
         e.listType = item.listType;
         e.content = item.content;

@@ -78,6 +78,7 @@ struct SlotEntry {
     int style = styleNormal;
     // The database item the slot holds; meaningful only where content > 0.
     ItemRef ref() const { return ItemRef{techBase, listType, content}; }
+    bool isEmpty() const { return content == 0; }
     friend bool operator==(const SlotEntry&, const SlotEntry&) = default;
 };
 

@@ -29,7 +29,7 @@ const std::array<const char*, 21> FixedItemNames{"",
 int freeSlots(const MechDesign& design, Location location) {
     int n = 0;
     for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
-        if (design.grid.at(location, slot).content == 0) ++n;
+        if (design.grid.at(location, slot).isEmpty()) ++n;
     return n;
 }
 

@@ -86,7 +86,7 @@ std::string brokenRule(const Editor& editor, Location location, const ItemRef& r
 
 int lowestEmptySlot(const MechDesign& design, Location location) {
     for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
-        if (design.grid.at(location, slot).content == 0) return slot;
+        if (design.grid.at(location, slot).isEmpty()) return slot;
     return 0;
 }
 

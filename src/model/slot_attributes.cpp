@@ -101,7 +101,7 @@ bool rearMountOffered(const MechDesign& d, Location location, int slot) {
 bool armoredComponentOffered(const Editor& editor, Location location, int slot) {
     if (!validSlot(slot) || !hasSlotCell(location, slot)) return false;
     const SlotEntry& e = editor.design.grid.at(location, slot);
-    if (e.content == 0 || e.content == fixedContent(FixedItem::Blocked)) return false;
+    if (e.isEmpty() || e.content == fixedContent(FixedItem::Blocked)) return false;
     if (e.listType == ListType::BallisticAmmo || e.listType == ListType::MissileAmmo) return false;
     const bool structureOrArmor = e.content > 0 && e.listType == ListType::Internal &&
                                   e.content >= internal_item::endoSteel &&
@@ -185,12 +185,12 @@ bool setTurret(Editor& editor, Location location, bool add) {
     if (add) {
         int slot = 0;
         for (int s = 1; s <= last && slot == 0; ++s)
-            if (d.grid.at(location, s).content == 0) slot = s;
+            if (d.grid.at(location, s).isEmpty()) slot = s;
         // A full location gives up its last item to make room.
         for (int s = last; s >= 1 && slot == 0; --s) {
             if (d.grid.at(location, s).content <= 0) continue;
             clearSlot(editor, location, s);
-            if (d.grid.at(location, s).content == 0) slot = s;
+            if (d.grid.at(location, s).isEmpty()) slot = s;
         }
         if (slot == 0) return false;
         SlotEntry& e = d.grid.at(location, slot);

@@ -83,7 +83,7 @@ void makeBlocked(Editor& editor, Location location, int slot) {
 int makeRoom(Editor& editor, Location location, int n) {
     MechDesign& d = editor.design;
     for (int s = 1; s <= n; ++s)
-        if (d.grid.at(location, s).content == 0) return s;
+        if (d.grid.at(location, s).isEmpty()) return s;
     for (int s = 1; s <= n; ++s) {
         if (d.grid.at(location, s).content > 0) {
             clearSlot(editor, location, s);
@@ -167,7 +167,7 @@ void resizeLocation(Editor& editor, Location location, int count) {
     }
     if (takesBoosters(d, location)) {
         for (int s = 5; s <= n; ++s) {
-            if (d.grid.at(location, s).content != 0) continue;
+            if (!d.grid.at(location, s).isEmpty()) continue;
             d.grid.at(location, s).content = fixedContent(FixedItem::MechanicalJumpBooster);
             setSlotText(editor, location, s);
         }

@@ -67,7 +67,7 @@ void reinstallHand(Editor& editor, Location location) {
         return;
     }
     if (third.content > 0) clearSlot(editor, location, lowerArmActuatorSlot);
-    if (editor.design.grid.at(location, lowerArmActuatorSlot).content == 0)
+    if (editor.design.grid.at(location, lowerArmActuatorSlot).isEmpty())
         clearSlot(editor, location, lowerArmActuatorSlot);
     putFixed(editor, location, handActuatorSlot, FixedItem::HandActuator);
 }
@@ -216,7 +216,7 @@ void uninstallPlacedItem(Editor& editor, Location location, int slot) {
 void clearSlot(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
-    if (isArmActuatorLocation(location) && e.content == 0 &&
+    if (isArmActuatorLocation(location) && e.isEmpty() &&
         (slot == lowerArmActuatorSlot || slot == handActuatorSlot)) {
         if (slot == lowerArmActuatorSlot)
             putFixed(editor, location, lowerArmActuatorSlot, FixedItem::LowerArmActuator);

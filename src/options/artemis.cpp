@@ -39,7 +39,7 @@ bool matchingRack(const Editor& editor, const ItemRef& ref, RackKind kind) {
 
 int firstEmptySlot(const MechDesign& d, Location location) {
     for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
-        if (d.grid.at(location, slot).content == 0) return slot;
+        if (d.grid.at(location, slot).isEmpty()) return slot;
     return 0;
 }
 

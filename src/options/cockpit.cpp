@@ -85,7 +85,7 @@ int findFixed(const MechDesign& d, Location location, FixedItem item, int from, 
 int findEmpty(const MechDesign& d, Location location, int from, int to) {
     const int step = from <= to ? 1 : -1;
     for (int slot = from; slot != to + step; slot += step)
-        if (d.grid.at(location, slot).content == 0) return slot;
+        if (d.grid.at(location, slot).isEmpty()) return slot;
     return 0;
 }
 
@@ -110,7 +110,7 @@ int claimSlot(Editor& editor, Location location, int emptyFrom, int emptyTo, int
     const int slot = findItem(d, location, itemFrom, itemTo);
     if (slot == 0) return 0;
     displace(editor, location, slot);
-    return d.grid.at(location, slot).content == 0 ? slot : 0;
+    return d.grid.at(location, slot).isEmpty() ? slot : 0;
 }
 
 // Places the components in order: empty slots from slot 1 first, then the slots from
@@ -122,11 +122,11 @@ int placeInOrder(Editor& editor, Location location, int last,
     MechDesign& d = editor.design;
     std::size_t placed = 0;
     for (int slot = 1; slot <= last && placed < N; ++slot)
-        if (d.grid.at(location, slot).content == 0) put(d, location, slot, items[placed++]);
+        if (d.grid.at(location, slot).isEmpty()) put(d, location, slot, items[placed++]);
     for (int slot = last; slot >= 1 && placed < N; --slot) {
         if (!takeable(d, location, slot)) continue;
         displace(editor, location, slot);
-        if (d.grid.at(location, slot).content == 0) put(d, location, slot, items[placed++]);
+        if (d.grid.at(location, slot).isEmpty()) put(d, location, slot, items[placed++]);
     }
     return static_cast<int>(placed);
 }

@@ -47,7 +47,7 @@ int claimCentreTorsoSlots(Editor& editor, int needed, FixedItem item, const std:
     MechDesign& d = editor.design;
     int made = 0;
     for (int slot = 1; slot <= slotsPerLocation && made < needed; ++slot) {
-        if (d.grid.at(Location::CenterTorso, slot).content != 0) continue;
+        if (!d.grid.at(Location::CenterTorso, slot).isEmpty()) continue;
         setFixedSlot(d, Location::CenterTorso, slot, item, text);
         ++made;
     }
@@ -55,7 +55,7 @@ int claimCentreTorsoSlots(Editor& editor, int needed, FixedItem item, const std:
         if (d.grid.at(Location::CenterTorso, slot).content < 0) continue;
         if (d.grid.at(Location::CenterTorso, slot).content > 0)
             clearSlot(editor, Location::CenterTorso, slot);
-        if (d.grid.at(Location::CenterTorso, slot).content != 0) continue;
+        if (!d.grid.at(Location::CenterTorso, slot).isEmpty()) continue;
         setFixedSlot(d, Location::CenterTorso, slot, item, text);
         ++made;
     }
@@ -88,7 +88,7 @@ void placeSideTorsoEngine(Editor& editor, Location location, int count, const st
             } else {
                 emptySlot(editor, location, slot);
             }
-        } else if (s.content == 0 && counted < count) {
+        } else if (s.isEmpty() && counted < count) {
             setFixedSlot(d, location, slot, FixedItem::Engine, text);
             ++counted;
         } else if (count == 0 && editor.traits(s).is(KnownItem::Supercharger)) {
@@ -99,7 +99,7 @@ void placeSideTorsoEngine(Editor& editor, Location location, int count, const st
     for (int slot = slots; slot >= 1 && counted < count; --slot) {
         if (d.grid.at(location, slot).content < 0) continue;
         if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
-        if (d.grid.at(location, slot).content != 0) continue;
+        if (!d.grid.at(location, slot).isEmpty()) continue;
         setFixedSlot(d, location, slot, FixedItem::Engine, text);
         ++counted;
     }

@@ -177,7 +177,7 @@ void toggleJumpBoosters(Editor& editor) {
         for (Location location : legs) {
             for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot) {
                 if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
-                if (d.grid.at(location, slot).content != 0) continue;
+                if (!d.grid.at(location, slot).isEmpty()) continue;
                 setFixedSlot(d, location, slot, FixedItem::MechanicalJumpBooster,
                              FixedItemNames[static_cast<int>(FixedItem::MechanicalJumpBooster)]);
             }

@@ -84,7 +84,7 @@ void layOutFrontLeg(Editor& editor, Location location) {
     }
     for (int slot = firstFreeLegSlot; slot <= lastLegSlot; ++slot) {
         if (isHandWeapon(editor, d.grid.at(location, slot))) clearSlot(editor, location, slot);
-        if (nullSignatureDisplaced && d.grid.at(location, slot).content == 0) {
+        if (nullSignatureDisplaced && d.grid.at(location, slot).isEmpty()) {
             putFixed(editor, location, slot, FixedItem::NullSignatureSystem);
             nullSignatureDisplaced = false;
         }

@@ -16,7 +16,7 @@ constexpr int blockGap = 300;
 
 std::string slotNumber(const SlotEntry& e, int slot) {
     const std::string number = std::to_string((slot - 1) % 6 + 1) + ".";
-    if (e.content != 0 && (e.flags & slotflag::armored)) return "(" + number + ")";
+    if (!e.isEmpty() && (e.flags & slotflag::armored)) return "(" + number + ")";
     return " " + number;
 }
 
@@ -77,7 +77,7 @@ int printCriticalColumn(const MechDesign& d, SheetPen& pen, Location location, i
             continue;
         y += slot == 7 ? 250 : 150;
         pen.printText(x, y, 8, true, slotNumber(e, slot));
-        if (e.content == 0)
+        if (e.isEmpty())
             pen.printText(x + 300, y, 8, false, "Roll Again", true);
         else
             pen.printText(x + 300, y, 8, false, entryText(d, location, slot));
