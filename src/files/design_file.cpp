@@ -144,8 +144,7 @@ void checkSlot(const DesignFile& f, const EquipmentTable& table, Location locati
         fail(where + " mounts an item to the rear that cannot be");
     if ((s.flags & slotflag::artemis) && type != ListType::Missile)
         fail(where + " is an Artemis slot of an item that is no missile launcher");
-    if ((s.flags & slotflag::turret) && location != Location::Head &&
-        location != Location::LeftTorso && location != Location::RightTorso)
+    if ((s.flags & slotflag::turret) && !turretCapable(location))
         fail(where + " is attached to a turret the location cannot have");
 }
 

@@ -71,7 +71,7 @@ struct DesignFile {
     std::int16_t mascTonnage = 0;
     std::vector<ItemRef> mounted;                            // rows 1..n
     std::array<float, specialValueEntries> specialValues{};  // entries 1..20
-    // Locations 1..8 (index 0 unused), slots 0..12, the five planes.
+    // By location, slots 0..12, the five planes.
     struct Slot {
         std::int16_t techBase = 0, listType = 0, content = 0, mountedRow = 0, flags = 0;
         friend bool operator==(const Slot&, const Slot&) = default;

@@ -191,6 +191,12 @@ struct SpecialValues {
     friend bool operator==(const SpecialValues&, const SpecialValues&) = default;
 };
 
+// Only the head and the side torsos can carry a turret, and with it a load.
+constexpr bool turretCapable(Location location) {
+    return location == Location::Head || location == Location::LeftTorso ||
+           location == Location::RightTorso;
+}
+
 // The locations the design file keeps a turret load for, in file order.
 inline constexpr std::array<Location, 4> turretLoadLocations{
     Location::Head, Location::LeftTorso, Location::CenterTorso, Location::RightTorso};

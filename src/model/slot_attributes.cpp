@@ -26,11 +26,6 @@ bool validSlot(int slot) {
     return slot >= 1 && slot <= slotsPerLocation;
 }
 
-bool turretLocation(Location location) {
-    return location == Location::Head || location == Location::LeftTorso ||
-           location == Location::RightTorso;
-}
-
 bool sameItem(const SlotEntry& a, const SlotEntry& b) {
     return a.mountedRow == b.mountedRow && a.content == b.content && a.listType == b.listType &&
            a.techBase == b.techBase;
@@ -158,7 +153,7 @@ void toggleArmoredComponent(Editor& editor, Location location, int slot) {
 }
 
 void toggleTurretAttachment(Editor& editor, Location location, int slot) {
-    if (!validSlot(slot) || !turretLocation(location)) return;
+    if (!validSlot(slot) || !turretCapable(location)) return;
     MechDesign& d = editor.design;
     const SlotEntry e = d.grid.at(location, slot);
     if (e.content <= 0) return;

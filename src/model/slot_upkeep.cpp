@@ -42,12 +42,6 @@ void moveTurretLoad(MechDesign& design, Location location, float load) {
     design.turretLoad[location] = load;
 }
 
-// Only the head and the side torsos can carry a turret, and with it a load.
-bool hasTurretLoad(Location location) {
-    return location == Location::Head || location == Location::LeftTorso ||
-           location == Location::RightTorso;
-}
-
 void putFixed(Editor& editor, Location location, int slot, FixedItem item) {
     SlotEntry& e = editor.design.grid.at(location, slot);
     e.content = fixedContent(item);
@@ -209,7 +203,7 @@ void uninstallPlacedItem(Editor& editor, Location location, int slot) {
             }
         }
     }
-    if (attachedTo && hasTurretLoad(*attachedTo))
+    if (attachedTo && turretCapable(*attachedTo))
         moveTurretLoad(d, *attachedTo, d.turretLoad[*attachedTo] - itemWeight(editor, ref));
 }
 
