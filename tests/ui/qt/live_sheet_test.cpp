@@ -95,7 +95,7 @@ void LiveSheetTest::followsEveryChangeWithoutRecomputingRatings() {
     QVERIFY(heavier != start);
     // A weapon waiting to be placed has no location to print: it is left off, and the
     // window says so rather than stopping the program as Print's rules would.
-    QTest::mouseDClick(f.find("d_list_box(1)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_list_box(1)"));
     QCOMPARE(f.design.mounted.count, 1);
     auto* note = sheet->findChild<QLabel*>("l_live_sheet_note");
     QVERIFY(note != nullptr);
