@@ -377,6 +377,20 @@ const MenuItem* MainWindow::execPopup(const Menu& menu, QPoint globalPosition) {
 
 // ---- Menu bar ---------------------------------------------------------------------
 
+namespace {
+
+bool answersKeys(const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items)
+        if (!item.shortcuts.empty() || answersKeys(item.items)) return true;
+    return false;
+}
+
+}  // namespace
+
+// A menu's items are made when it first opens: the hundred-odd actions of the bar cost
+// the start-up more than anything else built, and the user sees none of them before
+// opening their menu. A menu with items that answer keys (Undo, Redo) is filled at once,
+// so that its keys work from the start.
 void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu_bar"));
@@ -385,58 +399,69 @@ void MainWindow::buildMenuBar() {
         if (!model) continue;
         QMenu* menu = bar->addMenu(qs(caption));
         menu->setObjectName(qs(caption));
-        // Builds the actions, remembering each one's path of captions below the menu.
-        std::function<void(QMenu*, const std::vector<MenuItem>&, std::vector<std::string>)> add =
-            [&](QMenu* into, const std::vector<MenuItem>& items, std::vector<std::string> path) {
-                for (const MenuItem& item : items) {
-                    if (item.isSeparator()) {
-                        into->addSeparator();
-                        continue;
-                    }
-                    std::vector<std::string> itemPath = path;
-                    itemPath.push_back(item.caption);
-                    if (!item.items.empty()) {
-                        QMenu* sub = into->addMenu(qs(item.caption));
-                        sub->setObjectName(qs(item.caption));
-                        barActions_[sub->menuAction()] = {caption, itemPath};
-                        add(sub, item.items, itemPath);
-                        continue;
-                    }
-                    QAction* action = into->addAction(qs(item.caption));
-                    action->setObjectName(qs(item.name));
-                    QList<QKeySequence> keys;
-                    for (const std::string& key : item.shortcuts)
-                        keys.append(QKeySequence(qs(key)));
-                    action->setShortcuts(keys);
-                    barActions_[action] = {caption, itemPath};
-                    connect(action, &QAction::triggered, this, [this, action] {
-                        const BarAction& where = barActions_.at(action);
-                        auto opened = openedMenus_.find(where.menu);
-                        if (opened == openedMenus_.end()) {
-                            // Triggered without the menu having opened: open it now,
-                            // so the command sees the states of its opening step.
-                            handle([&] {
-                                if (auto menu = openMenu(editor_, where.menu))
-                                    openedMenus_[where.menu] = *menu;
-                            });
-                            opened = openedMenus_.find(where.menu);
-                            if (opened == openedMenus_.end()) return;
-                        }
-                        const Menu menu = opened->second;
-                        if (const MenuItem* item = findMenuItem(menu, where.path))
-                            handle([&] { runMenuItem(*item); });
-                    });
-                }
-            };
-        add(menu, model->items, {});
-        mirrorMenu(caption);
-        connect(menu, &QMenu::aboutToShow, this, [this, caption] {
+        if (answersKeys(model->items)) fillMenu(menu, caption);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
+            if (filledMenus_.count(caption) == 0) fillMenu(menu, caption);
             handle([&] {
                 if (auto opened = openMenu(editor_, caption)) openedMenus_[caption] = *opened;
             });
             mirrorMenu(caption);
         });
     }
+}
+
+void MainWindow::fillMenu(QMenu* menu, const std::string& caption) {
+    filledMenus_.insert(caption);
+    const std::optional<Menu> model = menuTemplate(caption);
+    if (!model) return;
+    // Builds the actions, remembering each one's path of captions below the menu.
+    std::function<void(QMenu*, const std::vector<MenuItem>&, std::vector<std::string>)> add =
+        [&](QMenu* into, const std::vector<MenuItem>& items, std::vector<std::string> path) {
+            for (const MenuItem& item : items) {
+                if (item.isSeparator()) {
+                    into->addSeparator();
+                    continue;
+                }
+                std::vector<std::string> itemPath = path;
+                itemPath.push_back(item.caption);
+                if (!item.items.empty()) {
+                    QMenu* sub = into->addMenu(qs(item.caption));
+                    sub->setObjectName(qs(item.caption));
+                    barActions_[sub->menuAction()] = {caption, itemPath};
+                    add(sub, item.items, itemPath);
+                    continue;
+                }
+                QString text = qs(item.caption);
+                const auto key = keyTexts_.find(item.name);
+                if (key != keyTexts_.end()) text += QLatin1Char('\t') + key->second;
+                QAction* action = into->addAction(text);
+                action->setObjectName(qs(item.name));
+                QList<QKeySequence> keys;
+                for (const std::string& shortcut : item.shortcuts)
+                    keys.append(QKeySequence(qs(shortcut)));
+                action->setShortcuts(keys);
+                barActions_[action] = {caption, itemPath};
+                connect(action, &QAction::triggered, this, [this, action] {
+                    const BarAction& where = barActions_.at(action);
+                    auto opened = openedMenus_.find(where.menu);
+                    if (opened == openedMenus_.end()) {
+                        // Triggered without the menu having opened: open it now,
+                        // so the command sees the states of its opening step.
+                        handle([&] {
+                            if (auto menu = openMenu(editor_, where.menu))
+                                openedMenus_[where.menu] = *menu;
+                        });
+                        opened = openedMenus_.find(where.menu);
+                        if (opened == openedMenus_.end()) return;
+                    }
+                    const Menu menu = opened->second;
+                    if (const MenuItem* item = findMenuItem(menu, where.path))
+                        handle([&] { runMenuItem(*item); });
+                });
+            }
+        };
+    add(menu, model->items, {});
+    mirrorMenu(caption);
 }
 
 void MainWindow::mirrorMenu(const std::string& caption) {
@@ -475,10 +500,12 @@ void MainWindow::buildShortcuts() {
         auto* shortcut = new QShortcut(QKeySequence(key.key), this);
         shortcut->setObjectName(QStringLiteral("%1_key").arg(QString::fromLatin1(key.name)));
         const std::string name = key.name;
+        // The item shows its key, in a menu filled already or filled later.
+        const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
+        keyTexts_[name] = keyText;
         for (auto& [action, where] : barActions_)
             if (action->objectName() == QString::fromLatin1(key.name))
-                action->setText(action->text() + QLatin1Char('\t') +
-                                shortcut->key().toString(QKeySequence::NativeText));
+                action->setText(action->text() + QLatin1Char('\t') + keyText);
         connect(shortcut, &QShortcut::activated, this, [this, name, fileMenu] {
             handle([&] {
                 std::optional<Menu> menu = openMenu(editor_, fileMenu);

@@ -2,11 +2,13 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,7 @@ private:
     void exportSheet();
 
     void buildMenuBar();
+    void fillMenu(QMenu* menu, const std::string& caption);
     void buildShortcuts();
     void buildTabOrder();
     void wheelOver(QWidget* grid, ValueScrollBar* bar);
@@ -114,6 +117,9 @@ private:
     };
     std::map<QAction*, BarAction> barActions_;
     std::map<std::string, Menu> openedMenus_;
+    // The bar's menus whose items are made, and the keys the File items show.
+    std::set<std::string> filledMenus_;
+    std::map<std::string, QString> keyTexts_;
 
     std::vector<std::pair<ValueScrollBar*, std::pair<ScrollControl, int>>> scrollBars_;
     // The list grids and the bars their wheel events go to.

@@ -620,6 +620,11 @@ void WindowUseTest::menuMnemonicsAndFileKeys() {
         auto* shortcut = f.window->findChild<QShortcut*>(QStringLiteral("%1_key").arg(name));
         QCOMPARE(shortcut != nullptr, commandBuilt(name));
         if (shortcut) QCOMPARE(shortcut->key(), key);
+        // The menu item shows the key beside its caption.
+        auto* item = file->findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(item != nullptr, name);
+        QCOMPARE(item->text().endsWith(QLatin1Char('\t') + key.toString(QKeySequence::NativeText)),
+                 commandBuilt(name));
     }
     // Nothing written yet answers its key by doing nothing visible either.
     const Look before = look(f);
