@@ -36,7 +36,7 @@ struct LoadedDesign {
         applyArmorPreset(editor, maximumArmor);
         for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
             for (int item = 1; item <= 4 && item <= table.count(1, list); ++item)
-                addMounted(editor, 1, list, item);
+                addMounted(editor, itemRef(1, list, item));
         for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})
             installFromCriticalList(editor, design.unplaced.size(), location);
     }

@@ -43,7 +43,7 @@ inline void buildLoadedDesign(Editor& editor) {
     applyArmorPreset(editor, maximumArmor);
     for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
-            addMounted(editor, 1, list, item);
+            addMounted(editor, itemRef(1, list, item));
     for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})
         installFromCriticalList(editor, editor.design.unplaced.size(), location);
     if (editor.design.mounted.count == 0) throw std::runtime_error("no items were added");
@@ -77,7 +77,7 @@ inline void buildCompleteDesign(Editor& editor) {
     applyArmorPreset(editor, maximumArmor);
     for (ListType list : {ListType::Energy, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
-            addMounted(editor, 1, list, item);
+            addMounted(editor, itemRef(1, list, item));
     placeEverything(editor);
 }
 
@@ -92,7 +92,7 @@ inline void buildVariedDesign(Editor& editor, int n) {
     applyArmorPreset(editor, n % 2 == 0 ? maximumArmor : halfArmor);
     const ListType list = std::array{ListType::Energy, ListType::Missile, ListType::Other}[n % 3];
     for (int item = 1; item <= 1 + n % 4 && item <= editor.table.count(1, list); ++item)
-        addMounted(editor, 1, list, item);
+        addMounted(editor, itemRef(1, list, item));
     placeEverything(editor);
     editor.design.designName = "Bench " + std::to_string(n);
 }

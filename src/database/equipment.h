@@ -61,6 +61,19 @@ struct ItemRef {
     friend bool operator==(const ItemRef&, const ItemRef&) = default;
 };
 
+// A reference from the wider numbers a window row or a menu gives. Database numbers lie far
+// inside 16 bits; a number outside them names no item (index 0) rather than wrapping round
+// onto one.
+constexpr ItemRef itemRef(int techBase, ListType listType, int itemIndex) {
+    const auto fits = [](int n) { return n >= INT16_MIN && n <= INT16_MAX; };
+    if (!fits(techBase) || !fits(itemIndex)) return ItemRef{};
+    return ItemRef{static_cast<std::int16_t>(techBase), listType,
+                   static_cast<std::int16_t>(itemIndex)};
+}
+constexpr ItemRef itemRef(TechBase techBase, ListType listType, int itemIndex) {
+    return itemRef(static_cast<int>(techBase), listType, itemIndex);
+}
+
 // The design's special values: figures that follow the design (its tonnage, its
 // direct-fire weapons, its engine) and that a record names as its weight, criticals or
 // damage by the entry's number k, written -k. Entries 11 to 20 are kept, always 0.

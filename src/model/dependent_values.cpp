@@ -112,12 +112,12 @@ void shrinkItem(Editor& editor, int k, int j, int s, int d, bool gone) {
         if (!design.mounted.isLive(item.mountedRow) || stillUnplaced(design, item.mountedRow))
             return;
         const ItemRef ref = design.mounted[item.mountedRow];
-        appendUnplaced(design, ref.techBase, ref.listType, ref.itemIndex, item.mountedRow);
+        appendUnplaced(design, ref, item.mountedRow);
         return;
     }
     const ItemRef ref = ownedItem(k);
     if (ref.itemIndex == 0) editor.host.halt(unrecognizedMessage);
-    appendUnplaced(design, ref.techBase, ref.listType, ref.itemIndex, 0);
+    appendUnplaced(design, ref, 0);
 }
 
 // The item at (j, s) needs d more slots: it takes the lowest empty slots of its
@@ -129,7 +129,7 @@ void growItem(Editor& editor, int j, int s, int d) {
         return;
     }
     const SlotEntry item = design.grid.at(j, s);
-    const std::string name = editor.record(item.techBase, item.listType, item.content).name;
+    const std::string name = editor.record(item.ref()).name;
     for (int slot = 1; slot <= design.grid.slotCount(j) && d > 0; ++slot) {
         SlotEntry& e = design.grid.at(j, slot);
         if (e.content != 0) continue;
@@ -155,7 +155,7 @@ void adjustSlots(Editor& editor, int k, int oldCount, int newCount) {
         for (int s = 1; s <= slotsPerLocation; ++s) {
             const SlotEntry e = design.grid.at(j, s);
             if (e.content <= 0) continue;
-            if (editor.record(e.techBase, e.listType, e.content).criticals != -k) continue;
+            if (editor.record(e.ref()).criticals != -k) continue;
             const auto same = [&e](const SlotEntry& x) {
                 return x.mountedRow == e.mountedRow && x.content == e.content &&
                        x.listType == e.listType;

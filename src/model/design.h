@@ -101,6 +101,8 @@ struct SlotEntry {
     std::int16_t flags = 0;
     std::string text;  // what the slot cell shows
     int style = styleNormal;
+    // The database item the slot holds; meaningful only where content > 0.
+    ItemRef ref() const { return ItemRef{techBase, listType, content}; }
     friend bool operator==(const SlotEntry&, const SlotEntry&) = default;
 };
 

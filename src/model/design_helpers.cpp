@@ -37,16 +37,14 @@ int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-int itemDamage(const Editor& editor, int techBase, ListType listType, int itemIndex) {
-    const int damage = editor.record(techBase, listType, itemIndex).damage;
+int itemDamage(const Editor& editor, ItemRef item) {
+    const int damage = editor.record(item).damage;
     if (damage >= 0) return damage;
     return roundHalfEven(editor.design.specialValues.named(-damage));
 }
 
-void appendUnplaced(MechDesign& design, int techBase, ListType listType, int itemIndex,
-                    int mountedRow) {
-    design.unplaced.append(UnplacedRow{static_cast<std::int16_t>(techBase), listType,
-                                       static_cast<std::int16_t>(itemIndex),
+void appendUnplaced(MechDesign& design, ItemRef item, int mountedRow) {
+    design.unplaced.append(UnplacedRow{item.techBase, item.listType, item.itemIndex,
                                        static_cast<std::int16_t>(mountedRow)});
 }
 

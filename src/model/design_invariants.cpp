@@ -28,7 +28,7 @@ bool itemList(ListType listType) {
 }
 
 ItemRef refOf(const SlotEntry& e) {
-    return ItemRef{e.techBase, e.listType, e.content};
+    return e.ref();
 }
 
 // Slot counts and the blocked mark: the first n slots are the location's, all of them
@@ -115,8 +115,7 @@ std::string placementBreak(const Editor& editor) {
 // and placed ones, each placed one filling the item's number of slots.
 std::string internalCountBreak(const Editor& editor, int item, int expected, const char* what) {
     const MechDesign& d = editor.design;
-    const ItemRef ref{static_cast<std::int16_t>(d.techBase), ListType::Internal,
-                      static_cast<std::int16_t>(item)};
+    const ItemRef ref = itemRef(d.techBase, ListType::Internal, item);
     int waiting = 0;
     for (const UnplacedRow& r : d.unplaced.rows)
         if (r.ref() == ref) ++waiting;
@@ -140,7 +139,7 @@ std::string slotItemsBreak(const Editor& editor) {
     for (int item = 1; item <= items; ++item) {
         const std::optional<int> expected = slotItemsCalledFor(editor.design, item);
         if (!expected) continue;
-        const std::string name = editor.record(base, ListType::Internal, item).name;
+        const std::string name = editor.record(itemRef(base, ListType::Internal, item)).name;
         if (std::string found = internalCountBreak(editor, item, *expected, name.c_str());
             !found.empty())
             return found;

@@ -20,14 +20,11 @@ struct Editor {
     PlacementRequest request{};
 
     const EquipmentRecord& record(const ItemRef& ref) const { return table.record(ref); }
-    const EquipmentRecord& record(int techBase, ListType listType, int itemIndex) const {
-        return table.at(techBase, listType, itemIndex);
-    }
     const ItemTraits& traits(const ItemRef& ref) const { return table.traits(ref); }
     // What the slot's item is; nothing for a built-in component or an empty slot.
     const ItemTraits& traits(const SlotEntry& e) const {
         static const ItemTraits none{};
-        return e.content > 0 ? table.traits(e.techBase, e.listType, e.content) : none;
+        return e.content > 0 ? table.traits(e.ref()) : none;
     }
 };
 

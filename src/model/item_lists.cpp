@@ -37,8 +37,9 @@ int weightCategory(ListType listType) {
 }
 
 // The item the lists panel offers at an index of the chosen list; nothing past its end.
-bool listHasItem(const Editor& editor, int techBase, ListType listType, int index) {
-    return index >= 1 && index <= editor.table.count(techBase, listType);
+bool listHasItem(const Editor& editor, ItemRef item) {
+    return item.itemIndex >= 1 &&
+           item.itemIndex <= editor.table.count(item.techBase, item.listType);
 }
 
 int unplacedRowOf(const MechDesign& design, int mountedRow) {
@@ -71,7 +72,7 @@ bool refuseHandWeapon(Editor& editor, const ItemTraits& item) {
 
 }  // namespace
 
-bool addMounted(Editor& editor, int techBase, ListType listType, int itemIndex) {
+bool addMounted(Editor& editor, ItemRef item) {
     MechDesign& d = editor.design;
     if (d.mounted.count >= maxMountedItems) {
         editor.host.message(fullMessage);
@@ -80,15 +81,13 @@ bool addMounted(Editor& editor, int techBase, ListType listType, int itemIndex) 
     int row = 1;
     while (row <= d.mounted.size() && d.mounted[row].itemIndex != 0) ++row;
     if (row > d.mounted.size()) d.mounted.rows.emplace_back();
-    const ItemRef ref{static_cast<std::int16_t>(techBase), listType,
-                      static_cast<std::int16_t>(itemIndex)};
-    d.mounted[row] = ref;
+    d.mounted[row] = item;
     ++d.mounted.count;
 
-    const float w = itemWeight(editor, ref);
-    if (editor.record(ref).directFire) d.directFireTonnage += w;
-    addToCategory(d, weightCategory(listType), w);
-    appendUnplaced(d, techBase, listType, itemIndex, row);
+    const float w = itemWeight(editor, item);
+    if (editor.record(item).directFire) d.directFireTonnage += w;
+    addToCategory(d, weightCategory(item.listType), w);
+    appendUnplaced(d, item, row);
     return true;
 }
 
@@ -127,22 +126,22 @@ void refresh(Editor& editor) {
     updateTonnageSummary(editor);
 }
 
-void addFromList(Editor& editor, int techBase, ListType listType, int index) {
-    if (!listHasItem(editor, techBase, listType, index)) return;
-    if (refuseHandWeapon(editor, editor.table.traits(techBase, listType, index))) return;
-    if (!addMounted(editor, techBase, listType, index)) return;
+void addFromList(Editor& editor, ItemRef item) {
+    if (!listHasItem(editor, item)) return;
+    if (refuseHandWeapon(editor, editor.traits(item))) return;
+    if (!addMounted(editor, item)) return;
     refresh(editor);
 }
 
-void addItemFromList(Editor& editor, int techBase, ListType listType, int index) {
-    if (!listHasItem(editor, techBase, listType, index)) return;
-    if (!addMounted(editor, techBase, listType, index)) return;
+void addItemFromList(Editor& editor, ItemRef item) {
+    if (!listHasItem(editor, item)) return;
+    if (!addMounted(editor, item)) return;
     refresh(editor);
 }
 
-void installItemFromList(Editor& editor, int techBase, ListType listType, int index, int location) {
-    if (!listHasItem(editor, techBase, listType, index)) return;
-    if (!addMounted(editor, techBase, listType, index)) return;
+void installItemFromList(Editor& editor, ItemRef item, int location) {
+    if (!listHasItem(editor, item)) return;
+    if (!addMounted(editor, item)) return;
     installItem(editor, location, editor.design.unplaced.size());
     refresh(editor);
 }

@@ -6,7 +6,7 @@ namespace tarvex {
 
 // Adds the item to the MountedList and the UnplacedList; false, with a message and
 // nothing added, when the design already holds maxMountedItems items.
-bool addMounted(Editor& editor, int techBase, ListType listType, int itemIndex);
+bool addMounted(Editor& editor, ItemRef item);
 void removeMounted(Editor& editor, int row);
 void removeUnplaced(Editor& editor, int row);
 int findMountedRow(Editor& editor, int n);
@@ -19,10 +19,10 @@ void refresh(Editor& editor);
 // the shown location an item is installed into.
 
 // Double-click on a row of the lists panel, with the hand-weapon limit.
-void addFromList(Editor& editor, int techBase, ListType listType, int index);
+void addFromList(Editor& editor, ItemRef item);
 // Item List "&Add Item" and "&Install Item" (the latter into `location`).
-void addItemFromList(Editor& editor, int techBase, ListType listType, int index);
-void installItemFromList(Editor& editor, int techBase, ListType listType, int index, int location);
+void addItemFromList(Editor& editor, ItemRef item);
+void installItemFromList(Editor& editor, ItemRef item, int location);
 // Critical "&Install": installs UnplacedList row `row` when it exists.
 void installFromCriticalList(Editor& editor, int row, int location);
 // Critical "&Remove": takes UnplacedList row `row` off the design.

@@ -63,7 +63,7 @@ float attachedWeight(const Editor& editor, int location) {
     }
     float load = 0.0f;
     for (const auto& [e, slots] : items) {
-        const ItemRef ref{e.techBase, e.listType, e.content};
+        const ItemRef ref = e.ref();
         int count = 1;
         if (e.mountedRow == 0) {
             const int size = std::max(1, itemCriticals(editor, ref));
@@ -116,7 +116,7 @@ bool turretAttachOffered(const Editor& editor, int location, int slot) {
     if (!carriesTurret(d, location)) return false;
     // Only what the record marks for turrets may ride one, whichever turret it is:
     // ammunition in particular never does.
-    if (!editor.record(e.techBase, e.listType, e.content).turretMountable) return false;
+    if (!editor.record(e.ref()).turretMountable) return false;
     return whollyIn(editor, location, e);
 }
 
@@ -166,7 +166,7 @@ void toggleTurretAttachment(Editor& editor, int location, int slot) {
     for (int s = 1; s <= slotsPerLocation; ++s)
         if (sameItem(d.grid.at(location, s), e))
             setFlag(d.grid.at(location, s), slotflag::turret, attach);
-    const float w = itemWeight(editor, ItemRef{e.techBase, e.listType, e.content});
+    const float w = itemWeight(editor, e.ref());
     setTurretLoad(editor, location, d.turretLoad[location] + (attach ? w : -w));
     updateTonnageSummary(editor);
 }

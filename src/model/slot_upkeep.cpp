@@ -133,7 +133,7 @@ void setSlotText(Editor& editor, int location, int slot) {
     if (e.content < 0 && -e.content < static_cast<int>(FixedItemNames.size())) {
         text = FixedItemNames[-e.content];
     } else if (e.content > 0) {
-        const ItemRef ref{e.techBase, e.listType, e.content};
+        const ItemRef ref = e.ref();
         text = editor.record(ref).name;
         if (e.flags & slotflag::artemis) {
             if (artemisIVApplies(editor, ref))
@@ -174,11 +174,11 @@ void emptySlot(Editor& editor, int location, int slot) {
 void uninstallPlacedItem(Editor& editor, int location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry clicked = d.grid.at(location, slot);
-    const ItemRef ref{clicked.techBase, clicked.listType, clicked.content};
+    const ItemRef ref = clicked.ref();
     const int row = clicked.mountedRow;
     const int n = itemCriticals(editor, ref);
 
-    appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, row);
+    appendUnplaced(d, ref, row);
     // A split item is attached only where the turret is, so the slot clicked may be
     // the part outside it: the turret lets go of the item whichever slot was chosen.
     int attachedTo = 0;

@@ -120,7 +120,7 @@ void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool addi
             for (int s = 1; s <= slotsPerLocation; ++s) {
                 const SlotEntry& e = d.grid.at(l, s);
                 if (e.content <= 0 || !(e.flags & slotflag::artemis)) continue;
-                const ItemRef ref{e.techBase, e.listType, e.content};
+                const ItemRef ref = e.ref();
                 if (!matchingRack(editor, ref, kind)) continue;
                 const bool thisSystem = system == ArtemisSystem::iv ? artemisIVApplies(editor, ref)
                                                                     : artemisVApplies(editor, ref);

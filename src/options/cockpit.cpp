@@ -278,7 +278,7 @@ void installNewSensors(Editor& editor) {
             return;
         case Sensors::TargetingComputer: {
             const ItemRef ref = targetingComputer(d);
-            appendUnplaced(d, ref.techBase, ref.listType, ref.itemIndex, 0);
+            appendUnplaced(d, ref, 0);
             addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
             return;
         }

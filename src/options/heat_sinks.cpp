@@ -30,11 +30,11 @@ bool typeOffered(HeatSinkType type, TechBase techBase) {
 }
 
 bool isHeatSinkSlot(const Editor& editor, const SlotEntry& s) {
-    return s.content > 0 && isHeatSinkItem(editor, s.techBase, s.listType, s.content, s.mountedRow);
+    return s.content > 0 && isHeatSinkItem(editor, s.ref(), s.mountedRow);
 }
 
 bool isHeatSinkRow(const Editor& editor, const UnplacedRow& r) {
-    return isHeatSinkItem(editor, r.techBase, r.listType, r.itemIndex, r.mountedRow);
+    return isHeatSinkItem(editor, r.ref(), r.mountedRow);
 }
 
 }  // namespace
@@ -55,14 +55,14 @@ int heatSinkItemsNeeded(const MechDesign& design) {
     return compact ? (needed + 1) / 2 : needed;
 }
 
-bool isHeatSinkItem(const Editor& editor, int techBase, ListType listType, int itemIndex,
-                    int mountedRow) {
-    if (listType != ListType::Internal || mountedRow != 0) return false;
+bool isHeatSinkItem(const Editor& editor, ItemRef item, int mountedRow) {
+    if (item.listType != ListType::Internal || mountedRow != 0) return false;
+    const int itemIndex = item.itemIndex;
     if (itemIndex != internal_item::heatSink && itemIndex != internal_item::doubleHeatSink &&
         itemIndex != internal_item::laserHeatSinkClan &&
         itemIndex != internal_item::compactHeatSinkIS)
         return false;
-    return editor.table.traits(techBase, listType, itemIndex).in(ItemFamily::EndsHeatSink);
+    return editor.traits(item).in(ItemFamily::EndsHeatSink);
 }
 
 int placedHeatSinkItems(const Editor& editor) {
@@ -72,7 +72,7 @@ int placedHeatSinkItems(const Editor& editor) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
             if (!isHeatSinkSlot(editor, s)) continue;
-            const int criticals = itemCriticals(editor, ItemRef{s.techBase, s.listType, s.content});
+            const int criticals = itemCriticals(editor, s.ref());
             items += 1.0 / std::max(criticals, 1);
         }
     }
@@ -116,7 +116,7 @@ void adjustHeatSinkItems(Editor& editor, int delta) {
     MechDesign& d = editor.design;
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, code(d.techBase), ListType::Internal, heatSinkItemIndex(d), 0);
+            appendUnplaced(d, itemRef(d.techBase, ListType::Internal, heatSinkItemIndex(d)), 0);
         d.heatSinkItems += delta;
         return;
     }

@@ -11,9 +11,9 @@ int integralHeatSinks(const MechDesign& design);
 // Heat sink items the design needs to place for its count, type and engine.
 int heatSinkItemsNeeded(const MechDesign& design);
 // Whether a row or slot holds a heat sink item. Rows 11 and 12 of the internal list are
-// heat sinks in one tech base and something else in the other, so the name decides.
-bool isHeatSinkItem(const Editor& editor, int techBase, ListType listType, int itemIndex,
-                    int mountedRow);
+// heat sinks in one tech base and something else in the other, so the recognised item
+// decides. An item the person added (mountedRow > 0) is equipment, not the design's sinks.
+bool isHeatSinkItem(const Editor& editor, ItemRef item, int mountedRow);
 
 // Heat sink items the slots hold, of any type, each filling its number of slots.
 int placedHeatSinkItems(const Editor& editor);

@@ -107,7 +107,7 @@ void adjustJumpJetItems(Editor& editor, int delta) {
     const int item = jumpJetItemIndex(d);
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, code(d.techBase), ListType::Internal, item, 0);
+            appendUnplaced(d, itemRef(d.techBase, ListType::Internal, item), 0);
         return;
     }
     for (int row = d.unplaced.size(); row >= 1 && delta < 0; --row) {

@@ -15,7 +15,7 @@ float mascWeight(const MechDesign& d) {
 }
 
 void appendInternal(MechDesign& d, TechBase techBase, int item) {
-    appendUnplaced(d, code(techBase), ListType::Internal, item, 0);
+    appendUnplaced(d, itemRef(techBase, ListType::Internal, item), 0);
 }
 
 void updateBoostedRun(MechDesign& d) {

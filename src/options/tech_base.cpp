@@ -23,11 +23,12 @@ bool sharedInternalItem(int itemIndex) {
 }
 
 // The supercharger is row 13 of the Inner Sphere internal list and row 12 of the Clan's.
-bool isSupercharger(int techBase, ListType listType, int itemIndex) {
-    if (listType != ListType::Internal) return false;
-    return (techBase == code(TechBase::InnerSphere) &&
-            itemIndex == internal_item::superchargerIS) ||
-           (techBase == code(TechBase::Clan) && itemIndex == internal_item::superchargerClan);
+bool isSupercharger(ItemRef item) {
+    if (item.listType != ListType::Internal) return false;
+    return (item.techBase == code(TechBase::InnerSphere) &&
+            item.itemIndex == internal_item::superchargerIS) ||
+           (item.techBase == code(TechBase::Clan) &&
+            item.itemIndex == internal_item::superchargerClan);
 }
 
 std::int16_t superchargerIndex(TechBase techBase) {
@@ -46,7 +47,7 @@ void moveUnplacedRows(Editor& editor, TechBase techBase) {
     MechDesign& d = editor.design;
     for (UnplacedRow& r : d.unplaced.rows) {
         if (r.listType != ListType::Internal) continue;
-        if (isSupercharger(r.techBase, r.listType, r.itemIndex)) {
+        if (isSupercharger(r.ref())) {
             r.techBase = static_cast<std::int16_t>(code(techBase));
             r.itemIndex = superchargerIndex(techBase);
         } else if (sharedInternalItem(r.itemIndex)) {
@@ -68,13 +69,13 @@ void movePlacedItems(Editor& editor, TechBase techBase) {
             SlotEntry& e = d.grid.at(location, slot);
             if (e.listType != ListType::Internal || e.content <= 0 || e.techBase == code(techBase))
                 continue;
-            if (isSupercharger(e.techBase, e.listType, e.content)) {
+            if (isSupercharger(e.ref())) {
                 e.techBase = static_cast<std::int16_t>(code(techBase));
                 e.content = superchargerIndex(techBase);
                 continue;
             }
             if (!sharedInternalItem(e.content)) continue;
-            const ItemRef old{e.techBase, e.listType, e.content};
+            const ItemRef old = e.ref();
             const ItemRef now{static_cast<std::int16_t>(code(techBase)), old.listType,
                               old.itemIndex};
             const int size = itemCriticals(editor, old);

@@ -59,7 +59,7 @@ float engineStructureMultiplier(const MechDesign& d) {
 KnownItem slotItem(const MechDesign& d, const EquipmentTable& table, int location, int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     if (e.content <= 0 || (e.flags & (slotflag::rear | slotflag::artemis))) return KnownItem::None;
-    return table.traits(e.techBase, e.listType, e.content).known;
+    return table.traits(e.ref()).known;
 }
 
 bool holdsCase(const MechDesign& d, const EquipmentTable& table, int location) {

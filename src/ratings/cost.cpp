@@ -164,7 +164,7 @@ void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
         for (int location = 1; location <= loc::count; ++location) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {
                 const SlotEntry& e = d.grid.at(location, slot);
-                if (e.content > 0 && table.at(e.techBase, e.listType, e.content).explosive) {
+                if (e.content > 0 && table.record(e.ref()).explosive) {
                     sum.add(CostTerm::ClanExplosives, clanCasePrice);
                     break;
                 }

@@ -49,7 +49,7 @@ std::optional<SlotPlace> firstSlot(const MechDesign& d, int mountedRow) {
 ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, int location, int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     if (!(e.flags & slotflag::artemis) || e.content <= 0) return ArtemisSlot::None;
-    const ItemRef launcher{e.techBase, e.listType, e.content};
+    const ItemRef launcher = e.ref();
     if (artemisIVApplies(d, table, launcher)) return ArtemisSlot::IV;
     if (artemisVApplies(d, table, launcher)) return ArtemisSlot::V;
     return ArtemisSlot::None;

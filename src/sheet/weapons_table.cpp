@@ -48,7 +48,7 @@ bool isFireControlCell(const Editor& editor, int location, int slot) {
     const SlotEntry& e = editor.design.grid.at(location, slot);
     if (!hasSlotCell(location, slot) || e.content <= 0 || !(e.flags & slotflag::artemis))
         return false;
-    const ItemRef launcher{e.techBase, e.listType, e.content};
+    const ItemRef launcher = e.ref();
     return artemisIVApplies(editor, launcher) || artemisVApplies(editor, launcher);
 }
 
@@ -250,8 +250,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         row.location = label;
         row.weight = weight;
         row.heat = trimmed(formatHash(static_cast<int>(record.heat)));
-        row.damage =
-            trimmed(formatHash(itemDamage(editor, ref.techBase, ref.listType, ref.itemIndex)));
+        row.damage = trimmed(formatHash(itemDamage(editor, ref)));
         row.minimum = trimmed(record.minRange);
         row.shortRange = trimmed(record.shortRange);
         row.mediumRange = trimmed(record.mediumRange);

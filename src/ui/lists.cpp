@@ -92,7 +92,7 @@ void showEquipmentList(WindowEditor& editor) {
             blankRow(row, darkRed);
             continue;
         }
-        const ItemRef ref{static_cast<std::int16_t>(base), type, static_cast<std::int16_t>(index)};
+        const ItemRef ref = itemRef(base, type, index);
         const EquipmentRecord& record = editor.record(ref);
         // Only the special values changed: a row with plain figures stays as drawn.
         if (sameRows && record.weight >= 0.0f && record.criticals >= 0 && record.damage >= 0)
@@ -100,7 +100,7 @@ void showEquipmentList(WindowEditor& editor) {
         setCell(row.cells[0], record.name);
         setCell(row.cells[1], formatWeight(itemWeight(editor, ref)));
         setNumberCell(row.cells[2], itemCriticals(editor, ref));
-        setNumberCell(row.cells[3], itemDamage(editor, base, type, index));
+        setNumberCell(row.cells[3], itemDamage(editor, ref));
         setNumberCell(row.cells[4], record.heat);
         setCell(row.cells[5], record.rangeText);
         row.darkRed = darkRed;
@@ -128,8 +128,7 @@ void showCriticalList(WindowEditor& editor) {
             const EquipmentRecord& record = editor.record(ref);
             setCell(shown.cells[0], record.name);
             setCell(shown.cells[1], formatHash(static_cast<int>(record.heat)));
-            setCell(shown.cells[2],
-                    formatHash(itemDamage(editor, ref.techBase, ref.listType, ref.itemIndex)));
+            setCell(shown.cells[2], formatHash(itemDamage(editor, ref)));
             for (std::size_t c = 3; c < shown.cells.size(); ++c) shown.cells[c].clear();
             shown.darkRed = otherTechBase(d, ref.techBase);
             ++row;

@@ -216,11 +216,12 @@ const std::vector<Route>& routes() {
         // Item List: the selected row is an index into the shown list.
         {"m_item_list_add", plain([](WindowEditor& e) {
              const WindowState& w = e.window;
-             addItemFromList(e, w.listBase, listTypeFromNumber(w.listType), w.selectedRow);
+             addItemFromList(e, itemRef(w.listBase, listTypeFromNumber(w.listType), w.selectedRow));
          })},
         {"m_item_list_install", plain([](WindowEditor& e) {
              const WindowState& w = e.window;
-             installItemFromList(e, w.listBase, listTypeFromNumber(w.listType), w.selectedRow,
+             installItemFromList(e,
+                                 itemRef(w.listBase, listTypeFromNumber(w.listType), w.selectedRow),
                                  w.shownLocation);
          })},
         // Armor List.
@@ -468,7 +469,8 @@ void doubleClickListRow(WindowEditor& editor, int k) {
     if (k < 1 || k > listPanelRows) return;
     const WindowState& w = editor.window;
     if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
-    addFromList(editor, w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value);
+    addFromList(editor,
+                itemRef(w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value));
     redrawLists(editor);
 }
 

@@ -47,7 +47,7 @@ void placeInto(Fixture& f, int location, int count, std::int16_t flags = 0) {
 void addAndPlace(Fixture& f, const std::string& name,
                  std::initializer_list<std::pair<int, int>> parts, std::int16_t flags = 0) {
     const ItemRef ref = findItem(1, name);
-    addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+    addMounted(f.editor, ref);
     for (const auto& [location, count] : parts) placeInto(f, location, count, flags);
     f.design.unplaced.erase(f.design.unplaced.size());
 }
@@ -425,7 +425,7 @@ TEST(LoadMech, StoredCountsAndTotalsFollowTheItems) {
     setHeatSinks(a.editor, 12);
     setJumpRating(a.editor, 2);
     const ItemRef laser = findItem(1, "Medium Laser");
-    addMounted(a.editor, laser.techBase, laser.listType, laser.itemIndex);
+    addMounted(a.editor, laser);
     placeEverything(a);
     ASSERT_EQ(a.design.heatSinkItems, 2);
     ASSERT_EQ(a.design.tonnage[summary::weapons], 1.0f);
@@ -564,8 +564,7 @@ TEST(LoadMech, AFileWithMoreItemsThanADesignHoldsIsRefused) {
     ProgramFolder folder;
     Fixture a;
     const ItemRef laser = findItem(1, "Medium Laser");
-    for (int i = 0; i < 1000; ++i)
-        addMounted(a.editor, laser.techBase, laser.listType, laser.itemIndex);
+    for (int i = 0; i < 1000; ++i) addMounted(a.editor, laser);
     // A file keeps only placed items; rows freed by removals stay in it as free rows.
     for (int row = a.design.unplaced.size(); row >= 1; --row) {
         const int mounted = a.design.unplaced[row].mountedRow;

@@ -107,7 +107,7 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     // item in the critical list, weighing entry 5 (0 without direct-fire weapons).
     f.design.sensors = Sensors::TargetingComputer;
     const ItemRef computer{1, ListType::Internal, internal_item::targetingComputer};
-    appendUnplaced(f.design, computer.techBase, computer.listType, computer.itemIndex, 0);
+    appendUnplaced(f.design, computer, 0);
     const int computerRow = f.design.unplaced.size();
 
     const int lasers = addByName(f, 1, "Large Laser");  // 5 tons
@@ -156,7 +156,7 @@ TEST(SpecialValues, UnownedInternalItemHalts) {
     Fixture f(table);
     addByName(f, 1, "Hatchet");  // entry 1 in use
     refresh(f.editor);
-    appendUnplaced(f.design, 1, ListType::Internal, internal_item::endoSteel, 0);
+    appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::endoSteel), 0);
     installItem(f.editor, loc::LT, f.design.unplaced.size());
     ASSERT_EQ(freeSlots(f.design, loc::LT), 8);
     f.design.mechWeight = 0;  // only a damaged design gets here

@@ -25,7 +25,7 @@ struct Placed : Fixture {
     Placed() {
         for (const char* name : {"Medium Laser", "Large Laser", "AC/5"}) {
             const ItemRef ref = findItem(1, name);
-            addMounted(editor, ref.techBase, ref.listType, ref.itemIndex);
+            addMounted(editor, ref);
         }
         medium = design.unplaced[design.unplaced.size() - 2].mountedRow;
         large = design.unplaced[design.unplaced.size() - 1].mountedRow;
@@ -71,10 +71,7 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
          },
          "RA slot"},
         {"placed and waiting at once",
-         [](Placed& f) {
-             appendUnplaced(f.design, 1, f.design.mounted[f.medium].listType,
-                            f.design.mounted[f.medium].itemIndex, f.medium);
-         },
+         [](Placed& f) { appendUnplaced(f.design, f.design.mounted[f.medium], f.medium); },
          "is in the critical list 1 times and in 1 slots"},
         {"one slot of two lost",
          [](Placed& f) { f.design.grid.at(loc::LT, f.slotOf(loc::LT, f.large)) = SlotEntry{}; },
@@ -117,7 +114,8 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
          "for 14"},
         {"ferro-fibrous left on standard armor",
          [](Placed& f) {
-             appendUnplaced(f.design, 1, ListType::Internal, internal_item::ferroFibrous, 0);
+             appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::ferroFibrous),
+                            0);
          },
          "where it calls for 0"},
         {"weapons total off", [](Placed& f) { f.design.tonnage[summary::weapons] += 1.0f; },

@@ -21,9 +21,9 @@ ItemRef internalItem(int techBase, int index) {
 // options do) and answers its UnplacedList row.
 int putOnDesign(Fixture& f, const ItemRef& ref) {
     if (ref.listType == ListType::Internal)
-        appendUnplaced(f.design, ref.techBase, ref.listType, ref.itemIndex, 0);
+        appendUnplaced(f.design, ref, 0);
     else
-        addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+        addMounted(f.editor, ref);
     return f.design.unplaced.size();
 }
 
@@ -159,7 +159,7 @@ TEST(Installing, PlacesIntoTheLowestEmptySlotsAndDeletesTheRow) {
               (std::vector<std::pair<int, int>>{{loc::LT, 1}, {loc::LT, 2}, {loc::LT, 3}}));
     const SlotEntry& e = f.design.grid.at(loc::LT, 2);
     const ItemRef ref = findItem(1, "PPC");
-    EXPECT_EQ((ItemRef{e.techBase, e.listType, e.content}), ref);
+    EXPECT_EQ(e.ref(), ref);
     EXPECT_EQ(e.text, "PPC");
     EXPECT_EQ(e.flags, 0);
     EXPECT_EQ(unplacedRowOf(f.design, ppc), 0);

@@ -70,7 +70,7 @@ TEST_P(HandWeaponLimit, DoubleClickRefusesAThirdHandWeapon) {
     for (const char* name : GetParam().onDesign) addByName(f, 1, name);
     const ItemRef ref = findItem(1, GetParam().added);
     const MountedList before = f.design.mounted;
-    addFromList(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+    addFromList(f.editor, ref);
     if (GetParam().message == nullptr) {
         EXPECT_TRUE(f.host.messages.empty());
         EXPECT_EQ(f.design.mounted.count, before.count + 1);
@@ -100,7 +100,7 @@ TEST(ItemLists, AddItemMenuSkipsTheHandWeaponLimit) {
     addByName(f, 1, "Hatchet");
     addByName(f, 1, "Hatchet");
     const ItemRef sword = findItem(1, "Sword");
-    addItemFromList(f.editor, 1, sword.listType, sword.itemIndex);
+    addItemFromList(f.editor, itemRef(1, sword.listType, sword.itemIndex));
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.design.mounted.count, 3);
 }
@@ -112,8 +112,8 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
     Fixture f;
     const ItemRef laser = findItem(1, "Medium Laser");
     const auto [base, type, index] = laser;
-    for (int i = 0; i < 999; ++i) addMounted(f.editor, base, type, index);
-    addFromList(f.editor, base, type, index);
+    for (int i = 0; i < 999; ++i) addMounted(f.editor, itemRef(base, type, index));
+    addFromList(f.editor, itemRef(base, type, index));
     ASSERT_TRUE(f.host.messages.empty());
     ASSERT_EQ(f.design.mounted.count, 1000);
 
@@ -125,9 +125,9 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
     const CriticalGrid grid = f.design.grid;
     const auto tonnage = f.design.tonnage;
     const std::vector<std::function<void()>> ways = {
-        [&] { addFromList(f.editor, base, type, index); },
-        [&] { addItemFromList(f.editor, base, type, index); },
-        [&] { installItemFromList(f.editor, base, type, index, loc::RA); },
+        [&] { addFromList(f.editor, itemRef(base, type, index)); },
+        [&] { addItemFromList(f.editor, itemRef(base, type, index)); },
+        [&] { installItemFromList(f.editor, itemRef(base, type, index), loc::RA); },
     };
     for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
@@ -142,7 +142,7 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
 
     f.host.messages.clear();
     removeUnplaced(f.editor, 500);
-    addFromList(f.editor, base, type, index);
+    addFromList(f.editor, itemRef(base, type, index));
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.design.mounted.count, 1000);
     EXPECT_EQ(f.design.mounted.size(), 1000);
@@ -151,13 +151,13 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
 TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {
     Fixture f;
     const ItemRef laser = findItem(1, "Medium Laser");
-    installItemFromList(f.editor, 1, laser.listType, laser.itemIndex, loc::RA);
+    installItemFromList(f.editor, itemRef(1, laser.listType, laser.itemIndex), loc::RA);
     EXPECT_EQ(f.design.grid.at(loc::RA, 5).mountedRow, 1);
     EXPECT_EQ(f.design.grid.at(loc::RA, 5).text, "Medium Laser");
 
     // A refused install still adds the item: it waits in the critical list.
     const ItemRef caseUnit = findItem(1, "CASE");
-    installItemFromList(f.editor, 1, caseUnit.listType, caseUnit.itemIndex, loc::RA);
+    installItemFromList(f.editor, itemRef(1, caseUnit.listType, caseUnit.itemIndex), loc::RA);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.design.unplaced[f.design.unplaced.size()].mountedRow, 2);
 }

@@ -69,7 +69,7 @@ struct Harness {
             ref.itemIndex = static_cast<std::int16_t>(
                 pick(random, 1, editor.table.count(ref.techBase, ref.listType)));
         }
-        addItemFromList(editor, ref.techBase, ref.listType, ref.itemIndex);
+        addItemFromList(editor, ref);
     }
 
     void install() {
@@ -151,7 +151,7 @@ struct Harness {
             const auto slots = slotsOf(m, row);
             for (const auto& [l, s] : slots) {
                 const SlotEntry& e = m.grid.at(l, s);
-                if (ItemRef{e.techBase, e.listType, e.content} != ref)
+                if (e.ref() != ref)
                     out << "row " << row << " slot " << l << "/" << s << " holds another item\n";
             }
             const int n = itemCriticals(editor, ref);

@@ -16,7 +16,7 @@ namespace tarvex::test {
 // Adds the item and answers its MountedList row.
 inline int addByName(Fixture& f, int techBase, const std::string& name) {
     const ItemRef ref = findItem(techBase, name);
-    addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+    addMounted(f.editor, ref);
     return f.design.unplaced[f.design.unplaced.size()].mountedRow;
 }
 

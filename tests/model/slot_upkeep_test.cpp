@@ -144,7 +144,7 @@ TEST(SlotUpkeep, InternalItemsClearTheHighestMatchingSlotsOfTheirLocation) {
     Fixture f;
     // Two double heat sinks of the internal list: three slots each, no MountedList row.
     for (int i = 0; i < 2; ++i) {
-        appendUnplaced(f.design, 1, ListType::Internal, internal_item::doubleHeatSink, 0);
+        appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::doubleHeatSink), 0);
         installItem(f.editor, loc::LT, f.design.unplaced.size());
     }
     ASSERT_EQ(freeSlots(f.design, loc::LT), 4);

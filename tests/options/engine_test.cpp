@@ -30,7 +30,7 @@ void putInternal(Fixture& f, int location, int slot, int techBase, int itemIndex
     s.techBase = static_cast<std::int16_t>(techBase);
     s.listType = ListType::Internal;
     s.content = static_cast<std::int16_t>(itemIndex);
-    s.text = f.editor.record(techBase, ListType::Internal, itemIndex).name;
+    s.text = f.editor.record(s.ref()).name;
 }
 
 void putFixed(Fixture& f, int location, int slot, FixedItem item) {

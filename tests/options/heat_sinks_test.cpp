@@ -37,9 +37,7 @@ int heatSinkSlots(const Fixture& f) {
     for (int location = 1; location <= loc::count; ++location)
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = f.design.grid.at(location, slot);
-            if (s.content > 0 &&
-                isHeatSinkItem(f.editor, s.techBase, s.listType, s.content, s.mountedRow))
-                ++n;
+            if (s.content > 0 && isHeatSinkItem(f.editor, s.ref(), s.mountedRow)) ++n;
         }
     return n;
 }
@@ -64,8 +62,9 @@ TEST(HeatSinks, IntegralSinksTakeEveryItemButNothingElse) {
     placeSingleSink(f, loc::CT, 11);
     placeSingleSink(f, loc::RA, 6);
     // Rows 11 and 12 of the internal list that are not heat sinks must survive.
-    appendUnplaced(f.design, 1, ListType::Internal, internal_item::tripleStrengthMyomerIS, 0);
-    appendUnplaced(f.design, 2, ListType::Internal, internal_item::superchargerClan, 0);
+    appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::tripleStrengthMyomerIS),
+                   0);
+    appendUnplaced(f.design, itemRef(2, ListType::Internal, internal_item::superchargerClan), 0);
     SlotEntry& tsm = f.design.grid.at(loc::LT, 3);
     tsm.techBase = 1;
     tsm.listType = ListType::Internal;
@@ -89,7 +88,8 @@ TEST(HeatSinks, RemovalTakesUnplacedFirstThenPlacedFromTheFirstLocationsBottom) 
     placeSingleSink(f, loc::LT, 2);
     placeSingleSink(f, loc::CT, 11);
     placeSingleSink(f, loc::RT, 1);
-    appendUnplaced(f.design, 1, ListType::Internal, internal_item::tripleStrengthMyomerIS, 0);
+    appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::tripleStrengthMyomerIS),
+                   0);
 
     // 25 tons at walk 7: rating 175, seven integral sinks, three items still needed.
     setMechWeight(f.editor, 25);

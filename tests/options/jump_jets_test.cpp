@@ -35,7 +35,7 @@ void placeJet(Fixture& f, int itemIndex, int location, int firstSlot, int slots)
         s.techBase = 1;
         s.listType = ListType::Internal;
         s.content = static_cast<std::int16_t>(itemIndex);
-        s.text = f.editor.record(1, ListType::Internal, itemIndex).name;
+        s.text = f.editor.record(s.ref()).name;
     }
 }
 

@@ -28,7 +28,7 @@ constexpr std::int16_t booster = fixedContent(FixedItem::MechanicalJumpBooster);
 int placeAt(Fixture& f, const std::string& name, int location, int first) {
     MechDesign& d = f.design;
     const ItemRef ref = test::findItem(1, name);
-    addMounted(f.editor, ref.techBase, ref.listType, ref.itemIndex);
+    addMounted(f.editor, ref);
     const int row = d.unplaced.size();
     const int mounted = d.unplaced[row].mountedRow;
     const int n = itemCriticals(f.editor, ref);

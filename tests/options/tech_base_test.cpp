@@ -89,7 +89,7 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
 void fitTargetingComputer(Fixture& f) {
     MechDesign& d = f.design;
     d.sensors = Sensors::TargetingComputer;
-    appendUnplaced(d, 1, ListType::Internal, internal_item::targetingComputer, 0);
+    appendUnplaced(d, itemRef(1, ListType::Internal, internal_item::targetingComputer), 0);
     addToCategory(d, summary::otherEquipment, itemWeight(f.editor, d.unplaced.rows.back().ref()));
 }
 
@@ -98,8 +98,8 @@ TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 50);
     const ItemRef laser = test::findItem(1, "Large Laser");
-    addMounted(f.editor, laser.techBase, laser.listType, laser.itemIndex);
-    addMounted(f.editor, laser.techBase, laser.listType, laser.itemIndex);
+    addMounted(f.editor, laser);
+    addMounted(f.editor, laser);
     ASSERT_FLOAT_EQ(d.directFireTonnage, 10.0f);
     recalculateSpecialValues(f.editor);
     fitTargetingComputer(f);
@@ -132,7 +132,7 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
     Fixture f;
     MechDesign& d = f.design;
     d.engineSecondary = true;
-    appendUnplaced(d, 1, ListType::Internal, internal_item::superchargerIS, 0);
+    appendUnplaced(d, itemRef(1, ListType::Internal, internal_item::superchargerIS), 0);
     const int row = d.unplaced.size();
     selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(d.unplaced[row],

@@ -325,10 +325,8 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     installLast(e, loc::RT);
     const int laser = slotOf(d, loc::RT, "Large Laser");
     ASSERT_GT(laser, 0);
-    ASSERT_TRUE(f.editor
-                    .record(d.grid.at(loc::RT, laser).techBase, ListType::Energy,
-                            d.grid.at(loc::RT, laser).content)
-                    .turretMountable);
+    ASSERT_EQ(d.grid.at(loc::RT, laser).listType, ListType::Energy);
+    ASSERT_TRUE(f.editor.record(d.grid.at(loc::RT, laser).ref()).turretMountable);
     // Offered once attaching to a turret is written.
     EXPECT_EQ(layoutAt(e, loc::RT, laser).turret, commandBuilt("m_layout_turret"));
 
@@ -337,8 +335,8 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     installLast(e, loc::RT);
     const int ammo = slotOf(d, loc::RT, "AC/5 Ammo (20)");
     ASSERT_GT(ammo, 0);
-    ASSERT_FALSE(f.editor.record(1, ListType::BallisticAmmo, d.grid.at(loc::RT, ammo).content)
-                     .turretMountable);
+    ASSERT_EQ(d.grid.at(loc::RT, ammo).listType, ListType::BallisticAmmo);
+    ASSERT_FALSE(f.editor.record(d.grid.at(loc::RT, ammo).ref()).turretMountable);
     EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
 
     // Nor may it ride the other turrets, whatever the location.
