@@ -463,8 +463,8 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
 
 void WindowUseTest::unwrittenCommandsAreGreyed() {
     UseFixture f;
-    // The window greys an item exactly when its command is not written, in the bar as
-    // drawn before any menu has opened and after opening.
+    // The window greys an item exactly when its command is not written, after opening
+    // and, in a menu filled at start-up (Edit, for its keys), before it too.
     int greyed = 0;
     for (const std::string& caption : menuBarCaptions()) {
         auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
