@@ -35,6 +35,10 @@ enum class Sensors {
 };
 // Artemis IV and Artemis V fire control: on none, the SRMs, the LRMs or both.
 enum class Artemis { None = 1, Srms = 2, Lrms = 3, Both = 4 };
+// What a slot, a list row and the record sheet show for the fire control an Artemis system
+// adds to a rack.
+inline constexpr const char* artemisIVFireControl = "Artemis IV FCS";
+inline constexpr const char* artemisVFireControl = "Artemis V FCS";
 enum class InternalType { Standard = 1, EndoSteel = 2, Composite = 3, Reinforced = 4 };
 enum class Myomer { Standard = 1, TripleStrength = 2, Masc = 3 };
 enum class EngineType { Standard = 1, Compact = 2, XL = 3, XXL = 4 };

@@ -79,6 +79,11 @@ constexpr std::int16_t fixedContent(FixedItem f) {
     return static_cast<std::int16_t>(-static_cast<int>(f));
 }
 
+// An arm's actuators fill its first slots, shoulder to hand. The lower arm and the hand can
+// be taken out and put back, so the rules find them by their slots.
+constexpr int lowerArmActuatorSlot = 3;
+constexpr int handActuatorSlot = 4;
+
 extern const std::array<const char*, 21> FixedItemNames;
 
 // Slot flag bits.

@@ -27,9 +27,6 @@ constexpr const char* grenadeLauncherMessage =
 constexpr const char* notEnoughRoomMessage =
     "Not enough room to install that item in that location!";
 
-constexpr const char* artemisIVText = "Artemis IV FCS";
-constexpr const char* artemisVText = "Artemis V FCS";
-
 bool isTorso(int location) {
     return location == loc::LT || location == loc::CT || location == loc::RT;
 }
@@ -80,7 +77,7 @@ std::string brokenRule(const Editor& editor, int location, const ItemRef& ref, i
         if (holds.sword) return swordThereMessage;
         const bool hasHand =
             isArm(location) && biped &&
-            d.grid.at(location, 4).content == fixedContent(FixedItem::HandActuator);
+            d.grid.at(location, handActuatorSlot).content == fixedContent(FixedItem::HandActuator);
         if (!hasHand)
             return "A " + editor.record(ref).name +
                    " must be installed to an arm with a hand actuator!";
@@ -178,9 +175,9 @@ void placeItem(Editor& editor, int location, int row) {
             const char* fireControl = nullptr;
             if (x == artemisLocation) {
                 if (artemisIV && j == q)
-                    fireControl = artemisIVText;
+                    fireControl = artemisIVFireControl;
                 else if (artemisV && j >= q - 1)
-                    fireControl = artemisVText;
+                    fireControl = artemisVFireControl;
             }
             if (fireControl) e.flags = static_cast<std::int16_t>(e.flags | slotflag::artemis);
             setSlotText(d, x, slot, fireControl ? std::string(fireControl) : name);

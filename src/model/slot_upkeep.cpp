@@ -11,8 +11,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr const char* artemisIVText = "Artemis IV FCS";
-constexpr const char* artemisVText = "Artemis V FCS";
 constexpr const char* handBeforeLowerArmMessage =
     "You cannot reinstall the hand actuator without first reinstalling the lower arm actuator.";
 
@@ -61,26 +59,29 @@ bool sameItem(const SlotEntry& a, const SlotEntry& b) {
 
 // Hand actuator reinstalled into an empty slot 4: the lower arm must come first.
 void reinstallHand(Editor& editor, int location) {
-    const SlotEntry& third = editor.design.grid.at(location, 3);
+    const SlotEntry& third = editor.design.grid.at(location, lowerArmActuatorSlot);
     if (third.content < 0 && third.content != lowerArm) {
         editor.host.message(handBeforeLowerArmMessage);
         return;
     }
-    if (third.content > 0) clearSlot(editor, location, 3);
-    if (editor.design.grid.at(location, 3).content == 0) clearSlot(editor, location, 3);
-    putFixed(editor, location, 4, FixedItem::HandActuator);
+    if (third.content > 0) clearSlot(editor, location, lowerArmActuatorSlot);
+    if (editor.design.grid.at(location, lowerArmActuatorSlot).content == 0)
+        clearSlot(editor, location, lowerArmActuatorSlot);
+    putFixed(editor, location, handActuatorSlot, FixedItem::HandActuator);
 }
 
 void removeArmActuator(Editor& editor, int location, int slot) {
     MechDesign& d = editor.design;
-    if (slot == 4) {
+    if (slot == handActuatorSlot) {
         // A hand weapon is held by the hand: it cannot stay once the hand is gone.
-        for (int s = 5; s <= d.grid.slotCount(location); ++s)
+        for (int s = handActuatorSlot + 1; s <= d.grid.slotCount(location); ++s)
             if (editor.traits(d.grid.at(location, s)).handWeapon()) clearSlot(editor, location, s);
-        emptySlot(editor, location, 4);
-    } else if (slot == 3) {
-        if (d.grid.at(location, 4).content == hand) clearSlot(editor, location, 4);
-        emptySlot(editor, location, 3);
+        emptySlot(editor, location, handActuatorSlot);
+    } else if (slot == lowerArmActuatorSlot) {
+        // The hand hangs from the lower arm and goes with it.
+        if (d.grid.at(location, handActuatorSlot).content == hand)
+            clearSlot(editor, location, handActuatorSlot);
+        emptySlot(editor, location, lowerArmActuatorSlot);
     }
 }
 
@@ -137,9 +138,9 @@ void setSlotText(Editor& editor, int location, int slot) {
         text = editor.record(ref).name;
         if (e.flags & slotflag::artemis) {
             if (artemisIVApplies(editor, ref))
-                text = artemisIVText;
+                text = artemisIVFireControl;
             else if (artemisVApplies(editor, ref))
-                text = artemisVText;
+                text = artemisVFireControl;
         }
         if (e.flags & slotflag::rear) text = "(" + text + ")";
     }
@@ -213,9 +214,10 @@ void uninstallPlacedItem(Editor& editor, int location, int slot) {
 void clearSlot(Editor& editor, int location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
-    if (isArmActuatorLocation(location) && e.content == 0 && (slot == 3 || slot == 4)) {
-        if (slot == 3)
-            putFixed(editor, location, 3, FixedItem::LowerArmActuator);
+    if (isArmActuatorLocation(location) && e.content == 0 &&
+        (slot == lowerArmActuatorSlot || slot == handActuatorSlot)) {
+        if (slot == lowerArmActuatorSlot)
+            putFixed(editor, location, lowerArmActuatorSlot, FixedItem::LowerArmActuator);
         else
             reinstallHand(editor, location);
         return;

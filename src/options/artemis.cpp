@@ -16,8 +16,8 @@ struct SystemFigures {
     double tons;
     const char* text;
 };
-constexpr SystemFigures artemisIV{1, 1.0, "Artemis IV FCS"};
-constexpr SystemFigures artemisV{2, 1.5, "Artemis V FCS"};
+constexpr SystemFigures artemisIV{1, 1.0, artemisIVFireControl};
+constexpr SystemFigures artemisV{2, 1.5, artemisVFireControl};
 
 const SystemFigures& figures(ArtemisSystem system) {
     return system == ArtemisSystem::iv ? artemisIV : artemisV;

@@ -208,7 +208,8 @@ void installNewCockpit(Editor& editor) {
                     holdsFixed(d, loc::HD, slot, FixedItem::LifeSupport))
                     emptySlot(editor, loc::HD, slot);
             constexpr std::array<FixedItem, 2> centre{FixedItem::Cockpit, FixedItem::Sensors};
-            if (placeInOrder(editor, loc::CT, d.grid.slotCount(loc::CT), centre) != 2)
+            if (placeInOrder(editor, loc::CT, d.grid.slotCount(loc::CT), centre) !=
+                static_cast<int>(centre.size()))
                 editor.host.halt(torsoCockpitInstallHalt);
             for (int location : {loc::LT, loc::RT}) {
                 const int last = d.grid.slotCount(location);

@@ -93,9 +93,10 @@ void addFrame(Sum& sum, const MechDesign& d) {
     if (mechTypeOf(d) == MechType::Biped) {
         for (const int arm : {loc::LA, loc::RA}) {
             sum.add(CostTerm::ArmActuators, upperArmPerTon * tons);
-            if (d.grid.at(arm, 3).content == fixedContent(FixedItem::LowerArmActuator))
+            if (d.grid.at(arm, lowerArmActuatorSlot).content ==
+                fixedContent(FixedItem::LowerArmActuator))
                 sum.add(CostTerm::ArmActuators, lowerArmPerTon * tons);
-            if (d.grid.at(arm, 4).content == fixedContent(FixedItem::HandActuator))
+            if (d.grid.at(arm, handActuatorSlot).content == fixedContent(FixedItem::HandActuator))
                 sum.add(CostTerm::ArmActuators, handPerTon * tons);
         }
     }

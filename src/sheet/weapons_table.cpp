@@ -264,7 +264,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
                 fcs = SheetLocationCode::HeadCenterTorso;
             else if (fcs == SheetLocationCode::HeadCenterTorso)
                 fcs = SheetLocationCode::HeadWithArtemis;
-            std::string fcsName = artemisIV ? "Artemis IV FCS" : "Artemis V FCS";
+            std::string fcsName = artemisIV ? artemisIVFireControl : artemisVFireControl;
             if (p.mode == Mode::Rear) fcsName = "(" + fcsName + ")";
             WeaponRow fcsRow;
             fcsRow.quantity = quantity[j];

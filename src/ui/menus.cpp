@@ -493,7 +493,7 @@ Menu openLayoutMenu(WindowEditor& editor) {
     // The lower arm and hand actuators of a two-armed biped come out by hand; the other
     // built-in components are part of the frame.
     const bool armActuator = (location == loc::LA || location == loc::RA) &&
-                             (slot == 3 || slot == 4) &&
+                             (slot == lowerArmActuatorSlot || slot == handActuatorSlot) &&
                              (e.content == fixedContent(FixedItem::LowerArmActuator) ||
                               e.content == fixedContent(FixedItem::HandActuator)) &&
                              d.mechType == MechType::Biped;
