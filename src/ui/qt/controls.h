@@ -43,8 +43,8 @@ struct Face {
     void paint(QPainter& painter, const QRect& r, const QFont& font, bool enabled);
 };
 
-// A three-dimensional panel: a caption on a bevelled face, used as label, value cell,
-// slot cell and button. Every mouse press is taken here (a press on a cell does not
+// A three-dimensional panel: a caption on a bevelled face, used as label, button and
+// the face of a grid of cells. Every mouse press is taken here (a press on a cell does not
 // fall through to the panel behind it).
 class Panel3D : public QWidget {
     Q_OBJECT
@@ -127,8 +127,8 @@ public:
     void setCellFilled(int cell, bool filled);
     // A cell that is part of the face takes no press (the column heads).
     void setCellTakesMouse(int cell, bool takes);
-    // Over a panel that answers presses of its own, a press beside every cell goes on to
-    // the panel, as it did when the cells were widgets on it.
+    // Laid over a framed panel that answers presses of its own, the grid hands a press
+    // beside every cell on to the panel beneath.
     void setPassesPressesBeside(bool passes) { passesBeside_ = passes; }
 
 signals:
