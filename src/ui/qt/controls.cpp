@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <unordered_map>
@@ -66,111 +67,110 @@ QStaticText sharedLayout(const QString& text, const QFont& font, Qt::Alignment a
     return laidOut;
 }
 
+// The room a caption may use on a face.
+QRect captionArea(const Face& face, const QRect& r) {
+    // Inside a bevel the caption stays off the edge; a plain label may use it all.
+    QRect area = face.bevel == Bevel::none ? r.adjusted(1, 0, -1, 0) : r.adjusted(2, 1, -2, -1);
+    if (face.captionHeight > 0) area.setHeight(face.captionHeight);
+    return area;
+}
+
 }  // namespace
 
-Bevel bevelOfStyle(int style) {
-    if (style == 1) return Bevel::inset;
-    if (style == 2) return Bevel::raised;
-    return Bevel::none;
+void Face::paint(QPainter& painter, const QRect& r, const QFont& font, bool enabled) {
+    if (filled) painter.fillRect(r, emphasised ? emphasisedFace : backgroundColour());
+    drawBevel(painter, r, bevel);
+    if (caption.isEmpty()) return;
+    const QRect area = captionArea(*this, r);
+    if (area != laidOutArea) {
+        const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+        if (wordWrap)
+            laidOut = sharedLayout(caption, font, horizontal, area.width());
+        else
+            // One line, as a single-line caption breaks at no newline.
+            laidOut = sharedLayout(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                   font, horizontal, -1);
+        laidOutArea = area;
+    }
+    painter.setPen(enabled ? textColour : shadow);
+    painter.setFont(font);
+    painter.setClipRect(bevel == Bevel::none ? area : area & r.adjusted(1, 1, -1, -1));
+
+    const QSizeF size = laidOut.size();
+    qreal x = area.left();
+    if (!wordWrap) {
+        if (alignment & Qt::AlignRight) x = area.right() + 1 - size.width();
+        if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+    }
+    qreal y = area.top();
+    if (alignment & Qt::AlignBottom) y = area.bottom() + 1 - size.height();
+    if (alignment & Qt::AlignVCenter) y = area.top() + (area.height() - size.height()) / 2;
+    painter.drawStaticText(QPointF(x, y), laidOut);
+    painter.setClipping(false);
 }
 
 Panel3D::Panel3D(const QString& name, QWidget* parent, Bevel bevel, Qt::Alignment alignment)
-    : QWidget(parent), bevel_(bevel), alignment_(alignment), textColour_(buttonTextColour()) {
+    : QWidget(parent) {
     setObjectName(name);
+    face_.bevel = bevel;
+    face_.alignment = alignment;
+    face_.textColour = buttonTextColour();
 }
 
 void Panel3D::setCaption(const QString& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    forgetLayout();
+    if (caption == face_.caption) return;
+    face_.caption = caption;
+    face_.forgetLayout();
     update();
 }
 
 void Panel3D::setBevel(Bevel bevel) {
-    if (bevel == bevel_) return;
-    bevel_ = bevel;
+    if (bevel == face_.bevel) return;
+    face_.bevel = bevel;
     update();
 }
 
 void Panel3D::setTextColour(const QColor& colour) {
-    if (colour == textColour_) return;
-    textColour_ = colour;
+    if (colour == face_.textColour) return;
+    face_.textColour = colour;
     update();
 }
 
 void Panel3D::setAlignment(Qt::Alignment alignment) {
-    alignment_ = alignment;
-    forgetLayout();
+    face_.alignment = alignment;
+    face_.forgetLayout();
     update();
 }
 
 void Panel3D::setFilled(bool filled) {
-    filled_ = filled;
+    face_.filled = filled;
     update();
 }
 
 void Panel3D::setCaptionHeight(int pixels) {
-    captionHeight_ = pixels;
+    face_.captionHeight = pixels;
     update();
 }
 
 void Panel3D::setWordWrap(bool wrap) {
-    wordWrap_ = wrap;
-    forgetLayout();
+    face_.wordWrap = wrap;
+    face_.forgetLayout();
     update();
 }
 
 void Panel3D::setEmphasised(bool emphasised) {
-    if (emphasised == emphasised_) return;
-    emphasised_ = emphasised;
+    if (emphasised == face_.emphasised) return;
+    face_.emphasised = emphasised;
     update();
-}
-
-QRect Panel3D::captionArea() const {
-    const QRect r = rect();
-    // Inside a bevel the caption stays off the edge; a plain label may use it all.
-    QRect area = bevel_ == Bevel::none ? r.adjusted(1, 0, -1, 0) : r.adjusted(2, 1, -2, -1);
-    if (captionHeight_ > 0) area.setHeight(captionHeight_);
-    return area;
-}
-
-void Panel3D::layOutCaption(const QRect& area) {
-    const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
-    if (wordWrap_)
-        laidOut_ = sharedLayout(caption_, font(), horizontal, area.width());
-    else
-        // One line, as a single-line caption breaks at no newline.
-        laidOut_ = sharedLayout(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                                font(), horizontal, -1);
-    laidOutArea_ = area;
 }
 
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect r = rect();
-    if (filled_) painter.fillRect(r, emphasised_ ? emphasisedFace : backgroundColour());
-    drawBevel(painter, r, bevel_);
-    if (caption_.isEmpty()) return;
-    const QRect area = captionArea();
-    if (area != laidOutArea_) layOutCaption(area);
-    painter.setPen(isEnabled() ? textColour_ : shadow);
-    painter.setFont(font());
-    painter.setClipRect(bevel_ == Bevel::none ? area : area & r.adjusted(1, 1, -1, -1));
-
-    const QSizeF size = laidOut_.size();
-    qreal x = area.left();
-    if (!wordWrap_) {
-        if (alignment_ & Qt::AlignRight) x = area.right() + 1 - size.width();
-        if (alignment_ & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
-    }
-    qreal y = area.top();
-    if (alignment_ & Qt::AlignBottom) y = area.bottom() + 1 - size.height();
-    if (alignment_ & Qt::AlignVCenter) y = area.top() + (area.height() - size.height()) / 2;
-    painter.drawStaticText(QPointF(x, y), laidOut_);
+    face_.paint(painter, rect(), font(), isEnabled());
 }
 
 void Panel3D::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) forgetLayout();
+    if (event->type() == QEvent::FontChange) face_.forgetLayout();
     QWidget::changeEvent(event);
 }
 
@@ -198,6 +198,143 @@ void Panel3D::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double-click is not a new press for the click.
     leftDown_ = false;
     emit doubleClicked();
+}
+
+CellGrid::CellGrid(const QString& name, QWidget* parent, Bevel bevel, Qt::Alignment alignment)
+    : Panel3D(name, parent, bevel, alignment) {}
+
+int CellGrid::addCell(const QString& name, const QRect& r, Bevel bevel, Qt::Alignment alignment,
+                      const QString& caption) {
+    GridCell cell;
+    cell.name = name;
+    cell.rect = r;
+    cell.face.bevel = bevel;
+    cell.face.alignment = alignment;
+    cell.face.textColour = buttonTextColour();
+    cell.face.caption = caption;
+    cells_.push_back(std::move(cell));
+    update(r);
+    return cellCount() - 1;
+}
+
+int CellGrid::cellNamed(const QString& name) const {
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int CellGrid::cellAt(const QPoint& point) const {
+    // The last cell added lies on top, as the last widget made would.
+    for (std::size_t i = cells_.size(); i-- > 0;) {
+        const GridCell& cell = cells_[i];
+        if (cell.visible && cell.takesMouse && cell.rect.contains(point))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CellGrid::updateCell(int cell) {
+    update(at(cell).rect);
+}
+
+void CellGrid::setCellCaption(int cell, const QString& caption) {
+    Face& face = at(cell).face;
+    if (caption == face.caption) return;
+    face.caption = caption;
+    face.forgetLayout();
+    updateCell(cell);
+}
+
+void CellGrid::setCellBevel(int cell, Bevel bevel) {
+    Face& face = at(cell).face;
+    if (bevel == face.bevel) return;
+    face.bevel = bevel;
+    updateCell(cell);
+}
+
+void CellGrid::setCellTextColour(int cell, const QColor& colour) {
+    Face& face = at(cell).face;
+    if (colour == face.textColour) return;
+    face.textColour = colour;
+    updateCell(cell);
+}
+
+void CellGrid::setCellVisible(int cell, bool visible) {
+    if (visible == at(cell).visible) return;
+    at(cell).visible = visible;
+    updateCell(cell);
+}
+
+void CellGrid::setCellFilled(int cell, bool filled) {
+    at(cell).face.filled = filled;
+    updateCell(cell);
+}
+
+void CellGrid::setCellTakesMouse(int cell, bool takes) {
+    at(cell).takesMouse = takes;
+}
+
+void CellGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QFont& shown = font();
+    const bool enabled = isEnabled();
+    face_.paint(painter, rect(), shown, enabled);
+    const QRegion& region = event->region();
+    for (GridCell& cell : cells_)
+        if (cell.visible && region.intersects(cell.rect))
+            cell.face.paint(painter, cell.rect, shown, enabled);
+}
+
+void CellGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        for (GridCell& cell : cells_) cell.face.forgetLayout();
+    Panel3D::changeEvent(event);
+}
+
+void CellGrid::mousePressEvent(QMouseEvent* event) {
+    const int cell = cellAt(event->position().toPoint());
+    if (cell < 0) {
+        if (passesBeside_)
+            event->ignore();
+        else
+            Panel3D::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    emit cellPressed(cell, event->button(), event->globalPosition().toPoint());
+}
+
+void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (cellAt(event->position().toPoint()) >= 0)
+        event->accept();
+    else if (passesBeside_)
+        event->ignore();
+    else
+        Panel3D::mouseReleaseEvent(event);
+}
+
+void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int cell = cellAt(event->position().toPoint());
+    if (cell < 0) {
+        if (passesBeside_)
+            event->ignore();
+        else
+            Panel3D::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        // A quick second press of another button is still a press of its own.
+        emit cellPressed(cell, event->button(), event->globalPosition().toPoint());
+        return;
+    }
+    emit cellDoubleClicked(cell);
+}
+
+Bevel bevelOfStyle(int style) {
+    if (style == 1) return Bevel::inset;
+    if (style == 2) return Bevel::raised;
+    return Bevel::none;
 }
 
 FramePanel::FramePanel(const QString& name, const QString& caption, QWidget* parent)

@@ -7,6 +7,9 @@
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
+#include <vector>
+
+class QPainter;
 
 namespace tarvex::qt {
 
@@ -17,8 +20,31 @@ enum class Bevel { none = 0, inset = 1, raised = 2 };
 // Bevel of a style number as the core keeps it (1 inset, 2 raised, anything else none).
 Bevel bevelOfStyle(int style);
 
-// A three-dimensional panel: a caption on a bevelled face, used as label, value cell,
-// slot cell and button. Every mouse press is taken here (a press on a cell does not
+// How a caption sits on a bevelled face, and its layout once made. Panels and the cells
+// of a grid are drawn alike from it.
+struct Face {
+    QString caption;
+    Bevel bevel = Bevel::none;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor textColour;
+    bool filled = true;
+    int captionHeight = 0;
+    bool wordWrap = false;
+    bool emphasised = false;
+
+    // Shaping a caption costs far more than drawing it, and a window refresh repaints a
+    // few hundred cells whose captions rarely change: the caption is laid out once for
+    // its area and font and only drawn on later paints.
+    QStaticText laidOut;
+    QRect laidOutArea;
+    void forgetLayout() { laidOutArea = QRect(); }
+
+    // Paints the face on a rectangle of the painter's device.
+    void paint(QPainter& painter, const QRect& r, const QFont& font, bool enabled);
+};
+
+// A three-dimensional panel: a caption on a bevelled face, used as label, button and
+// the face of a grid of cells. Every mouse press is taken here (a press on a cell does not
 // fall through to the panel behind it).
 class Panel3D : public QWidget {
     Q_OBJECT
@@ -26,11 +52,11 @@ public:
     Panel3D(const QString& name, QWidget* parent, Bevel bevel = Bevel::none,
             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-    QString caption() const { return caption_; }
+    QString caption() const { return face_.caption; }
     void setCaption(const QString& caption);
-    Bevel bevel() const { return bevel_; }
+    Bevel bevel() const { return face_.bevel; }
     void setBevel(Bevel bevel);
-    QColor textColour() const { return textColour_; }
+    QColor textColour() const { return face_.textColour; }
     void setTextColour(const QColor& colour);
     void setAlignment(Qt::Alignment alignment);
     // A panel without a fill lets its parent's face show through (grid cells).
@@ -42,7 +68,7 @@ public:
     // A button standing for the current choice (the shown location, the list mode) is
     // drawn on a darker face, so that it tells itself apart at a glance and not only
     // by its one-pixel bevel.
-    bool emphasised() const { return emphasised_; }
+    bool emphasised() const { return face_.emphasised; }
     void setEmphasised(bool emphasised);
 
 signals:
@@ -57,25 +83,79 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
-    QRect captionArea() const;
-    // Shaping a caption costs far more than drawing it, and a window refresh repaints a
-    // few hundred cells whose captions rarely change: the caption is laid out once for
-    // its area and font and only drawn on later paints.
-    void layOutCaption(const QRect& area);
-    void forgetLayout() { laidOutArea_ = QRect(); }
+    Face face_;
 
-    QStaticText laidOut_;
-    QRect laidOutArea_;
-    QString caption_;
-    Bevel bevel_;
-    Qt::Alignment alignment_;
-    QColor textColour_;
-    bool filled_ = true;
-    int captionHeight_ = 0;
-    bool wordWrap_ = false;
-    bool emphasised_ = false;
+private:
     bool leftDown_ = false;
+};
+
+// A grid of captioned cells painted by one widget: the slot cells of a location, the
+// rows of the lists, the figures of a panel. A widget per cell would cost the window's
+// start-up several hundred widgets to build, show, paint and destroy for what looks and
+// behaves the same. The grid is itself a panel (its face and caption are painted under
+// the cells) and takes a press on a cell as a cell widget would: the press and the
+// double-click are each reported with the cell. Cells keep the control names they would
+// have as widgets, so that they can be found by name.
+class CellGrid : public Panel3D {
+    Q_OBJECT
+public:
+    CellGrid(const QString& name, QWidget* parent, Bevel bevel = Bevel::none,
+             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Adds a cell at a rectangle of the grid and answers its number (from 0).
+    int addCell(const QString& name, const QRect& r, Bevel bevel = Bevel::none,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                const QString& caption = QString());
+    int cellCount() const { return static_cast<int>(cells_.size()); }
+    // The number of the cell of a name; -1 when the grid has none.
+    int cellNamed(const QString& name) const;
+    // The visible cell at a point of the grid that takes the mouse; -1 when none.
+    int cellAt(const QPoint& point) const;
+
+    QString cellName(int cell) const { return at(cell).name; }
+    QRect cellRect(int cell) const { return at(cell).rect; }
+    QString cellCaption(int cell) const { return at(cell).face.caption; }
+    Bevel cellBevel(int cell) const { return at(cell).face.bevel; }
+    QColor cellTextColour(int cell) const { return at(cell).face.textColour; }
+    bool cellVisible(int cell) const { return at(cell).visible; }
+
+    void setCellCaption(int cell, const QString& caption);
+    void setCellBevel(int cell, Bevel bevel);
+    void setCellTextColour(int cell, const QColor& colour);
+    void setCellVisible(int cell, bool visible);
+    // A cell without a fill lets the grid's face show through (the list rows).
+    void setCellFilled(int cell, bool filled);
+    // A cell that is part of the face takes no press (the column heads).
+    void setCellTakesMouse(int cell, bool takes);
+    // Laid over a framed panel that answers presses of its own, the grid hands a press
+    // beside every cell on to the panel beneath.
+    void setPassesPressesBeside(bool passes) { passesBeside_ = passes; }
+
+signals:
+    void cellPressed(int cell, Qt::MouseButton button, QPoint globalPosition);
+    void cellDoubleClicked(int cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct GridCell {
+        QString name;
+        QRect rect;
+        Face face;
+        bool visible = true;
+        bool takesMouse = true;
+    };
+    const GridCell& at(int cell) const { return cells_.at(static_cast<std::size_t>(cell)); }
+    GridCell& at(int cell) { return cells_.at(static_cast<std::size_t>(cell)); }
+    void updateCell(int cell);
+
+    std::vector<GridCell> cells_;
+    bool passesBeside_ = false;
 };
 
 // A framed group with its caption set into the top edge.

@@ -106,8 +106,8 @@ constexpr int rowHeight = 255;
 
 constexpr std::array<int, 7> listTypeLeft{0, 0, 0, 120, 0, 120, 0};
 
-QWidget* grid(QWidget* parent, const QString& name, QRect r) {
-    auto* box = new Panel3D(name, parent, Bevel::inset);
+CellGrid* grid(QWidget* parent, const QString& name, QRect r) {
+    auto* box = new CellGrid(name, parent, Bevel::inset);
     box->setGeometry(r);
     box->setFilled(false);
     box->setAutoFillBackground(true);
@@ -115,6 +115,16 @@ QWidget* grid(QWidget* parent, const QString& name, QRect r) {
     palette.setColor(QPalette::Window, listBackgroundColour());
     box->setPalette(palette);
     return box;
+}
+
+// A grid over the whole of a framed panel, painting the panel's cells; a press beside
+// them is the panel's.
+CellGrid* cellsOver(FramePanel* panel) {
+    auto* cells = new CellGrid(panel->objectName() + QStringLiteral("_cells"), panel);
+    cells->setGeometry(panel->rect());
+    cells->setFilled(false);
+    cells->setPassesPressesBeside(true);
+    return cells;
 }
 
 void addMenuItems(QMenu* menu, const std::vector<MenuItem>& items,
@@ -370,6 +380,20 @@ const MenuItem* MainWindow::execPopup(const Menu& menu, QPoint globalPosition) {
 
 // ---- Menu bar ---------------------------------------------------------------------
 
+namespace {
+
+bool answersKeys(const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items)
+        if (!item.shortcuts.empty() || answersKeys(item.items)) return true;
+    return false;
+}
+
+}  // namespace
+
+// A menu's items are made when it first opens: the hundred-odd actions of the bar cost
+// the start-up more than anything else built, and the user sees none of them before
+// opening their menu. A menu with items that answer keys (Undo, Redo) is filled at once,
+// so that its keys work from the start.
 void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu_bar"));
@@ -378,58 +402,69 @@ void MainWindow::buildMenuBar() {
         if (!model) continue;
         QMenu* menu = bar->addMenu(qs(caption));
         menu->setObjectName(qs(caption));
-        // Builds the actions, remembering each one's path of captions below the menu.
-        std::function<void(QMenu*, const std::vector<MenuItem>&, std::vector<std::string>)> add =
-            [&](QMenu* into, const std::vector<MenuItem>& items, std::vector<std::string> path) {
-                for (const MenuItem& item : items) {
-                    if (item.isSeparator()) {
-                        into->addSeparator();
-                        continue;
-                    }
-                    std::vector<std::string> itemPath = path;
-                    itemPath.push_back(item.caption);
-                    if (!item.items.empty()) {
-                        QMenu* sub = into->addMenu(qs(item.caption));
-                        sub->setObjectName(qs(item.caption));
-                        barActions_[sub->menuAction()] = {caption, itemPath};
-                        add(sub, item.items, itemPath);
-                        continue;
-                    }
-                    QAction* action = into->addAction(qs(item.caption));
-                    action->setObjectName(qs(item.name));
-                    QList<QKeySequence> keys;
-                    for (const std::string& key : item.shortcuts)
-                        keys.append(QKeySequence(qs(key)));
-                    action->setShortcuts(keys);
-                    barActions_[action] = {caption, itemPath};
-                    connect(action, &QAction::triggered, this, [this, action] {
-                        const BarAction& where = barActions_.at(action);
-                        auto opened = openedMenus_.find(where.menu);
-                        if (opened == openedMenus_.end()) {
-                            // Triggered without the menu having opened: open it now,
-                            // so the command sees the states of its opening step.
-                            handle([&] {
-                                if (auto menu = openMenu(editor_, where.menu))
-                                    openedMenus_[where.menu] = *menu;
-                            });
-                            opened = openedMenus_.find(where.menu);
-                            if (opened == openedMenus_.end()) return;
-                        }
-                        const Menu menu = opened->second;
-                        if (const MenuItem* item = findMenuItem(menu, where.path))
-                            handle([&] { runMenuItem(*item); });
-                    });
-                }
-            };
-        add(menu, model->items, {});
-        mirrorMenu(caption);
-        connect(menu, &QMenu::aboutToShow, this, [this, caption] {
+        if (answersKeys(model->items)) fillMenu(menu, caption);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
+            if (filledMenus_.count(caption) == 0) fillMenu(menu, caption);
             handle([&] {
                 if (auto opened = openMenu(editor_, caption)) openedMenus_[caption] = *opened;
             });
             mirrorMenu(caption);
         });
     }
+}
+
+void MainWindow::fillMenu(QMenu* menu, const std::string& caption) {
+    filledMenus_.insert(caption);
+    const std::optional<Menu> model = menuTemplate(caption);
+    if (!model) return;
+    // Builds the actions, remembering each one's path of captions below the menu.
+    std::function<void(QMenu*, const std::vector<MenuItem>&, std::vector<std::string>)> add =
+        [&](QMenu* into, const std::vector<MenuItem>& items, std::vector<std::string> path) {
+            for (const MenuItem& item : items) {
+                if (item.isSeparator()) {
+                    into->addSeparator();
+                    continue;
+                }
+                std::vector<std::string> itemPath = path;
+                itemPath.push_back(item.caption);
+                if (!item.items.empty()) {
+                    QMenu* sub = into->addMenu(qs(item.caption));
+                    sub->setObjectName(qs(item.caption));
+                    barActions_[sub->menuAction()] = {caption, itemPath};
+                    add(sub, item.items, itemPath);
+                    continue;
+                }
+                QString text = qs(item.caption);
+                const auto key = keyTexts_.find(item.name);
+                if (key != keyTexts_.end()) text += QLatin1Char('\t') + key->second;
+                QAction* action = into->addAction(text);
+                action->setObjectName(qs(item.name));
+                QList<QKeySequence> keys;
+                for (const std::string& shortcut : item.shortcuts)
+                    keys.append(QKeySequence(qs(shortcut)));
+                action->setShortcuts(keys);
+                barActions_[action] = {caption, itemPath};
+                connect(action, &QAction::triggered, this, [this, action] {
+                    const BarAction& where = barActions_.at(action);
+                    auto opened = openedMenus_.find(where.menu);
+                    if (opened == openedMenus_.end()) {
+                        // Triggered without the menu having opened: open it now,
+                        // so the command sees the states of its opening step.
+                        handle([&] {
+                            if (auto menu = openMenu(editor_, where.menu))
+                                openedMenus_[where.menu] = *menu;
+                        });
+                        opened = openedMenus_.find(where.menu);
+                        if (opened == openedMenus_.end()) return;
+                    }
+                    const Menu menu = opened->second;
+                    if (const MenuItem* item = findMenuItem(menu, where.path))
+                        handle([&] { runMenuItem(*item); });
+                });
+            }
+        };
+    add(menu, model->items, {});
+    mirrorMenu(caption);
 }
 
 void MainWindow::mirrorMenu(const std::string& caption) {
@@ -468,10 +503,12 @@ void MainWindow::buildShortcuts() {
         auto* shortcut = new QShortcut(QKeySequence(key.key), this);
         shortcut->setObjectName(QStringLiteral("%1_key").arg(QString::fromLatin1(key.name)));
         const std::string name = key.name;
+        // The item shows its key, in a menu filled already or filled later.
+        const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
+        keyTexts_[name] = keyText;
         for (auto& [action, where] : barActions_)
             if (action->objectName() == QString::fromLatin1(key.name))
-                action->setText(action->text() + QLatin1Char('\t') +
-                                shortcut->key().toString(QKeySequence::NativeText));
+                action->setText(action->text() + QLatin1Char('\t') + keyText);
         connect(shortcut, &QShortcut::activated, this, [this, name, fileMenu] {
             handle([&] {
                 std::optional<Menu> menu = openMenu(editor_, fileMenu);
@@ -506,15 +543,10 @@ void MainWindow::buildTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-// The grid and each of its cells hand the wheel to the bar: a cell's own wheel event
-// would otherwise go nowhere.
+// The grid hands the wheel to the bar: its own wheel event would otherwise go nowhere.
 void MainWindow::wheelOver(QWidget* grid, ValueScrollBar* bar) {
     grid->installEventFilter(this);
     wheelTargets_[grid] = bar;
-    for (QWidget* cell : grid->findChildren<QWidget*>()) {
-        cell->installEventFilter(this);
-        wheelTargets_[cell] = bar;
-    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -544,7 +576,8 @@ ValueScrollBar* MainWindow::addScrollBar(QWidget* parent, ScrollControl control,
     return bar;
 }
 
-void MainWindow::buildArmorPanel(QWidget* parent) {
+void MainWindow::buildArmorPanel(FramePanel* parent) {
+    armorGrid_ = cellsOver(parent);
     // Column heads; they may overhang their columns, so none paints a face.
     struct Head {
         const char* text;
@@ -555,45 +588,47 @@ void MainWindow::buildArmorPanel(QWidget* parent) {
     constexpr std::array<Head, 2> heads{{{"IS", internalLeft, internalWidth},
                                          {"Armor", pointsLeft, pointsWidth + barWidth + maxWidth}}};
     for (const Head& head : heads) {
-        Panel3D* cell = newCell(parent, QString(), twipRect(head.left, 240, head.width, 225),
-                                Bevel::none, Qt::AlignCenter, QString::fromLatin1(head.text));
-        cell->setFilled(false);
+        const int cell =
+            armorGrid_->addCell(QString(), twipRect(head.left, 240, head.width, 225), Bevel::none,
+                                Qt::AlignCenter, QString::fromLatin1(head.text));
+        armorGrid_->setCellFilled(cell, false);
         // Part of the panel's face: a press on a head is a press on the panel.
-        cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+        armorGrid_->setCellTakesMouse(cell, false);
     }
     for (std::size_t row = 0; row < armorRows.size(); ++row) {
         const ArmorPosition p = armorRows[row];
         const int position = code(p);
         const int top = armorFirstRow + static_cast<int>(row) * armorRowHeight;
-        armorLabels_[p] = newCell(parent, QStringLiteral("l_armor_pos(%1)").arg(position),
-                                  twipRect(labelLeft, top, labelWidth, armorCellHeight),
-                                  Bevel::none, Qt::AlignRight | Qt::AlignVCenter);
+        armorLabels_[p] = armorGrid_->addCell(QStringLiteral("l_armor_pos(%1)").arg(position),
+                                              twipRect(labelLeft, top, labelWidth, armorCellHeight),
+                                              Bevel::none, Qt::AlignRight | Qt::AlignVCenter);
         if (!isRear(p)) {
             internalValues_[locationOf(p)] =
-                newCell(parent, QStringLiteral("d_internal(%1)").arg(position),
-                        twipRect(internalLeft, top, internalWidth, armorCellHeight), Bevel::inset,
-                        Qt::AlignCenter);
+                armorGrid_->addCell(QStringLiteral("d_internal(%1)").arg(position),
+                                    twipRect(internalLeft, top, internalWidth, armorCellHeight),
+                                    Bevel::inset, Qt::AlignCenter);
         }
-        armorValues_[p] = newCell(parent, QStringLiteral("d_armor(%1)").arg(position),
-                                  twipRect(pointsLeft, top, pointsWidth, armorCellHeight),
-                                  Bevel::inset, Qt::AlignCenter);
+        armorValues_[p] = armorGrid_->addCell(
+            QStringLiteral("d_armor(%1)").arg(position),
+            twipRect(pointsLeft, top, pointsWidth, armorCellHeight), Bevel::inset, Qt::AlignCenter);
         addScrollBar(parent, ScrollControl::Armor, position,
                      twipRect(barLeft, top, barWidth, armorCellHeight));
-        armorMaxima_[p] = newCell(parent, QStringLiteral("d_armor_max(%1)").arg(position),
-                                  twipRect(maxLeft, top, maxWidth, armorCellHeight), Bevel::none,
-                                  Qt::AlignLeft | Qt::AlignVCenter);
+        armorMaxima_[p] = armorGrid_->addCell(QStringLiteral("d_armor_max(%1)").arg(position),
+                                              twipRect(maxLeft, top, maxWidth, armorCellHeight),
+                                              Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
     }
     // The panel itself (connected with the frames) and the position labels open the
     // "Armor List"; the figures beside a label take no right press.
-    for (ArmorPosition position : allArmorPositions) {
-        connect(armorLabels_[position], &Panel3D::pressed, this,
-                [this](Qt::MouseButton button, QPoint at) {
-                    if (button == Qt::RightButton) rightPressed(Cell::armor(), at);
-                });
-    }
+    connect(armorGrid_, &CellGrid::cellPressed, this,
+            [this](int cell, Qt::MouseButton button, QPoint at) {
+                if (button != Qt::RightButton) return;
+                for (ArmorPosition position : allArmorPositions)
+                    if (armorLabels_[position] == cell) rightPressed(Cell::armor(), at);
+            });
 }
 
-void MainWindow::buildMiscPanel(QWidget* parent) {
+void MainWindow::buildMiscPanel(FramePanel* parent) {
+    miscGrid_ = cellsOver(parent);
     struct Line {
         const char* label;  // control name of the label
         const char* caption;
@@ -626,18 +661,18 @@ void MainWindow::buildMiscPanel(QWidget* parent) {
     for (const Line& line : lines) {
         const Column& c = columns[static_cast<std::size_t>(line.column)];
         const int top = 300 + line.row * 300;
-        misc_[line.label] =
-            newCell(parent, line.label, twipRect(c.labelLeft, top, c.labelWidth, 255), Bevel::none,
-                    Qt::AlignRight | Qt::AlignVCenter, line.caption);
-        misc_[line.value] =
-            newCell(parent, line.value, twipRect(c.valueLeft, top, c.valueWidth, 255), Bevel::inset,
-                    line.column == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        misc_[line.label] = miscGrid_->addCell(
+            line.label, twipRect(c.labelLeft, top, c.labelWidth, 255), Bevel::none,
+            Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(line.caption));
+        misc_[line.value] = miscGrid_->addCell(
+            line.value, twipRect(c.valueLeft, top, c.valueWidth, 255), Bevel::inset,
+            line.column == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         const int afterValue = c.valueLeft + c.valueWidth;
         if (line.bar) addScrollBar(parent, *line.bar, 0, twipRect(afterValue, top, 180, 255));
         if (line.extra)
             misc_[line.extra] =
-                newCell(parent, line.extra, twipRect(afterValue + 210, top, 450, 255), Bevel::none,
-                        Qt::AlignLeft | Qt::AlignVCenter);
+                miscGrid_->addCell(line.extra, twipRect(afterValue + 210, top, 450, 255),
+                                   Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -666,36 +701,44 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     }
     newCell(parent, "l_list_name(0)", twipRect(2640, 120, 5055, 255), Bevel::none,
             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(listsHeader()));
-    QWidget* box = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
+    listGrid_ = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
+    std::vector<int> rowOfCell;
     for (int k = 1; k <= listPanelRows; ++k) {
         for (std::size_t c = 0; c < listColumns.size(); ++c) {
             const ListColumn& column = listColumns[c];
-            Panel3D* cell = newCell(box, QStringLiteral("%1(%2)").arg(column.name).arg(k),
-                                    twipRect(column.left, rowTop(k), column.width, rowHeight),
-                                    Bevel::none, column.alignment);
-            cell->setFilled(false);
-            // A double-click or right press anywhere on the row acts on the row.
-            connect(cell, &Panel3D::doubleClicked, this,
-                    [this, k] { handle([&] { doubleClickListRow(editor_, k); }); });
-            connect(cell, &Panel3D::pressed, this, [this, k](Qt::MouseButton button, QPoint at) {
-                if (button == Qt::RightButton) rightPressed(Cell::listRow(k), at);
-            });
+            const int cell =
+                listGrid_->addCell(QStringLiteral("%1(%2)").arg(column.name).arg(k),
+                                   twipRect(column.left, rowTop(k), column.width, rowHeight),
+                                   Bevel::none, column.alignment);
+            listGrid_->setCellFilled(cell, false);
             listCells_[k][c] = cell;
+            rowOfCell.push_back(k);
         }
     }
+    // A double-click or right press anywhere on the row acts on the row.
+    connect(listGrid_, &CellGrid::cellDoubleClicked, this, [this, rowOfCell](int cell) {
+        const int k = rowOfCell[static_cast<std::size_t>(cell)];
+        handle([&] { doubleClickListRow(editor_, k); });
+    });
+    connect(listGrid_, &CellGrid::cellPressed, this,
+            [this, rowOfCell](int cell, Qt::MouseButton button, QPoint at) {
+                if (button == Qt::RightButton)
+                    rightPressed(Cell::listRow(rowOfCell[static_cast<std::size_t>(cell)]), at);
+            });
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
-    wheelOver(box, bar);
+    wheelOver(listGrid_, bar);
 }
 
-void MainWindow::buildSummaryPanel(QWidget* parent) {
+void MainWindow::buildSummaryPanel(FramePanel* parent) {
+    summaryGrid_ = cellsOver(parent);
     auto place = [&](int category, int top) {
-        summaryLabels_[category] =
-            newCell(parent, QStringLiteral("l_weight(%1)").arg(category),
-                    twipRect(90, top, 1620, 255), Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
-        summaryValues_[category] =
-            newCell(parent, QStringLiteral("d_weight(%1)").arg(category),
-                    twipRect(1725, top, 690, 255), Bevel::inset, Qt::AlignRight | Qt::AlignVCenter);
+        summaryLabels_[category] = summaryGrid_->addCell(
+            QStringLiteral("l_weight(%1)").arg(category), twipRect(90, top, 1620, 255), Bevel::none,
+            Qt::AlignLeft | Qt::AlignVCenter);
+        summaryValues_[category] = summaryGrid_->addCell(
+            QStringLiteral("d_weight(%1)").arg(category), twipRect(1725, top, 690, 255),
+            Bevel::inset, Qt::AlignRight | Qt::AlignVCenter);
     };
     for (int category = 1; category <= 10; ++category) place(category, 300 + (category - 1) * 315);
     // A rule under the categories, then the total.
@@ -717,25 +760,29 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
                 [this, index] { handle([&] { clickLocation(editor_, index); }); });
         layoutButtons_[location] = button;
 
-        auto* panel = new Panel3D(QStringLiteral("p_location(%1)").arg(index), parent,
-                                  Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
+        auto* panel = new CellGrid(QStringLiteral("p_location(%1)").arg(index), parent,
+                                   Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
         panel->setGeometry(twipRect(210, 300, 2040, slotPanelHeight(editor_.design, location)));
         panel->setCaptionHeight(px(240));
         slotPanels_[location] = panel;
+        std::vector<int> slotOfCell;
+        slotCells_[location].fill(-1);
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             if (!hasSlotCell(location, slot)) continue;
-            auto* cell = new Panel3D(slotCellName(location, slot), panel, Bevel::inset,
-                                     Qt::AlignLeft | Qt::AlignVCenter);
-            cell->setGeometry(twipRect(0, slotCellTop(slot), 2040, slotCellHeight));
-            connect(cell, &Panel3D::doubleClicked, this, [this, index, slot] {
-                handle([&] { doubleClickSlot(editor_, index, slot); });
-            });
-            connect(cell, &Panel3D::pressed, this,
-                    [this, index, slot](Qt::MouseButton button, QPoint at) {
-                        if (button == Qt::RightButton) rightPressed(Cell::slot(index, slot), at);
-                    });
-            slotCells_[location][slot] = cell;
+            slotCells_[location][slot] = panel->addCell(
+                slotCellName(location, slot), twipRect(0, slotCellTop(slot), 2040, slotCellHeight),
+                Bevel::inset, Qt::AlignLeft | Qt::AlignVCenter);
+            slotOfCell.push_back(slot);
         }
+        connect(panel, &CellGrid::cellDoubleClicked, this, [this, index, slotOfCell](int cell) {
+            const int slot = slotOfCell[static_cast<std::size_t>(cell)];
+            handle([&] { doubleClickSlot(editor_, index, slot); });
+        });
+        connect(panel, &CellGrid::cellPressed, this,
+                [this, index, slotOfCell](int cell, Qt::MouseButton button, QPoint at) {
+                    const int slot = slotOfCell[static_cast<std::size_t>(cell)];
+                    if (button == Qt::RightButton) rightPressed(Cell::slot(index, slot), at);
+                });
     }
 }
 
@@ -746,25 +793,32 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
                     twipRect(120, 270, 3375, 255), Bevel::none, Qt::AlignLeft | Qt::AlignVCenter,
                     QString::fromLatin1(criticalListHeader(mode)));
     }
-    QWidget* box = grid(parent, "p_list_box(2)", twipRect(120, 525, 3480, 3060));
+    criticalGrid_ = grid(parent, "p_list_box(2)", twipRect(120, 525, 3480, 3060));
+    std::vector<int> rowOfCell;
     for (int n = 1; n <= criticalListRows; ++n) {
         for (std::size_t c = 0; c < criticalColumns.size(); ++c) {
             const ListColumn& column = criticalColumns[c];
-            Panel3D* cell = newCell(box, QStringLiteral("%1(%2)").arg(column.name).arg(n),
-                                    twipRect(column.left, rowTop(n), column.width, rowHeight),
-                                    Bevel::none, column.alignment);
-            cell->setFilled(false);
-            connect(cell, &Panel3D::doubleClicked, this,
-                    [this, n] { handle([&] { doubleClickCriticalRow(editor_, n); }); });
-            connect(cell, &Panel3D::pressed, this, [this, n](Qt::MouseButton button, QPoint at) {
-                if (button == Qt::RightButton) rightPressed(Cell::criticalRow(n), at);
-            });
+            const int cell =
+                criticalGrid_->addCell(QStringLiteral("%1(%2)").arg(column.name).arg(n),
+                                       twipRect(column.left, rowTop(n), column.width, rowHeight),
+                                       Bevel::none, column.alignment);
+            criticalGrid_->setCellFilled(cell, false);
             criticalCells_[n][c] = cell;
+            rowOfCell.push_back(n);
         }
     }
+    connect(criticalGrid_, &CellGrid::cellDoubleClicked, this, [this, rowOfCell](int cell) {
+        const int n = rowOfCell[static_cast<std::size_t>(cell)];
+        handle([&] { doubleClickCriticalRow(editor_, n); });
+    });
+    connect(criticalGrid_, &CellGrid::cellPressed, this,
+            [this, rowOfCell](int cell, Qt::MouseButton button, QPoint at) {
+                if (button == Qt::RightButton)
+                    rightPressed(Cell::criticalRow(rowOfCell[static_cast<std::size_t>(cell)]), at);
+            });
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
-    wheelOver(box, bar);
+    wheelOver(criticalGrid_, bar);
     for (int mode = 1; mode <= 2; ++mode) {
         auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(mode), parent, Bevel::raised,
                                    Qt::AlignCenter);
@@ -814,37 +868,44 @@ void MainWindow::refreshArmor() {
     for (ArmorPosition p : allArmorPositions) {
         const int position = code(p);
         const bool shown = scrollBarShown(editor_, ScrollControl::Armor, position);
-        armorLabels_[p]->setCaption(qs(armorPositionCaption(d, position)));
-        armorLabels_[p]->setVisible(shown);
-        armorValues_[p]->setCaption(QString::number(d.armor[p]));
-        armorValues_[p]->setVisible(shown);
+        CellGrid& g = *armorGrid_;
+        g.setCellCaption(armorLabels_[p], qs(armorPositionCaption(d, position)));
+        g.setCellVisible(armorLabels_[p], shown);
+        g.setCellCaption(armorValues_[p], QString::number(d.armor[p]));
+        g.setCellVisible(armorValues_[p], shown);
         // The most the position may carry, read as "out of".
-        armorMaxima_[p]->setCaption(QStringLiteral(" /%1").arg(d.armorMaximum[p]));
-        armorMaxima_[p]->setVisible(shown);
+        g.setCellCaption(armorMaxima_[p], QStringLiteral(" /%1").arg(d.armorMaximum[p]));
+        g.setCellVisible(armorMaxima_[p], shown);
         if (!isRear(p)) {
             const Location location = locationOf(p);
-            internalValues_[location]->setCaption(QString::number(d.internalPoints[location]));
-            internalValues_[location]->setVisible(shown);
+            g.setCellCaption(internalValues_[location],
+                             QString::number(d.internalPoints[location]));
+            g.setCellVisible(internalValues_[location], shown);
         }
     }
 }
 
 void MainWindow::refreshMisc() {
     const MechDesign& d = editor_.design;
-    auto set = [&](const char* name, const QString& text) { misc_.at(name)->setCaption(text); };
+    auto set = [&](const char* name, const QString& text) {
+        miscGrid_->setCellCaption(misc_.at(name), text);
+    };
+    auto show = [&](const char* name, bool shown) {
+        miscGrid_->setCellVisible(misc_.at(name), shown);
+    };
     set("d_mech_weight", QString::number(d.mechWeight));
     set("d_walk", QString::number(d.walk.value));
     set("d_run", QString::number(d.run));
     set("d_run_masc", QStringLiteral("(%1)").arg(d.runMasc));
-    misc_.at("d_run_masc")->setVisible(d.runMascVisible);
+    show("d_run_masc", d.runMascVisible);
     set("d_jump_rating", QString::number(d.jumpRating.value));
     set("d_jump_boosters", QString::number(d.jumpBoosters.value));
     const bool boosters = scrollBarShown(editor_, ScrollControl::JumpBoosters);
-    misc_.at("l_jump_boosters")->setVisible(boosters);
-    misc_.at("d_jump_boosters")->setVisible(boosters);
+    show("l_jump_boosters", boosters);
+    show("d_jump_boosters", boosters);
     set("d_heat_sinks", QString::number(d.heatSinks.value));
     set("d_heat_qty", QStringLiteral("(%1)").arg(d.heatQty));
-    misc_.at("d_heat_qty")->setVisible(d.heatQtyShown);
+    show("d_heat_qty", d.heatQtyShown);
     set("l_engine_rating", qs(d.engineRatingLabel));
     set("d_engine_rating", QString::number(d.engineRating));
     set("d_armor_val", QString::number(d.armorVal));
@@ -866,8 +927,8 @@ void MainWindow::refreshLists() {
         const ListRow& row = w.listRows[k];
         const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();
         for (std::size_t c = 0; c < listColumns.size(); ++c) {
-            listCells_[k][c]->setCaption(qs(row.cells[c]));
-            listCells_[k][c]->setTextColour(colour);
+            listGrid_->setCellCaption(listCells_[k][c], qs(row.cells[c]));
+            listGrid_->setCellTextColour(listCells_[k][c], colour);
         }
     }
 }
@@ -877,12 +938,13 @@ void MainWindow::refreshSummary() {
     for (int category = 0; category <= 10; ++category) {
         const char* label =
             category == summary::remaining ? remainingLabel(d) : categoryLabels[category];
-        summaryLabels_[category]->setCaption(QString::fromLatin1(label));
-        summaryValues_[category]->setCaption(qs(formatFixed2(d.tonnage[category])));
+        summaryGrid_->setCellCaption(summaryLabels_[category], QString::fromLatin1(label));
+        summaryGrid_->setCellCaption(summaryValues_[category],
+                                     qs(formatFixed2(d.tonnage[category])));
     }
     const QColor total = overWeight(d) ? overWeightColour() : buttonTextColour();
-    summaryLabels_[summary::total]->setTextColour(total);
-    summaryValues_[summary::total]->setTextColour(total);
+    summaryGrid_->setCellTextColour(summaryLabels_[summary::total], total);
+    summaryGrid_->setCellTextColour(summaryValues_[summary::total], total);
 }
 
 void MainWindow::refreshLayout() {
@@ -896,17 +958,17 @@ void MainWindow::refreshLayout() {
         button->setVisible(locationButtonShown(d, index));
         button->setBevel(bevelOfStyle(locationButtonStyle(w, index)));
         button->setEmphasised(w.shownLocation == location);
-        Panel3D* panel = slotPanels_[location];
+        CellGrid* panel = slotPanels_[location];
         panel->setCaption(caption);
         panel->resize(panel->width(), px(slotPanelHeight(d, location)));
         panel->setVisible(w.shownLocation == location);
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-            Panel3D* cell = slotCells_[location][slot];
-            if (cell == nullptr) continue;
+            const int cell = slotCells_[location][slot];
+            if (cell < 0) continue;
             const SlotEntry& entry = d.grid.at(location, slot);
-            cell->setCaption(qs(entry.text));
-            cell->setBevel(bevelOfStyle(entry.style));
-            cell->setVisible(slotCellShown(d, index, slot));
+            panel->setCellCaption(cell, qs(entry.text));
+            panel->setCellBevel(cell, bevelOfStyle(entry.style));
+            panel->setCellVisible(cell, slotCellShown(d, index, slot));
         }
     }
 }
@@ -925,8 +987,8 @@ void MainWindow::refreshCritical() {
         const ListRow& row = w.criticalRows[n];
         const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();
         for (std::size_t c = 0; c < criticalColumns.size(); ++c) {
-            criticalCells_[n][c]->setCaption(qs(row.cells[c]));
-            criticalCells_[n][c]->setTextColour(colour);
+            criticalGrid_->setCellCaption(criticalCells_[n][c], qs(row.cells[c]));
+            criticalGrid_->setCellTextColour(criticalCells_[n][c], colour);
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class QRadioButton;
 
 namespace tarvex::qt {
 
+class CellGrid;
 class FramePanel;
 class LiveSheetWindow;
 class Panel3D;
@@ -76,14 +79,15 @@ private:
     void exportSheet();
 
     void buildMenuBar();
+    void fillMenu(QMenu* menu, const std::string& caption);
     void buildShortcuts();
     void buildTabOrder();
     void wheelOver(QWidget* grid, ValueScrollBar* bar);
     void mirrorMenu(const std::string& caption);
-    void buildArmorPanel(QWidget* parent);
-    void buildMiscPanel(QWidget* parent);
+    void buildArmorPanel(FramePanel* parent);
+    void buildMiscPanel(FramePanel* parent);
     void buildListsPanel(QWidget* parent);
-    void buildSummaryPanel(QWidget* parent);
+    void buildSummaryPanel(FramePanel* parent);
     void buildLayoutPanel(QWidget* parent);
     void buildCriticalPanel(QWidget* parent);
     ValueScrollBar* addScrollBar(QWidget* parent, ScrollControl control, int position, QRect r);
@@ -113,38 +117,47 @@ private:
     };
     std::map<QAction*, BarAction> barActions_;
     std::map<std::string, Menu> openedMenus_;
+    // The bar's menus whose items are made, and the keys the File items show.
+    std::set<std::string> filledMenus_;
+    std::map<std::string, QString> keyTexts_;
 
     std::vector<std::pair<ValueScrollBar*, std::pair<ScrollControl, int>>> scrollBars_;
     // The list grids and the bars their wheel events go to.
     std::map<QObject*, ValueScrollBar*> wheelTargets_;
 
+    // The cells are painted by one grid per panel; these are their numbers in it.
     // Armor panel, by armor position.
-    PerArmorPosition<Panel3D*> armorLabels_{};
-    PerArmorPosition<Panel3D*> armorValues_{};
-    PerArmorPosition<Panel3D*> armorMaxima_{};
-    PerLocation<Panel3D*> internalValues_{};
+    CellGrid* armorGrid_ = nullptr;
+    PerArmorPosition<int> armorLabels_{};
+    PerArmorPosition<int> armorValues_{};
+    PerArmorPosition<int> armorMaxima_{};
+    PerLocation<int> internalValues_{};
 
     // Miscellaneous Information.
-    std::map<std::string, Panel3D*> misc_;
+    CellGrid* miscGrid_ = nullptr;
+    std::map<std::string, int> misc_;
 
     // Lists panel.
     std::array<QRadioButton*, 3> listBases_{};
     std::array<QRadioButton*, 7> listTypes_{};
-    std::array<std::array<Panel3D*, 6>, listPanelRows + 1> listCells_{};
+    CellGrid* listGrid_ = nullptr;
+    std::array<std::array<int, 6>, listPanelRows + 1> listCells_{};
 
     // Summary, by category.
-    std::array<Panel3D*, 11> summaryLabels_{};
-    std::array<Panel3D*, 11> summaryValues_{};
+    CellGrid* summaryGrid_ = nullptr;
+    std::array<int, 11> summaryLabels_{};
+    std::array<int, 11> summaryValues_{};
 
-    // Mech Layout.
+    // Mech Layout: each location's panel carries its slot cells (-1: no cell).
     PerLocation<Panel3D*> layoutButtons_{};
-    PerLocation<Panel3D*> slotPanels_{};
-    PerLocation<std::array<Panel3D*, slotsPerLocation + 1>> slotCells_{};
+    PerLocation<CellGrid*> slotPanels_{};
+    PerLocation<std::array<int, slotsPerLocation + 1>> slotCells_{};
 
     // Critical list.
     FramePanel* criticalFrame_ = nullptr;
     std::array<Panel3D*, 3> criticalHeaders_{};
-    std::array<std::array<Panel3D*, 3>, criticalListRows + 1> criticalCells_{};
+    CellGrid* criticalGrid_ = nullptr;
+    std::array<std::array<int, 3>, criticalListRows + 1> criticalCells_{};
     std::array<Panel3D*, 3> modeButtons_{};
 };
 

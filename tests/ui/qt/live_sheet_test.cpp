@@ -26,7 +26,10 @@ struct SheetFixture : WindowFixture {
 
     LiveSheetWindow* open() {
         auto* file = window->menuBar()->findChild<QMenu*>("&File");
-        QAction* live = file ? file->findChild<QAction*>("m_live_sheet") : nullptr;
+        if (file == nullptr) return nullptr;
+        file->popup(window->mapToGlobal(QPoint(0, 0)));
+        QAction* live = file->findChild<QAction*>("m_live_sheet");
+        file->hide();
         if (live == nullptr) return nullptr;
         live->trigger();
         return window->findChild<LiveSheetWindow*>("f_live_sheet");
@@ -53,6 +56,7 @@ void LiveSheetTest::offeredAfterPrintPreview() {
     SheetFixture f;
     auto* file = f.window->menuBar()->findChild<QMenu*>("&File");
     QVERIFY(file != nullptr);
+    file->popup(f.window->mapToGlobal(QPoint(0, 0)));
     const QList<QAction*> actions = file->actions();
     const auto preview = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
         return a->objectName() == QStringLiteral("m_print_preview");
@@ -95,7 +99,7 @@ void LiveSheetTest::followsEveryChangeWithoutRecomputingRatings() {
     QVERIFY(heavier != start);
     // A weapon waiting to be placed has no location to print: it is left off, and the
     // window says so rather than stopping the program as Print's rules would.
-    QTest::mouseDClick(f.find("d_list_box(1)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_list_box(1)"));
     QCOMPARE(f.design.mounted.count, 1);
     auto* note = sheet->findChild<QLabel*>("l_live_sheet_note");
     QVERIFY(note != nullptr);

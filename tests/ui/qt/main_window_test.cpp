@@ -35,9 +35,15 @@ struct PopupRecorder {
     }
 };
 
-void rightPress(QWidget* widget) {
-    QTest::mousePress(widget, Qt::RightButton, {}, widget->rect().center());
-    QTest::mouseRelease(widget, Qt::RightButton, {}, widget->rect().center());
+void rightPress(const test::GridCellAt& cell) {
+    test::pressCell(cell, Qt::RightButton);
+}
+
+// A press at a point of a panel, received by whatever lies on top there.
+void pressAt(QWidget* panel, QPoint point, Qt::MouseButton button) {
+    QWidget* top = panel->childAt(point);
+    if (top == nullptr) top = panel;
+    QTest::mousePress(top, button, {}, top->mapFrom(panel, point));
 }
 
 void clickTopArrow(QWidget* bar) {
@@ -57,7 +63,7 @@ QMenu* openBarMenu(const WindowFixture& f, const char* caption) {
 }
 
 QString caption(const WindowFixture& f, const QString& name) {
-    return f.find<Panel3D>(name)->caption();
+    return f.caption(name);
 }
 
 }  // namespace
@@ -119,6 +125,14 @@ void MainWindowTest::windowKeepsItsLayoutSize() {
                      qPrintable(name + " / " + child->objectName()));
         }
     }
+    // ...and every shown cell inside its grid.
+    for (CellGrid* grid : f.window->findChildren<CellGrid*>()) {
+        for (int i = 0; i < grid->cellCount(); ++i) {
+            if (!grid->cellVisible(i)) continue;
+            QVERIFY2(grid->rect().contains(grid->cellRect(i)),
+                     qPrintable(grid->objectName() + " / " + grid->cellName(i)));
+        }
+    }
 }
 
 void MainWindowTest::locationButtonShowsItsSlotPanel() {
@@ -146,12 +160,12 @@ void MainWindowTest::rightPressOnSlotsOpensLayoutOnlyOverSomething() {
     f.window->setPopupRunner(popups.runner());
 
     // Head slot 4 is empty: no menu, and nothing stays selected.
-    rightPress(f.find("d_critical_hd(4)"));
+    rightPress(f.cell("d_critical_hd(4)"));
     QVERIFY(popups.shown.empty());
     QVERIFY(!f.state.selectedLocation);
 
     // The cockpit is a fixed item: neither uninstalled nor removed from here.
-    rightPress(f.find("d_critical_hd(3)"));
+    rightPress(f.cell("d_critical_hd(3)"));
     QCOMPARE(popups.shown.size(), std::size_t{1});
     const Menu& layout = popups.shown.back();
     QCOMPARE(layout.caption, std::string("Layout"));
@@ -163,7 +177,7 @@ void MainWindowTest::rightPressOnSlotsOpensLayoutOnlyOverSomething() {
 
     // A biped's lower arm actuator may be taken out.
     QTest::mouseClick(f.find("p_layout(5)"), Qt::LeftButton);
-    rightPress(f.find("d_critical_la(3)"));
+    rightPress(f.cell("d_critical_la(3)"));
     QCOMPARE(popups.shown.size(), std::size_t{2});
     QVERIFY(popups.shown.back().find("&Uninstall")->enabled);
     QVERIFY(!popups.shown.back().find("&Remove")->enabled);
@@ -177,10 +191,10 @@ void MainWindowTest::layoutMenuCommandActsOnTheSlot() {
     f.window->setPopupRunner(popups.runner());
     QTest::mouseClick(f.find("p_layout(6)"), Qt::LeftButton);
     QCOMPARE(caption(f, "d_critical_ra(4)"), QStringLiteral("Hand Actuator"));
-    rightPress(f.find("d_critical_ra(4)"));
+    rightPress(f.cell("d_critical_ra(4)"));
     QCOMPARE(caption(f, "d_critical_ra(4)"), QString());
     // A double-click puts it back.
-    QTest::mouseDClick(f.find("d_critical_ra(4)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_critical_ra(4)"));
     QCOMPARE(caption(f, "d_critical_ra(4)"), QStringLiteral("Hand Actuator"));
 }
 
@@ -188,9 +202,15 @@ void MainWindowTest::armorPanelOpensArmorList() {
     WindowFixture f;
     PopupRecorder popups;
     f.window->setPopupRunner(popups.runner());
-    rightPress(f.find("l_armor_pos(5)"));
-    QTest::mousePress(f.find("p_armor"), Qt::RightButton, {}, QPoint(5, 40));
-    QCOMPARE(popups.shown.size(), std::size_t{2});
+    rightPress(f.cell("l_armor_pos(5)"));
+    // Beside every figure, and on a column head (part of the panel's face), a press is the
+    // panel's own.
+    QWidget* panel = f.find("p_armor");
+    pressAt(panel, QPoint(5, 10), Qt::RightButton);
+    const test::GridCellAt head = f.cell("d_internal(1)");
+    const QPoint overHead(head.rect().center().x(), head.rect().top() - 4);
+    pressAt(panel, head.grid->mapTo(panel, overHead), Qt::RightButton);
+    QCOMPARE(popups.shown.size(), std::size_t{3});
     for (const Menu& menu : popups.shown) {
         QCOMPARE(menu.caption, std::string("Armor List"));
         QVERIFY(std::none_of(menu.items.begin(), menu.items.end(),
@@ -198,10 +218,11 @@ void MainWindowTest::armorPanelOpensArmorList() {
         QVERIFY(menu.find("Lock Armor (Left/Right)")->checked);
     }
     // A left press opens nothing, nor does a right press on the figures beside a label.
-    QTest::mousePress(f.find("l_armor_pos(5)"), Qt::LeftButton);
+    QTest::mousePress(f.cell("l_armor_pos(5)").grid, Qt::LeftButton, {},
+                      f.cell("l_armor_pos(5)").point());
     for (const char* figure : {"d_armor(5)", "d_internal(5)", "d_armor_max(5)"})
-        rightPress(f.find(figure));
-    QCOMPARE(popups.shown.size(), std::size_t{2});
+        rightPress(f.cell(figure));
+    QCOMPARE(popups.shown.size(), std::size_t{3});
 }
 
 void MainWindowTest::saveAndPrintNeedEverythingPlacedAndWithinTonnage() {
@@ -290,8 +311,7 @@ void MainWindowTest::rowsOfTheOtherTechBaseAreDarkRed() {
     auto rowColours = [&](const QColor& expected) {
         for (int k = 1; k <= listPanelRows; ++k)
             for (const char* column : {"d_list_box", "d_list_box_weight", "d_list_box_range"})
-                if (f.find<Panel3D>(QStringLiteral("%1(%2)").arg(column).arg(k))->textColour() !=
-                    expected)
+                if (f.cell(QStringLiteral("%1(%2)").arg(column).arg(k)).textColour() != expected)
                     return false;
         return true;
     };
@@ -302,7 +322,7 @@ void MainWindowTest::rowsOfTheOtherTechBaseAreDarkRed() {
     QTest::mouseClick(f.find("o_list_base(1)"), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(rowColours(buttonTextColour()));
     // The critical list's heat sinks are of the design's own tech base.
-    QCOMPARE(f.find<Panel3D>("d_critical_list(1)")->textColour(), buttonTextColour());
+    QCOMPARE(f.cell("d_critical_list(1)").textColour(), buttonTextColour());
 }
 
 void MainWindowTest::modeButtonsSwitchTheCriticalList() {
@@ -312,8 +332,8 @@ void MainWindowTest::modeButtonsSwitchTheCriticalList() {
     QTest::mouseClick(f.find("p_mode(2)"), Qt::LeftButton);
     QCOMPARE(f.state.criticalListMode, 2);
     QCOMPARE(frame->caption(), QStringLiteral("Weapon List"));
-    QVERIFY(f.find("l_list_name(2)")->isVisible());
-    QVERIFY(!f.find("l_list_name(1)")->isVisible());
+    QVERIFY(f.shown("l_list_name(2)"));
+    QVERIFY(!f.shown("l_list_name(1)"));
     QCOMPARE(f.find<Panel3D>("p_mode(2)")->bevel(), Bevel::inset);
     QCOMPARE(f.find<Panel3D>("p_mode(1)")->bevel(), Bevel::raised);
     // Nothing is mounted yet, so the Weapon List is empty.
@@ -372,13 +392,13 @@ void MainWindowTest::totalTurnsRedOverTheTonnage() {
     walk->moveTo(14);
     QCOMPARE(caption(f, "d_engine_rating"), QStringLiteral("280"));
     QCOMPARE(caption(f, "d_weight(0)"), QStringLiteral("24.00"));
-    QCOMPARE(f.find<Panel3D>("d_weight(0)")->textColour(), QColor(255, 0, 0));
-    QCOMPARE(f.find<Panel3D>("l_weight(0)")->textColour(), QColor(255, 0, 0));
+    QCOMPARE(f.cell("d_weight(0)").textColour(), QColor(255, 0, 0));
+    QCOMPARE(f.cell("l_weight(0)").textColour(), QColor(255, 0, 0));
     QCOMPARE(caption(f, "d_weight(10)"), QStringLiteral("0.00"));
     walk->moveTo(5);
     QCOMPARE(caption(f, "d_engine_rating"), QStringLiteral("100"));
-    QCOMPARE(f.find<Panel3D>("d_weight(0)")->textColour(), buttonTextColour());
-    QCOMPARE(f.find<Panel3D>("l_weight(0)")->textColour(), buttonTextColour());
+    QCOMPARE(f.cell("d_weight(0)").textColour(), buttonTextColour());
+    QCOMPARE(f.cell("l_weight(0)").textColour(), buttonTextColour());
 }
 
 void MainWindowTest::armorBarRaisesWithTheUpArrowAndFollowsTheLock() {
@@ -404,9 +424,9 @@ void MainWindowTest::miscellaneousInformationFollowsTheDesign() {
     QCOMPARE(caption(f, "l_engine_rating"), QStringLiteral("Engine Rating:"));
     QCOMPARE(caption(f, "d_battle_value"), QStringLiteral("n/a"));
     QCOMPARE(caption(f, "d_mech_cost"), QStringLiteral("n/a"));
-    QVERIFY(!f.find("l_jump_boosters")->isVisible());
+    QVERIFY(!f.shown("l_jump_boosters"));
     QVERIFY(!f.find("v_jump_boosters")->isVisible());
-    QVERIFY(!f.find("d_heat_qty")->isVisible());
+    QVERIFY(!f.shown("d_heat_qty"));
 
     // 85 tons at walk 5: a large engine.
     f.find<ValueScrollBar>("v_mech_weight")->moveTo(85);
@@ -425,11 +445,11 @@ void MainWindowTest::miscellaneousInformationFollowsTheDesign() {
     };
     choose("&Jump Jets", "m_mechanical");
     QVERIFY(f.design.jumpSecondary);
-    QVERIFY(f.find("l_jump_boosters")->isVisible());
+    QVERIFY(f.shown("l_jump_boosters"));
     QVERIFY(f.find("v_jump_boosters")->isVisible());
     choose("&Heat Sinks", "m_heat_sinks(2)");
     QCOMPARE(f.design.heatSinkType, HeatSinkType::Double);
-    QVERIFY(f.find("d_heat_qty")->isVisible());
+    QVERIFY(f.shown("d_heat_qty"));
     QCOMPARE(caption(f, "d_heat_qty"), QStringLiteral("(20)"));
 }
 
@@ -467,7 +487,7 @@ void MainWindowTest::limbsFollowTheMechType() {
     QCOMPARE(f.design.mechType, MechType::Armless);
     for (const char* name : {"p_layout(5)", "p_layout(6)", "v_armor(5)", "d_armor(6)",
                              "l_armor_pos(5)", "d_internal(6)", "p_location(5)"})
-        QVERIFY2(!f.find(name)->isVisible(), name);
+        QVERIFY2(!f.shown(name), name);
     // The arm that was shown is gone: the head is shown instead.
     QVERIFY(f.find("p_location(1)")->isVisible());
 
@@ -481,8 +501,8 @@ void MainWindowTest::limbsFollowTheMechType() {
     QCOMPARE(caption(f, "p_location(6)"), QStringLiteral("Right Front Leg"));
     // Six slots: the panel ends below the sixth cell and the seventh is not shown.
     QCOMPARE(f.find("p_location(6)")->height(), px(1980));
-    QVERIFY(f.find("d_critical_ra(6)")->isVisible());
-    QVERIFY(!f.find("d_critical_ra(7)")->isVisible());
+    QVERIFY(f.shown("d_critical_ra(6)"));
+    QVERIFY(!f.shown("d_critical_ra(7)"));
     QCOMPARE(caption(f, "d_critical_ra(1)"), QStringLiteral("Hip Actuator"));
 
     choose("m_mech_type(1)");
@@ -523,7 +543,7 @@ void MainWindowTest::closeBoxAsksAsExitDoes() {
 
 void MainWindowTest::haltingMessageEndsTheProgram() {
     WindowFixture f;
-    QTest::mouseDClick(f.find("d_list_box(1)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_list_box(1)"));
     QCOMPARE(f.design.mounted.count, 1);
     f.host.haltOnConfirm = true;
     QEventLoop loop;

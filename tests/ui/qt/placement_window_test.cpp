@@ -65,7 +65,13 @@ struct PlacementFixture {
         if (widget == nullptr) throw std::runtime_error("no widget named " + name.toStdString());
         return widget;
     }
-    QString caption(const QString& name) const { return find(name)->caption(); }
+    test::GridCellAt cell(const QString& name) const { return test::findCell(window.get(), name); }
+    // What a panel or a grid's cell of a control name shows, and whether it is shown.
+    QString caption(const QString& name) const {
+        if (auto* panel = window->findChild<Panel3D*>(name)) return panel->caption();
+        return cell(name).caption();
+    }
+    bool shown(const QString& name) const { return cell(name).isVisible(); }
 
     // The captions of the critical list's rows that show something.
     QStringList criticalRows() const {
@@ -159,24 +165,24 @@ void PlacementWindowTest::doubleClicksInstallAndUninstallAHeatSink() {
     QCOMPARE(f.caption("d_critical_la(5)"), QString());
 
     // The double-click lands on the row's criticals column: any cell of the row will do.
-    QTest::mouseDClick(f.find("d_critical_list_critical(3)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_critical_list_critical(3)"));
     QCOMPARE(f.caption("d_critical_la(5)"), QStringLiteral("Heat Sink"));
     QCOMPARE(f.caption("d_critical_la(6)"), QString());
     QCOMPARE(f.criticalRows(), QStringList(9, QStringLiteral("Heat Sink")));
     QCOMPARE(f.design.unplaced.size(), 9);
 
     // A second one goes into the next free slot of the same arm.
-    QTest::mouseDClick(f.find("d_critical_list(1)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_critical_list(1)"));
     QCOMPARE(f.caption("d_critical_la(6)"), QStringLiteral("Heat Sink"));
     QCOMPARE(f.criticalRows().size(), 8);
 
     // Double-clicking the first one's slot sends it back to the list.
-    QTest::mouseDClick(f.find("d_critical_la(5)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_critical_la(5)"));
     QCOMPARE(f.caption("d_critical_la(5)"), QString());
     QCOMPARE(f.caption("d_critical_la(6)"), QStringLiteral("Heat Sink"));
     QCOMPARE(f.criticalRows(), QStringList(9, QStringLiteral("Heat Sink")));
     // An empty slot's double-click changes nothing.
-    QTest::mouseDClick(f.find("d_critical_la(7)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_critical_la(7)"));
     QCOMPARE(f.criticalRows().size(), 9);
     QCOMPARE(f.slotsShowing("la", 10, QStringLiteral("Heat Sink")), 1);
     QVERIFY(f.host.messages.empty());
@@ -202,7 +208,7 @@ void PlacementWindowTest::splitItemGoesOverLeftAndCentreTorso() {
     QVERIFY(listRow != 0);
     QCOMPARE(f.caption(QStringLiteral("d_list_box_critical(%1)").arg(listRow)),
              QStringLiteral("10"));
-    QTest::mouseDClick(f.find(QStringLiteral("d_list_box(%1)").arg(listRow)), Qt::LeftButton);
+    test::doubleClickCell(f.cell(QStringLiteral("d_list_box(%1)").arg(listRow)));
     const int criticalRow = f.criticalRowOf(QStringLiteral("AC/20"));
     QVERIFY(criticalRow != 0);
 
@@ -214,8 +220,7 @@ void PlacementWindowTest::splitItemGoesOverLeftAndCentreTorso() {
         SplitDriver abort([](QDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QWidget*>("cb_abort"), Qt::LeftButton);
         });
-        QTest::mouseDClick(f.find(QStringLiteral("d_critical_list(%1)").arg(criticalRow)),
-                           Qt::LeftButton);
+        test::doubleClickCell(f.cell(QStringLiteral("d_critical_list(%1)").arg(criticalRow)));
         QCOMPARE(abort.opened, 1);
         QCOMPARE(f.criticalRowOf(QStringLiteral("AC/20")), criticalRow);
         QCOMPARE(f.slotsShowing("lt", 10, QStringLiteral("AC/20")), 0);
@@ -245,8 +250,7 @@ void PlacementWindowTest::splitItemGoesOverLeftAndCentreTorso() {
         QVERIFY(confirm->isEnabled());
         QTest::mouseClick(confirm, Qt::LeftButton);
     });
-    QTest::mouseDClick(f.find(QStringLiteral("d_critical_list(%1)").arg(criticalRow)),
-                       Qt::LeftButton);
+    test::doubleClickCell(f.cell(QStringLiteral("d_critical_list(%1)").arg(criticalRow)));
     QCOMPARE(driver.opened, 1);
     QCOMPARE(primaryLabel, QStringLiteral("Left Torso:"));
     QCOMPARE(neededShown, QStringLiteral("10"));
@@ -265,7 +269,7 @@ void PlacementWindowTest::splitItemGoesOverLeftAndCentreTorso() {
     QVERIFY(f.host.messages.empty());
 
     // Double-clicking one of its centre torso slots takes the whole cannon out of both.
-    QTest::mouseDClick(f.find("d_critical_ct(9)"), Qt::LeftButton);
+    test::doubleClickCell(f.cell("d_critical_ct(9)"));
     QCOMPARE(f.slotsShowing("ct", 12, QStringLiteral("AC/20")), 0);
     QCOMPARE(f.slotsShowing("lt", 10, QStringLiteral("AC/20")), 0);
     QVERIFY(f.criticalRowOf(QStringLiteral("AC/20")) != 0);
@@ -305,7 +309,7 @@ void PlacementWindowTest::jumpBoosterAndHeatSinkBarsShowTheirValues() {
     if (QTest::currentTestFailed()) return;
     auto* boosters = f.find<ValueScrollBar>("v_jump_boosters");
     QVERIFY(boosters->isVisible());
-    QVERIFY(f.find("d_jump_boosters")->isVisible());
+    QVERIFY(f.shown("d_jump_boosters"));
     QCOMPARE(f.caption("d_jump_boosters"), QStringLiteral("0"));
     QTest::mouseClick(f.find("p_layout(7)"), Qt::LeftButton);
     QCOMPARE(f.caption("d_critical_ll(5)"), QStringLiteral("Mechanical Jump Booster"));
@@ -326,11 +330,11 @@ void PlacementWindowTest::jumpBoosterAndHeatSinkBarsShowTheirValues() {
     QCOMPARE(f.caption("l_weight(7)"), QStringLiteral("Heat Sinks:"));
     QCOMPARE(f.caption("d_weight(7)"), QStringLiteral("2.00"));
     QCOMPARE(f.criticalRows().count(QStringLiteral("Heat Sink")), 8);
-    QVERIFY(!f.find("d_heat_qty")->isVisible());
+    QVERIFY(!f.shown("d_heat_qty"));
     // Double heat sinks dissipate twice their count, shown beside the bar.
     chooseFromMenuBar(f, "&Heat Sinks", "m_heat_sinks(2)");
     if (QTest::currentTestFailed()) return;
-    QVERIFY(f.find("d_heat_qty")->isVisible());
+    QVERIFY(f.shown("d_heat_qty"));
     QCOMPARE(f.caption("d_heat_qty"), QStringLiteral("(24)"));
     QCOMPARE(f.caption("d_weight(7)"), QStringLiteral("2.00"));
     QVERIFY(f.host.messages.empty());
@@ -355,11 +359,11 @@ void PlacementWindowTest::cockpitAndInternalMenusOfferAndApplyTheirChoices() {
     if (QTest::currentTestFailed()) return;
     QCOMPARE(f.caption("d_critical_hd(4)"), QStringLiteral("Multi-trac II Targeting"));
 
-    QVERIFY(!f.find("d_run_masc")->isVisible());
+    QVERIFY(!f.shown("d_run_masc"));
     chooseFromMenuBar(f, "&Internal", "m_myomer(3)");
     if (QTest::currentTestFailed()) return;
     QCOMPARE(f.design.myomer, Myomer::Masc);
-    QVERIFY(f.find("d_run_masc")->isVisible());
+    QVERIFY(f.shown("d_run_masc"));
     QCOMPARE(f.design.unplaced.size(), 11);
 }
 

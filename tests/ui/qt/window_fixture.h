@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QString>
 #include <QWidget>
+#include <QtTest>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "database/binary_database.h"
 #include "model/editor.h"
 #include "model/startup.h"
+#include "ui/qt/controls.h"
 #include "ui/qt/main_window.h"
 
 namespace tarvex::qt::test {
@@ -50,6 +53,44 @@ inline const EquipmentTable& shippedTable() {
     return table;
 }
 
+// A cell of one of the window's grids: what it shows, and where to press it.
+struct GridCellAt {
+    CellGrid* grid;
+    int index;
+
+    QString caption() const { return grid->cellCaption(index); }
+    QColor textColour() const { return grid->cellTextColour(index); }
+    Bevel bevel() const { return grid->cellBevel(index); }
+    // Shown as a widget would be: the cell and its grid with every panel it lies on.
+    bool isVisible() const { return grid->isVisible() && grid->cellVisible(index); }
+    // The cell's rectangle in its grid.
+    QRect rect() const { return grid->cellRect(index); }
+    // A point of the grid, given from the cell's top left corner (default: its centre).
+    QPoint point(std::optional<QPoint> offset = std::nullopt) const {
+        return offset ? rect().topLeft() + *offset : rect().center();
+    }
+};
+
+// The cell of a name among a widget's grids; throws when there is none.
+inline GridCellAt findCell(const QWidget* window, const QString& name) {
+    for (CellGrid* grid : window->findChildren<CellGrid*>()) {
+        const int index = grid->cellNamed(name);
+        if (index >= 0) return {grid, index};
+    }
+    throw std::runtime_error("no cell named " + name.toStdString());
+}
+
+// Presses on a cell as the user does, at its centre or at a point from its corner.
+inline void pressCell(const GridCellAt& cell, Qt::MouseButton button,
+                      std::optional<QPoint> offset = std::nullopt) {
+    QTest::mousePress(cell.grid, button, {}, cell.point(offset));
+    QTest::mouseRelease(cell.grid, button, {}, cell.point(offset));
+}
+
+inline void doubleClickCell(const GridCellAt& cell, std::optional<QPoint> offset = std::nullopt) {
+    QTest::mouseDClick(cell.grid, Qt::LeftButton, {}, cell.point(offset));
+}
+
 // The default design after start-up, and the main window over it, shown offscreen.
 struct WindowFixture {
     MechDesign design;
@@ -70,6 +111,18 @@ struct WindowFixture {
         T* widget = window->findChild<T*>(name);
         if (widget == nullptr) throw std::runtime_error("no widget named " + name.toStdString());
         return widget;
+    }
+
+    GridCellAt cell(const QString& name) const { return findCell(window.get(), name); }
+
+    // What a panel or a grid's cell of a control name shows, and whether it is shown.
+    QString caption(const QString& name) const {
+        if (auto* panel = window->findChild<Panel3D*>(name)) return panel->caption();
+        return cell(name).caption();
+    }
+    bool shown(const QString& name) const {
+        if (auto* widget = window->findChild<QWidget*>(name)) return widget->isVisible();
+        return cell(name).isVisible();
     }
 };
 

@@ -92,6 +92,8 @@ struct UseFixture {
         if (widget == nullptr) throw std::runtime_error("no widget named " + name.toStdString());
         return widget;
     }
+
+    test::GridCellAt cell(const QString& name) const { return test::findCell(window.get(), name); }
 };
 
 void click(QWidget* widget, QPoint at = {5, 5}) {
@@ -142,6 +144,12 @@ Look look(UseFixture& f) {
         add(p->objectName().toStdString() + "=" + p->caption().toStdString() +
             (p->isVisible() ? " shown " : " hidden ") + std::to_string(int(p->bevel())) + " " +
             p->textColour().name().toStdString());
+    for (CellGrid* g : f.window->findChildren<CellGrid*>())
+        for (int i = 0; i < g->cellCount(); ++i)
+            add(g->cellName(i).toStdString() + "=" + g->cellCaption(i).toStdString() +
+                (g->isVisible() && g->cellVisible(i) ? " shown " : " hidden ") +
+                std::to_string(int(g->cellBevel(i))) + " " +
+                g->cellTextColour(i).name().toStdString());
     for (ValueScrollBar* b : f.window->findChildren<ValueScrollBar*>())
         add(b->objectName().toStdString() + "=" + std::to_string(b->modelValue()) + " " +
             std::to_string(b->modelMinimum()) + ".." + std::to_string(b->modelMaximum()) +
@@ -324,9 +332,10 @@ void walkMenuBar(UseFixture& f, DialogCloser& dialogs, const Saved& saved, WalkR
     }
 }
 
-// Right-presses a widget with a pop-up runner that chooses the named item (or
-// dismisses when none) and answers the pop-up shown.
-std::optional<Menu> pressFor(UseFixture& f, QWidget* widget, const std::string& choose) {
+// Right-presses a cell with a pop-up runner that chooses the named item (or dismisses
+// when none) and answers the pop-up shown.
+std::optional<Menu> pressFor(UseFixture& f, const test::GridCellAt& cell,
+                             const std::string& choose) {
     std::optional<Menu> shown;
     f.window->setPopupRunner([&](const Menu& menu, QPoint) -> const MenuItem* {
         shown = menu;
@@ -342,18 +351,17 @@ std::optional<Menu> pressFor(UseFixture& f, QWidget* widget, const std::string& 
         };
         return byName(menu.items);
     });
-    QTest::mousePress(widget, Qt::RightButton, {}, QPoint(3, 3));
-    QTest::mouseRelease(widget, Qt::RightButton, {}, QPoint(3, 3));
+    test::pressCell(cell, Qt::RightButton, QPoint(3, 3));
     return shown;
 }
 
 void walkPopup(UseFixture& f, DialogCloser& dialogs, const Saved& at,
-               const std::function<QWidget*()>& cell, const std::string& where,
+               const std::function<test::GridCellAt()>& cell, const std::string& where,
                WalkResult& result) {
     restore(f, at);
-    QWidget* widget = cell();
-    if (!widget->isVisible()) return;
-    const std::optional<Menu> menu = pressFor(f, widget, "");
+    const test::GridCellAt shown = cell();
+    if (!shown.isVisible()) return;
+    const std::optional<Menu> menu = pressFor(f, shown, "");
     if (!menu) return;
     result.menusSeen.insert(menu->caption);
     std::vector<MenuItem> leaves;
@@ -385,7 +393,7 @@ void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& r
             if (slot > cells) continue;
             walkPopup(
                 f, dialogs, shown,
-                [&, location, slot] { return f.find(slotCellName(location, slot)); },
+                [&, location, slot] { return f.cell(slotCellName(location, slot)); },
                 "slot " + std::to_string(code(location)) + "/" + std::to_string(slot), result);
         }
     }
@@ -396,7 +404,7 @@ void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& r
         for (int n = 1; n <= criticalListRows; ++n)
             walkPopup(
                 f, dialogs, inMode,
-                [&, n] { return f.find(QStringLiteral("d_critical_list(%1)").arg(n)); },
+                [&, n] { return f.cell(QStringLiteral("d_critical_list(%1)").arg(n)); },
                 "critical row " + std::to_string(n), result);
     }
     for (int type = 1; type <= 6; ++type) {
@@ -406,11 +414,11 @@ void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& r
         for (int k = 1; k <= listPanelRows; k += 4)
             walkPopup(
                 f, dialogs, listed,
-                [&, k] { return f.find(QStringLiteral("d_list_box(%1)").arg(k)); },
+                [&, k] { return f.cell(QStringLiteral("d_list_box(%1)").arg(k)); },
                 "list row " + std::to_string(k), result);
     }
     walkPopup(
-        f, dialogs, saved, [&] { return f.find(QStringLiteral("l_armor_pos(1)")); }, "armor",
+        f, dialogs, saved, [&] { return f.cell(QStringLiteral("l_armor_pos(1)")); }, "armor",
         result);
 }
 
@@ -458,8 +466,8 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
 
 void WindowUseTest::unwrittenCommandsAreGreyed() {
     UseFixture f;
-    // The window greys an item exactly when its command is not written, in the bar as
-    // drawn before any menu has opened and after opening.
+    // The window greys an item exactly when its command is not written, after opening
+    // and, in a menu filled at start-up (Edit, for its keys), before it too.
     int greyed = 0;
     for (const std::string& caption : menuBarCaptions()) {
         auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
@@ -487,7 +495,7 @@ void WindowUseTest::unwrittenCommandsAreGreyed() {
         if (!anyBuilt) QVERIFY2(!qmenu->menuAction()->isEnabled(), submenu);
     }
     // Pop-ups too: the Layout attributes, whatever the slot's rules say.
-    std::optional<Menu> layout = pressFor(f, f.find(slotCellName(Location::Head, 3)), "");
+    std::optional<Menu> layout = pressFor(f, f.cell(slotCellName(Location::Head, 3)), "");
     QVERIFY(layout);
     for (const MenuItem& m : layout->items)
         if (!m.isSeparator() && !commandBuilt(m.name)) QVERIFY2(!m.enabled, m.name.c_str());
@@ -615,6 +623,11 @@ void WindowUseTest::menuMnemonicsAndFileKeys() {
         auto* shortcut = f.window->findChild<QShortcut*>(QStringLiteral("%1_key").arg(name));
         QCOMPARE(shortcut != nullptr, commandBuilt(name));
         if (shortcut) QCOMPARE(shortcut->key(), key);
+        // The menu item shows the key beside its caption.
+        auto* item = file->findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(item != nullptr, name);
+        QCOMPARE(item->text().endsWith(QLatin1Char('\t') + key.toString(QKeySequence::NativeText)),
+                 commandBuilt(name));
     }
     // Nothing written yet answers its key by doing nothing visible either.
     const Look before = look(f);
@@ -626,26 +639,27 @@ void WindowUseTest::wheelOverListRowsScrollsThem() {
     UseFixture f;
     click(f.find(QStringLiteral("o_list_type(6)")));
     QVERIFY(f.state.listScroll.max >= 3);
-    auto wheel = [](QWidget* over, int notches) {
-        const QPoint at(5, 5);
+    auto wheel = [](const test::GridCellAt& cell, int notches) {
+        QWidget* over = cell.grid;
+        const QPoint at = cell.point(QPoint(5, 5));
         QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &event);
     };
     // One notch down moves as the bar's own wheel does: three rows.
-    wheel(f.find(QStringLiteral("d_list_box_heat(4)")), -1);
+    wheel(f.cell(QStringLiteral("d_list_box_heat(4)")), -1);
     QCOMPARE(f.state.listScroll.value, 3);
-    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
+    QCOMPARE(f.cell(QStringLiteral("d_list_box(1)")).caption().toStdString(),
              f.editor.table.at(1, ListType::Other, 4).name);
-    wheel(f.find(QStringLiteral("d_list_box(9)")), 1);
+    wheel(f.cell(QStringLiteral("d_list_box(9)")), 1);
     QCOMPARE(f.state.listScroll.value, 0);
 
     // Fifteen heat sinks wait in the critical list: it scrolls by two.
     f.find<ValueScrollBar>("v_heat_sinks")->moveTo(15);
     QCOMPARE(f.state.criticalScroll.max, 2);
-    wheel(f.find(QStringLiteral("d_critical_list_weight(7)")), -1);
+    wheel(f.cell(QStringLiteral("d_critical_list_weight(7)")), -1);
     QCOMPARE(f.state.criticalScroll.value, 2);
-    wheel(f.find(QStringLiteral("d_critical_list(1)")), 1);
+    wheel(f.cell(QStringLiteral("d_critical_list(1)")), 1);
     QCOMPARE(f.state.criticalScroll.value, 0);
 }
 
@@ -667,11 +681,10 @@ void WindowUseTest::returnedItemScrollsIntoSight() {
     QCOMPARE(f.state.criticalScroll.value, 0);
     // Double-clicking the laser's slot sends it back below the twenty heat sinks.
     click(f.find(QStringLiteral("p_layout(6)")));
-    QTest::mouseDClick(f.find(slotCellName(Location::RightArm, slot)), Qt::LeftButton, {},
-                       QPoint(5, 5));
+    test::doubleClickCell(f.cell(slotCellName(Location::RightArm, slot)), QPoint(5, 5));
     QCOMPARE(f.design.unplaced.size(), 21);
     QCOMPARE(f.state.criticalScroll.value, 21 - criticalListRows);
-    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_critical_list(13)"))->caption(),
+    QCOMPARE(f.cell(QStringLiteral("d_critical_list(13)")).caption(),
              QStringLiteral("Medium Laser"));
 }
 
@@ -683,12 +696,12 @@ void WindowUseTest::anotherListStartsAtItsFirstRow() {
     QCOMPARE(f.state.listScroll.value, 4);
     click(f.find(QStringLiteral("o_list_type(2)")));
     QCOMPARE(bar->modelValue(), 0);
-    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
+    QCOMPARE(f.cell(QStringLiteral("d_list_box(1)")).caption().toStdString(),
              f.editor.table.at(1, ListType::Ballistic, 1).name);
     bar->moveTo(2);
     click(f.find(QStringLiteral("o_list_base(2)")));
     QCOMPARE(bar->modelValue(), 0);
-    QCOMPARE(f.find<Panel3D>(QStringLiteral("d_list_box(1)"))->caption().toStdString(),
+    QCOMPARE(f.cell(QStringLiteral("d_list_box(1)")).caption().toStdString(),
              f.editor.table.at(2, ListType::Ballistic, 1).name);
 }
 
@@ -718,32 +731,36 @@ void WindowUseTest::currentLocationAndModeStandOut() {
 void WindowUseTest::armorLabelsAreRightAlignedBesideTheirFigures() {
     UseFixture f;
     for (ArmorPosition position : allArmorPositions) {
-        auto* label = f.find<Panel3D>(QStringLiteral("l_armor_pos(%1)").arg(code(position)));
-        QVERIFY(!label->caption().startsWith(QLatin1Char(' ')));
-        QVERIFY(!label->caption().contains(QStringLiteral("  ")));
+        const test::GridCellAt label =
+            f.cell(QStringLiteral("l_armor_pos(%1)").arg(code(position)));
+        QVERIFY(!label.caption().startsWith(QLatin1Char(' ')));
+        QVERIFY(!label.caption().contains(QStringLiteral("  ")));
         // The text ends at the column's right edge, next to the figures: the last inked
         // column of the label lies within a few pixels of its right side.
-        const QImage image = label->grab().toImage();
+        const QImage image = label.grid->grab(label.rect()).toImage();
         int lastInk = -1;
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
                 if (qGray(image.pixel(x, y)) < 96) lastInk = x;
-        QVERIFY2(lastInk >= image.width() - 6, qPrintable(label->caption()));
+        QVERIFY2(lastInk >= image.width() - 6, qPrintable(label.caption()));
     }
     // The two column heads do not overlap.
-    Panel3D* is = nullptr;
-    Panel3D* armor = nullptr;
-    for (Panel3D* p : f.find(QStringLiteral("p_armor"))->findChildren<Panel3D*>()) {
-        if (p->caption() == QStringLiteral("IS")) is = p;
-        if (p->caption() == QStringLiteral("Armor")) armor = p;
+    std::optional<test::GridCellAt> is;
+    std::optional<test::GridCellAt> armor;
+    for (CellGrid* g : f.find(QStringLiteral("p_armor"))->findChildren<CellGrid*>()) {
+        for (int i = 0; i < g->cellCount(); ++i) {
+            if (g->cellCaption(i) == QStringLiteral("IS")) is = test::GridCellAt{g, i};
+            if (g->cellCaption(i) == QStringLiteral("Armor")) armor = test::GridCellAt{g, i};
+        }
     }
     QVERIFY(is && armor);
-    QVERIFY(!is->geometry().intersects(armor->geometry()));
-    QVERIFY(is->geometry().left() >= f.find(QStringLiteral("d_internal(1)"))->geometry().left());
-    QVERIFY(armor->geometry().left() >= f.find(QStringLiteral("d_armor(1)"))->geometry().left());
+    QVERIFY(!is->rect().intersects(armor->rect()));
+    QVERIFY(is->rect().left() >= f.cell(QStringLiteral("d_internal(1)")).rect().left());
+    QVERIFY(armor->rect().left() >= f.cell(QStringLiteral("d_armor(1)")).rect().left());
     // Each head's text fits its cell, so neither is cut off nor runs into the other.
-    for (Panel3D* head : {is, armor})
-        QVERIFY(head->fontMetrics().horizontalAdvance(head->caption()) + 4 <= head->width());
+    for (const test::GridCellAt& head : {*is, *armor})
+        QVERIFY(head.grid->fontMetrics().horizontalAdvance(head.caption()) + 4 <=
+                head.rect().width());
 }
 
 QTEST_MAIN(WindowUseTest)
