@@ -59,6 +59,7 @@ TEST(ArmorWeight, PointsAreDividedByTheTypeFactorRoundedAndCut) {
 // The file, the dump and the window name positions by number; 9..11 name nothing.
 TEST(ArmorPositionCodes, NumbersFrontsRearsAndMirrors) {
     for (int number : {-1, 0, 9, 10, 11, 15}) EXPECT_FALSE(choiceFromCode<P>(number)) << number;
+    for (int number : {0, 9}) EXPECT_FALSE(choiceFromCode<Location>(number)) << number;
     struct Case {
         int number;
         Location location;
@@ -84,6 +85,7 @@ TEST(ArmorPositionCodes, NumbersFrontsRearsAndMirrors) {
         const auto rear = rearOf(c.location);
         EXPECT_EQ(rear ? code(*rear) : 0, isTorso(c.location) ? code(c.location) + 10 : 0);
         EXPECT_EQ(code(frontOf(c.location)), code(c.location));
+        EXPECT_EQ(choiceFromCode<Location>(code(c.location)), c.location);
         const auto mirror = mirrorPosition(*position);
         EXPECT_EQ(mirror ? code(*mirror) : 0, c.mirror) << c.number;
     }
