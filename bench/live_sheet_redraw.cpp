@@ -37,7 +37,8 @@ struct LoadedDesign {
         for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
             for (int item = 1; item <= 4 && item <= table.count(1, list); ++item)
                 addMounted(editor, itemRef(1, list, item));
-        for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})
+        for (Location location :
+             {Location::LeftArm, Location::RightArm, Location::LeftTorso, Location::RightTorso})
             installFromCriticalList(editor, design.unplaced.size(), location);
     }
 };

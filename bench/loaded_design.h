@@ -44,7 +44,8 @@ inline void buildLoadedDesign(Editor& editor) {
     for (ListType list : {ListType::Energy, ListType::Ballistic, ListType::Missile})
         for (int item = 1; item <= 4 && item <= editor.table.count(1, list); ++item)
             addMounted(editor, itemRef(1, list, item));
-    for (int location : {loc::LA, loc::RA, loc::LT, loc::RT})
+    for (Location location :
+         {Location::LeftArm, Location::RightArm, Location::LeftTorso, Location::RightTorso})
         installFromCriticalList(editor, editor.design.unplaced.size(), location);
     if (editor.design.mounted.count == 0) throw std::runtime_error("no items were added");
 }
@@ -52,11 +53,12 @@ inline void buildLoadedDesign(Editor& editor) {
 // Places every item left in the critical list, each in the first location that takes
 // it: only a design with nothing left to place can be saved or printed.
 inline void placeEverything(Editor& editor) {
-    constexpr std::array locations{loc::RT, loc::LT, loc::RA, loc::LA,
-                                   loc::CT, loc::RL, loc::LL, loc::HD};
+    constexpr std::array locations{Location::RightTorso, Location::LeftTorso,   Location::RightArm,
+                                   Location::LeftArm,    Location::CenterTorso, Location::RightLeg,
+                                   Location::LeftLeg,    Location::Head};
     while (editor.design.unplaced.size() > 0) {
         const int before = editor.design.unplaced.size();
-        for (int location : locations) {
+        for (Location location : locations) {
             installFromCriticalList(editor, before, location);
             if (editor.design.unplaced.size() < before) break;
         }

@@ -31,7 +31,7 @@ void BM_TonnageStep(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded.design.tonnage);
     }
     int placedSlots = 0;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot)
             if (loaded.design.grid.at(location, slot).mountedRow > 0) ++placedSlots;
     state.counters["items"] = loaded.design.mounted.count;

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (host.lastTitle != "Save Error") std::abort();
         if (tarvex::encodeDesignFile(tarvex::designFileOf(design)) != reset) std::abort();
     } else {
-        for (int location = 1; location <= tarvex::loc::count; ++location) {
+        for (tarvex::Location location : tarvex::allLocations) {
             const int count = design.grid.slotCount(location);
             if (count < 1 || count > tarvex::slotsPerLocation) std::abort();
         }

@@ -189,8 +189,9 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
         case 0: {
             c.kind = recipe::Command::Kind::Scroll;
             c.scroll = scrollControls[a % scrollControls.size()];
-            c.position =
-                c.scroll == ScrollControl::Armor ? armorpos::all[b % armorpos::all.size()] : 0;
+            c.position = c.scroll == ScrollControl::Armor
+                             ? code(allArmorPositions[b % allArmorPositions.size()])
+                             : 0;
             // Any value at all: the bar keeps it inside its range.
             c.value = static_cast<std::int16_t>(e[4] | (e[5] << 8));
             const auto name = scrollControlName(c.scroll, c.position);
@@ -224,8 +225,8 @@ std::optional<recipe::Command> commandOf(const std::uint8_t* e, const WindowEdit
             c.kind = popup ? recipe::Command::Kind::Popup : recipe::Command::Kind::DoubleClick;
             switch (a % (popup ? 4 : 3)) {
                 case 0:
-                    c.cell = {recipe::Cell::Kind::Slot, w.shownLocation, b % slotsPerLocation + 1,
-                              std::nullopt};
+                    c.cell = {recipe::Cell::Kind::Slot, code(w.shownLocation),
+                              b % slotsPerLocation + 1, std::nullopt};
                     if (!slotCellShown(editor.design, c.cell.location, c.cell.number))
                         return std::nullopt;
                     break;

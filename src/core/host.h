@@ -38,7 +38,7 @@ public:
     virtual std::optional<std::filesystem::path> chooseOpenFile(
         const std::string& title, const std::vector<std::string>& filters,
         const std::filesystem::path& folder) = 0;
-    // The Multiple Area Installation dialog; it writes into the request (primLocation 0: aborted).
+    // The Multiple Area Installation dialog; it writes into the request (no primLocation: aborted).
     virtual void chooseSplit(PlacementRequest& request) = 0;
     virtual void setBusy(bool busy) = 0;
 

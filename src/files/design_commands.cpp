@@ -173,10 +173,9 @@ private:
     Host& host_;
 };
 
-std::string armorPositionName(int position) {
-    if (position > loc::count)
-        return std::string(locationNames[position - armorpos::rearOffset]) + " rear";
-    return locationNames[position];
+std::string armorPositionName(ArmorPosition position) {
+    const std::string name = locationNames[locationOf(position)];
+    return isRear(position) ? name + " rear" : name;
 }
 
 void expectApplied(int applied, int stored, const std::string& what) {
@@ -399,11 +398,12 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
         setArmor(editor, designFileArmorOrder[i], f.armor[i]);
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        expectApplied(d.armor[static_cast<std::size_t>(designFileArmorOrder[i])], f.armor[i],
+        expectApplied(d.armor[designFileArmorOrder[i]], f.armor[i],
                       "armor of " + armorPositionName(designFileArmorOrder[i]));
 
     d.directFireTonnage = f.directFireTonnage;
-    for (int e = 1; e <= 4; ++e) d.turretLoad[e] = f.turretLoad[e - 1];
+    for (std::size_t e = 0; e < turretLoadLocations.size(); ++e)
+        d.turretLoad[turretLoadLocations[e]] = f.turretLoad[e];
     d.heatSinkItems = f.heatSinkItems;
     d.mascTonnage = f.mascTonnage;
 
@@ -416,7 +416,7 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     for (int e = 1; e <= specialValueEntries; ++e)
         d.specialValues.entries[static_cast<std::size_t>(e)] = f.specialValues[e - 1];
 
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 0; slot <= slotsPerLocation; ++slot) {
             const DesignFile::Slot& s = f.grid[location][slot];
             SlotEntry& e = d.grid.at(location, slot);
@@ -455,13 +455,13 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     // An armless design has no arms: whatever the file still places there goes back
     // to the critical list.
     if (d.mechType == MechType::Armless) {
-        for (int location : {loc::LA, loc::RA}) {
+        for (Location location : {Location::LeftArm, Location::RightArm}) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {
                 clearArmored(editor, location, slot);
                 d.grid.at(location, slot).flags = 0;
                 if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
             }
-            setArmor(editor, location, 0);
+            setArmor(editor, frontOf(location), 0);
         }
     }
 

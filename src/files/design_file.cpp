@@ -95,7 +95,7 @@ float amount(Reader& in, const std::string& field, float high) {
 constexpr float maxWeight = 10000.0f;
 constexpr float maxPrice = 2.0e9f;
 
-std::string slotName(int location, int slot) {
+std::string slotName(Location location, int slot) {
     return std::string("slot ") + std::to_string(slot) + " of the " + locationNames[location];
 }
 
@@ -107,7 +107,7 @@ bool validRef(const EquipmentTable& table, const ItemRef& r) {
 
 constexpr int fixedItemCount = 20;
 
-void checkSlot(const DesignFile& f, const EquipmentTable& table, int location, int slot) {
+void checkSlot(const DesignFile& f, const EquipmentTable& table, Location location, int slot) {
     const DesignFile::Slot& s = f.grid[location][slot];
     const int count = f.grid[location][0].techBase;
     const std::string where = slotName(location, slot);
@@ -144,21 +144,20 @@ void checkSlot(const DesignFile& f, const EquipmentTable& table, int location, i
         fail(where + " mounts an item to the rear that cannot be");
     if ((s.flags & slotflag::artemis) && type != ListType::Missile)
         fail(where + " is an Artemis slot of an item that is no missile launcher");
-    if ((s.flags & slotflag::turret) && location != loc::HD && location != loc::LT &&
-        location != loc::RT)
+    if ((s.flags & slotflag::turret) && !turretCapable(location))
         fail(where + " is attached to a turret the location cannot have");
 }
 
 // Slot counts the window can draw: the head 6, the centre torso 12, the legs (and a
 // quad's front legs) 5 or 6, the side torsos and arms up to 12.
-bool validSlotCount(int location, int count) {
+bool validSlotCount(Location location, int count) {
     switch (location) {
-        case loc::HD:
+        case Location::Head:
             return count == 6;
-        case loc::CT:
+        case Location::CenterTorso:
             return count == 12;
-        case loc::LL:
-        case loc::RL:
+        case Location::LeftLeg:
+        case Location::RightLeg:
             return count == 5 || count == 6;
         default:
             return count >= 5 && count <= slotsPerLocation;
@@ -166,7 +165,7 @@ bool validSlotCount(int location, int count) {
 }
 
 void checkGrid(const DesignFile& f, const EquipmentTable& table) {
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         const DesignFile::Slot& head = f.grid[location][0];
         if (!validSlotCount(location, head.techBase))
             fail(std::string("the ") + locationNames[location] + " cannot have " +
@@ -181,7 +180,7 @@ void checkGrid(const DesignFile& f, const EquipmentTable& table) {
     for (int row = 1; row <= static_cast<int>(f.mounted.size()); ++row) {
         if (f.mounted[row - 1].itemIndex == 0) continue;
         int locations = 0;
-        for (int location = 1; location <= loc::count; ++location) {
+        for (Location location : allLocations) {
             bool here = false;
             for (int slot = 1; slot <= slotsPerLocation; ++slot)
                 here = here || f.grid[location][slot].mountedRow == row;
@@ -247,15 +246,16 @@ DesignFile designFileOf(const MechDesign& d) {
     f.jumpBoosters = i16(d.jumpBoosters.value);
     f.heatSinks = i16(d.heatSinks.value);
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        f.armor[i] = i16(d.armor[static_cast<std::size_t>(designFileArmorOrder[i])]);
+        f.armor[i] = i16(d.armor[designFileArmorOrder[i]]);
     f.directFireTonnage = d.directFireTonnage;
-    for (int e = 1; e <= 4; ++e) f.turretLoad[e - 1] = d.turretLoad[e];
+    for (std::size_t e = 0; e < turretLoadLocations.size(); ++e)
+        f.turretLoad[e] = d.turretLoad[turretLoadLocations[e]];
     f.heatSinkItems = i16(d.heatSinkItems);
     f.mascTonnage = i16(d.mascTonnage);
     for (int row = 1; row <= d.mounted.size(); ++row) f.mounted.push_back(d.mounted[row]);
     for (int e = 1; e <= specialValueEntries; ++e)
         f.specialValues[e - 1] = d.specialValues.entries[static_cast<std::size_t>(e)];
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 0; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
             f.grid[location][slot] = {s.techBase, static_cast<std::int16_t>(listNumber(s.listType)),
@@ -311,7 +311,7 @@ std::vector<std::uint8_t> encodeDesignFile(const DesignFile& f) {
         out.integer(r.itemIndex);
     }
     for (float v : f.specialValues) out.single(v);
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (const DesignFile::Slot& s : f.grid[location]) {
             out.integer(s.techBase);
             out.integer(s.listType);
@@ -397,7 +397,7 @@ DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const Equipment
     }
     for (int e = 1; e <= specialValueEntries; ++e)
         f.specialValues[e - 1] = amount(in, "special value " + std::to_string(e), maxWeight);
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (DesignFile::Slot& s : f.grid[location]) {
             s.techBase = in.integer();
             s.listType = in.integer();

@@ -27,7 +27,11 @@ constexpr std::size_t designFileFixedBytes = 1238;
 constexpr std::size_t designFileRowBytes = 6;
 constexpr int designFileMaxRows = 32767;  // n is a 16-bit count
 // The armor positions in the order the file holds them: each torso front, then its rear.
-constexpr std::array<int, 11> designFileArmorOrder{1, 2, 12, 3, 13, 4, 14, 5, 6, 7, 8};
+constexpr std::array<ArmorPosition, 11> designFileArmorOrder{
+    ArmorPosition::Head,           ArmorPosition::LeftTorso,       ArmorPosition::LeftTorsoRear,
+    ArmorPosition::CenterTorso,    ArmorPosition::CenterTorsoRear, ArmorPosition::RightTorso,
+    ArmorPosition::RightTorsoRear, ArmorPosition::LeftArm,         ArmorPosition::RightArm,
+    ArmorPosition::LeftLeg,        ArmorPosition::RightLeg};
 
 // Every field of a design file, in file order, as plain numbers; nothing of a design is
 // touched while a file is read into it.
@@ -67,12 +71,12 @@ struct DesignFile {
     std::int16_t mascTonnage = 0;
     std::vector<ItemRef> mounted;                            // rows 1..n
     std::array<float, specialValueEntries> specialValues{};  // entries 1..20
-    // Locations 1..8 (index 0 unused), slots 0..12, the five planes.
+    // By location, slots 0..12, the five planes.
     struct Slot {
         std::int16_t techBase = 0, listType = 0, content = 0, mountedRow = 0, flags = 0;
         friend bool operator==(const Slot&, const Slot&) = default;
     };
-    std::array<std::array<Slot, slotsPerLocation + 1>, loc::count + 1> grid{};
+    PerLocation<std::array<Slot, slotsPerLocation + 1>> grid{};
     float controlComponents = 0.0f;
     float weaponsAmmo = 0.0f;
     float otherEquipment = 0.0f;

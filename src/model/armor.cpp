@@ -31,36 +31,54 @@ int factorHundredths(ArmorType armorType, TechBase techBase) {
 }
 
 // The front and rear of one torso are partners sharing a maximum.
-int partnerPosition(int position) {
-    if (position >= loc::LT && position <= loc::RT) return position + armorpos::rearOffset;
-    if (position >= loc::LT + armorpos::rearOffset && position <= loc::RT + armorpos::rearOffset)
-        return position - armorpos::rearOffset;
-    return 0;
+std::optional<ArmorPosition> partnerPosition(ArmorPosition position) {
+    const Location location = locationOf(position);
+    if (!isTorso(location)) return std::nullopt;
+    return isRear(position) ? frontOf(location) : rearOf(location);
 }
 
-void armorChanged(Editor& editor, int position) {
+void armorChanged(Editor& editor, ArmorPosition position) {
     MechDesign& d = editor.design;
-    if (const int partner = partnerPosition(position); partner != 0) {
+    if (const auto partner = partnerPosition(position)) {
         const int share = d.armorMaximum[position];
-        if (d.armor[position] + d.armor[partner] > share)
-            setArmor(editor, partner, share - d.armor[position]);
+        if (d.armor[position] + d.armor[*partner] > share)
+            setArmor(editor, *partner, share - d.armor[position]);
     }
-    if (const int mirror = mirrorPosition(position); d.lockArmor && mirror != 0)
-        setArmor(editor, mirror, d.armor[position]);
+    if (const auto mirror = mirrorPosition(position); d.lockArmor && mirror)
+        setArmor(editor, *mirror, d.armor[position]);
     updateArmorWeight(editor);
     updateTonnageSummary(editor);
 }
 
-bool positionShown(const MechDesign& design, int position) {
-    return position > loc::count || locationShown(design, position);
-}
-
 }  // namespace
 
-int mirrorPosition(int position) {
-    // Left and right of LT, LT rear, arms and legs; the head and centre torso stand alone.
-    constexpr std::array<int, 15> mirrors{0, 0, 4, 0, 2, 6, 5, 8, 7, 0, 0, 0, 14, 0, 12};
-    return armorpos::valid(position) ? mirrors[static_cast<std::size_t>(position)] : 0;
+std::optional<ArmorPosition> mirrorPosition(ArmorPosition position) {
+    // Left and right of the side torsos, their rears, the arms and the legs; the head and
+    // the centre torso stand alone.
+    using P = ArmorPosition;
+    switch (position) {
+        case P::LeftTorso:
+            return P::RightTorso;
+        case P::RightTorso:
+            return P::LeftTorso;
+        case P::LeftTorsoRear:
+            return P::RightTorsoRear;
+        case P::RightTorsoRear:
+            return P::LeftTorsoRear;
+        case P::LeftArm:
+            return P::RightArm;
+        case P::RightArm:
+            return P::LeftArm;
+        case P::LeftLeg:
+            return P::RightLeg;
+        case P::RightLeg:
+            return P::LeftLeg;
+        case P::Head:
+        case P::CenterTorso:
+        case P::CenterTorsoRear:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 float armorWeight(int points, ArmorType armorType, TechBase techBase) {
@@ -73,8 +91,7 @@ float armorWeight(int points, ArmorType armorType, TechBase techBase) {
     return static_cast<float>(hundredths) / 100.0f;
 }
 
-void setArmor(Editor& editor, int position, int points) {
-    if (!armorpos::valid(position)) return;
+void setArmor(Editor& editor, ArmorPosition position, int points) {
     MechDesign& d = editor.design;
     const int value = std::clamp(points, 0, std::max(0, d.armorMaximum[position]));
     if (value == d.armor[position]) return;
@@ -85,7 +102,7 @@ void setArmor(Editor& editor, int position, int points) {
 void updateArmorWeight(Editor& editor) {
     MechDesign& d = editor.design;
     d.armorVal = 0;
-    for (int position : armorpos::all) d.armorVal += d.armor[position];
+    for (ArmorPosition position : allArmorPositions) d.armorVal += d.armor[position];
     setCategory(d, summary::armor, armorWeight(d.armorVal, d.armorType, d.techBase));
 }
 
@@ -93,16 +110,17 @@ void applyArmorPreset(Editor& editor, int choice) {
     MechDesign& d = editor.design;
     // Fractions in quarters so that half points and the rear's quarter stay exact.
     const int quarters = choice == maximumArmor ? 4 : choice == halfArmor ? 2 : 0;
-    for (int position = loc::HD; position <= loc::RL; ++position) {
-        if (!positionShown(d, position)) continue;
-        setArmor(editor, position, d.armorMaximum[position] * quarters / 4);
+    for (Location location : allLocations) {
+        const ArmorPosition front = frontOf(location);
+        if (!armorPositionShown(d, front)) continue;
+        setArmor(editor, front, d.armorMaximum[front] * quarters / 4);
     }
     // The rear takes a quarter of the torso's share, rounded half up; the front then
     // gives way to it through the shared maximum.
-    for (int front : {loc::LT, loc::CT, loc::RT}) {
-        const int rear = front + armorpos::rearOffset;
-        if (!positionShown(d, rear)) continue;
-        setArmor(editor, rear, (d.armorMaximum[front] * quarters + 8) / 16);
+    for (Location location : allLocations) {
+        const auto rear = rearOf(location);
+        if (!rear || !armorPositionShown(d, *rear)) continue;
+        setArmor(editor, *rear, (d.armorMaximum[frontOf(location)] * quarters + 8) / 16);
     }
     updateTonnageSummary(editor);
 }
@@ -114,12 +132,12 @@ void toggleArmorLock(Editor& editor) {
     // The right torso's front and rear share one maximum. Whichever of the two comes down
     // goes first, so the other never passes the maximum on its way up: a rear cut there
     // would be mirrored back onto the left side being copied.
-    const int leftRear = loc::LT + armorpos::rearOffset;
-    const bool rearFirst = d.armor[mirrorPosition(leftRear)] > d.armor[leftRear];
-    const std::array<int, 4> order = rearFirst
-                                         ? std::array<int, 4>{leftRear, loc::LT, loc::LA, loc::LL}
-                                         : std::array<int, 4>{loc::LT, leftRear, loc::LA, loc::LL};
-    for (int left : order) setArmor(editor, mirrorPosition(left), d.armor[left]);
+    using P = ArmorPosition;
+    const bool rearFirst = d.armor[P::RightTorsoRear] > d.armor[P::LeftTorsoRear];
+    const std::array<P, 4> order =
+        rearFirst ? std::array<P, 4>{P::LeftTorsoRear, P::LeftTorso, P::LeftArm, P::LeftLeg}
+                  : std::array<P, 4>{P::LeftTorso, P::LeftTorsoRear, P::LeftArm, P::LeftLeg};
+    for (P left : order) setArmor(editor, *mirrorPosition(left), d.armor[left]);
 }
 
 }  // namespace tarvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "database/equipment.h"
@@ -55,6 +57,76 @@ enum class ArmorType {
     Reactive = 7,
 };
 
+// Body locations; a quad's arms are its front legs and its legs its back legs.
+enum class Location {
+    Head = 1,
+    LeftTorso = 2,
+    CenterTorso = 3,
+    RightTorso = 4,
+    LeftArm = 5,
+    RightArm = 6,
+    LeftLeg = 7,
+    RightLeg = 8,
+};
+inline constexpr std::array<Location, 8> allLocations{
+    Location::Head,    Location::LeftTorso, Location::CenterTorso, Location::RightTorso,
+    Location::LeftArm, Location::RightArm,  Location::LeftLeg,     Location::RightLeg};
+// The locations below the head, whose structure follows the tonnage.
+inline constexpr std::array<Location, 7> locationsBelowHead{
+    Location::LeftTorso, Location::CenterTorso, Location::RightTorso, Location::LeftArm,
+    Location::RightArm,  Location::LeftLeg,     Location::RightLeg};
+
+// Armor positions: the front of each location at the location's own number, and the
+// rear of the three torsos ten above their front (9..11 name nothing).
+enum class ArmorPosition {
+    Head = 1,
+    LeftTorso = 2,
+    CenterTorso = 3,
+    RightTorso = 4,
+    LeftArm = 5,
+    RightArm = 6,
+    LeftLeg = 7,
+    RightLeg = 8,
+    LeftTorsoRear = 12,
+    CenterTorsoRear = 13,
+    RightTorsoRear = 14,
+};
+inline constexpr std::array<ArmorPosition, 11> allArmorPositions{
+    ArmorPosition::Head,          ArmorPosition::LeftTorso,
+    ArmorPosition::CenterTorso,   ArmorPosition::RightTorso,
+    ArmorPosition::LeftArm,       ArmorPosition::RightArm,
+    ArmorPosition::LeftLeg,       ArmorPosition::RightLeg,
+    ArmorPosition::LeftTorsoRear, ArmorPosition::CenterTorsoRear,
+    ArmorPosition::RightTorsoRear};
+
+namespace detail {
+constexpr int armorRearOffset = 10;
+}
+
+constexpr bool isRear(ArmorPosition p) {
+    return static_cast<int>(p) > detail::armorRearOffset;
+}
+// The location whose front or rear a position covers.
+constexpr Location locationOf(ArmorPosition p) {
+    const int n = static_cast<int>(p);
+    return static_cast<Location>(isRear(p) ? n - detail::armorRearOffset : n);
+}
+constexpr bool isTorso(Location l) {
+    return l == Location::LeftTorso || l == Location::CenterTorso || l == Location::RightTorso;
+}
+// Front and rear of the three torsos: the positions that share one maximum.
+constexpr bool isTorso(ArmorPosition p) {
+    return isTorso(locationOf(p));
+}
+constexpr ArmorPosition frontOf(Location l) {
+    return static_cast<ArmorPosition>(static_cast<int>(l));
+}
+// The rear of a torso; the other locations have none.
+constexpr std::optional<ArmorPosition> rearOf(Location l) {
+    if (!isTorso(l)) return std::nullopt;
+    return static_cast<ArmorPosition>(static_cast<int>(l) + detail::armorRearOffset);
+}
+
 // How many choices each type has: its numbers run 1..choiceCount.
 template <typename Choice>
 inline constexpr int choiceCount = 0;
@@ -86,6 +158,8 @@ template <>
 inline constexpr int choiceCount<HeatSinkType> = 4;
 template <>
 inline constexpr int choiceCount<ArmorType> = 7;
+template <>
+inline constexpr int choiceCount<Location> = 8;
 
 // The number a file or a menu uses for a choice.
 template <typename Choice>
@@ -99,5 +173,29 @@ constexpr std::optional<Choice> choiceFromCode(int number) {
     if (number < 1 || number > choiceCount<Choice>) return std::nullopt;
     return static_cast<Choice>(number);
 }
+
+// Armor positions skip 9..11, which name nothing.
+template <>
+constexpr std::optional<ArmorPosition> choiceFromCode<ArmorPosition>(int number) {
+    const bool front = number >= 1 && number <= 8;
+    const bool rear = number >= 12 && number <= 14;
+    if (!front && !rear) return std::nullopt;
+    return static_cast<ArmorPosition>(number);
+}
+
+// Values kept per code at the code's own number, as the design file numbers them; the
+// numbers no code stands for are never read.
+template <typename Code, typename T, std::size_t Size>
+struct PerCode {
+    std::array<T, Size> entries{};
+
+    constexpr T& operator[](Code c) { return entries[static_cast<std::size_t>(c)]; }
+    constexpr const T& operator[](Code c) const { return entries[static_cast<std::size_t>(c)]; }
+    friend bool operator==(const PerCode&, const PerCode&) = default;
+};
+template <typename T>
+using PerLocation = PerCode<Location, T, 9>;
+template <typename T>
+using PerArmorPosition = PerCode<ArmorPosition, T, 15>;
 
 }  // namespace tarvex

@@ -96,7 +96,7 @@ bool stillUnplaced(const MechDesign& d, int mountedRow) {
 
 // The item at (j, s) no longer needs as many slots: the highest of its slots in j go.
 // At zero it has no slots left and waits in the critical list again.
-void shrinkItem(Editor& editor, int k, int j, int s, int d, bool gone) {
+void shrinkItem(Editor& editor, int k, Location j, int s, int d, bool gone) {
     MechDesign& design = editor.design;
     const SlotEntry item = design.grid.at(j, s);
     for (int slot = slotsPerLocation; slot >= 1 && d > 0; --slot) {
@@ -122,7 +122,7 @@ void shrinkItem(Editor& editor, int k, int j, int s, int d, bool gone) {
 
 // The item at (j, s) needs d more slots: it takes the lowest empty slots of its
 // location, or goes back to the critical list whole when they are not there.
-void growItem(Editor& editor, int j, int s, int d) {
+void growItem(Editor& editor, Location j, int s, int d) {
     MechDesign& design = editor.design;
     if (freeSlots(design, j) < d) {
         uninstallPlacedItem(editor, j, s);
@@ -132,7 +132,7 @@ void growItem(Editor& editor, int j, int s, int d) {
     const std::string name = editor.record(item.ref()).name;
     for (int slot = 1; slot <= design.grid.slotCount(j) && d > 0; ++slot) {
         SlotEntry& e = design.grid.at(j, slot);
-        if (e.content != 0) continue;
+        if (!e.isEmpty()) continue;
         e.techBase = item.techBase;
         e.listType = item.listType;
         e.content = item.content;
@@ -148,7 +148,7 @@ void adjustSlots(Editor& editor, int k, int oldCount, int newCount) {
     MechDesign& design = editor.design;
     const int d = std::abs(newCount - oldCount);
     if (d == 0) return;
-    for (int j = 1; j <= loc::count; ++j) {
+    for (Location j : allLocations) {
         // Each item in the location changes once, however many of its slots the scan
         // meets afterwards.
         std::vector<SlotEntry> done;

@@ -11,46 +11,16 @@
 
 namespace tarvex {
 
-// Body locations 1..8; a quad's 5..8 are its front and back legs.
-namespace loc {
-constexpr int HD = 1;
-constexpr int LT = 2;
-constexpr int CT = 3;
-constexpr int RT = 4;
-constexpr int LA = 5;
-constexpr int RA = 6;
-constexpr int LL = 7;
-constexpr int RL = 8;
-constexpr int count = 8;
-}  // namespace loc
-
-constexpr std::array<const char*, 9> locationShortCodes{"",   "HD", "LT", "CT", "RT",
-                                                        "LA", "RA", "LL", "RL"};
-constexpr std::array<const char*, 9> locationNames{
-    "",         "Head",      "Left Torso", "Center Torso", "Right Torso",
-    "Left Arm", "Right Arm", "Left Leg",   "Right Leg"};
-constexpr std::array<const char*, 9> quadLocationNames{"",
-                                                       "Head",
-                                                       "Left Torso",
-                                                       "Center Torso",
-                                                       "Right Torso",
-                                                       "Left Front Leg",
-                                                       "Right Front Leg",
-                                                       "Left Back Leg",
-                                                       "Right Back Leg"};
-
-// Armor positions: 1..8 the front of the location with that code, 12..14 the rear
-// of LT, CT and RT (location + 10). 9..11 do not exist.
-namespace armorpos {
-constexpr int rearOffset = 10;
-constexpr std::array<int, 11> all{1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
-constexpr bool valid(int p) {
-    return (p >= 1 && p <= 8) || (p >= 12 && p <= 14);
-}
-constexpr bool isTorso(int p) {
-    return p == 2 || p == 3 || p == 4 || p == 12 || p == 13 || p == 14;
-}
-}  // namespace armorpos
+// Names by location; the quad's front and back legs stand where the biped's arms and
+// legs do.
+constexpr PerLocation<const char*> locationShortCodes{
+    {"", "HD", "LT", "CT", "RT", "LA", "RA", "LL", "RL"}};
+constexpr PerLocation<const char*> locationNames{{"", "Head", "Left Torso", "Center Torso",
+                                                  "Right Torso", "Left Arm", "Right Arm",
+                                                  "Left Leg", "Right Leg"}};
+constexpr PerLocation<const char*> quadLocationNames{
+    {"", "Head", "Left Torso", "Center Torso", "Right Torso", "Left Front Leg", "Right Front Leg",
+     "Left Back Leg", "Right Back Leg"}};
 
 // Built-in components occupying slots without a database row; stored negated.
 enum class FixedItem : std::int16_t {
@@ -108,27 +78,31 @@ struct SlotEntry {
     int style = styleNormal;
     // The database item the slot holds; meaningful only where content > 0.
     ItemRef ref() const { return ItemRef{techBase, listType, content}; }
+    bool isEmpty() const { return content == 0; }
     friend bool operator==(const SlotEntry&, const SlotEntry&) = default;
 };
 
 constexpr int slotsPerLocation = 12;
 // Head and legs show six slot cells; the other locations twelve.
-constexpr int slotCellCount(int location) {
-    return location == loc::HD || location == loc::LL || location == loc::RL ? 6 : slotsPerLocation;
+constexpr int slotCellCount(Location location) {
+    return location == Location::Head || location == Location::LeftLeg ||
+                   location == Location::RightLeg
+               ? 6
+               : slotsPerLocation;
 }
-constexpr bool hasSlotCell(int location, int slot) {
-    return location >= 1 && location <= loc::count && slot >= 1 && slot <= slotCellCount(location);
+constexpr bool hasSlotCell(Location location, int slot) {
+    return slot >= 1 && slot <= slotCellCount(location);
 }
 using LocationSlots = std::array<SlotEntry, slotsPerLocation + 1>;
 
-// The eight locations' slots 0..12; index 0 of the outer array is never a location.
+// The eight locations' slots 0..12.
 struct CriticalGrid {
-    std::array<LocationSlots, loc::count + 1> locations{};
+    PerLocation<LocationSlots> locations{};
 
-    SlotEntry& at(int location, int slot) { return locations[location][slot]; }
-    const SlotEntry& at(int location, int slot) const { return locations[location][slot]; }
-    int slotCount(int location) const { return locations[location][0].techBase; }
-    void setSlotCount(int location, int n) {
+    SlotEntry& at(Location location, int slot) { return locations[location][slot]; }
+    const SlotEntry& at(Location location, int slot) const { return locations[location][slot]; }
+    int slotCount(Location location) const { return locations[location][0].techBase; }
+    void setSlotCount(Location location, int n) {
         locations[location][0].techBase = static_cast<std::int16_t>(n);
     }
     friend bool operator==(const CriticalGrid&, const CriticalGrid&) = default;
@@ -217,6 +191,16 @@ struct SpecialValues {
     friend bool operator==(const SpecialValues&, const SpecialValues&) = default;
 };
 
+// Only the head and the side torsos can carry a turret, and with it a load.
+constexpr bool turretCapable(Location location) {
+    return location == Location::Head || location == Location::LeftTorso ||
+           location == Location::RightTorso;
+}
+
+// The locations the design file keeps a turret load for, in file order.
+inline constexpr std::array<Location, 4> turretLoadLocations{
+    Location::Head, Location::LeftTorso, Location::CenterTorso, Location::RightTorso};
+
 struct MechDesign {
     // Frame and movement.
     int mechWeight = 20;
@@ -227,7 +211,7 @@ struct MechDesign {
     Bounded jumpRating{0, 0, 0};
     Bounded jumpBoosters{0, 0, 40};
     Bounded heatSinks{10, 10, 40};
-    std::array<int, loc::count + 1> internalPoints{0, 3, 5, 6, 5, 3, 3, 4, 4};
+    PerLocation<int> internalPoints{{0, 3, 5, 6, 5, 3, 3, 4, 4}};
 
     // Construction choices (model/codes.h).
     TechBase techBase = TechBase::InnerSphere;
@@ -251,9 +235,8 @@ struct MechDesign {
     bool lockArmor = true;
     bool restrictCriticals = true;
 
-    // Armor, indexed by armor position 0..14 (0 and 9..11 unused).
-    std::array<int, 15> armor{};
-    std::array<int, 15> armorMaximum{0, 9, 10, 12, 10, 6, 6, 8, 8, 0, 0, 0, 10, 12, 10};
+    PerArmorPosition<int> armor{};
+    PerArmorPosition<int> armorMaximum{{0, 9, 10, 12, 10, 6, 6, 8, 8, 0, 0, 0, 10, 12, 10}};
     int armorVal = 0;
 
     // Ratings: absent means "n/a". combatValue is never computed, only carried.
@@ -267,7 +250,9 @@ struct MechDesign {
     MountedList mounted;
     UnplacedList unplaced;
     SpecialValues specialValues;
-    std::array<float, 5> turretLoad{};  // 1..4 by location code; 3 is never used
+    // What the turret of the head or a side torso carries, by location; the file keeps
+    // a place for the centre torso too, which never carries one.
+    PerCode<Location, float, 5> turretLoad{};
     // Summary categories 0..10; a new frame carries its controls and its structure.
     std::array<float, 11> tonnage{0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f,
                                   0.0f, 0.0f, 0.0f, 0.0f, 15.0f};
@@ -287,8 +272,13 @@ struct MechDesign {
 };
 
 // Whether arms 5 and 6 take part (an armless design hides them).
-inline bool locationShown(const MechDesign& d, int location) {
-    return !(d.mechType == MechType::Armless && (location == loc::LA || location == loc::RA));
+inline bool locationShown(const MechDesign& d, Location location) {
+    return !(d.mechType == MechType::Armless &&
+             (location == Location::LeftArm || location == Location::RightArm));
+}
+// The rear positions belong to the torsos, which are always shown.
+inline bool armorPositionShown(const MechDesign& d, ArmorPosition position) {
+    return isRear(position) || locationShown(d, locationOf(position));
 }
 
 }  // namespace tarvex

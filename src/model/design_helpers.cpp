@@ -26,10 +26,10 @@ const std::array<const char*, 21> FixedItemNames{"",
                                                  "Null Signature System",
                                                  "Turret"};
 
-int freeSlots(const MechDesign& design, int location) {
+int freeSlots(const MechDesign& design, Location location) {
     int n = 0;
     for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
-        if (design.grid.at(location, slot).content == 0) ++n;
+        if (design.grid.at(location, slot).isEmpty()) ++n;
     return n;
 }
 

@@ -7,7 +7,7 @@
 namespace tarvex {
 
 // Slots 1..slot count of a location whose content is 0.
-int freeSlots(const MechDesign& design, int location);
+int freeSlots(const MechDesign& design, Location location);
 // The record's damage, or the SpecialValues entry it names, rounded halves to even.
 int itemDamage(const Editor& editor, ItemRef item);
 void appendUnplaced(MechDesign& design, ItemRef item, int mountedRow);

@@ -14,9 +14,8 @@ namespace tarvex {
 
 namespace {
 
-std::string where(int location, int slot) {
-    return std::string(locationShortCodes[static_cast<std::size_t>(location)]) + " slot " +
-           std::to_string(slot);
+std::string where(Location location, int slot) {
+    return std::string(locationShortCodes[location]) + " slot " + std::to_string(slot);
 }
 
 std::string rowText(int row) {
@@ -34,11 +33,11 @@ ItemRef refOf(const SlotEntry& e) {
 // Slot counts and the blocked mark: the first n slots are the location's, all of them
 // free of the mark, and the rest carry it and nothing else.
 std::string slotCountBreak(const MechDesign& d) {
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         const int n = d.grid.slotCount(location);
         if (n < 1 || n > slotsPerLocation)
-            return std::string(locationShortCodes[static_cast<std::size_t>(location)]) +
-                   " has a slot count of " + std::to_string(n);
+            return std::string(locationShortCodes[location]) + " has a slot count of " +
+                   std::to_string(n);
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const bool blocked =
                 d.grid.at(location, slot).content == fixedContent(FixedItem::Blocked);
@@ -85,7 +84,7 @@ std::string placementBreak(const Editor& editor) {
                    ", which does not hold its item";
         ++unplaced[static_cast<std::size_t>(r.mountedRow)];
     }
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& e = d.grid.at(location, slot);
             if (e.content <= 0 || !itemList(e.listType)) continue;
@@ -120,7 +119,7 @@ std::string internalCountBreak(const Editor& editor, int item, int expected, con
     for (const UnplacedRow& r : d.unplaced.rows)
         if (r.ref() == ref) ++waiting;
     int slots = 0;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot)
             if (refOf(d.grid.at(location, slot)) == ref) ++slots;
     const int each = itemCriticals(editor, ref);

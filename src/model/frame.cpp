@@ -101,21 +101,21 @@ int tonnageStepOf(int tons) {
 
 }  // namespace
 
-int structurePoints(int tonnage, int location) {
-    if (location == loc::HD) return headStructure;
+int structurePoints(int tonnage, Location location) {
+    if (location == Location::Head) return headStructure;
     const StructureRow* row = structureRow(tonnage);
     if (row == nullptr) return 0;
     switch (location) {
-        case loc::LT:
-        case loc::RT:
+        case Location::LeftTorso:
+        case Location::RightTorso:
             return row->sideTorso;
-        case loc::CT:
+        case Location::CenterTorso:
             return row->centreTorso;
-        case loc::LA:
-        case loc::RA:
+        case Location::LeftArm:
+        case Location::RightArm:
             return row->arm;
-        case loc::LL:
-        case loc::RL:
+        case Location::LeftLeg:
+        case Location::RightLeg:
             return row->leg;
         default:
             return 0;
@@ -143,27 +143,31 @@ void updateEngineRating(Editor& editor) {
 void setInternalStructure(Editor& editor, int tonnage) {
     MechDesign& d = editor.design;
     if (structureRow(tonnage) != nullptr)
-        for (int location = loc::LT; location <= loc::RL; ++location)
+        for (Location location : locationsBelowHead)
             d.internalPoints[location] = structurePoints(tonnage, location);
-    d.internalPoints[loc::HD] = headStructure;
+    d.internalPoints[Location::Head] = headStructure;
     // A quad's front legs are legs.
     if (d.mechType == MechType::Quad) {
-        d.internalPoints[loc::LA] = d.internalPoints[loc::LL];
-        d.internalPoints[loc::RA] = d.internalPoints[loc::RL];
+        d.internalPoints[Location::LeftArm] = d.internalPoints[Location::LeftLeg];
+        d.internalPoints[Location::RightArm] = d.internalPoints[Location::RightLeg];
     }
 
-    d.armorMaximum[loc::HD] = headArmorMaximum;
-    for (int position = loc::LT; position <= loc::RL; ++position) {
-        d.armorMaximum[position] = 2 * d.internalPoints[position];
+    d.armorMaximum[ArmorPosition::Head] = headArmorMaximum;
+    for (Location location : allLocations) {
+        if (location == Location::Head) continue;
+        const ArmorPosition position = frontOf(location);
+        d.armorMaximum[position] = 2 * d.internalPoints[location];
         if (d.armor[position] > d.armorMaximum[position])
             setArmor(editor, position, d.armorMaximum[position]);
     }
     // Front and rear of a torso share one maximum; the rear gives way.
-    for (int front : {loc::LT, loc::CT, loc::RT}) {
-        const int rear = front + armorpos::rearOffset;
-        d.armorMaximum[rear] = 2 * d.internalPoints[front];
-        if (d.armor[front] + d.armor[rear] > d.armorMaximum[rear])
-            setArmor(editor, rear, d.armorMaximum[rear] - d.armor[front]);
+    for (Location location : allLocations) {
+        const auto rear = rearOf(location);
+        if (!rear) continue;
+        const ArmorPosition front = frontOf(location);
+        d.armorMaximum[*rear] = 2 * d.internalPoints[location];
+        if (d.armor[front] + d.armor[*rear] > d.armorMaximum[*rear])
+            setArmor(editor, *rear, d.armorMaximum[*rear] - d.armor[front]);
     }
 }
 

@@ -12,7 +12,7 @@ constexpr int tonnageStep = 5;
 constexpr int walkTop = 30;
 
 // Internal structure points of one location at a tonnage (0 for a tonnage without a row).
-int structurePoints(int tonnage, int location);
+int structurePoints(int tonnage, Location location);
 // Standard engine weight of a rating; 0 for a rating without a row.
 float standardEngineWeight(int rating);
 

@@ -1,6 +1,7 @@
 #include "model/installing.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/design_helpers.h"
@@ -27,12 +28,8 @@ constexpr const char* grenadeLauncherMessage =
 constexpr const char* notEnoughRoomMessage =
     "Not enough room to install that item in that location!";
 
-bool isTorso(int location) {
-    return location == loc::LT || location == loc::CT || location == loc::RT;
-}
-
-bool isArm(int location) {
-    return location == loc::LA || location == loc::RA;
+bool isArm(Location location) {
+    return location == Location::LeftArm || location == Location::RightArm;
 }
 
 struct LocationHolds {
@@ -41,7 +38,7 @@ struct LocationHolds {
     bool caseUnit = false;
 };
 
-LocationHolds scanLocation(const Editor& editor, int location) {
+LocationHolds scanLocation(const Editor& editor, Location location) {
     LocationHolds holds;
     const MechDesign& d = editor.design;
     for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
@@ -55,19 +52,20 @@ LocationHolds scanLocation(const Editor& editor, int location) {
 
 // The placement rules of the game for one location, in the order they are told to the
 // user; the first broken rule's message, or nothing.
-std::string brokenRule(const Editor& editor, int location, const ItemRef& ref, int n) {
+std::string brokenRule(const Editor& editor, Location location, const ItemRef& ref, int n) {
     const MechDesign& d = editor.design;
     const ItemTraits& item = editor.traits(ref);
     const bool biped = d.mechType == MechType::Biped;
     if (n == 0) return zeroCriticalsMessage;
     // Jets must push from the legs or the body; a quad's front legs are legs.
-    if (item.in(ItemFamily::JumpJet) && (location == loc::HD || (isArm(location) && biped)))
+    if (item.in(ItemFamily::JumpJet) && (location == Location::Head || (isArm(location) && biped)))
         return jumpJetMessage;
     // The supercharger feeds the engine, so it sits where engine slots are.
     if (item.is(KnownItem::Supercharger)) {
-        const bool sideEngine = (location == loc::LT || location == loc::RT) &&
-                                (d.engine == EngineType::XL || d.engine == EngineType::XXL);
-        if (location != loc::CT && !sideEngine) return superchargerMessage;
+        const bool sideEngine =
+            (location == Location::LeftTorso || location == Location::RightTorso) &&
+            (d.engine == EngineType::XL || d.engine == EngineType::XXL);
+        if (location != Location::CenterTorso && !sideEngine) return superchargerMessage;
     }
     if (item.is(KnownItem::Case) && !isTorso(location)) return caseTorsoMessage;
     const LocationHolds holds = scanLocation(editor, location);
@@ -86,27 +84,27 @@ std::string brokenRule(const Editor& editor, int location, const ItemRef& ref, i
     return {};
 }
 
-int lowestEmptySlot(const MechDesign& design, int location) {
+int lowestEmptySlot(const MechDesign& design, Location location) {
     for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
-        if (design.grid.at(location, slot).content == 0) return slot;
+        if (design.grid.at(location, slot).isEmpty()) return slot;
     return 0;
 }
 
 // What the dialog handed back must fit as it stands: two different locations, each
 // with the room it is asked for. Anything else places nothing.
-bool requestFits(const MechDesign& design, const PlacementRequest& r, int location, int n) {
+bool requestFits(const MechDesign& design, const PlacementRequest& r, Location location, int n) {
     if (r.primLocation != location || r.primQty < 0 || r.altQty < 0) return false;
     if (r.primQty + r.altQty != n || r.primQty > freeSlots(design, location)) return false;
     if (r.altQty == 0) return true;
-    return r.altLocation >= 1 && r.altLocation <= loc::count && r.altLocation != location &&
-           r.altQty <= freeSlots(design, r.altLocation);
+    return r.altLocation && r.altLocation != location &&
+           r.altQty <= freeSlots(design, *r.altLocation);
 }
 
 }  // namespace
 
-void installItem(Editor& editor, int location, int row) {
+void installItem(Editor& editor, Location location, int row) {
     MechDesign& d = editor.design;
-    if (row < 1 || row > d.unplaced.size() || location < 1 || location > loc::count) return;
+    if (row < 1 || row > d.unplaced.size()) return;
     const ItemRef ref = d.unplaced[row].ref();
     const std::string refusal = brokenRule(editor, location, ref, itemCriticals(editor, ref));
     if (!refusal.empty()) {
@@ -116,7 +114,7 @@ void installItem(Editor& editor, int location, int row) {
     placeItem(editor, location, row);
 }
 
-void placeItem(Editor& editor, int location, int row) {
+void placeItem(Editor& editor, Location location, int row) {
     MechDesign& d = editor.design;
     PlacementRequest& r = editor.request;
     const UnplacedRow item = d.unplaced[row];
@@ -126,7 +124,7 @@ void placeItem(Editor& editor, int location, int row) {
     const bool artemisIV = artemisIVApplies(editor, ref);
     const bool artemisV = artemisVApplies(editor, ref);
 
-    r.altLocation = 0;
+    r.altLocation.reset();
     r.altQty = 0;
     if (f >= n) {
         r.primQty = n;
@@ -134,8 +132,9 @@ void placeItem(Editor& editor, int location, int row) {
         r.primQty = f;
         // Head and centre torso sit one above the other: the fire-control unit of a
         // launcher may spill over into the other.
-        if (location == loc::HD || location == loc::CT) {
-            const int partner = 4 - location;
+        if (location == Location::Head || location == Location::CenterTorso) {
+            const Location partner =
+                location == Location::Head ? Location::CenterTorso : Location::Head;
             const int partnerFree = freeSlots(d, partner);
             const int spill = artemisIV ? 1 : artemisV ? 2 : 0;
             if (spill > 0 && partnerFree >= spill && f >= n - spill) {
@@ -155,15 +154,17 @@ void placeItem(Editor& editor, int location, int row) {
     }
 
     if (!requestFits(d, r, location, n)) {
-        if (r.primLocation != 0) editor.host.message(notEnoughRoomMessage);
+        if (r.primLocation) editor.host.message(notEnoughRoomMessage);
         return;
     }
 
     const std::string& name = editor.record(ref).name;
-    const int artemisLocation = r.altQty > 0 ? r.altLocation : location;
-    const std::array<std::pair<int, int>, 2> visits{
+    const Location artemisLocation = r.altQty > 0 ? *r.altLocation : location;
+    const std::array<std::pair<std::optional<Location>, int>, 2> visits{
         {{location, r.primQty}, {r.altLocation, r.altQty}}};
-    for (const auto& [x, q] : visits) {
+    for (const auto& [visited, q] : visits) {
+        if (q <= 0) continue;
+        const Location x = *visited;
         for (int j = 1; j <= q; ++j) {
             const int slot = lowestEmptySlot(d, x);
             SlotEntry& e = d.grid.at(x, slot);

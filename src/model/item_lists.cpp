@@ -139,14 +139,14 @@ void addItemFromList(Editor& editor, ItemRef item) {
     refresh(editor);
 }
 
-void installItemFromList(Editor& editor, ItemRef item, int location) {
+void installItemFromList(Editor& editor, ItemRef item, Location location) {
     if (!listHasItem(editor, item)) return;
     if (!addMounted(editor, item)) return;
     installItem(editor, location, editor.design.unplaced.size());
     refresh(editor);
 }
 
-void installFromCriticalList(Editor& editor, int row, int location) {
+void installFromCriticalList(Editor& editor, int row, Location location) {
     if (row < 1 || row > editor.design.unplaced.size()) return;
     installItem(editor, location, row);
 }
@@ -159,7 +159,7 @@ void removeFromCriticalList(Editor& editor, int row) {
     refresh(editor);
 }
 
-void installFromWeaponList(Editor& editor, int ordinal, int location) {
+void installFromWeaponList(Editor& editor, int ordinal, Location location) {
     const int m = findMountedRow(editor, ordinal);
     const int row = unplacedRowOf(editor.design, m);
     if (row == 0) return;
@@ -169,7 +169,7 @@ void installFromWeaponList(Editor& editor, int ordinal, int location) {
 void uninstallFromWeaponList(Editor& editor, int ordinal) {
     MechDesign& d = editor.design;
     const int m = findMountedRow(editor, ordinal);
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             if (d.grid.at(location, slot).mountedRow == m) {
                 clearSlot(editor, location, slot);
@@ -179,7 +179,7 @@ void uninstallFromWeaponList(Editor& editor, int ordinal) {
     }
 }
 
-void installFromMechList(Editor& editor, int ordinal, int location) {
+void installFromMechList(Editor& editor, int ordinal, Location location) {
     installFromWeaponList(editor, ordinal, location);
     updateTonnageSummary(editor);
 }
@@ -204,7 +204,7 @@ void removeFromWeaponList(Editor& editor, int ordinal) {
 void removeAllItems(Editor& editor) {
     if (!editor.host.confirm(removeAllWarning)) return;
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (d.grid.at(location, slot).mountedRow > 0) clearSlot(editor, location, slot);
     for (int row = d.unplaced.size(); row >= 1; --row)
@@ -215,7 +215,7 @@ void removeAllItems(Editor& editor) {
 void uninstallAllItems(Editor& editor) {
     if (!editor.host.confirm(uninstallAllWarning)) return;
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
     updateTonnageSummary(editor);

@@ -22,18 +22,18 @@ void refresh(Editor& editor);
 void addFromList(Editor& editor, ItemRef item);
 // Item List "&Add Item" and "&Install Item" (the latter into `location`).
 void addItemFromList(Editor& editor, ItemRef item);
-void installItemFromList(Editor& editor, ItemRef item, int location);
+void installItemFromList(Editor& editor, ItemRef item, Location location);
 // Critical "&Install": installs UnplacedList row `row` when it exists.
-void installFromCriticalList(Editor& editor, int row, int location);
+void installFromCriticalList(Editor& editor, int row, Location location);
 // Critical "&Remove": takes UnplacedList row `row` off the design.
 void removeFromCriticalList(Editor& editor, int row);
 // The Weapon List's item at `ordinal`. A double-click on a Weapon List row runs
 // installFromWeaponList alone; the Mech List "&Install" and "&Uninstall" commands are
 // installFromMechList and uninstallFromMechList, which update the summary after it.
-void installFromWeaponList(Editor& editor, int ordinal, int location);
+void installFromWeaponList(Editor& editor, int ordinal, Location location);
 void uninstallFromWeaponList(Editor& editor, int ordinal);
 void removeFromWeaponList(Editor& editor, int ordinal);
-void installFromMechList(Editor& editor, int ordinal, int location);
+void installFromMechList(Editor& editor, int ordinal, Location location);
 void uninstallFromMechList(Editor& editor, int ordinal);
 // Edit menu, each after its "WARNING!" confirmation.
 void removeAllItems(Editor& editor);

@@ -12,27 +12,27 @@ struct LocationButton {
     const char* caption;
     const char* label;
     // The one or two neighbours that may take the rest of an item placed here.
-    std::array<int, 2> neighbours;
+    std::array<std::optional<Location>, 2> neighbours;
 };
 
 // Indexed by location code; only LT, CT, RT, LA and RA have buttons. A split item
 // must stay in two adjoining locations: arm with its side torso, side torso with the
 // centre torso or its arm.
-constexpr std::array<LocationButton, loc::count + 1> buttons{{
-    {"", "", {0, 0}},
-    {"", "", {0, 0}},
-    {"LT", "Left Torso:", {loc::CT, loc::LA}},
-    {"CT", "Center Torso:", {loc::LT, loc::RT}},
-    {"RT", "Right Torso:", {loc::CT, loc::RA}},
-    {"LA", "Left Arm:", {loc::LT, 0}},
-    {"RA", "Right Arm:", {loc::RT, 0}},
-    {"", "", {0, 0}},
-    {"", "", {0, 0}},
-}};
+constexpr PerLocation<LocationButton> buttons{{{
+    {"", "", {}},
+    {"", "", {}},
+    {"LT", "Left Torso:", {Location::CenterTorso, Location::LeftArm}},
+    {"CT", "Center Torso:", {Location::LeftTorso, Location::RightTorso}},
+    {"RT", "Right Torso:", {Location::CenterTorso, Location::RightArm}},
+    {"LA", "Left Arm:", {Location::LeftTorso, std::nullopt}},
+    {"RA", "Right Arm:", {Location::RightTorso, std::nullopt}},
+    {"", "", {}},
+    {"", "", {}},
+}}};
 
-bool isNeighbour(int primary, int location) {
-    if (!MultiAreaDialog::hasButton(primary) || location == 0) return false;
-    const auto& n = buttons[primary].neighbours;
+bool isNeighbour(std::optional<Location> primary, Location location) {
+    if (!primary || !MultiAreaDialog::hasButton(*primary)) return false;
+    const auto& n = buttons[*primary].neighbours;
     return n[0] == location || n[1] == location;
 }
 
@@ -42,11 +42,11 @@ int clampTo(const Bounded& b, int value) {
 
 }  // namespace
 
-const char* MultiAreaDialog::buttonCaption(int location) {
+const char* MultiAreaDialog::buttonCaption(Location location) {
     return hasButton(location) ? buttons[location].caption : "";
 }
 
-const char* MultiAreaDialog::locationLabel(int location) {
+const char* MultiAreaDialog::locationLabel(Location location) {
     return hasButton(location) ? buttons[location].label : "";
 }
 
@@ -54,24 +54,24 @@ MultiAreaDialog::MultiAreaDialog(const MechDesign& design, const PlacementReques
     : primLocation_(request.primLocation),
       needed_(request.needed),
       biped_(design.mechType == MechType::Biped) {
-    for (int location = 1; location <= loc::count; ++location)
-        free_[location] = freeSlots(design, location);
-    primaryLabel_ = hasButton(primLocation_) ? locationLabel(primLocation_) : primaryPlaceholder;
-    const int f = hasButton(primLocation_) ? free_[primLocation_] : 0;
+    for (Location location : allLocations) free_[location] = freeSlots(design, location);
+    const bool button = primLocation_ && hasButton(*primLocation_);
+    primaryLabel_ = button ? locationLabel(*primLocation_) : primaryPlaceholder;
+    const int f = button ? free_[*primLocation_] : 0;
     primary_ = Bounded{std::clamp(std::min(request.primQty, f), 0, f), 0, f};
 }
 
-bool MultiAreaDialog::buttonVisible(int location) const {
+bool MultiAreaDialog::buttonVisible(Location location) const {
     if (!hasButton(location)) return false;
-    if (location == loc::LA || location == loc::RA) return biped_;
+    if (location == Location::LeftArm || location == Location::RightArm) return biped_;
     return true;
 }
 
-bool MultiAreaDialog::buttonEnabled(int location) const {
+bool MultiAreaDialog::buttonEnabled(Location location) const {
     return open_ && buttonVisible(location) && isNeighbour(primLocation_, location);
 }
 
-int MultiAreaDialog::buttonStyle(int location) const {
+int MultiAreaDialog::buttonStyle(Location location) const {
     return (location == primLocation_ || location == secondary_) ? styleNormal : styleArmored;
 }
 
@@ -79,10 +79,10 @@ bool MultiAreaDialog::confirmEnabled() const {
     if (!open_ || primary_.value + secondaryCount_.value != needed_) return false;
     // A count for the secondary location means nothing until one is chosen; letting it
     // through would send the rest of the item back into the primary location.
-    return secondaryCount_.value == 0 || secondary_ != 0;
+    return secondaryCount_.value == 0 || secondary_.has_value();
 }
 
-void MultiAreaDialog::chooseSecondary(int location) {
+void MultiAreaDialog::chooseSecondary(Location location) {
     if (!buttonEnabled(location)) return;
     secondary_ = location;
     secondaryLabel_ = locationLabel(location);
@@ -103,16 +103,16 @@ bool MultiAreaDialog::confirm(PlacementRequest& request) {
     if (!confirmEnabled()) return false;
     request.primQty = primary_.value;
     request.altQty = secondaryCount_.value;
-    request.altLocation = secondaryCount_.value == 0 ? 0 : secondary_;
+    request.altLocation = secondaryCount_.value == 0 ? std::nullopt : secondary_;
     open_ = false;
     return true;
 }
 
 void MultiAreaDialog::abort(PlacementRequest& request) {
-    request.altLocation = 0;
+    request.altLocation.reset();
     request.altQty = 0;
     request.primQty = 0;
-    request.primLocation = 0;
+    request.primLocation.reset();
     open_ = false;
 }
 

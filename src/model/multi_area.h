@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/design.h"
@@ -27,15 +28,17 @@ public:
     MultiAreaDialog(const MechDesign& design, const PlacementRequest& request);
 
     // Location buttons p_install(2..6), indexed by location code (LT, CT, RT, LA, RA).
-    static bool hasButton(int location) { return location >= loc::LT && location <= loc::RA; }
-    static const char* buttonCaption(int location);  // "LA", "LT", ...
-    static const char* locationLabel(int location);  // "Left Torso:", ... ("" for others)
-    bool buttonVisible(int location) const;
-    bool buttonEnabled(int location) const;
-    int buttonStyle(int location) const;  // styleNormal (1) inset, styleArmored (2) raised
+    static bool hasButton(Location location) {
+        return location >= Location::LeftTorso && location <= Location::RightArm;
+    }
+    static const char* buttonCaption(Location location);  // "LA", "LT", ...
+    static const char* locationLabel(Location location);  // "Left Torso:", ... ("" for others)
+    bool buttonVisible(Location location) const;
+    bool buttonEnabled(Location location) const;
+    int buttonStyle(Location location) const;  // styleNormal (1) inset, styleArmored (2) raised
 
-    int primaryLocation() const { return primLocation_; }
-    int chosenSecondary() const { return secondary_; }  // 0 until a button is clicked
+    std::optional<Location> primaryLocation() const { return primLocation_; }
+    std::optional<Location> chosenSecondary() const { return secondary_; }  // until a click: none
     int needed() const { return needed_; }
     const std::string& primaryLabel() const { return primaryLabel_; }      // l_location(1)
     const std::string& secondaryLabel() const { return secondaryLabel_; }  // l_location(2)
@@ -46,7 +49,7 @@ public:
     bool isOpen() const { return open_; }
 
     // Click on an enabled location button; a disabled or hidden one does nothing.
-    void chooseSecondary(int location);
+    void chooseSecondary(Location location);
     // Scroll-bar changes; values are kept inside 0..top.
     void setPrimaryCount(int value);
     void setSecondaryCount(int value);
@@ -60,11 +63,11 @@ public:
     void closeBox(PlacementRequest& request) { abort(request); }
 
 private:
-    int primLocation_ = 0;
+    std::optional<Location> primLocation_;
     int needed_ = 0;
-    int secondary_ = 0;
+    std::optional<Location> secondary_;
     bool biped_ = true;
-    std::array<int, loc::count + 1> free_{};
+    PerLocation<int> free_{};
     std::string primaryLabel_;
     std::string secondaryLabel_ = secondaryPlaceholder;
     Bounded primary_{0, 0, openingTop};

@@ -80,10 +80,10 @@ void newDesign(Editor& editor) {
     setJumpRating(editor, 0);
     setJumpBoosters(editor, 0);
     setHeatSinks(editor, defaultHeatSinks);
-    for (int position : armorpos::all) setArmor(editor, position, 0);
+    for (ArmorPosition position : allArmorPositions) setArmor(editor, position, 0);
 
     d.directFireTonnage = 0.0f;
-    d.turretLoad.fill(0.0f);
+    d.turretLoad = {};
     d.heatSinkItems = defaultHeatSinks;
     d.mascTonnage = 0;
 

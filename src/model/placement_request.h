@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include "model/codes.h"
+
 namespace tarvex {
 
 // Shared between the placement and the Multiple Area Installation dialog.
 struct PlacementRequest {
-    int primLocation = 0;  // 0: the placement was abandoned
+    std::optional<Location> primLocation;  // none: the placement was abandoned
     int primQty = 0;
-    int altLocation = 0;  // 0: none
+    std::optional<Location> altLocation;
     int altQty = 0;
     int needed = 0;
 };

@@ -22,12 +22,8 @@ constexpr const char* turretRemovalHalt =
 constexpr const char* turretNotAddedMessage =
     "Error trying to add turret to specified location.  Turret not added.";
 
-bool validSlot(int location, int slot) {
-    return location >= 1 && location <= loc::count && slot >= 1 && slot <= slotsPerLocation;
-}
-
-bool turretLocation(int location) {
-    return location == loc::HD || location == loc::LT || location == loc::RT;
+bool validSlot(int slot) {
+    return slot >= 1 && slot <= slotsPerLocation;
 }
 
 bool sameItem(const SlotEntry& a, const SlotEntry& b) {
@@ -39,7 +35,7 @@ void setFlag(SlotEntry& e, std::int16_t flag, bool on) {
     e.flags = static_cast<std::int16_t>(on ? (e.flags | flag) : (e.flags & ~flag));
 }
 
-bool whollyIn(const Editor& editor, int location, const SlotEntry& e) {
+bool whollyIn(const Editor& editor, Location location, const SlotEntry& e) {
     const MechDesign& d = editor.design;
     if (!d.mounted.isLive(e.mountedRow)) return false;
     int here = 0;
@@ -50,7 +46,7 @@ bool whollyIn(const Editor& editor, int location, const SlotEntry& e) {
 
 // The weight the items attached in a location put on its turret. An item of the
 // internal list has no row of its own, so its slots are counted out in item sizes.
-float attachedWeight(const Editor& editor, int location) {
+float attachedWeight(const Editor& editor, Location location) {
     const MechDesign& d = editor.design;
     std::vector<std::pair<SlotEntry, int>> items;  // an item and how many slots it has here
     for (int s = 1; s <= slotsPerLocation; ++s) {
@@ -76,18 +72,18 @@ float attachedWeight(const Editor& editor, int location) {
 
 }  // namespace
 
-bool carriesTurret(const MechDesign& d, int location) {
+bool carriesTurret(const MechDesign& d, Location location) {
     const auto t = d.turretLocation;
-    if (location == loc::HD) return t == TurretLocation::Head;
-    if (location == loc::LT)
+    if (location == Location::Head) return t == TurretLocation::Head;
+    if (location == Location::LeftTorso)
         return t == TurretLocation::LeftTorso || t == TurretLocation::BothTorsos;
-    if (location == loc::RT)
+    if (location == Location::RightTorso)
         return t == TurretLocation::RightTorso || t == TurretLocation::BothTorsos;
     return false;
 }
 
-bool rearMountOffered(const MechDesign& d, int location, int slot) {
-    if (!validSlot(location, slot)) return false;
+bool rearMountOffered(const MechDesign& d, Location location, int slot) {
+    if (!validSlot(slot)) return false;
     const SlotEntry& e = d.grid.at(location, slot);
     // A turret turns the weapon already; rear facing is for fixed mounts.
     return !(e.flags & slotflag::turret) && e.content > 0 &&
@@ -97,10 +93,10 @@ bool rearMountOffered(const MechDesign& d, int location, int slot) {
 
 // What cannot be armored: nothing at all, what explodes, what is not a component a hit
 // can destroy (structure and armor slots), and CASE, which is armor itself.
-bool armoredComponentOffered(const Editor& editor, int location, int slot) {
-    if (!validSlot(location, slot) || !hasSlotCell(location, slot)) return false;
+bool armoredComponentOffered(const Editor& editor, Location location, int slot) {
+    if (!validSlot(slot) || !hasSlotCell(location, slot)) return false;
     const SlotEntry& e = editor.design.grid.at(location, slot);
-    if (e.content == 0 || e.content == fixedContent(FixedItem::Blocked)) return false;
+    if (e.isEmpty() || e.content == fixedContent(FixedItem::Blocked)) return false;
     if (e.listType == ListType::BallisticAmmo || e.listType == ListType::MissileAmmo) return false;
     const bool structureOrArmor = e.content > 0 && e.listType == ListType::Internal &&
                                   e.content >= internal_item::endoSteel &&
@@ -108,8 +104,8 @@ bool armoredComponentOffered(const Editor& editor, int location, int slot) {
     return !structureOrArmor && !editor.traits(e).caseUnit();
 }
 
-bool turretAttachOffered(const Editor& editor, int location, int slot) {
-    if (!validSlot(location, slot)) return false;
+bool turretAttachOffered(const Editor& editor, Location location, int slot) {
+    if (!validSlot(slot)) return false;
     const MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
     if (e.mountedRow <= 0 || e.content <= 0 || (e.flags & slotflag::rear)) return false;
@@ -120,8 +116,8 @@ bool turretAttachOffered(const Editor& editor, int location, int slot) {
     return whollyIn(editor, location, e);
 }
 
-void toggleRearMount(Editor& editor, int location, int slot) {
-    if (!validSlot(location, slot)) return;
+void toggleRearMount(Editor& editor, Location location, int slot) {
+    if (!validSlot(slot)) return;
     MechDesign& d = editor.design;
     const SlotEntry e = d.grid.at(location, slot);
     const bool rear = (e.flags & slotflag::rear) != 0;
@@ -129,7 +125,7 @@ void toggleRearMount(Editor& editor, int location, int slot) {
     // the pop-up offers it.
     const bool allowed = rear ? e.content > 0 : rearMountOffered(d, location, slot);
     if (!allowed || e.mountedRow <= 0) return;
-    for (int l = 1; l <= loc::count; ++l) {
+    for (Location l : allLocations) {
         for (int s = 1; s <= slotsPerLocation; ++s) {
             SlotEntry& x = d.grid.at(l, s);
             if (x.mountedRow != e.mountedRow || x.content <= 0) continue;
@@ -139,8 +135,8 @@ void toggleRearMount(Editor& editor, int location, int slot) {
     }
 }
 
-void toggleArmoredComponent(Editor& editor, int location, int slot) {
-    if (!validSlot(location, slot)) return;
+void toggleArmoredComponent(Editor& editor, Location location, int slot) {
+    if (!validSlot(slot)) return;
     MechDesign& d = editor.design;
     SlotEntry& e = d.grid.at(location, slot);
     if (e.flags & slotflag::armored) {
@@ -156,8 +152,8 @@ void toggleArmoredComponent(Editor& editor, int location, int slot) {
     updateTonnageSummary(editor);
 }
 
-void toggleTurretAttachment(Editor& editor, int location, int slot) {
-    if (!validSlot(location, slot) || !turretLocation(location)) return;
+void toggleTurretAttachment(Editor& editor, Location location, int slot) {
+    if (!validSlot(slot) || !turretCapable(location)) return;
     MechDesign& d = editor.design;
     const SlotEntry e = d.grid.at(location, slot);
     if (e.content <= 0) return;
@@ -171,25 +167,25 @@ void toggleTurretAttachment(Editor& editor, int location, int slot) {
     updateTonnageSummary(editor);
 }
 
-void setTurretLoad(Editor& editor, int location, float load) {
+void setTurretLoad(Editor& editor, Location location, float load) {
     MechDesign& d = editor.design;
     addToCategory(d, summary::otherEquipment,
                   turretWeight(load) - turretWeight(d.turretLoad[location]));
     d.turretLoad[location] = load;
 }
 
-bool setTurret(Editor& editor, int location, bool add) {
+bool setTurret(Editor& editor, Location location, bool add) {
     MechDesign& d = editor.design;
     const int last = d.grid.slotCount(location);
     if (add) {
         int slot = 0;
         for (int s = 1; s <= last && slot == 0; ++s)
-            if (d.grid.at(location, s).content == 0) slot = s;
+            if (d.grid.at(location, s).isEmpty()) slot = s;
         // A full location gives up its last item to make room.
         for (int s = last; s >= 1 && slot == 0; --s) {
             if (d.grid.at(location, s).content <= 0) continue;
             clearSlot(editor, location, s);
-            if (d.grid.at(location, s).content == 0) slot = s;
+            if (d.grid.at(location, s).isEmpty()) slot = s;
         }
         if (slot == 0) return false;
         SlotEntry& e = d.grid.at(location, slot);
@@ -212,7 +208,7 @@ bool setTurret(Editor& editor, int location, bool add) {
 
 void syncTurretLoads(Editor& editor) {
     MechDesign& d = editor.design;
-    for (int location : {loc::HD, loc::LT, loc::RT}) {
+    for (Location location : {Location::Head, Location::LeftTorso, Location::RightTorso}) {
         const float load = attachedWeight(editor, location);
         if (load != d.turretLoad[location]) setTurretLoad(editor, location, load);
     }
@@ -225,18 +221,19 @@ void selectTurretLocation(Editor& editor, TurretLocation chosen) {
     const auto wants = [&chosen](TurretLocation a, TurretLocation b) {
         return chosen == a || chosen == b;
     };
-    const bool leftNow = carriesTurret(d, loc::LT);
-    const bool rightNow = carriesTurret(d, loc::RT);
+    const bool leftNow = carriesTurret(d, Location::LeftTorso);
+    const bool rightNow = carriesTurret(d, Location::RightTorso);
     const bool leftWanted = wants(TurretLocation::LeftTorso, TurretLocation::BothTorsos);
     const bool rightWanted = wants(TurretLocation::RightTorso, TurretLocation::BothTorsos);
 
     // Out with the turrets the new choice does not keep.
     bool removed = true;
     if (old == TurretLocation::Head) {
-        removed = setTurret(editor, loc::HD, false);
+        removed = setTurret(editor, Location::Head, false);
     } else {
-        if (!leftWanted && leftNow) removed = setTurret(editor, loc::LT, false);
-        if (removed && !rightWanted && rightNow) removed = setTurret(editor, loc::RT, false);
+        if (!leftWanted && leftNow) removed = setTurret(editor, Location::LeftTorso, false);
+        if (removed && !rightWanted && rightNow)
+            removed = setTurret(editor, Location::RightTorso, false);
     }
     if (!removed) editor.host.halt(turretRemovalHalt);
 
@@ -244,10 +241,12 @@ void selectTurretLocation(Editor& editor, TurretLocation chosen) {
     bool added = true;
     bool leftAdded = false;
     if (chosen == TurretLocation::Head) {
-        added = setTurret(editor, loc::HD, true);
+        added = setTurret(editor, Location::Head, true);
     } else {
-        if (leftWanted && !leftNow) leftAdded = added = setTurret(editor, loc::LT, true);
-        if (added && rightWanted && !rightNow) added = setTurret(editor, loc::RT, true);
+        if (leftWanted && !leftNow)
+            leftAdded = added = setTurret(editor, Location::LeftTorso, true);
+        if (added && rightWanted && !rightNow)
+            added = setTurret(editor, Location::RightTorso, true);
     }
     if (!added) editor.host.message(turretNotAddedMessage);
 
@@ -260,7 +259,7 @@ void selectTurretLocation(Editor& editor, TurretLocation chosen) {
     // Both torsos asked for from no torso turret: a left turret whose right partner
     // found no room comes out again, so that the design holds no turret the menu does
     // not show.
-    if (!added && leftAdded && !setTurret(editor, loc::LT, false))
+    if (!added && leftAdded && !setTurret(editor, Location::LeftTorso, false))
         editor.host.halt(turretRemovalHalt);
     d.turretLocation = added ? chosen : TurretLocation::None;
     updateTonnageSummary(editor);

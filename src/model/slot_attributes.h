@@ -6,22 +6,22 @@
 namespace tarvex {
 
 // Whether the design's turret choice puts a turret into this location.
-bool carriesTurret(const MechDesign& design, int location);
+bool carriesTurret(const MechDesign& design, Location location);
 
 // What the Layout pop-up offers for one slot.
-bool rearMountOffered(const MechDesign& design, int location, int slot);
-bool armoredComponentOffered(const Editor& editor, int location, int slot);
-bool turretAttachOffered(const Editor& editor, int location, int slot);
+bool rearMountOffered(const MechDesign& design, Location location, int slot);
+bool armoredComponentOffered(const Editor& editor, Location location, int slot);
+bool turretAttachOffered(const Editor& editor, Location location, int slot);
 
 // The three slot attributes, each a toggle on the slot the pop-up was opened on.
-void toggleRearMount(Editor& editor, int location, int slot);
-void toggleArmoredComponent(Editor& editor, int location, int slot);
-void toggleTurretAttachment(Editor& editor, int location, int slot);
+void toggleRearMount(Editor& editor, Location location, int slot);
+void toggleArmoredComponent(Editor& editor, Location location, int slot);
+void toggleTurretAttachment(Editor& editor, Location location, int slot);
 
 // Moves the turret's weight in Other Equipment to what a load of `load` tons needs.
-void setTurretLoad(Editor& editor, int location, float load);
+void setTurretLoad(Editor& editor, Location location, float load);
 // Puts a turret into a location (add) or takes it out; false when that cannot be done.
-bool setTurret(Editor& editor, int location, bool add);
+bool setTurret(Editor& editor, Location location, bool add);
 // Brings each turret's load to the weight of what is attached to it now: weights that
 // follow the design (a targeting computer, Artemis racks) move the turret with them.
 void syncTurretLoads(Editor& editor);

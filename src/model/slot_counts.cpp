@@ -39,14 +39,14 @@ constexpr int headPanelHeight = 2055;
 constexpr const char* unknownSizeMessage =
     "Critical Error!! Unknown size during layout resize ... Program Halted.";
 
-int standardCount(const MechDesign& d, int location) {
+int standardCount(const MechDesign& d, Location location) {
     switch (location) {
-        case loc::LT:
-        case loc::CT:
-        case loc::RT:
+        case Location::LeftTorso:
+        case Location::CenterTorso:
+        case Location::RightTorso:
             return 12;
-        case loc::LA:
-        case loc::RA:
+        case Location::LeftArm:
+        case Location::RightArm:
             return d.mechType == MechType::Quad ? 6 : 12;
         default:
             return 6;
@@ -68,7 +68,7 @@ bool mustMove(std::int16_t content) {
            content == fixedContent(FixedItem::LifeSupport);
 }
 
-void makeBlocked(Editor& editor, int location, int slot) {
+void makeBlocked(Editor& editor, Location location, int slot) {
     SlotEntry& e = editor.design.grid.at(location, slot);
     e.techBase = e.mountedRow = e.flags = 0;
     e.listType = ListType::None;
@@ -80,10 +80,10 @@ void makeBlocked(Editor& editor, int location, int slot) {
 // A slot within the first n for a component moving down: the lowest empty one, else
 // the lowest one holding an item, whose item returns to the critical list, else the
 // lowest jump booster, which the boosters' own rule puts back wherever room is left.
-int makeRoom(Editor& editor, int location, int n) {
+int makeRoom(Editor& editor, Location location, int n) {
     MechDesign& d = editor.design;
     for (int s = 1; s <= n; ++s)
-        if (d.grid.at(location, s).content == 0) return s;
+        if (d.grid.at(location, s).isEmpty()) return s;
     for (int s = 1; s <= n; ++s) {
         if (d.grid.at(location, s).content > 0) {
             clearSlot(editor, location, s);
@@ -99,7 +99,7 @@ int makeRoom(Editor& editor, int location, int n) {
     return 0;
 }
 
-void moveDown(Editor& editor, int location, int from, int n) {
+void moveDown(Editor& editor, Location location, int from, int n) {
     MechDesign& d = editor.design;
     const int to = makeRoom(editor, location, n);
     if (to == 0) {
@@ -114,10 +114,11 @@ void moveDown(Editor& editor, int location, int from, int n) {
     setSlotStyle(d, location, to, (target.flags & slotflag::armored) ? styleArmored : styleNormal);
 }
 
-bool takesBoosters(const MechDesign& d, int location) {
+bool takesBoosters(const MechDesign& d, Location location) {
     if (!d.jumpSecondary) return false;
-    if (location == loc::LL || location == loc::RL) return true;
-    return (location == loc::LA || location == loc::RA) && d.mechType == MechType::Quad;
+    if (location == Location::LeftLeg || location == Location::RightLeg) return true;
+    return (location == Location::LeftArm || location == Location::RightArm) &&
+           d.mechType == MechType::Quad;
 }
 
 }  // namespace
@@ -128,20 +129,20 @@ void resizeLayout(Editor& editor) {
     for (const RestrictedCounts& r : restrictedCounts)
         if (d.mechWeight >= r.fromTons) row = r;
     if (d.mechType == MechType::Biped) {
-        resizeLocation(editor, loc::LA, row.arms);
-        resizeLocation(editor, loc::RA, row.arms);
+        resizeLocation(editor, Location::LeftArm, row.arms);
+        resizeLocation(editor, Location::RightArm, row.arms);
     }
-    resizeLocation(editor, loc::LT, row.sideTorsos);
-    resizeLocation(editor, loc::RT, row.sideTorsos);
+    resizeLocation(editor, Location::LeftTorso, row.sideTorsos);
+    resizeLocation(editor, Location::RightTorso, row.sideTorsos);
     if (d.mechType == MechType::Quad) {
-        resizeLocation(editor, loc::LA, row.legs);
-        resizeLocation(editor, loc::RA, row.legs);
+        resizeLocation(editor, Location::LeftArm, row.legs);
+        resizeLocation(editor, Location::RightArm, row.legs);
     }
-    resizeLocation(editor, loc::LL, row.legs);
-    resizeLocation(editor, loc::RL, row.legs);
+    resizeLocation(editor, Location::LeftLeg, row.legs);
+    resizeLocation(editor, Location::RightLeg, row.legs);
 }
 
-void resizeLocation(Editor& editor, int location, int count) {
+void resizeLocation(Editor& editor, Location location, int count) {
     MechDesign& d = editor.design;
     const int n = d.restrictCriticals ? count : standardCount(d, location);
     if (panelHeight(n) == 0) editor.host.halt(unknownSizeMessage);
@@ -166,7 +167,7 @@ void resizeLocation(Editor& editor, int location, int count) {
     }
     if (takesBoosters(d, location)) {
         for (int s = 5; s <= n; ++s) {
-            if (d.grid.at(location, s).content != 0) continue;
+            if (!d.grid.at(location, s).isEmpty()) continue;
             d.grid.at(location, s).content = fixedContent(FixedItem::MechanicalJumpBooster);
             setSlotText(editor, location, s);
         }
@@ -174,8 +175,8 @@ void resizeLocation(Editor& editor, int location, int count) {
     d.grid.setSlotCount(location, n);
 }
 
-int slotPanelHeight(const MechDesign& design, int location) {
-    if (location == loc::HD) return headPanelHeight;
+int slotPanelHeight(const MechDesign& design, Location location) {
+    if (location == Location::Head) return headPanelHeight;
     return panelHeight(design.grid.slotCount(location));
 }
 

@@ -1,6 +1,7 @@
 #include "model/slot_upkeep.h"
 
 #include <array>
+#include <optional>
 
 #include "model/dependent_values.h"
 #include "model/design_helpers.h"
@@ -26,8 +27,8 @@ bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis opt
     return srm || lrm;
 }
 
-bool isArmActuatorLocation(int location) {
-    return location == loc::LA || location == loc::RA;
+bool isArmActuatorLocation(Location location) {
+    return location == Location::LeftArm || location == Location::RightArm;
 }
 
 constexpr std::int16_t lowerArm = fixedContent(FixedItem::LowerArmActuator);
@@ -35,18 +36,13 @@ constexpr std::int16_t hand = fixedContent(FixedItem::HandActuator);
 
 // The turret carries one tenth of what is attached to it; taking weight off the
 // load moves the turret's share of Other Equipment with it.
-void moveTurretLoad(MechDesign& design, int location, float load) {
+void moveTurretLoad(MechDesign& design, Location location, float load) {
     addToCategory(design, summary::otherEquipment,
                   turretWeight(load) - turretWeight(design.turretLoad[location]));
     design.turretLoad[location] = load;
 }
 
-// Only the head and the side torsos can carry a turret, and with it a load.
-bool hasTurretLoad(int location) {
-    return location == loc::HD || location == loc::LT || location == loc::RT;
-}
-
-void putFixed(Editor& editor, int location, int slot, FixedItem item) {
+void putFixed(Editor& editor, Location location, int slot, FixedItem item) {
     SlotEntry& e = editor.design.grid.at(location, slot);
     e.content = fixedContent(item);
     setSlotText(editor, location, slot);
@@ -58,19 +54,19 @@ bool sameItem(const SlotEntry& a, const SlotEntry& b) {
 }
 
 // Hand actuator reinstalled into an empty slot 4: the lower arm must come first.
-void reinstallHand(Editor& editor, int location) {
+void reinstallHand(Editor& editor, Location location) {
     const SlotEntry& third = editor.design.grid.at(location, lowerArmActuatorSlot);
     if (third.content < 0 && third.content != lowerArm) {
         editor.host.message(handBeforeLowerArmMessage);
         return;
     }
     if (third.content > 0) clearSlot(editor, location, lowerArmActuatorSlot);
-    if (editor.design.grid.at(location, lowerArmActuatorSlot).content == 0)
+    if (editor.design.grid.at(location, lowerArmActuatorSlot).isEmpty())
         clearSlot(editor, location, lowerArmActuatorSlot);
     putFixed(editor, location, handActuatorSlot, FixedItem::HandActuator);
 }
 
-void removeArmActuator(Editor& editor, int location, int slot) {
+void removeArmActuator(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     if (slot == handActuatorSlot) {
         // A hand weapon is held by the hand: it cannot stay once the hand is gone.
@@ -119,16 +115,16 @@ int itemCriticals(const Editor& editor, const ItemRef& ref) {
     return c;
 }
 
-std::string slotText(const MechDesign& design, int location, int slot) {
+std::string slotText(const MechDesign& design, Location location, int slot) {
     if (!hasSlotCell(location, slot)) return {};
     return design.grid.at(location, slot).text;
 }
 
-void setSlotText(MechDesign& design, int location, int slot, const std::string& text) {
+void setSlotText(MechDesign& design, Location location, int slot, const std::string& text) {
     if (hasSlotCell(location, slot)) design.grid.at(location, slot).text = text;
 }
 
-void setSlotText(Editor& editor, int location, int slot) {
+void setSlotText(Editor& editor, Location location, int slot) {
     const SlotEntry& e = editor.design.grid.at(location, slot);
     std::string text;
     if (e.content < 0 && -e.content < static_cast<int>(FixedItemNames.size())) {
@@ -147,11 +143,11 @@ void setSlotText(Editor& editor, int location, int slot) {
     setSlotText(editor.design, location, slot, text);
 }
 
-void setSlotStyle(MechDesign& design, int location, int slot, int style) {
+void setSlotStyle(MechDesign& design, Location location, int slot, int style) {
     if (hasSlotCell(location, slot)) design.grid.at(location, slot).style = style;
 }
 
-void clearArmored(Editor& editor, int location, int slot) {
+void clearArmored(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     SlotEntry& e = d.grid.at(location, slot);
     if (!(e.flags & slotflag::armored)) return;
@@ -164,7 +160,7 @@ void clearArmored(Editor& editor, int location, int slot) {
     setSlotStyle(d, location, slot, styleNormal);
 }
 
-void emptySlot(Editor& editor, int location, int slot) {
+void emptySlot(Editor& editor, Location location, int slot) {
     clearArmored(editor, location, slot);
     SlotEntry& e = editor.design.grid.at(location, slot);
     e.techBase = e.content = e.mountedRow = e.flags = 0;
@@ -172,7 +168,7 @@ void emptySlot(Editor& editor, int location, int slot) {
     setSlotText(editor.design, location, slot, "");
 }
 
-void uninstallPlacedItem(Editor& editor, int location, int slot) {
+void uninstallPlacedItem(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry clicked = d.grid.at(location, slot);
     const ItemRef ref = clicked.ref();
@@ -182,9 +178,9 @@ void uninstallPlacedItem(Editor& editor, int location, int slot) {
     appendUnplaced(d, ref, row);
     // A split item is attached only where the turret is, so the slot clicked may be
     // the part outside it: the turret lets go of the item whichever slot was chosen.
-    int attachedTo = 0;
-    const auto clear = [&](int l, int s) {
-        if (attachedTo == 0 && (d.grid.at(l, s).flags & slotflag::turret)) attachedTo = l;
+    std::optional<Location> attachedTo;
+    const auto clear = [&](Location l, int s) {
+        if (!attachedTo && (d.grid.at(l, s).flags & slotflag::turret)) attachedTo = l;
         emptySlot(editor, l, s);
     };
     clear(location, slot);
@@ -192,7 +188,7 @@ void uninstallPlacedItem(Editor& editor, int location, int slot) {
     if (row > 0) {
         // A mounted item is known by its row wherever its slots lie, so every slot
         // carrying the row goes, even when the item's size changed since it was placed.
-        for (int l = 1; l <= loc::count; ++l)
+        for (Location l : allLocations)
             for (int s = slotsPerLocation; s >= 1; --s)
                 if (sameItem(d.grid.at(l, s), clicked)) clear(l, s);
     } else {
@@ -207,14 +203,14 @@ void uninstallPlacedItem(Editor& editor, int location, int slot) {
             }
         }
     }
-    if (hasTurretLoad(attachedTo))
-        moveTurretLoad(d, attachedTo, d.turretLoad[attachedTo] - itemWeight(editor, ref));
+    if (attachedTo && turretCapable(*attachedTo))
+        moveTurretLoad(d, *attachedTo, d.turretLoad[*attachedTo] - itemWeight(editor, ref));
 }
 
-void clearSlot(Editor& editor, int location, int slot) {
+void clearSlot(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
-    if (isArmActuatorLocation(location) && e.content == 0 &&
+    if (isArmActuatorLocation(location) && e.isEmpty() &&
         (slot == lowerArmActuatorSlot || slot == handActuatorSlot)) {
         if (slot == lowerArmActuatorSlot)
             putFixed(editor, location, lowerArmActuatorSlot, FixedItem::LowerArmActuator);
@@ -232,13 +228,13 @@ void clearSlot(Editor& editor, int location, int slot) {
     updateTonnageSummary(editor);
 }
 
-void uninstallSlot(Editor& editor, int location, int slot) {
-    if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return;
+void uninstallSlot(Editor& editor, Location location, int slot) {
+    if (slot < 1 || slot > slotsPerLocation) return;
     clearSlot(editor, location, slot);
 }
 
-void removeSelectedSlot(Editor& editor, int location, int slot) {
-    if (location < 1 || location > loc::count || slot < 1 || slot > slotsPerLocation) return;
+void removeSelectedSlot(Editor& editor, Location location, int slot) {
+    if (slot < 1 || slot > slotsPerLocation) return;
     MechDesign& d = editor.design;
     const int row = d.grid.at(location, slot).mountedRow;
     if (row <= 0 || d.grid.at(location, slot).content <= 0) return;

@@ -22,7 +22,7 @@ struct DefaultLocation {
 
 // The fixed components every new frame starts with. The centre torso is written
 // separately: its engine and gyro run past slot 6.
-constexpr std::array<DefaultLocation, 9> defaultLocations{{
+constexpr PerLocation<DefaultLocation> defaultLocations{{{
     {0, {}, 0},
     {6, {F::LifeSupport, F::Sensors, F::Cockpit, F::Blocked, F::Sensors, F::LifeSupport}, 6},
     {12, {}, 0},
@@ -32,7 +32,7 @@ constexpr std::array<DefaultLocation, 9> defaultLocations{{
     {12, {F::ShoulderActuator, F::UpperArmActuator, F::LowerArmActuator, F::HandActuator}, 4},
     {6, {F::HipActuator, F::UpperLegActuator, F::LowerLegActuator, F::FootActuator}, 4},
     {6, {F::HipActuator, F::UpperLegActuator, F::LowerLegActuator, F::FootActuator}, 4},
-}};
+}}};
 
 constexpr std::array<F, 10> centreTorso{F::Engine, F::Engine, F::Engine, F::Gyro,   F::Gyro,
                                         F::Gyro,   F::Gyro,   F::Engine, F::Engine, F::Engine};
@@ -41,7 +41,7 @@ constexpr std::array<F, 10> centreTorso{F::Engine, F::Engine, F::Engine, F::Gyro
 
 void writeDefaultGrid(Editor& editor) {
     CriticalGrid& grid = editor.design.grid;
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         const DefaultLocation& d = defaultLocations[location];
         grid.locations[location][0] = SlotEntry{};
         grid.setSlotCount(location, d.slotCount);
@@ -50,7 +50,8 @@ void writeDefaultGrid(Editor& editor) {
             s = SlotEntry{};
             if (slot > d.slotCount) {
                 s.content = fixedContent(F::Blocked);
-            } else if (location == loc::CT && slot <= static_cast<int>(centreTorso.size())) {
+            } else if (location == Location::CenterTorso &&
+                       slot <= static_cast<int>(centreTorso.size())) {
                 s.content = fixedContent(centreTorso[slot - 1]);
             } else if (slot <= d.filled && d.firstSlots[slot - 1] != F::Blocked) {
                 s.content = fixedContent(d.firstSlots[slot - 1]);
@@ -66,7 +67,7 @@ void startUp(Editor& editor) {
     writeDefaultGrid(editor);
     d.mounted.clear();
     d.unplaced.rows.clear();
-    d.turretLoad.fill(0.0f);
+    d.turretLoad = {};
     d.directFireTonnage = 0.0f;
     recalculateSpecialValues(editor);
     resizeLayout(editor);

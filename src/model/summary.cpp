@@ -26,7 +26,7 @@ EquipmentWeights countEquipmentWeights(const Editor& editor) {
         const ItemRef& ref = d.mounted[row];
         (ref.listType == ListType::Other ? w.other : w.weapons) += itemWeight(editor, ref);
     }
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& e = d.grid.at(location, slot);
             // An armored cockpit protects the pilot and weighs a full ton.
@@ -34,7 +34,7 @@ EquipmentWeights countEquipmentWeights(const Editor& editor) {
                 w.other += e.content == fixedContent(FixedItem::Cockpit) ? 1.0 : 0.5;
         }
     }
-    for (float load : d.turretLoad) w.other += turretWeight(load);
+    for (float load : d.turretLoad.entries) w.other += turretWeight(load);
     const bool innerSphere = d.techBase == TechBase::InnerSphere;
     const bool masc = d.myomer == Myomer::Masc;
     const bool targetingComputer = d.sensors == Sensors::TargetingComputer;

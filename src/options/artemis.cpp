@@ -1,5 +1,6 @@
 #include "options/artemis.h"
 
+#include <optional>
 #include <string>
 
 #include "model/design_helpers.h"
@@ -36,9 +37,9 @@ bool matchingRack(const Editor& editor, const ItemRef& ref, RackKind kind) {
            !rack.in(ItemFamily::Streak);
 }
 
-int firstEmptySlot(const MechDesign& d, int location) {
+int firstEmptySlot(const MechDesign& d, Location location) {
     for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
-        if (d.grid.at(location, slot).content == 0) return slot;
+        if (d.grid.at(location, slot).isEmpty()) return slot;
     return 0;
 }
 
@@ -47,27 +48,30 @@ int firstEmptySlot(const MechDesign& d, int location) {
 // the critical list and gets its fire control when it is installed again.
 void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
     MechDesign& d = editor.design;
-    int location = 0;
+    std::optional<Location> found;
     int first = 0;
-    for (int l = 1; l <= loc::count && location == 0; ++l)
-        for (int s = 1; s <= slotsPerLocation && location == 0; ++s)
-            if (d.grid.at(l, s).mountedRow == row) location = l, first = s;
-    if (location == 0) return;
+    for (Location l : allLocations)
+        for (int s = 1; s <= slotsPerLocation && !found; ++s)
+            if (d.grid.at(l, s).mountedRow == row) found = l, first = s;
+    if (!found) return;
+    const Location location = *found;
     const SlotEntry rack = d.grid.at(location, first);
     const bool onTurret = (rack.flags & slotflag::turret) != 0;
 
-    int target = 0;
+    std::optional<Location> fitted;
     if (freeSlots(d, location) >= system.slots) {
-        target = location;
-    } else if ((location == loc::HD || location == loc::CT) && !onTurret) {
+        fitted = location;
+    } else if ((location == Location::Head || location == Location::CenterTorso) && !onTurret) {
         // A rack on a turret must lie wholly on it, so it cannot spill over.
-        const int partner = 4 - location;
-        if (freeSlots(d, partner) >= system.slots) target = partner;
+        const Location partner =
+            location == Location::Head ? Location::CenterTorso : Location::Head;
+        if (freeSlots(d, partner) >= system.slots) fitted = partner;
     }
-    if (target == 0) {
+    if (!fitted) {
         uninstallPlacedItem(editor, location, first);
         return;
     }
+    const Location target = *fitted;
     const bool rear = (rack.flags & slotflag::rear) != 0;
     std::int16_t flags = slotflag::artemis;
     if (rear) flags |= slotflag::rear;
@@ -116,7 +120,7 @@ void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool addi
     if (!adding) {
         // The fire control still in force is the old choice's, so it tells the slots of
         // this system apart from those of the other.
-        for (int l = 1; l <= loc::count; ++l) {
+        for (Location l : allLocations) {
             for (int s = 1; s <= slotsPerLocation; ++s) {
                 const SlotEntry& e = d.grid.at(l, s);
                 if (e.content <= 0 || !(e.flags & slotflag::artemis)) continue;

@@ -53,21 +53,21 @@ constexpr HeadSensor multiTracII{
     "Error: No room in head to install Multi-Trac II Targeting System - system not installed.",
     "Critical Error trying to install Multi-Trac II Targeting System - program halted!"};
 
-void put(MechDesign& d, int location, int slot, FixedItem item) {
+void put(MechDesign& d, Location location, int slot, FixedItem item) {
     setFixedSlot(d, location, slot, item, FixedItemNames[static_cast<int>(item)]);
 }
 
-bool holdsItem(const MechDesign& d, int location, int slot) {
+bool holdsItem(const MechDesign& d, Location location, int slot) {
     return d.grid.at(location, slot).content > 0;
 }
 
 // A slot a built-in component may take: an empty one, or one whose item can go back
 // to the critical list.
-bool takeable(const MechDesign& d, int location, int slot) {
+bool takeable(const MechDesign& d, Location location, int slot) {
     return d.grid.at(location, slot).content >= 0;
 }
 
-int takeableSlots(const MechDesign& d, int location, int last) {
+int takeableSlots(const MechDesign& d, Location location, int last) {
     int n = 0;
     for (int slot = 1; slot <= last; ++slot)
         if (takeable(d, location, slot)) ++n;
@@ -75,21 +75,21 @@ int takeableSlots(const MechDesign& d, int location, int last) {
 }
 
 // The first slot in [from..to] (either direction) that holds this fixed item; 0 if none.
-int findFixed(const MechDesign& d, int location, FixedItem item, int from, int to) {
+int findFixed(const MechDesign& d, Location location, FixedItem item, int from, int to) {
     const int step = from <= to ? 1 : -1;
     for (int slot = from; slot != to + step; slot += step)
         if (holdsFixed(d, location, slot, item)) return slot;
     return 0;
 }
 
-int findEmpty(const MechDesign& d, int location, int from, int to) {
+int findEmpty(const MechDesign& d, Location location, int from, int to) {
     const int step = from <= to ? 1 : -1;
     for (int slot = from; slot != to + step; slot += step)
-        if (d.grid.at(location, slot).content == 0) return slot;
+        if (d.grid.at(location, slot).isEmpty()) return slot;
     return 0;
 }
 
-int findItem(const MechDesign& d, int location, int from, int to) {
+int findItem(const MechDesign& d, Location location, int from, int to) {
     const int step = from <= to ? 1 : -1;
     for (int slot = from; slot != to + step; slot += step)
         if (holdsItem(d, location, slot)) return slot;
@@ -97,34 +97,36 @@ int findItem(const MechDesign& d, int location, int from, int to) {
 }
 
 // Sends the item of a slot back to the critical list, leaving the slot empty.
-void displace(Editor& editor, int location, int slot) {
+void displace(Editor& editor, Location location, int slot) {
     if (holdsItem(editor.design, location, slot)) clearSlot(editor, location, slot);
 }
 
 // An empty slot found by the first search, else an item's slot found by the second,
 // made empty; 0 when there is neither.
-int claimSlot(Editor& editor, int location, int emptyFrom, int emptyTo, int itemFrom, int itemTo) {
+int claimSlot(Editor& editor, Location location, int emptyFrom, int emptyTo, int itemFrom,
+              int itemTo) {
     const MechDesign& d = editor.design;
     if (int slot = findEmpty(d, location, emptyFrom, emptyTo)) return slot;
     const int slot = findItem(d, location, itemFrom, itemTo);
     if (slot == 0) return 0;
     displace(editor, location, slot);
-    return d.grid.at(location, slot).content == 0 ? slot : 0;
+    return d.grid.at(location, slot).isEmpty() ? slot : 0;
 }
 
 // Places the components in order: empty slots from slot 1 first, then the slots from
 // the last one up that are empty or hold items, whose items go back to the critical
 // list. Returns how many were placed.
 template <std::size_t N>
-int placeInOrder(Editor& editor, int location, int last, const std::array<FixedItem, N>& items) {
+int placeInOrder(Editor& editor, Location location, int last,
+                 const std::array<FixedItem, N>& items) {
     MechDesign& d = editor.design;
     std::size_t placed = 0;
     for (int slot = 1; slot <= last && placed < N; ++slot)
-        if (d.grid.at(location, slot).content == 0) put(d, location, slot, items[placed++]);
+        if (d.grid.at(location, slot).isEmpty()) put(d, location, slot, items[placed++]);
     for (int slot = last; slot >= 1 && placed < N; --slot) {
         if (!takeable(d, location, slot)) continue;
         displace(editor, location, slot);
-        if (d.grid.at(location, slot).content == 0) put(d, location, slot, items[placed++]);
+        if (d.grid.at(location, slot).isEmpty()) put(d, location, slot, items[placed++]);
     }
     return static_cast<int>(placed);
 }
@@ -133,32 +135,33 @@ bool removeOldCockpit(Editor& editor) {
     MechDesign& d = editor.design;
     switch (d.cockpit) {
         case Cockpit::CommandConsole:
-            if (int slot = findFixed(d, loc::HD, FixedItem::CommandConsole, 1, headSlots))
-                emptySlot(editor, loc::HD, slot);
+            if (int slot = findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots))
+                emptySlot(editor, Location::Head, slot);
             addToCategory(d, summary::controls, -commandConsoleWeight);
             return true;
         case Cockpit::Small: {
             // The second life support comes back, from the bottom of the head up.
-            const int slot = claimSlot(editor, loc::HD, headSlots, 1, headSlots, 1);
+            const int slot = claimSlot(editor, Location::Head, headSlots, 1, headSlots, 1);
             if (slot == 0) {
                 editor.host.message(smallCockpitNoRoomMessage);
                 return false;
             }
-            put(d, loc::HD, slot, FixedItem::LifeSupport);
+            put(d, Location::Head, slot, FixedItem::LifeSupport);
             addToCategory(d, summary::controls, smallCockpitSaving);
             return true;
         }
         case Cockpit::TorsoMounted: {
-            if (takeableSlots(d, loc::HD, headSlots) < 3) {
+            if (takeableSlots(d, Location::Head, headSlots) < 3) {
                 editor.host.message(torsoCockpitNoHeadRoomMessage);
                 return false;
             }
             addToCategory(d, summary::controls, -torsoCockpitExtra);
             constexpr std::array<FixedItem, 3> head{FixedItem::Cockpit, FixedItem::LifeSupport,
                                                     FixedItem::LifeSupport};
-            if (placeInOrder(editor, loc::HD, headSlots, head) < 3)
+            if (placeInOrder(editor, Location::Head, headSlots, head) < 3)
                 editor.host.halt(torsoCockpitRemovalHalt);
-            for (int location : {loc::LT, loc::CT, loc::RT})
+            for (Location location :
+                 {Location::LeftTorso, Location::CenterTorso, Location::RightTorso})
                 for (int slot = 1; slot <= slotsPerLocation; ++slot)
                     for (FixedItem f :
                          {FixedItem::Cockpit, FixedItem::Sensors, FixedItem::LifeSupport})
@@ -174,28 +177,31 @@ void installNewCockpit(Editor& editor) {
     MechDesign& d = editor.design;
     switch (d.cockpit) {
         case Cockpit::CommandConsole: {
-            const int slot = claimSlot(editor, loc::HD, 1, headSlots, headSlots, 1);
+            const int slot = claimSlot(editor, Location::Head, 1, headSlots, headSlots, 1);
             if (slot == 0) {
                 editor.host.message(consoleNoRoomMessage);
                 d.cockpit = Cockpit::Standard;
                 return;
             }
-            put(d, loc::HD, slot, FixedItem::CommandConsole);
+            put(d, Location::Head, slot, FixedItem::CommandConsole);
             addToCategory(d, summary::controls, commandConsoleWeight);
             return;
         }
         case Cockpit::Small: {
             addToCategory(d, summary::controls, -smallCockpitSaving);
-            const int first = findFixed(d, loc::HD, FixedItem::LifeSupport, 1, headSlots);
+            const int first = findFixed(d, Location::Head, FixedItem::LifeSupport, 1, headSlots);
             if (first == 0) return;
-            if (int second = findFixed(d, loc::HD, FixedItem::LifeSupport, first + 1, headSlots))
-                emptySlot(editor, loc::HD, second);
+            if (int second =
+                    findFixed(d, Location::Head, FixedItem::LifeSupport, first + 1, headSlots))
+                emptySlot(editor, Location::Head, second);
             return;
         }
         case Cockpit::TorsoMounted: {
-            const bool room = takeableSlots(d, loc::CT, d.grid.slotCount(loc::CT)) >= 2 &&
-                              takeableSlots(d, loc::LT, d.grid.slotCount(loc::LT)) >= 1 &&
-                              takeableSlots(d, loc::RT, d.grid.slotCount(loc::RT)) >= 1;
+            const bool room =
+                takeableSlots(d, Location::CenterTorso, d.grid.slotCount(Location::CenterTorso)) >=
+                    2 &&
+                takeableSlots(d, Location::LeftTorso, d.grid.slotCount(Location::LeftTorso)) >= 1 &&
+                takeableSlots(d, Location::RightTorso, d.grid.slotCount(Location::RightTorso)) >= 1;
             if (!room) {
                 editor.host.message(torsoCockpitNoRoomMessage);
                 d.cockpit = Cockpit::Standard;
@@ -204,14 +210,14 @@ void installNewCockpit(Editor& editor) {
             addToCategory(d, summary::controls, torsoCockpitExtra);
             // The sensors stay in the head; the pilot moves down into the body.
             for (int slot = 1; slot <= headSlots; ++slot)
-                if (holdsFixed(d, loc::HD, slot, FixedItem::Cockpit) ||
-                    holdsFixed(d, loc::HD, slot, FixedItem::LifeSupport))
-                    emptySlot(editor, loc::HD, slot);
+                if (holdsFixed(d, Location::Head, slot, FixedItem::Cockpit) ||
+                    holdsFixed(d, Location::Head, slot, FixedItem::LifeSupport))
+                    emptySlot(editor, Location::Head, slot);
             constexpr std::array<FixedItem, 2> centre{FixedItem::Cockpit, FixedItem::Sensors};
-            if (placeInOrder(editor, loc::CT, d.grid.slotCount(loc::CT), centre) !=
-                static_cast<int>(centre.size()))
+            if (placeInOrder(editor, Location::CenterTorso, d.grid.slotCount(Location::CenterTorso),
+                             centre) != static_cast<int>(centre.size()))
                 editor.host.halt(torsoCockpitInstallHalt);
-            for (int location : {loc::LT, loc::RT}) {
+            for (Location location : {Location::LeftTorso, Location::RightTorso}) {
                 const int last = d.grid.slotCount(location);
                 if (int slot = claimSlot(editor, location, 1, last, last, 1))
                     put(d, location, slot, FixedItem::LifeSupport);
@@ -240,12 +246,13 @@ void removeOldSensors(Editor& editor) {
             const FixedItem f = d.sensors == Sensors::VariableRange
                                     ? FixedItem::VariableRangeTargeting
                                     : FixedItem::MultiTracIITargeting;
-            if (int slot = findFixed(d, loc::HD, f, 1, headSlots)) emptySlot(editor, loc::HD, slot);
+            if (int slot = findFixed(d, Location::Head, f, 1, headSlots))
+                emptySlot(editor, Location::Head, slot);
             addToCategory(d, summary::controls, -targetingSensorsWeight);
             return;
         }
         case Sensors::NullSignature:
-            for (int location = loc::LT; location <= loc::RL; ++location)
+            for (Location location : locationsBelowHead)
                 for (int slot = 1; slot <= slotsPerLocation; ++slot)
                     if (holdsFixed(d, location, slot, FixedItem::NullSignatureSystem))
                         emptySlot(editor, location, slot);
@@ -257,14 +264,14 @@ void removeOldSensors(Editor& editor) {
 
 void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
     MechDesign& d = editor.design;
-    if (takeableSlots(d, loc::HD, headSlots) == 0) {
+    if (takeableSlots(d, Location::Head, headSlots) == 0) {
         editor.host.message(sensor.refusal);
         d.sensors = Sensors::Standard;
         return;
     }
-    const int slot = claimSlot(editor, loc::HD, 1, headSlots, 1, headSlots);
+    const int slot = claimSlot(editor, Location::Head, 1, headSlots, 1, headSlots);
     if (slot == 0) editor.host.halt(sensor.halt);
-    put(d, loc::HD, slot, sensor.component);
+    put(d, Location::Head, slot, sensor.component);
     addToCategory(d, summary::controls, targetingSensorsWeight);
 }
 
@@ -285,14 +292,13 @@ void installNewSensors(Editor& editor) {
         }
         case Sensors::NullSignature: {
             bool room = true;
-            for (int location = loc::LT; location <= loc::RL; ++location)
-                room = room && freeSlots(d, location) >= 1;
+            for (Location location : locationsBelowHead) room = room && freeSlots(d, location) >= 1;
             if (!room) {
                 editor.host.message(nullSignatureNoRoomMessage);
                 d.sensors = Sensors::Standard;
                 return;
             }
-            for (int location = loc::LT; location <= loc::RL; ++location)
+            for (Location location : locationsBelowHead)
                 put(d, location, findEmpty(d, location, 1, d.grid.slotCount(location)),
                     FixedItem::NullSignatureSystem);
             return;
@@ -306,7 +312,7 @@ void installNewSensors(Editor& editor) {
 
 void removeKnownItem(Editor& editor, KnownItem item) {
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (editor.traits(d.grid.at(location, slot)).is(item))
                 emptySlot(editor, location, slot);
@@ -340,8 +346,8 @@ void toggleSatelliteUplink(Editor& editor) {
 
 void dropCommandConsole(Editor& editor) {
     MechDesign& d = editor.design;
-    if (int slot = findFixed(d, loc::HD, FixedItem::CommandConsole, 1, headSlots)) {
-        emptySlot(editor, loc::HD, slot);
+    if (int slot = findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots)) {
+        emptySlot(editor, Location::Head, slot);
         addToCategory(d, summary::controls, -commandConsoleWeight);
     }
     d.cockpit = Cockpit::Standard;

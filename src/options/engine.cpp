@@ -35,7 +35,7 @@ constexpr int xlGyroExtra = 2;       // gyro slots an XL gyro needs beyond the s
 int centreTorsoRoom(const MechDesign& design) {
     int n = 0;
     for (int slot = 1; slot <= slotsPerLocation; ++slot)
-        if (design.grid.at(loc::CT, slot).content >= 0) ++n;
+        if (design.grid.at(Location::CenterTorso, slot).content >= 0) ++n;
     return n;
 }
 
@@ -47,15 +47,16 @@ int claimCentreTorsoSlots(Editor& editor, int needed, FixedItem item, const std:
     MechDesign& d = editor.design;
     int made = 0;
     for (int slot = 1; slot <= slotsPerLocation && made < needed; ++slot) {
-        if (d.grid.at(loc::CT, slot).content != 0) continue;
-        setFixedSlot(d, loc::CT, slot, item, text);
+        if (!d.grid.at(Location::CenterTorso, slot).isEmpty()) continue;
+        setFixedSlot(d, Location::CenterTorso, slot, item, text);
         ++made;
     }
     for (int slot = 1; slot <= slotsPerLocation && made < needed; ++slot) {
-        if (d.grid.at(loc::CT, slot).content < 0) continue;
-        if (d.grid.at(loc::CT, slot).content > 0) clearSlot(editor, loc::CT, slot);
-        if (d.grid.at(loc::CT, slot).content != 0) continue;
-        setFixedSlot(d, loc::CT, slot, item, text);
+        if (d.grid.at(Location::CenterTorso, slot).content < 0) continue;
+        if (d.grid.at(Location::CenterTorso, slot).content > 0)
+            clearSlot(editor, Location::CenterTorso, slot);
+        if (!d.grid.at(Location::CenterTorso, slot).isEmpty()) continue;
+        setFixedSlot(d, Location::CenterTorso, slot, item, text);
         ++made;
     }
     return made;
@@ -65,8 +66,8 @@ int claimCentreTorsoSlots(Editor& editor, int needed, FixedItem item, const std:
 int releaseCentreTorsoSlots(Editor& editor, int count, FixedItem item) {
     int released = 0;
     for (int slot = slotsPerLocation; slot >= 1 && released < count; --slot) {
-        if (!holdsFixed(editor.design, loc::CT, slot, item)) continue;
-        emptySlot(editor, loc::CT, slot);
+        if (!holdsFixed(editor.design, Location::CenterTorso, slot, item)) continue;
+        emptySlot(editor, Location::CenterTorso, slot);
         ++released;
     }
     return released;
@@ -74,7 +75,7 @@ int releaseCentreTorsoSlots(Editor& editor, int count, FixedItem item) {
 
 // Brings one side torso's engine slots to `count`, taking empty slots from the top and,
 // when those run out, item slots from the bottom.
-void placeSideTorsoEngine(Editor& editor, int location, int count, const std::string& text) {
+void placeSideTorsoEngine(Editor& editor, Location location, int count, const std::string& text) {
     MechDesign& d = editor.design;
     const int slots = d.grid.slotCount(location);
     int counted = 0;
@@ -87,7 +88,7 @@ void placeSideTorsoEngine(Editor& editor, int location, int count, const std::st
             } else {
                 emptySlot(editor, location, slot);
             }
-        } else if (s.content == 0 && counted < count) {
+        } else if (s.isEmpty() && counted < count) {
             setFixedSlot(d, location, slot, FixedItem::Engine, text);
             ++counted;
         } else if (count == 0 && editor.traits(s).is(KnownItem::Supercharger)) {
@@ -98,7 +99,7 @@ void placeSideTorsoEngine(Editor& editor, int location, int count, const std::st
     for (int slot = slots; slot >= 1 && counted < count; --slot) {
         if (d.grid.at(location, slot).content < 0) continue;
         if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
-        if (d.grid.at(location, slot).content != 0) continue;
+        if (!d.grid.at(location, slot).isEmpty()) continue;
         setFixedSlot(d, location, slot, FixedItem::Engine, text);
         ++counted;
     }
@@ -255,17 +256,19 @@ void placeEngineSlots(Editor& editor) {
     MechDesign& d = editor.design;
     const int count = engineSlotsPerSideTorso(d);
     const std::string text = engineText(d);
-    placeSideTorsoEngine(editor, loc::LT, count, text);
-    placeSideTorsoEngine(editor, loc::RT, count, text);
-    for (int slot = 1; slot <= d.grid.slotCount(loc::CT); ++slot)
-        if (holdsFixed(d, loc::CT, slot, FixedItem::Engine)) d.grid.at(loc::CT, slot).text = text;
+    placeSideTorsoEngine(editor, Location::LeftTorso, count, text);
+    placeSideTorsoEngine(editor, Location::RightTorso, count, text);
+    for (int slot = 1; slot <= d.grid.slotCount(Location::CenterTorso); ++slot)
+        if (holdsFixed(d, Location::CenterTorso, slot, FixedItem::Engine))
+            d.grid.at(Location::CenterTorso, slot).text = text;
 }
 
 void labelGyroSlots(Editor& editor) {
     MechDesign& d = editor.design;
     const char* text = gyroNames[code(d.gyro)];
     for (int slot = 1; slot <= slotsPerLocation; ++slot)
-        if (holdsFixed(d, loc::CT, slot, FixedItem::Gyro)) d.grid.at(loc::CT, slot).text = text;
+        if (holdsFixed(d, Location::CenterTorso, slot, FixedItem::Gyro))
+            d.grid.at(Location::CenterTorso, slot).text = text;
 }
 
 bool compactEngineOffered(const MechDesign& design) {

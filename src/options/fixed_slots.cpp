@@ -2,7 +2,7 @@
 
 namespace tarvex {
 
-void setFixedSlot(MechDesign& design, int location, int slot, FixedItem item,
+void setFixedSlot(MechDesign& design, Location location, int slot, FixedItem item,
                   const std::string& text) {
     SlotEntry& s = design.grid.at(location, slot);
     s = SlotEntry{};
@@ -10,7 +10,7 @@ void setFixedSlot(MechDesign& design, int location, int slot, FixedItem item,
     s.text = text;
 }
 
-bool holdsFixed(const MechDesign& design, int location, int slot, FixedItem item) {
+bool holdsFixed(const MechDesign& design, Location location, int slot, FixedItem item) {
     return design.grid.at(location, slot).content == fixedContent(item);
 }
 

@@ -7,8 +7,8 @@
 namespace tarvex {
 
 // Writes a built-in component into a slot that has just been emptied.
-void setFixedSlot(MechDesign& design, int location, int slot, FixedItem item,
+void setFixedSlot(MechDesign& design, Location location, int slot, FixedItem item,
                   const std::string& text);
-bool holdsFixed(const MechDesign& design, int location, int slot, FixedItem item);
+bool holdsFixed(const MechDesign& design, Location location, int slot, FixedItem item);
 
 }  // namespace tarvex

@@ -68,7 +68,7 @@ bool isHeatSinkItem(const Editor& editor, ItemRef item, int mountedRow) {
 int placedHeatSinkItems(const Editor& editor) {
     const MechDesign& d = editor.design;
     double items = 0.0;
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
             if (!isHeatSinkSlot(editor, s)) continue;
@@ -86,7 +86,7 @@ void updateHeatSinks(Editor& editor) {
     const int delta = heatSinkItemsNeeded(d) - d.heatSinkItems;
 
     // Sinks of another type or tech base leave their slots and wait to be placed again.
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
             if (isHeatSinkSlot(editor, s) && (s.techBase != code(d.techBase) || s.content != item))
@@ -128,7 +128,7 @@ void adjustHeatSinkItems(Editor& editor, int delta) {
         ++delta;
         --d.heatSinkItems;
     }
-    for (int location = 1; location <= loc::count && delta < 0; ++location) {
+    for (Location location : allLocations) {
         for (int slot = d.grid.slotCount(location); slot >= 1 && delta < 0; --slot) {
             if (!isHeatSinkSlot(editor, d.grid.at(location, slot))) continue;
             clearSlot(editor, location, slot);

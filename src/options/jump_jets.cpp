@@ -47,9 +47,10 @@ bool isJumpJetSlot(const SlotEntry& s, int itemIndex) {
     return s.listType == ListType::Internal && s.content == itemIndex && s.mountedRow == 0;
 }
 
-std::vector<int> legLocations(const MechDesign& design) {
-    if (design.mechType == MechType::Quad) return {loc::LA, loc::RA, loc::LL, loc::RL};
-    return {loc::LL, loc::RL};
+std::vector<Location> legLocations(const MechDesign& design) {
+    if (design.mechType == MechType::Quad)
+        return {Location::LeftArm, Location::RightArm, Location::LeftLeg, Location::RightLeg};
+    return {Location::LeftLeg, Location::RightLeg};
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void setJumpRatingMaximum(Editor& editor, int maximum) {
 int placedJumpJets(const MechDesign& design) {
     const int item = jumpJetItemIndex(design);
     int slots = 0;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= design.grid.slotCount(location); ++slot)
             if (isJumpJetSlot(design.grid.at(location, slot), item)) ++slots;
     // An improved jet fills two slots.
@@ -119,7 +120,7 @@ void adjustJumpJetItems(Editor& editor, int delta) {
     // Placed jets go slot by slot; an improved jet fills two slots, so each is half a jet.
     const double perSlot = d.jumpJets == JumpJetType::Standard ? 1.0 : 0.5;
     double remaining = delta;
-    for (int location = 1; location <= loc::count && remaining < 0; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location) && remaining < 0; ++slot) {
             if (!isJumpJetSlot(d.grid.at(location, slot), item)) continue;
             emptySlot(editor, location, slot);
@@ -134,7 +135,7 @@ void selectJumpJetType(Editor& editor, JumpJetType type) {
     // Improved jets and mechanical boosters never go together; the menu does not offer it.
     if (type == JumpJetType::Improved && d.jumpSecondary) return;
 
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
             if (s.listType == ListType::Internal && (s.content == internal_item::jumpJet ||
@@ -158,11 +159,11 @@ void selectJumpJetType(Editor& editor, JumpJetType type) {
 
 void toggleJumpBoosters(Editor& editor) {
     MechDesign& d = editor.design;
-    const std::vector<int> legs = legLocations(d);
+    const std::vector<Location> legs = legLocations(d);
 
     if (!d.jumpSecondary) {
         if (d.jumpJets == JumpJetType::Improved) return;  // never offered beside improved jets
-        for (int location : legs) {
+        for (Location location : legs) {
             for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot) {
                 if (d.grid.at(location, slot).content < 0) {
                     editor.host.message(
@@ -173,10 +174,10 @@ void toggleJumpBoosters(Editor& editor) {
             }
         }
         d.jumpSecondary = true;
-        for (int location : legs) {
+        for (Location location : legs) {
             for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot) {
                 if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
-                if (d.grid.at(location, slot).content != 0) continue;
+                if (!d.grid.at(location, slot).isEmpty()) continue;
                 setFixedSlot(d, location, slot, FixedItem::MechanicalJumpBooster,
                              FixedItemNames[static_cast<int>(FixedItem::MechanicalJumpBooster)]);
             }
@@ -184,7 +185,7 @@ void toggleJumpBoosters(Editor& editor) {
     } else {
         d.jumpSecondary = false;
         // Only the boosters go: anything else in those slots would be lost by emptying it.
-        for (int location : legs)
+        for (Location location : legs)
             for (int slot = firstBoosterSlot; slot <= d.grid.slotCount(location); ++slot)
                 if (holdsFixed(d, location, slot, FixedItem::MechanicalJumpBooster))
                     emptySlot(editor, location, slot);

@@ -13,7 +13,7 @@ namespace tarvex {
 
 namespace {
 
-constexpr std::array<int, 2> limbs{loc::LA, loc::RA};
+constexpr std::array<Location, 2> limbs{Location::LeftArm, Location::RightArm};
 constexpr int actuatorSlots = 4;
 // Slots 5 and 6 are all a quad's front leg has beyond its actuators.
 constexpr int firstFreeLegSlot = 5;
@@ -42,7 +42,7 @@ bool isJumpJet(const SlotEntry& e) {
            (e.content == internal_item::jumpJet || e.content == internal_item::improvedJumpJet);
 }
 
-void putFixed(Editor& editor, int location, int slot, FixedItem item) {
+void putFixed(Editor& editor, Location location, int slot, FixedItem item) {
     SlotEntry& e = editor.design.grid.at(location, slot);
     e.techBase = e.mountedRow = 0;
     e.listType = ListType::None;
@@ -51,13 +51,13 @@ void putFixed(Editor& editor, int location, int slot, FixedItem item) {
 }
 
 // Takes an installed item out of a slot; built-in components are left to the caller.
-void uninstallItemAt(Editor& editor, int location, int slot) {
+void uninstallItemAt(Editor& editor, Location location, int slot) {
     if (editor.design.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
 }
 
 // A slot the location no longer has: whatever was there goes, its armored mark (and
 // the mark's weight) with it, since no component is left for the armor to protect.
-void block(Editor& editor, int location, int slot) {
+void block(Editor& editor, Location location, int slot) {
     uninstallItemAt(editor, location, slot);
     clearArmored(editor, location, slot);
     SlotEntry& e = editor.design.grid.at(location, slot);
@@ -67,7 +67,7 @@ void block(Editor& editor, int location, int slot) {
     setSlotText(editor.design, location, slot, "");
 }
 
-void layOutFrontLeg(Editor& editor, int location) {
+void layOutFrontLeg(Editor& editor, Location location) {
     MechDesign& d = editor.design;
     // The location's Null Signature System slot must stay in it. Whether it sits where
     // the leg actuators go or in slots 7..12, which a front leg does not have, it moves
@@ -84,7 +84,7 @@ void layOutFrontLeg(Editor& editor, int location) {
     }
     for (int slot = firstFreeLegSlot; slot <= lastLegSlot; ++slot) {
         if (isHandWeapon(editor, d.grid.at(location, slot))) clearSlot(editor, location, slot);
-        if (nullSignatureDisplaced && d.grid.at(location, slot).content == 0) {
+        if (nullSignatureDisplaced && d.grid.at(location, slot).isEmpty()) {
             putFixed(editor, location, slot, FixedItem::NullSignatureSystem);
             nullSignatureDisplaced = false;
         }
@@ -97,7 +97,7 @@ void layOutFrontLeg(Editor& editor, int location) {
         block(editor, location, slot);
 }
 
-void layOutArm(Editor& editor, int location) {
+void layOutArm(Editor& editor, Location location) {
     MechDesign& d = editor.design;
     for (int slot = 1; slot <= actuatorSlots; ++slot)
         if (holds(d.grid.at(location, slot), legActuator(slot)))
@@ -113,21 +113,21 @@ void layOutArm(Editor& editor, int location) {
 // Boosters fill a quad's free front-leg slots 5 and 6. Only booster slots go when the
 // design stops being a quad: a Null Signature System there stays with its location.
 void removeFrontLegBoosters(Editor& editor) {
-    for (int location : limbs)
+    for (Location location : limbs)
         for (int slot = firstFreeLegSlot; slot <= lastLegSlot; ++slot)
             if (holds(editor.design.grid.at(location, slot), FixedItem::MechanicalJumpBooster))
                 emptySlot(editor, location, slot);
 }
 
 bool frontLegsHaveRoomForBoosters(const MechDesign& d) {
-    for (int location : limbs)
+    for (Location location : limbs)
         for (int slot = firstFreeLegSlot; slot <= lastLegSlot; ++slot)
             if (d.grid.at(location, slot).content < 0) return false;
     return true;
 }
 
 void fitFrontLegBoosters(Editor& editor) {
-    for (int location : limbs) {
+    for (Location location : limbs) {
         for (int slot = firstFreeLegSlot; slot <= lastLegSlot; ++slot) {
             uninstallItemAt(editor, location, slot);
             putFixed(editor, location, slot, FixedItem::MechanicalJumpBooster);
@@ -138,13 +138,13 @@ void fitFrontLegBoosters(Editor& editor) {
 // An armless design's arm locations keep nothing: no items, no marks, no armor.
 void emptyArms(Editor& editor) {
     MechDesign& d = editor.design;
-    for (int location : limbs) {
+    for (Location location : limbs) {
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             clearArmored(editor, location, slot);
             d.grid.at(location, slot).flags = 0;
             uninstallItemAt(editor, location, slot);
         }
-        setArmor(editor, location, 0);
+        setArmor(editor, frontOf(location), 0);
     }
 }
 
@@ -187,7 +187,7 @@ void selectMechType(Editor& editor, MechType chosen) {
 
 void applyLimbLayout(Editor& editor) {
     MechDesign& d = editor.design;
-    for (int location : limbs) {
+    for (Location location : limbs) {
         if (d.mechType == MechType::Quad)
             layOutFrontLeg(editor, location);
         else

@@ -70,7 +70,7 @@ void placeSlotItems(Editor& editor, const std::array<int, M>& set, const SlotIte
     int remaining = d.techBase == TechBase::Clan ? target.clan : target.innerSphere;
 
     for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-        for (int location = loc::HD; location <= loc::RL; ++location) {
+        for (Location location : allLocations) {
             SlotEntry& s = d.grid.at(location, slot);
             if (s.content <= 0 || !inSet(set, s.listType, s.content)) continue;
             if (s.content == target.item && remaining > 0) {

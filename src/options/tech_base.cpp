@@ -63,7 +63,7 @@ void moveUnplacedRows(Editor& editor, TechBase techBase) {
 // slots are counted off in groups of its size.
 void movePlacedItems(Editor& editor, TechBase techBase) {
     MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         std::map<std::tuple<int, int>, int> slotsLeftOfItem;  // (tech base, item) -> slots
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             SlotEntry& e = d.grid.at(location, slot);

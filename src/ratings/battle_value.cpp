@@ -56,19 +56,19 @@ float engineStructureMultiplier(const MechDesign& d) {
 
 // The recognised item whose name a slot shows as it is: neither a rear mount, which
 // shows the name in parentheses, nor a fire-control slot, which shows the Artemis text.
-KnownItem slotItem(const MechDesign& d, const EquipmentTable& table, int location, int slot) {
+KnownItem slotItem(const MechDesign& d, const EquipmentTable& table, Location location, int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     if (e.content <= 0 || (e.flags & (slotflag::rear | slotflag::artemis))) return KnownItem::None;
     return table.traits(e.ref()).known;
 }
 
-bool holdsCase(const MechDesign& d, const EquipmentTable& table, int location) {
+bool holdsCase(const MechDesign& d, const EquipmentTable& table, Location location) {
     for (int slot = 1; slot <= usedSlotCount(d, location); ++slot)
         if (slotItem(d, table, location, slot) == KnownItem::Case) return true;
     return false;
 }
 
-bool fillsSlotIn(const MechDesign& d, int location, int mountedRow) {
+bool fillsSlotIn(const MechDesign& d, Location location, int mountedRow) {
     for (int slot = 1; slot <= usedSlotCount(d, location); ++slot)
         if (d.grid.at(location, slot).mountedRow == mountedRow) return true;
     return false;
@@ -80,7 +80,7 @@ bool rearFacing(const MechDesign& d, const SlotPlace& place) {
 
 // The bonus of the first Artemis slot of a location, if it has one.
 std::optional<double> firstArtemisBonus(const MechDesign& d, const EquipmentTable& table,
-                                        int location) {
+                                        Location location) {
     for (int slot = 1; slot <= usedSlotCount(d, location); ++slot) {
         switch (artemisSlot(d, table, location, slot)) {
             case ArtemisSlot::IV:
@@ -96,16 +96,16 @@ std::optional<double> firstArtemisBonus(const MechDesign& d, const EquipmentTabl
 
 // A launcher takes the first fire control it finds. The head and the centre torso
 // share theirs, the head's first; every other location has its own.
-double artemisFactor(const MechDesign& d, const EquipmentTable& table, int location) {
-    const bool shared = location == loc::HD || location == loc::CT;
-    std::optional<double> bonus = firstArtemisBonus(d, table, shared ? loc::HD : location);
-    if (!bonus && shared) bonus = firstArtemisBonus(d, table, loc::CT);
+double artemisFactor(const MechDesign& d, const EquipmentTable& table, Location location) {
+    const bool shared = location == Location::Head || location == Location::CenterTorso;
+    std::optional<double> bonus = firstArtemisBonus(d, table, shared ? Location::Head : location);
+    if (!bonus && shared) bonus = firstArtemisBonus(d, table, Location::CenterTorso);
     return bonus.value_or(1.0);
 }
 
 int armoredSlots(const MechDesign& d) {
     int n = 0;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot)
             if (d.grid.at(location, slot).flags & slotflag::armored) ++n;
     return n;
@@ -115,8 +115,8 @@ int armoredSlots(const MechDesign& d) {
 
 float totalInternalPoints(const MechDesign& design) {
     float sum = 0.0f;
-    for (int location = 1; location <= loc::count; ++location)
-        sum += static_cast<float>(design.internalPoints[static_cast<std::size_t>(location)]);
+    for (Location location : allLocations)
+        sum += static_cast<float>(design.internalPoints[location]);
     return sum;
 }
 
@@ -127,8 +127,8 @@ float defensiveEquipmentValue(const MechDesign& design, const EquipmentTable& ta
     return sum;
 }
 
-float unprotectedExplosives(const MechDesign& design, const EquipmentTable& table, int location) {
-    if (location < 1 || location > loc::count) return 0.0f;
+float unprotectedExplosives(const MechDesign& design, const EquipmentTable& table,
+                            Location location) {
     float e = 0.0f;
     // Only the records' explosive flags count here, so the rows are read as they stand
     // rather than through mountedItems, which also reads every item's name for its traits
@@ -141,8 +141,9 @@ float unprotectedExplosives(const MechDesign& design, const EquipmentTable& tabl
 
     // Ammunition in the head, centre torso or legs takes the design with it, and so does
     // ammunition in a side torso that holds part of an XL-type engine: CASE saves nothing.
-    const bool sideTorso = location == loc::LT || location == loc::RT;
-    if (location == loc::HD || location == loc::CT || location == loc::LL || location == loc::RL)
+    const bool sideTorso = location == Location::LeftTorso || location == Location::RightTorso;
+    if (location == Location::Head || location == Location::CenterTorso ||
+        location == Location::LeftLeg || location == Location::RightLeg)
         return e;
     if (sideTorso && !isClan(design) && xlFamilyEngine(design)) return e;
     if (sideTorso && isClan(design) && design.engine == EngineType::XXL) return e;
@@ -154,8 +155,9 @@ float unprotectedExplosives(const MechDesign& design, const EquipmentTable& tabl
     }
     // An arm's explosion vents through the side torso's CASE, unless the blast then
     // takes the engine in that torso with it.
-    if (location == loc::LA || location == loc::RA) {
-        const int torso = location == loc::LA ? loc::LT : loc::RT;
+    if (location == Location::LeftArm || location == Location::RightArm) {
+        const Location torso =
+            location == Location::LeftArm ? Location::LeftTorso : Location::RightTorso;
         if (holdsCase(design, table, torso) && !xlFamilyEngine(design)) return 0.0f;
     }
     return e;
@@ -262,8 +264,8 @@ int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
     float d = static_cast<float>(design.armorVal * (hardened ? 4 : 2));
     // A cockpit in the centre torso is protected by that torso's armor as well.
     if (cockpitOf(design) == Cockpit::TorsoMounted)
-        d += static_cast<float>(
-            2 * (design.armor[loc::CT] + design.armor[loc::CT + armorpos::rearOffset]));
+        d += static_cast<float>(2 * (design.armor[ArmorPosition::CenterTorso] +
+                                     design.armor[ArmorPosition::CenterTorsoRear]));
 
     float structure = totalInternalPoints(design) * engineStructureMultiplier(design);
     if (design.internal == InternalType::Reinforced) structure *= 2.0f;
@@ -272,16 +274,18 @@ int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
     d += design.tonnage[summary::total];
     d += defensiveEquipmentValue(design, table);
 
-    const auto explosives = [&](int location) {
+    const auto explosives = [&](Location location) {
         return unprotectedExplosives(design, table, location);
     };
-    d -= explosivePenalty *
-         (explosives(loc::HD) + explosives(loc::CT) + explosives(loc::LL) + explosives(loc::RL));
+    d -= explosivePenalty * (explosives(Location::Head) + explosives(Location::CenterTorso) +
+                             explosives(Location::LeftLeg) + explosives(Location::RightLeg));
     if (!isClan(design))
-        d -= explosivePenalty * (explosives(loc::LT) + explosives(loc::RT) + explosives(loc::LA) +
-                                 explosives(loc::RA));
+        d -=
+            explosivePenalty * (explosives(Location::LeftTorso) + explosives(Location::RightTorso) +
+                                explosives(Location::LeftArm) + explosives(Location::RightArm));
     else if (design.engine == EngineType::XXL)
-        d -= explosivePenalty * (explosives(loc::LT) + explosives(loc::RT));
+        d -=
+            explosivePenalty * (explosives(Location::LeftTorso) + explosives(Location::RightTorso));
 
     const float generated = heatGenerated(design, table);
     const float dissipated = heatDissipated(design, table);

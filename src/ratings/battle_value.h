@@ -16,7 +16,8 @@ float totalInternalPoints(const MechDesign& design);
 // Battle values of every mounted item rated as defensive equipment.
 float defensiveEquipmentValue(const MechDesign& design, const EquipmentTable& table);
 // Explosive items with a slot in the location, less what CASE protects.
-float unprotectedExplosives(const MechDesign& design, const EquipmentTable& table, int location);
+float unprotectedExplosives(const MechDesign& design, const EquipmentTable& table,
+                            Location location);
 // Heat of one turn of firing everything that faces forward, plus movement.
 float heatGenerated(const MechDesign& design, const EquipmentTable& table);
 float heatDissipated(const MechDesign& design, const EquipmentTable& table);

@@ -91,7 +91,7 @@ void addFrame(Sum& sum, const MechDesign& d) {
     sum.add(CostTerm::InternalStructure, priceOfChoice(structurePricePerTon, d.internal) * tons);
 
     if (mechTypeOf(d) == MechType::Biped) {
-        for (const int arm : {loc::LA, loc::RA}) {
+        for (const Location arm : {Location::LeftArm, Location::RightArm}) {
             sum.add(CostTerm::ArmActuators, upperArmPerTon * tons);
             if (d.grid.at(arm, lowerArmActuatorSlot).content ==
                 fixedContent(FixedItem::LowerArmActuator))
@@ -132,7 +132,7 @@ void addEngineAndMovement(Sum& sum, const MechDesign& d) {
 void addOptions(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
     const bool anyArtemis = d.artemisIV != Artemis::None || d.artemisV != Artemis::None;
     if (anyArtemis) {
-        for (int location = 1; location <= loc::count; ++location) {
+        for (Location location : allLocations) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {
                 const ArtemisSlot a = artemisSlot(d, table, location, slot);
                 if (a == ArtemisSlot::IV) sum.add(CostTerm::ArtemisFireControl, artemisIVSlotPrice);
@@ -162,7 +162,7 @@ void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
         sum.add(CostTerm::Items, item.record->price / 1000.0 * ammoFactor(d, item));
 
     if (isClan(d)) {
-        for (int location = 1; location <= loc::count; ++location) {
+        for (Location location : allLocations) {
             for (int slot = 1; slot <= slotsPerLocation; ++slot) {
                 const SlotEntry& e = d.grid.at(location, slot);
                 if (e.content > 0 && table.record(e.ref()).explosive) {
@@ -172,12 +172,12 @@ void addItems(Sum& sum, const MechDesign& d, const EquipmentTable& table) {
             }
         }
     }
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot)
             if (d.grid.at(location, slot).flags & slotflag::armored)
                 sum.add(CostTerm::ArmoredComponents, armoredSlotPrice);
-    for (std::size_t entry = 1; entry < d.turretLoad.size(); ++entry)
-        sum.add(CostTerm::Turrets, 10.0 * turretWeight(d.turretLoad[entry]));
+    for (Location location : turretLoadLocations)
+        sum.add(CostTerm::Turrets, 10.0 * turretWeight(d.turretLoad[location]));
 }
 
 }  // namespace

@@ -34,19 +34,20 @@ std::vector<MountedItem> mountedItems(const MechDesign& d, const EquipmentTable&
     return items;
 }
 
-int usedSlotCount(const MechDesign& d, int location) {
+int usedSlotCount(const MechDesign& d, Location location) {
     return std::clamp(d.grid.slotCount(location), 0, slotsPerLocation);
 }
 
 std::optional<SlotPlace> firstSlot(const MechDesign& d, int mountedRow) {
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= usedSlotCount(d, location); ++slot)
             if (d.grid.at(location, slot).mountedRow == mountedRow)
                 return SlotPlace{location, slot};
     return std::nullopt;
 }
 
-ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, int location, int slot) {
+ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, Location location,
+                        int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     if (!(e.flags & slotflag::artemis) || e.content <= 0) return ArtemisSlot::None;
     const ItemRef launcher = e.ref();

@@ -54,10 +54,10 @@ struct MountedItem {
 std::vector<MountedItem> mountedItems(const MechDesign& d, const EquipmentTable& table);
 
 // Slots 1..n of a location that hold anything: its slot count, never beyond the grid.
-int usedSlotCount(const MechDesign& d, int location);
+int usedSlotCount(const MechDesign& d, Location location);
 
 struct SlotPlace {
-    int location = 0;
+    Location location = Location::Head;
     int slot = 0;
 };
 // The first slot carrying the row, locations 1 to 8 and slots from 1 up; nothing while
@@ -66,6 +66,7 @@ std::optional<SlotPlace> firstSlot(const MechDesign& d, int mountedRow);
 
 // Which fire control an Artemis slot stands for under the design's current choices.
 enum class ArtemisSlot { None, IV, V };
-ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, int location, int slot);
+ArtemisSlot artemisSlot(const MechDesign& d, const EquipmentTable& table, Location location,
+                        int slot);
 
 }  // namespace tarvex::ratings

@@ -16,7 +16,7 @@ constexpr int blockGap = 300;
 
 std::string slotNumber(const SlotEntry& e, int slot) {
     const std::string number = std::to_string((slot - 1) % 6 + 1) + ".";
-    if (e.content != 0 && (e.flags & slotflag::armored)) return "(" + number + ")";
+    if (!e.isEmpty() && (e.flags & slotflag::armored)) return "(" + number + ")";
     return " " + number;
 }
 
@@ -33,7 +33,7 @@ std::string gyroText(const MechDesign& d) {
     }
 }
 
-std::string entryText(const MechDesign& d, int location, int slot) {
+std::string entryText(const MechDesign& d, Location location, int slot) {
     const SlotEntry& e = d.grid.at(location, slot);
     if (e.content == fixedContent(FixedItem::Engine)) return engineText(d);
     if (e.content == fixedContent(FixedItem::Gyro)) return gyroText(d);
@@ -47,15 +47,16 @@ std::string entryText(const MechDesign& d, int location, int slot) {
     return text;
 }
 
-int printBlock(const MechDesign& d, SheetPen& pen, const char* label, int location, int x, int y) {
+int printBlock(const MechDesign& d, SheetPen& pen, const char* label, Location location, int x,
+               int y) {
     pen.printText(x - 100, y, 8, true, label);
     return printCriticalColumn(d, pen, location, x, y);
 }
 
 // A side column: arm (or front leg), torso, leg (or back leg).
-void printSideColumn(const MechDesign& d, SheetPen& pen, int x, int arm, int torso, int leg,
-                     const char* armLabel, const char* frontLegLabel, const char* torsoLabel,
-                     const char* legLabel, const char* backLegLabel) {
+void printSideColumn(const MechDesign& d, SheetPen& pen, int x, Location arm, Location torso,
+                     Location leg, const char* armLabel, const char* frontLegLabel,
+                     const char* torsoLabel, const char* legLabel, const char* backLegLabel) {
     const bool quad = d.mechType == MechType::Quad;
     int y = tableTop;
     if (locationShown(d, arm))
@@ -68,7 +69,7 @@ void printSideColumn(const MechDesign& d, SheetPen& pen, int x, int arm, int tor
 
 }  // namespace
 
-int printCriticalColumn(const MechDesign& d, SheetPen& pen, int location, int x, int y) {
+int printCriticalColumn(const MechDesign& d, SheetPen& pen, Location location, int x, int y) {
     for (int slot = 1; slot <= slotsPerLocation; ++slot) {
         const SlotEntry& e = d.grid.at(location, slot);
         // Slots beyond the location's count do not exist on the sheet.
@@ -76,7 +77,7 @@ int printCriticalColumn(const MechDesign& d, SheetPen& pen, int location, int x,
             continue;
         y += slot == 7 ? 250 : 150;
         pen.printText(x, y, 8, true, slotNumber(e, slot));
-        if (e.content == 0)
+        if (e.isEmpty())
             pen.printText(x + 300, y, 8, false, "Roll Again", true);
         else
             pen.printText(x + 300, y, 8, false, entryText(d, location, slot));
@@ -88,11 +89,11 @@ void printCriticalTable(const MechDesign& d, SheetPen& pen) {
     pen.setFont(SheetFont::TimesNewRoman);
     pen.printText(3000, 9000, 10, true, "Critical Hit Table");
 
-    printSideColumn(d, pen, 200, loc::LA, loc::LT, loc::LL, "Left Arm", "Front Left Leg",
-                    "Left Torso", "Left Leg", "Back Left Leg");
+    printSideColumn(d, pen, 200, Location::LeftArm, Location::LeftTorso, Location::LeftLeg,
+                    "Left Arm", "Front Left Leg", "Left Torso", "Left Leg", "Back Left Leg");
 
-    int y = printBlock(d, pen, "Head", loc::HD, 2700, tableTop);
-    y = printBlock(d, pen, "Center Torso", loc::CT, 2700, y + blockGap);
+    int y = printBlock(d, pen, "Head", Location::Head, 2700, tableTop);
+    y = printBlock(d, pen, "Center Torso", Location::CenterTorso, 2700, y + blockGap);
     const int hits = y + 400;
     pen.printText(2700, hits, 8, false, "Engine hits:");
     pen.printText(2700, hits + 150, 8, false, "Gyro hits:");
@@ -103,8 +104,8 @@ void printCriticalTable(const MechDesign& d, SheetPen& pen) {
     pen.printText(3550, hits + 270, 8, false, "OO");
     pen.setFont(SheetFont::TimesNewRoman);
 
-    printSideColumn(d, pen, 5200, loc::RA, loc::RT, loc::RL, "Right Arm", "Front Right Leg",
-                    "Right Torso", "Right Leg", "Back Right Leg");
+    printSideColumn(d, pen, 5200, Location::RightArm, Location::RightTorso, Location::RightLeg,
+                    "Right Arm", "Front Right Leg", "Right Torso", "Right Leg", "Back Right Leg");
 }
 
 }  // namespace tarvex

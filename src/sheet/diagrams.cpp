@@ -33,9 +33,9 @@ constexpr std::array<Heading, 5> structureHeadings{{{"", 5000},
                                                     {"Composite Internal", 4900},
                                                     {"Reinforced Internal", 4950}}};
 
-constexpr std::array<const char*, 9> quadDiagramLabels{
-    "",         "Head",     "Left Torso", "Center Torso", "Right Torso",
-    "Front LL", "Front RL", "Back LL",    "Back RL"};
+constexpr PerLocation<const char*> quadDiagramLabels{{"", "Head", "Left Torso", "Center Torso",
+                                                      "Right Torso", "Front LL", "Front RL",
+                                                      "Back LL", "Back RL"}};
 
 constexpr int columnTop = 700;
 constexpr int blockGap = 300;
@@ -55,11 +55,11 @@ int printBlock(SheetPen& pen, const char* label, int x, int y, int points) {
 // One column of the blocks of `locations` from the top of the diagrams; arms are left
 // out of an armless design and the blocks below move up. `points` gives each count.
 template <typename Points>
-int printColumn(const MechDesign& d, SheetPen& pen, int x, std::initializer_list<int> locations,
-                Points points) {
+int printColumn(const MechDesign& d, SheetPen& pen, int x,
+                std::initializer_list<Location> locations, Points points) {
     int y = columnTop;
     bool first = true;
-    for (int location : locations) {
+    for (Location location : locations) {
         if (!locationShown(d, location)) continue;
         if (!first) y += blockGap;
         y = printBlock(pen, diagramLabel(d, location), x, y, points(location));
@@ -70,8 +70,7 @@ int printColumn(const MechDesign& d, SheetPen& pen, int x, std::initializer_list
 
 }  // namespace
 
-const char* diagramLabel(const MechDesign& design, int location) {
-    if (location < 1 || location > loc::count) return "";
+const char* diagramLabel(const MechDesign& design, Location location) {
     return design.mechType == MechType::Quad ? quadDiagramLabels[location]
                                              : locationNames[location];
 }
@@ -82,13 +81,15 @@ int printDiagrams(const MechDesign& d, SheetPen& pen) {
 
     const Heading& armorHeading = headingFor(armorHeadings, d.armorType);
     pen.printText(armorHeading.x, 400, 9, true, armorHeading.text);
-    const auto front = [&](int location) { return d.armor[location]; };
-    const int leftFront = printColumn(d, pen, 200, {loc::LT, loc::LA, loc::LL}, front);
-    int middleFront = printColumn(d, pen, 1400, {loc::HD, loc::CT}, front);
+    const auto front = [&](Location location) { return d.armor[frontOf(location)]; };
+    const int leftFront = printColumn(
+        d, pen, 200, {Location::LeftTorso, Location::LeftArm, Location::LeftLeg}, front);
+    int middleFront = printColumn(d, pen, 1400, {Location::Head, Location::CenterTorso}, front);
     middleFront += blockGap;
     pen.printText(1600, middleFront, 8, true, "AF:");
     pen.printText(1950, middleFront, 8, false, sheet::trimmed(std::to_string(d.armorVal)));
-    const int rightFront = printColumn(d, pen, 2600, {loc::RT, loc::RA, loc::RL}, front);
+    const int rightFront = printColumn(
+        d, pen, 2600, {Location::RightTorso, Location::RightArm, Location::RightLeg}, front);
     const int frontEnd = std::max({leftFront, middleFront, rightFront});
 
     const int rear = frontEnd + 400;
@@ -96,17 +97,19 @@ int printDiagrams(const MechDesign& d, SheetPen& pen) {
     pen.printText(1400, rear, 9, true, "Rear Armor");
     const int rearTop = rear + 300;
     const int rearEnd = std::max(
-        {printBlock(pen, "Left Torso", 200, rearTop, d.armor[loc::LT + armorpos::rearOffset]),
-         printBlock(pen, "Center Torso", 1400, rearTop, d.armor[loc::CT + armorpos::rearOffset]),
-         printBlock(pen, "Right Torso", 2600, rearTop, d.armor[loc::RT + armorpos::rearOffset])});
+        {printBlock(pen, "Left Torso", 200, rearTop, d.armor[ArmorPosition::LeftTorsoRear]),
+         printBlock(pen, "Center Torso", 1400, rearTop, d.armor[ArmorPosition::CenterTorsoRear]),
+         printBlock(pen, "Right Torso", 2600, rearTop, d.armor[ArmorPosition::RightTorsoRear])});
 
     const Heading& structureHeading = headingFor(structureHeadings, d.internal);
     pen.printText(structureHeading.x, 400, 9, true, structureHeading.text);
-    const auto inner = [&](int location) { return d.internalPoints[location]; };
-    const int structureEnd =
-        std::max({printColumn(d, pen, 4000, {loc::LT, loc::LA, loc::LL}, inner),
-                  printColumn(d, pen, 5200, {loc::HD, loc::CT}, inner),
-                  printColumn(d, pen, 6400, {loc::RT, loc::RA, loc::RL}, inner)});
+    const auto inner = [&](Location location) { return d.internalPoints[location]; };
+    const int structureEnd = std::max(
+        {printColumn(d, pen, 4000, {Location::LeftTorso, Location::LeftArm, Location::LeftLeg},
+                     inner),
+         printColumn(d, pen, 5200, {Location::Head, Location::CenterTorso}, inner),
+         printColumn(d, pen, 6400, {Location::RightTorso, Location::RightArm, Location::RightLeg},
+                     inner)});
 
     const int bottom = std::max(rearEnd, structureEnd) + 50;
     pen.line(3800, 600, 3800, bottom + 150);

@@ -32,19 +32,20 @@ struct Placement {
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-SheetLocationCode pairCode(int first, int second, bool secondIsFireControl) {
+SheetLocationCode pairCode(Location first, Location second, bool secondIsFireControl) {
     using C = SheetLocationCode;
-    if (first == loc::LT && second == loc::LA) return C::LeftArmTorso;
-    if (first == loc::LT && second == loc::CT) return C::LeftCenterTorso;
-    if (first == loc::CT && second == loc::RT) return C::RightCenterTorso;
-    if (first == loc::RT && second == loc::RA) return C::RightArmTorso;
-    if (first == loc::HD && second == loc::CT)
+    if (first == Location::LeftTorso && second == Location::LeftArm) return C::LeftArmTorso;
+    if (first == Location::LeftTorso && second == Location::CenterTorso) return C::LeftCenterTorso;
+    if (first == Location::CenterTorso && second == Location::RightTorso)
+        return C::RightCenterTorso;
+    if (first == Location::RightTorso && second == Location::RightArm) return C::RightArmTorso;
+    if (first == Location::Head && second == Location::CenterTorso)
         return secondIsFireControl ? C::HeadWithArtemis : C::HeadCenterTorso;
-    return static_cast<C>(first);
+    return sheetCodeOf(first);
 }
 
 // A cell showing the Artemis text of a launcher's fire-control slot.
-bool isFireControlCell(const Editor& editor, int location, int slot) {
+bool isFireControlCell(const Editor& editor, Location location, int slot) {
     const SlotEntry& e = editor.design.grid.at(location, slot);
     if (!hasSlotCell(location, slot) || e.content <= 0 || !(e.flags & slotflag::artemis))
         return false;
@@ -57,20 +58,20 @@ bool isFireControlCell(const Editor& editor, int location, int slot) {
 Placement placementOf(const Editor& editor, int row) {
     const MechDesign& d = editor.design;
     Placement p;
-    int first = 0;
-    for (int location = 1; location <= loc::count; ++location) {
+    std::optional<Location> first;
+    for (Location location : allLocations) {
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot) {
             const SlotEntry& e = d.grid.at(location, slot);
             if (e.content <= 0 || e.mountedRow != row) continue;
-            if (first == 0) {
+            if (!first) {
                 first = location;
-                p.code = static_cast<SheetLocationCode>(location);
+                p.code = sheetCodeOf(location);
                 if (e.flags & slotflag::rear)
                     p.mode = Mode::Rear;
                 else if (e.flags & slotflag::turret)
                     p.mode = Mode::Turret;
             } else if (location != first) {
-                p.code = pairCode(first, location, isFireControlCell(editor, location, slot));
+                p.code = pairCode(*first, location, isFireControlCell(editor, location, slot));
                 return p;
             }
         }
@@ -79,24 +80,24 @@ Placement placementOf(const Editor& editor, int row) {
 }
 
 // The locations a row's Clan CASE is looked for in.
-std::vector<int> caseLocations(SheetLocationCode code) {
+std::vector<Location> caseLocations(SheetLocationCode code) {
     using C = SheetLocationCode;
     switch (code) {
         case C::LeftArmTorso:
-            return {loc::LT, loc::LA};
+            return {Location::LeftTorso, Location::LeftArm};
         case C::LeftCenterTorso:
-            return {loc::LT, loc::CT};
+            return {Location::LeftTorso, Location::CenterTorso};
         case C::RightCenterTorso:
-            return {loc::CT, loc::RT};
+            return {Location::CenterTorso, Location::RightTorso};
         case C::RightArmTorso:
-            return {loc::RT, loc::RA};
+            return {Location::RightTorso, Location::RightArm};
         case C::HeadWithArtemis:
         case C::HeadCenterTorso:
-            return {loc::HD, loc::CT};
+            return {Location::Head, Location::CenterTorso};
         case C::None:
             return {};
         default:
-            return {static_cast<int>(code)};
+            return {static_cast<Location>(static_cast<int>(code))};
     }
 }
 
@@ -108,15 +109,15 @@ std::string techBaseMark(const MechDesign& d, int techBase) {
 // The first location, in location order, with a slot cell holding the item.
 std::string firstLocationHolding(const Editor& editor, KnownItem item) {
     const MechDesign& d = editor.design;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             if (hasSlotCell(location, slot) && editor.traits(d.grid.at(location, slot)).is(item))
-                return sheetLocationLabel(d, static_cast<SheetLocationCode>(location));
+                return sheetLocationLabel(d, sheetCodeOf(location));
     return {};
 }
 
 // Whether a slot cell of the location holds CASE of either kind.
-bool locationHasCase(const Editor& editor, int location) {
+bool locationHasCase(const Editor& editor, Location location) {
     const MechDesign& d = editor.design;
     for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
         if (hasSlotCell(location, slot) && editor.traits(d.grid.at(location, slot)).caseUnit())
@@ -135,35 +136,36 @@ WeaponRow optionRow(const std::string& name, const std::string& location, float 
 
 struct CockpitRow {
     const char* name;
-    int location;
+    std::optional<Location> location;
     float weight;
 };
 // Cockpit choices 2..5; a standard cockpit prints no row.
-constexpr std::array<CockpitRow, 6> cockpitRows{{{"", 0, 0.0f},
-                                                 {"", 0, 0.0f},
-                                                 {"Command Console", loc::HD, 3.0f},
-                                                 {"Enhanced Imaging", loc::HD, 0.0f},
-                                                 {"Small Cockpit", loc::HD, -1.0f},
-                                                 {"Torso Mounted Cockpit", loc::CT, 1.0f}}};
+constexpr std::array<CockpitRow, 6> cockpitRows{
+    {{"", std::nullopt, 0.0f},
+     {"", std::nullopt, 0.0f},
+     {"Command Console", Location::Head, 3.0f},
+     {"Enhanced Imaging", Location::Head, 0.0f},
+     {"Small Cockpit", Location::Head, -1.0f},
+     {"Torso Mounted Cockpit", Location::CenterTorso, 1.0f}}};
 
 struct SensorRow {
     const char* name;
-    int location;
+    std::optional<Location> location;
     float weight;
     std::array<const char*, 6> columns;  // heat, damage, minimum, short, medium, long
 };
 // Sensor choices 2..9; standard sensors print no row.
 const std::array<SensorRow, 10> sensorRows{{
-    {"", 0, 0.0f, {}},
-    {"", 0, 0.0f, {}},
-    {"Long Range Sensors", 0, 0.0f, {"-", "-", "-", "+1", "-", "-1"}},
-    {"Short Range Sensors", 0, 0.0f, {"-", "-", "-", "-1", "-", "+1"}},
-    {"Variable Range Sensors", loc::HD, 0.5f, {"-", "-", "-", "*", "-", "*"}},
-    {"Anti-Aircraft Sensors", 0, 0.0f, {"-", "-", "-", "-", "-", "-"}},
-    {"Multi-Trac Sensors", 0, 0.0f, {"-", "-", "-", "-", "-", "-"}},
-    {"Multi-Trac II Sensors", loc::HD, 0.5f, {"-", "-", "-", "-", "-", "-"}},
-    {"Targeting Computer", 0, 0.0f, {"-", "-", "-1", "-1", "-1", "-1"}},
-    {"Null Signature System", 0, 0.0f, {"10", "-", "-", "-", "-", "-"}},
+    {"", std::nullopt, 0.0f, {}},
+    {"", std::nullopt, 0.0f, {}},
+    {"Long Range Sensors", std::nullopt, 0.0f, {"-", "-", "-", "+1", "-", "-1"}},
+    {"Short Range Sensors", std::nullopt, 0.0f, {"-", "-", "-", "-1", "-", "+1"}},
+    {"Variable Range Sensors", Location::Head, 0.5f, {"-", "-", "-", "*", "-", "*"}},
+    {"Anti-Aircraft Sensors", std::nullopt, 0.0f, {"-", "-", "-", "-", "-", "-"}},
+    {"Multi-Trac Sensors", std::nullopt, 0.0f, {"-", "-", "-", "-", "-", "-"}},
+    {"Multi-Trac II Sensors", Location::Head, 0.5f, {"-", "-", "-", "-", "-", "-"}},
+    {"Targeting Computer", std::nullopt, 0.0f, {"-", "-", "-1", "-1", "-1", "-1"}},
+    {"Null Signature System", std::nullopt, 0.0f, {"10", "-", "-", "-", "-", "-"}},
 }};
 
 }  // namespace
@@ -223,7 +225,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         }
     }
 
-    std::array<bool, loc::count + 1> caseMarked{};
+    PerLocation<bool> caseMarked{};
     for (int j = 1; j <= rows; ++j) {
         if (quantity[j] == 0) continue;
         const ItemRef ref = mounted[j];
@@ -281,14 +283,14 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
                 "Halted.");
         // Clan designs carry CASE in every location at no cost; the sheet shows it once
         // per location that holds explosives, unless a CASE item is placed there anyway.
-        for (int location : caseLocations(p.code)) {
+        for (Location location : caseLocations(p.code)) {
             if (d.techBase != TechBase::Clan || !record.explosive || caseMarked[location] ||
                 locationHasCase(editor, location))
                 continue;
             y += 150;
             WeaponRow caseRow;
             caseRow.name = "CASE";
-            caseRow.location = sheetLocationLabel(d, static_cast<SheetLocationCode>(location));
+            caseRow.location = sheetLocationLabel(d, sheetCodeOf(location));
             printWeaponRow(pen, tableX, y, caseRow);
             caseMarked[location] = true;
         }
@@ -298,15 +300,13 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
     if (d.cockpit != Cockpit::Standard) {
         const CockpitRow& c = cockpitRows[static_cast<std::size_t>(code(d.cockpit))];
         y += 150;
-        printWeaponRow(
-            pen, tableX, y,
-            optionRow(c.name, sheetLocationLabel(d, static_cast<SheetLocationCode>(c.location)),
-                      c.weight));
+        printWeaponRow(pen, tableX, y,
+                       optionRow(c.name, sheetLocationLabel(d, sheetCodeOf(c.location)), c.weight));
     }
 
     if (d.sensors != Sensors::Standard) {
         const SensorRow& s = sensorRows[static_cast<std::size_t>(code(d.sensors))];
-        std::string location = sheetLocationLabel(d, static_cast<SheetLocationCode>(s.location));
+        std::string location = sheetLocationLabel(d, sheetCodeOf(s.location));
         float weight = s.weight;
         if (d.sensors == Sensors::TargetingComputer) {
             location = firstLocationHolding(editor, KnownItem::TargetingComputer);
@@ -348,18 +348,16 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
                       d.specialValues[SpecialValue::Supercharger]));
     }
 
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         bool turret = false;
         for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
             turret = turret || d.grid.at(location, slot).content == fixedContent(FixedItem::Turret);
         if (!turret) continue;
-        const float load =
-            location < static_cast<int>(d.turretLoad.size()) ? d.turretLoad[location] : 0.0f;
+        const float load = location <= Location::RightTorso ? d.turretLoad[location] : 0.0f;
         y += 150;
         printWeaponRow(
             pen, tableX, y,
-            optionRow("Turret", sheetLocationLabel(d, static_cast<SheetLocationCode>(location)),
-                      turretWeight(load)));
+            optionRow("Turret", sheetLocationLabel(d, sheetCodeOf(location)), turretWeight(load)));
     }
 
     // The critical hit table below starts at a fixed place, so the table's end is too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/editor.h"
@@ -26,6 +27,11 @@ enum class SheetLocationCode : int {
     HeadWithArtemis = 13,  // split over HD and CT, its CT slot the fire-control slot
     HeadCenterTorso = 14,
 };
+
+// A single location's code; none for no location at all.
+constexpr SheetLocationCode sheetCodeOf(std::optional<Location> location) {
+    return location ? static_cast<SheetLocationCode>(code(*location)) : SheetLocationCode::None;
+}
 
 std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "model/design.h"
 #include "ui/window_model.h"
@@ -47,7 +48,7 @@ struct IndexedControl {
 };
 
 constexpr std::array<IndexedControl, 5> clickControls{{
-    {"p_layout", loc::HD, loc::RL},
+    {"p_layout", code(Location::Head), code(Location::RightLeg)},
     {"p_mode", 1, 2},
     {"o_list_base", 1, 2},
     {"o_list_type", 1, 6},
@@ -253,8 +254,7 @@ std::string Cell::text() const {
         case Kind::Armor:
             return "armor";
         case Kind::Slot:
-            return std::string("slot ") + locationShortCodes[location] + " " +
-                   std::to_string(number);
+            return std::string("slot ") + locationWord(location) + " " + std::to_string(number);
         case Kind::List:
         case Kind::Critical: {
             const std::string word = kind == Kind::List ? "list " : "critical ";
@@ -283,7 +283,7 @@ std::string Answer::describe() const {
         case Kind::Split: {
             std::string out = "split " + std::to_string(primary);
             if (secondary != 0)
-                out += std::string(" ") + locationShortCodes[secondary] + " " +
+                out += std::string(" ") + locationWord(secondary) + " " +
                        std::to_string(secondaryCount);
             return out;
         }
@@ -291,9 +291,14 @@ std::string Answer::describe() const {
     return {};
 }
 
+const char* locationWord(int number) {
+    const std::optional<Location> location = choiceFromCode<Location>(number);
+    return location ? locationShortCodes[*location] : "";
+}
+
 int locationCode(std::string_view word) {
-    for (int l = loc::HD; l <= loc::RL; ++l)
-        if (word == locationShortCodes[l]) return l;
+    for (Location l : allLocations)
+        if (word == locationShortCodes[l]) return code(l);
     if (word.size() == 1 && word[0] >= '1' && word[0] <= '8') return word[0] - '0';
     return 0;
 }

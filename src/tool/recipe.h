@@ -102,6 +102,8 @@ bool isClickControl(const Control& control);
 
 // "HD".."RL" or "1".."8"; 0 when it is neither.
 int locationCode(std::string_view word);
+// "HD", "LT", ... for a location number; "" for a number that names none.
+const char* locationWord(int number);
 
 // The usage text of `tarvex-tool run`, the recipe language included.
 extern const char* const runUsage;

@@ -220,7 +220,7 @@ tarvex::Cell Runner::windowCell(const recipe::Cell& cell, int line) {
         case recipe::Cell::Kind::Armor:
             return tarvex::Cell::armor();
         case recipe::Cell::Kind::Slot: {
-            const int shown = editor_.window.shownLocation;
+            const int shown = code(editor_.window.shownLocation);
             if (cell.location != shown)
                 throw RecipeError(
                     line,

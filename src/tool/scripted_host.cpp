@@ -156,16 +156,15 @@ void ScriptedHost::splitSteps(const Answer& answer, PlacementRequest& request) {
                                      std::to_string(answer.primary) + where);
     dialog.setPrimaryCount(answer.primary);
     if (answer.secondary != 0) {
-        const std::string button =
-            "the " + std::string(locationShortCodes[answer.secondary]) + " button";
-        if (!MultiAreaDialog::hasButton(answer.secondary) ||
-            !dialog.buttonVisible(answer.secondary))
+        const std::string button = "the " + std::string(locationWord(answer.secondary)) + " button";
+        const std::optional<Location> location = choiceFromCode<Location>(answer.secondary);
+        if (!location || !MultiAreaDialog::hasButton(*location) || !dialog.buttonVisible(*location))
             throw RecipeError(
                 line_, "the Multiple Area Installation shows no " + button.substr(4) + where);
-        if (!dialog.buttonEnabled(answer.secondary))
+        if (!dialog.buttonEnabled(*location))
             throw RecipeError(line_,
                               button + " of the Multiple Area Installation is disabled" + where);
-        dialog.chooseSecondary(answer.secondary);
+        dialog.chooseSecondary(*location);
         const Bounded& secondary = dialog.secondaryCount();
         if (answer.secondaryCount < secondary.min || answer.secondaryCount > secondary.max)
             throw RecipeError(line_, "the secondary count of the Multiple Area Installation runs " +

@@ -15,15 +15,15 @@ namespace {
 
 using json::Value;
 
-Value byLocation(const std::array<int, loc::count + 1>& values) {
+Value byLocation(const PerLocation<int>& values) {
     Value out = Value::object();
-    for (int l = loc::HD; l <= loc::RL; ++l) out[std::to_string(l)] = values[l];
+    for (Location l : allLocations) out[std::to_string(code(l))] = values[l];
     return out;
 }
 
-Value byArmorPosition(const std::array<int, 15>& values) {
+Value byArmorPosition(const PerArmorPosition<int>& values) {
     Value out = Value::object();
-    for (int p : armorpos::all) out[std::to_string(p)] = values[static_cast<std::size_t>(p)];
+    for (ArmorPosition p : allArmorPositions) out[std::to_string(code(p))] = values[p];
     return out;
 }
 
@@ -76,7 +76,7 @@ Value designFields(const MechDesign& d) {
     v["armorMaximum"] = byArmorPosition(d.armorMaximum);
     v["armorVal"] = d.armorVal;
     v["specialValues"] = oneBased(d.specialValues.entries);
-    v["turretLoad"] = oneBased(d.turretLoad);
+    v["turretLoad"] = oneBased(d.turretLoad.entries);
 
     Value mounted = Value::array();
     for (int row = 1; row <= d.mounted.size(); ++row) {
@@ -106,7 +106,7 @@ Value designFields(const MechDesign& d) {
 
 Value gridFields(const CriticalGrid& grid) {
     Value out = Value::object();
-    for (int l = loc::HD; l <= loc::RL; ++l) {
+    for (Location l : allLocations) {
         Value location = Value::object();
         location["count"] = grid.slotCount(l);
         Value slots = Value::array();
@@ -123,7 +123,7 @@ Value gridFields(const CriticalGrid& grid) {
             slots.push_back(std::move(slot));
         }
         location["slots"] = std::move(slots);
-        out[std::to_string(l)] = std::move(location);
+        out[std::to_string(code(l))] = std::move(location);
     }
     return out;
 }
@@ -151,7 +151,7 @@ Value scrollValue(const Bounded& b) {
 
 Value windowFields(const WindowState& w) {
     Value v = Value::object();
-    v["shownLocation"] = w.shownLocation;
+    v["shownLocation"] = code(w.shownLocation);
     v["criticalListMode"] = w.criticalListMode;
     v["listBase"] = w.listBase;
     v["listType"] = w.listType;
@@ -203,7 +203,7 @@ Value shownPart(const WindowEditor& editor) {
     shown["runMasc"] = (d.runMascVisible);
     shown["boosters"] = (d.boostersVisible);
     shown["heatQty"] = (d.heatQtyShown);
-    shown["arms"] = (locationButtonShown(d, loc::LA) && locationButtonShown(d, loc::RA));
+    shown["arms"] = (locationShown(d, Location::LeftArm) && locationShown(d, Location::RightArm));
     shown["engineRatingLabel"] = (d.engineRatingLabel);
     return shown;
 }

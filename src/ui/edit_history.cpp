@@ -73,7 +73,7 @@ void EditHistory::clear() {
 std::size_t snapshotBytes(const Snapshot& s) {
     std::size_t bytes = sizeof(Snapshot);
     const MechDesign& d = s.design;
-    for (const LocationSlots& slots : d.grid.locations)
+    for (const LocationSlots& slots : d.grid.locations.entries)
         for (const SlotEntry& e : slots) bytes += heapBytes(e.text);
     bytes += heapBytes(d.mounted.rows) + heapBytes(d.unplaced.rows);
     bytes += heapBytes(d.designName) + heapBytes(d.engineRatingLabel);

@@ -485,14 +485,15 @@ namespace detail {
 
 Menu openLayoutMenu(WindowEditor& editor) {
     const MechDesign& d = editor.design;
-    const int location = editor.window.selectedLocation;
+    // Opened only by a right press on a slot, which selected it.
+    const Location location = *editor.window.selectedLocation;
     const int slot = editor.window.selectedSlot;
     const SlotEntry& e = d.grid.at(location, slot);
     Menu menu = *menuTemplate("Layout");
 
     // The lower arm and hand actuators of a two-armed biped come out by hand; the other
     // built-in components are part of the frame.
-    const bool armActuator = (location == loc::LA || location == loc::RA) &&
+    const bool armActuator = (location == Location::LeftArm || location == Location::RightArm) &&
                              (slot == lowerArmActuatorSlot || slot == handActuatorSlot) &&
                              (e.content == fixedContent(FixedItem::LowerArmActuator) ||
                               e.content == fixedContent(FixedItem::HandActuator)) &&

@@ -45,10 +45,6 @@ namespace {
 constexpr std::array<int, slotsPerLocation + 1> slotCellTops{
     0, 240, 525, 810, 1095, 1380, 1665, 1995, 2280, 2565, 2850, 3135, 3420};
 
-bool validLocation(int location) {
-    return location >= 1 && location <= loc::count;
-}
-
 // "&Load Mech" and the window's part of it: the lists panel follows the loaded tech base,
 // a hidden arm is no longer the shown location, and a loaded design opens on its Weapon
 // List. A failed load leaves the default design, whose tech base is Inner Sphere. The
@@ -57,7 +53,7 @@ void loadMechCommand(WindowEditor& editor) {
     const LoadOutcome outcome = loadMech(editor);
     if (outcome == LoadOutcome::Cancelled) return;
     WindowState& w = editor.window;
-    if (!locationButtonShown(editor.design, w.shownLocation)) w.shownLocation = loc::HD;
+    if (!locationShown(editor.design, w.shownLocation)) w.shownLocation = Location::Head;
     w.listBase = code(editor.design.techBase);
     if (outcome == LoadOutcome::Loaded) w.criticalListMode = 2;
 }
@@ -103,7 +99,9 @@ Command choice(void (*f)(Editor&, Choice)) {
 template <typename F>
 Command onSelectedSlot(F f) {
     return [f](WindowEditor& editor, int) {
-        return f(editor, editor.window.selectedLocation, editor.window.selectedSlot);
+        // Without the press that opened the pop-up there is no slot to act on.
+        if (const std::optional<Location> location = editor.window.selectedLocation)
+            f(editor, *location, editor.window.selectedSlot);
     };
 }
 
@@ -127,8 +125,8 @@ void chooseMechType(WindowEditor& editor, int index) {
     const std::optional<MechType> chosen = choiceFromCode<MechType>(index);
     if (!chosen) return;
     selectMechType(editor, *chosen);
-    if (!locationButtonShown(editor.design, editor.window.shownLocation))
-        editor.window.shownLocation = loc::HD;
+    if (!locationShown(editor.design, editor.window.shownLocation))
+        editor.window.shownLocation = Location::Head;
 }
 
 }  // namespace
@@ -285,9 +283,10 @@ std::string windowCaption(const MechDesign& design) {
 }
 
 std::string locationCaption(const MechDesign& design, int location) {
-    if (!validLocation(location)) return "";
+    const std::optional<Location> l = choiceFromCode<Location>(location);
+    if (!l) return "";
     const auto& names = design.mechType == MechType::Quad ? quadLocationNames : locationNames;
-    return names[static_cast<std::size_t>(location)];
+    return names[*l];
 }
 
 std::string armorPositionCaption(const MechDesign& design, int position) {
@@ -297,21 +296,24 @@ std::string armorPositionCaption(const MechDesign& design, int position) {
         "",          "Head:",      "Left Torso:", "Center Torso:", "Right Torso:",
         "Left Arm:", "Right Arm:", "Left Leg:",   "Right Leg:",    "",
         "",          "",           "Left Rear:",  "Center Rear:",  "Right Rear:"};
-    if (!armorpos::valid(position)) return "";
-    if (design.mechType == MechType::Quad && position >= loc::LA && position <= loc::RL) {
+    if (!choiceFromCode<ArmorPosition>(position)) return "";
+    const int firstLeg = code(Location::LeftArm);
+    if (design.mechType == MechType::Quad && position >= firstLeg &&
+        position <= code(Location::RightLeg)) {
         static const std::array<const char*, 4> quad{
             "Left Front Leg:", "Right Front Leg:", "Left Back Leg:", "Right Back Leg:"};
-        return quad[static_cast<std::size_t>(position - loc::LA)];
+        return quad[static_cast<std::size_t>(position - firstLeg)];
     }
     return twoLegged[static_cast<std::size_t>(position)];
 }
 
 bool locationButtonShown(const MechDesign& design, int location) {
-    return validLocation(location) && locationShown(design, location);
+    const std::optional<Location> l = choiceFromCode<Location>(location);
+    return l && locationShown(design, *l);
 }
 
 int locationButtonStyle(const WindowState& window, int location) {
-    return window.shownLocation == location ? styleNormal : styleArmored;
+    return code(window.shownLocation) == location ? styleNormal : styleArmored;
 }
 
 int slotCellTop(int slot) {
@@ -319,8 +321,9 @@ int slotCellTop(int slot) {
 }
 
 bool slotCellShown(const MechDesign& design, int location, int slot) {
-    if (!hasSlotCell(location, slot)) return false;
-    return slotCellTop(slot) + slotCellHeight <= slotPanelHeight(design, location);
+    const std::optional<Location> l = choiceFromCode<Location>(location);
+    if (!l || !hasSlotCell(*l, slot)) return false;
+    return slotCellTop(slot) + slotCellHeight <= slotPanelHeight(design, *l);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -375,10 +378,10 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
     switch (cell.kind) {
         case CellKind::Slot:
             if (!slotCellShown(d, cell.location, cell.index)) break;
-            w.selectedLocation = cell.location;
+            w.selectedLocation = choiceFromCode<Location>(cell.location);
             w.selectedSlot = cell.index;
             // Only a slot that shows something has anything to act on.
-            if (!slotText(d, cell.location, cell.index).empty())
+            if (!slotText(d, *w.selectedLocation, cell.index).empty())
                 menu = detail::openLayoutMenu(editor);
             break;
         case CellKind::ListRow:
@@ -411,7 +414,7 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
 }
 
 void endPopup(WindowEditor& editor) {
-    editor.window.selectedLocation = 0;
+    editor.window.selectedLocation.reset();
     editor.window.selectedSlot = 0;
     editor.window.selectedRow = 0;
     // The press, the pop-up's command and this closing are one step.
@@ -424,7 +427,7 @@ void endPopup(WindowEditor& editor) {
 void clickLocation(WindowEditor& editor, int location) {
     const HistoryStep step(editor);
     if (!locationButtonShown(editor.design, location)) return;
-    editor.window.shownLocation = location;
+    editor.window.shownLocation = *choiceFromCode<Location>(location);
     redrawLists(editor);
 }
 
@@ -461,7 +464,8 @@ void clickUpgrade(WindowEditor& editor) {
 void doubleClickSlot(WindowEditor& editor, int location, int slot) {
     const HistoryStep step(editor);
     if (!slotCellShown(editor.design, location, slot)) return;
-    keepingReturnsInSight(editor, [&] { uninstallSlot(editor, location, slot); });
+    const Location shown = *choiceFromCode<Location>(location);
+    keepingReturnsInSight(editor, [&] { uninstallSlot(editor, shown, slot); });
 }
 
 void doubleClickListRow(WindowEditor& editor, int k) {
@@ -505,7 +509,7 @@ std::optional<std::pair<ScrollControl, int>> parseScrollControl(std::string_view
         const auto control = static_cast<ScrollControl>(i);
         const bool indexed = array != name;
         if (control == ScrollControl::Armor) {
-            if (!indexed || !armorpos::valid(index)) return std::nullopt;
+            if (!indexed || !choiceFromCode<ArmorPosition>(index)) return std::nullopt;
             return std::pair{control, index};
         }
         if (indexed) return std::nullopt;
@@ -528,9 +532,9 @@ Bounded scrollBar(const WindowEditor& editor, ScrollControl control, int positio
         case ScrollControl::HeatSinks:
             return d.heatSinks;
         case ScrollControl::Armor:
-            if (!armorpos::valid(position)) return {};
-            return {d.armor[static_cast<std::size_t>(position)], 0,
-                    std::max(0, d.armorMaximum[static_cast<std::size_t>(position)])};
+            if (const auto p = choiceFromCode<ArmorPosition>(position))
+                return {d.armor[*p], 0, std::max(0, d.armorMaximum[*p])};
+            return {};
         case ScrollControl::ListBox:
             return editor.window.listScroll;
         case ScrollControl::CriticalList:
@@ -561,9 +565,9 @@ bool scrollBarShown(const WindowEditor& editor, ScrollControl control, int posit
         case ScrollControl::JumpBoosters:
             return d.jumpSecondary;
         case ScrollControl::Armor:
-            if (!armorpos::valid(position)) return false;
-            // The rear positions belong to the torsos, which are always shown.
-            return position > loc::count || locationShown(d, position);
+            if (const auto p = choiceFromCode<ArmorPosition>(position))
+                return armorPositionShown(d, *p);
+            return false;
         default:
             return true;
     }
@@ -590,7 +594,7 @@ void moveScrollBar(WindowEditor& editor, ScrollControl control, int kept, int po
             setHeatSinks(editor, kept);
             break;
         case ScrollControl::Armor:
-            setArmor(editor, position, kept);
+            if (const auto p = choiceFromCode<ArmorPosition>(position)) setArmor(editor, *p, kept);
             break;
         case ScrollControl::ListBox:
             setListScroll(editor, kept);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/design.h"
@@ -50,8 +51,8 @@ struct ListPanelSource {
 
 // State that belongs to the window rather than to the design; never saved.
 struct WindowState {
-    int shownLocation = loc::HD;
-    int selectedLocation = 0;
+    Location shownLocation = Location::Head;
+    std::optional<Location> selectedLocation;  // the slot a Layout pop-up was opened on
     int selectedSlot = 0;
     int selectedRow = 0;
     int criticalListMode = 1;         // 1 Critical List, 2 Weapon List

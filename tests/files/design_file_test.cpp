@@ -20,14 +20,16 @@
 namespace tarvex::test {
 namespace {
 
-std::vector<int> emptySlots(const MechDesign& d, int location, int count) {
+using P = ArmorPosition;
+
+std::vector<int> emptySlots(const MechDesign& d, Location location, int count) {
     std::vector<int> out;
     for (int s = 1; s <= d.grid.slotCount(location) && static_cast<int>(out.size()) < count; ++s)
         if (d.grid.at(location, s).content == 0) out.push_back(s);
     return out;
 }
 
-void placeInto(Fixture& f, int location, int count, std::int16_t flags = 0) {
+void placeInto(Fixture& f, Location location, int count, std::int16_t flags = 0) {
     const std::vector<int> slots = emptySlots(f.design, location, count);
     ASSERT_EQ(static_cast<int>(slots.size()), count);
     MechDesign& d = f.design;
@@ -45,7 +47,7 @@ void placeInto(Fixture& f, int location, int count, std::int16_t flags = 0) {
 }
 
 void addAndPlace(Fixture& f, const std::string& name,
-                 std::initializer_list<std::pair<int, int>> parts, std::int16_t flags = 0) {
+                 std::initializer_list<std::pair<Location, int>> parts, std::int16_t flags = 0) {
     const ItemRef ref = findItem(1, name);
     addMounted(f.editor, ref);
     for (const auto& [location, count] : parts) placeInto(f, location, count, flags);
@@ -64,10 +66,13 @@ void buildRichDesign(Fixture& f) {
     selectHeatSinkType(e, HeatSinkType::Double);
     selectJumpJetType(e, JumpJetType::Improved);
     setJumpRating(e, 2);
-    placeEverything(f, {loc::LL, loc::RL});
+    placeEverything(f, {Location::LeftLeg, Location::RightLeg});
     toggleArmorLock(e);
-    const std::pair<int, int> armor[] = {{1, 9},  {2, 20}, {12, 6}, {3, 25}, {13, 8}, {4, 15},
-                                         {14, 5}, {5, 10}, {6, 12}, {7, 14}, {8, 11}};
+    const std::pair<P, int> armor[] = {
+        {P::Head, 9},           {P::LeftTorso, 20},      {P::LeftTorsoRear, 6},
+        {P::CenterTorso, 25},   {P::CenterTorsoRear, 8}, {P::RightTorso, 15},
+        {P::RightTorsoRear, 5}, {P::LeftArm, 10},        {P::RightArm, 12},
+        {P::LeftLeg, 14},       {P::RightLeg, 11}};
     for (const auto& [position, points] : armor) setArmor(e, position, points);
     d.omni = OmniChoice::Omni;
     d.turretLocation = TurretLocation::LeftTorso;
@@ -76,24 +81,24 @@ void buildRichDesign(Fixture& f) {
     d.battleValue = 1234;
     d.mechCost = 5432100.0f;
 
-    addAndPlace(f, "Medium Laser", {{loc::LT, 1}}, slotflag::rear | slotflag::turret);
-    const int turretSlot = emptySlots(d, loc::LT, 1).at(0);
-    d.grid.at(loc::LT, turretSlot).content = fixedContent(FixedItem::Turret);
-    setSlotText(e, loc::LT, turretSlot);
-    d.turretLoad[2] = 1.0f;
+    addAndPlace(f, "Medium Laser", {{Location::LeftTorso, 1}}, slotflag::rear | slotflag::turret);
+    const int turretSlot = emptySlots(d, Location::LeftTorso, 1).at(0);
+    d.grid.at(Location::LeftTorso, turretSlot).content = fixedContent(FixedItem::Turret);
+    setSlotText(e, Location::LeftTorso, turretSlot);
+    d.turretLoad[Location::LeftTorso] = 1.0f;
     addToCategory(d, summary::otherEquipment, 0.5);
-    addAndPlace(f, "Medium Laser", {{loc::RA, 1}}, slotflag::armored);
+    addAndPlace(f, "Medium Laser", {{Location::RightArm, 1}}, slotflag::armored);
     addToCategory(d, summary::otherEquipment, 0.5);
-    addAndPlace(f, "LRM 10", {{loc::RT, 2}});
-    addAndPlace(f, "AC/20", {{loc::LT, 6}, {loc::LA, 4}});
+    addAndPlace(f, "LRM 10", {{Location::RightTorso, 2}});
+    addAndPlace(f, "AC/20", {{Location::LeftTorso, 6}, {Location::LeftArm, 4}});
     // The Artemis slot: the launcher's planes with the fire-control mark.
     int lrm = 0;
     for (int s = 1; s <= slotsPerLocation && lrm == 0; ++s)
-        if (d.grid.at(loc::RT, s).content > 0) lrm = s;
-    const int fcs = emptySlots(d, loc::RT, 1).at(0);
-    d.grid.at(loc::RT, fcs) = d.grid.at(loc::RT, lrm);
-    d.grid.at(loc::RT, fcs).flags = slotflag::artemis;
-    setSlotText(e, loc::RT, fcs);
+        if (d.grid.at(Location::RightTorso, s).content > 0) lrm = s;
+    const int fcs = emptySlots(d, Location::RightTorso, 1).at(0);
+    d.grid.at(Location::RightTorso, fcs) = d.grid.at(Location::RightTorso, lrm);
+    d.grid.at(Location::RightTorso, fcs).flags = slotflag::artemis;
+    setSlotText(e, Location::RightTorso, fcs);
     selectInternalType(e, InternalType::EndoSteel);
     placeEverything(f);
     // The weapons added above raised the direct-fire weight the targeting computer's
@@ -127,7 +132,7 @@ TEST(DesignFileFormat, EveryFieldAtItsOffset) {
     d.mechCost = 1234567.4f;
     d.techBase = TechBase::Clan;
     d.sensorsSecondary = true;
-    d.armor[12] = 7;  // left rear, third armor value
+    d.armor[P::LeftTorsoRear] = 7;  // left rear, third armor value
     d.directFireTonnage = 1.5f;
     // Row 1 holds an item, row 2 was freed: n is 2 and row 2 is stored as 0, 0, 0.
     const ItemRef laser = findItem(1, "Medium Laser");
@@ -348,11 +353,13 @@ TEST(LoadMech, RoundTripGivesBackTheDesign) {
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
     EXPECT_TRUE(b.host.messages.empty()) << b.host.messages.front();
     expectSameDesign(a.design, b.design);
-    EXPECT_EQ(slotShowing(b.design, loc::LT, "(Medium Laser)"),
-              slotShowing(a.design, loc::LT, "(Medium Laser)"));
-    EXPECT_GT(slotShowing(b.design, loc::LT, "(Medium Laser)"), 0);
-    EXPECT_GT(slotShowing(b.design, loc::RT, "Artemis IV FCS"), 0);
-    EXPECT_EQ(b.design.grid.at(loc::RA, slotShowing(b.design, loc::RA, "Medium Laser")).style,
+    EXPECT_EQ(slotShowing(b.design, Location::LeftTorso, "(Medium Laser)"),
+              slotShowing(a.design, Location::LeftTorso, "(Medium Laser)"));
+    EXPECT_GT(slotShowing(b.design, Location::LeftTorso, "(Medium Laser)"), 0);
+    EXPECT_GT(slotShowing(b.design, Location::RightTorso, "Artemis IV FCS"), 0);
+    EXPECT_EQ(b.design.grid
+                  .at(Location::RightArm, slotShowing(b.design, Location::RightArm, "Medium Laser"))
+                  .style,
               styleArmored);
     EXPECT_EQ(b.design.designName, "Hunter");
 
@@ -371,34 +378,34 @@ TEST(LoadMech, QuadFrontLegsKeepLegArmor) {
     a.design.mechType = MechType::Quad;
     resizeLayout(a.editor);
     setInternalStructure(a.editor, 60);
-    const int legMaximum = a.design.armorMaximum[loc::LL];
-    ASSERT_GT(legMaximum, 2 * structurePoints(60, loc::LA));
-    setArmor(a.editor, loc::LA, legMaximum);
-    EXPECT_EQ(a.design.armor[loc::LA], legMaximum);
+    const int legMaximum = a.design.armorMaximum[P::LeftLeg];
+    ASSERT_GT(legMaximum, 2 * structurePoints(60, Location::LeftArm));
+    setArmor(a.editor, P::LeftArm, legMaximum);
+    EXPECT_EQ(a.design.armor[P::LeftArm], legMaximum);
     const auto file = folder.mechs() / "Quad.60";
     writeBytes(file, bytesOf(a.design));
 
     Fixture b;
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
     EXPECT_EQ(b.design.mechType, MechType::Quad);
-    EXPECT_EQ(b.design.armor[loc::LA], legMaximum);
-    EXPECT_EQ(b.design.armor[loc::RA], legMaximum);
+    EXPECT_EQ(b.design.armor[P::LeftArm], legMaximum);
+    EXPECT_EQ(b.design.armor[P::RightArm], legMaximum);
 }
 
 TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
     ProgramFolder folder;
     Fixture a;
     setMechWeight(a.editor, 40);
-    addAndPlace(a, "Medium Laser", {{loc::LA, 1}}, slotflag::armored);
-    setArmor(a.editor, loc::LA, 6);
+    addAndPlace(a, "Medium Laser", {{Location::LeftArm, 1}}, slotflag::armored);
+    setArmor(a.editor, P::LeftArm, 6);
     a.design.mechType = MechType::Armless;
     const auto file = folder.mechs() / "Armless.40";
     writeBytes(file, bytesOf(a.design));
 
     Fixture b;
     ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded);
-    EXPECT_EQ(b.design.armor[loc::LA], 0);
-    EXPECT_EQ(b.design.armor[loc::RA], 0);
+    EXPECT_EQ(b.design.armor[P::LeftArm], 0);
+    EXPECT_EQ(b.design.armor[P::RightArm], 0);
     // The laser waits in the critical list, beside the heat sinks the frame calls for
     // beyond its engine's, which were waiting there when the file was written.
     int lasers = 0;
@@ -409,8 +416,8 @@ TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
     EXPECT_EQ(b.design.heatSinkItems, heatSinkItemsNeeded(b.design));
     EXPECT_EQ(firstBrokenInvariant(b.editor), "");
     for (int s = 1; s <= slotsPerLocation; ++s) {
-        EXPECT_LE(b.design.grid.at(loc::LA, s).content, 0) << s;
-        EXPECT_EQ(b.design.grid.at(loc::LA, s).flags, 0) << s;
+        EXPECT_LE(b.design.grid.at(Location::LeftArm, s).content, 0) << s;
+        EXPECT_EQ(b.design.grid.at(Location::LeftArm, s).flags, 0) << s;
     }
 }
 
@@ -473,12 +480,12 @@ TEST(LoadMech, DamagedFilesEndInTheDefaultDesign) {
     const std::vector<std::uint8_t> good = bytesOf(a.design);
     const std::size_t n = a.design.mounted.size();
     const std::size_t grid = 186 + 6 * n;
-    const auto slotAt = [&](int location, int slot, int plane) {
-        return grid + static_cast<std::size_t>(((location - 1) * 13 + slot) * 10 + plane * 2);
+    const auto slotAt = [&](Location location, int slot, int plane) {
+        return grid + static_cast<std::size_t>(((code(location) - 1) * 13 + slot) * 10 + plane * 2);
     };
     int laserSlot = 0;
     for (int s = 1; s <= slotsPerLocation && laserSlot == 0; ++s)
-        if (a.design.grid.at(loc::RA, s).content > 0) laserSlot = s;
+        if (a.design.grid.at(Location::RightArm, s).content > 0) laserSlot = s;
     ASSERT_GT(laserSlot, 0);
 
     struct Case {
@@ -513,26 +520,28 @@ TEST(LoadMech, DamagedFilesEndInTheDefaultDesign) {
          "weapon list row 1 names an item"},
         {"row of the internal list", [](auto& b) { putInt16(b, 108, 7); },
          "weapon list row 1 names an item"},
-        {"slot count 13", [&](auto& b) { putInt16(b, slotAt(loc::LT, 0, 0), 13); },
+        {"slot count 13", [&](auto& b) { putInt16(b, slotAt(Location::LeftTorso, 0, 0), 13); },
          "Left Torso cannot have 13 slots"},
-        {"head of 7", [&](auto& b) { putInt16(b, slotAt(loc::HD, 0, 0), 7); },
+        {"head of 7", [&](auto& b) { putInt16(b, slotAt(Location::Head, 0, 0), 7); },
          "Head cannot have 7 slots"},
-        {"fixed item 21", [&](auto& b) { putInt16(b, slotAt(loc::HD, 3, 2), -21); },
+        {"fixed item 21", [&](auto& b) { putInt16(b, slotAt(Location::Head, 3, 2), -21); },
          "unknown built-in component"},
-        {"slot row outside list", [&](auto& b) { putInt16(b, slotAt(loc::RA, laserSlot, 3), 99); },
+        {"slot row outside list",
+         [&](auto& b) { putInt16(b, slotAt(Location::RightArm, laserSlot, 3), 99); },
          "weapon list row that does not hold its item"},
         {"slot item outside database",
-         [&](auto& b) { putInt16(b, slotAt(loc::RA, laserSlot, 2), 999); },
+         [&](auto& b) { putInt16(b, slotAt(Location::RightArm, laserSlot, 2), 999); },
          "names an item the equipment database does not hold"},
-        {"blocked slot holds something", [&](auto& b) { putInt16(b, slotAt(loc::HD, 7, 2), 0); },
-         "is not blocked"},
-        {"unknown marks", [&](auto& b) { putInt16(b, slotAt(loc::RA, laserSlot, 4), 16); },
+        {"blocked slot holds something",
+         [&](auto& b) { putInt16(b, slotAt(Location::Head, 7, 2), 0); }, "is not blocked"},
+        {"unknown marks",
+         [&](auto& b) { putInt16(b, slotAt(Location::RightArm, laserSlot, 4), 16); },
          "unknown marks"},
         {"row never placed",
          [&](auto& b) {
              for (int s = 1; s <= slotsPerLocation; ++s)
-                 if (int16At(b, slotAt(loc::RA, s, 2)) > 0)
-                     for (int p = 0; p < 5; ++p) putInt16(b, slotAt(loc::RA, s, p), 0);
+                 if (int16At(b, slotAt(Location::RightArm, s, 2)) > 0)
+                     for (int p = 0; p < 5; ++p) putInt16(b, slotAt(Location::RightArm, s, p), 0);
          },
          "is not placed in any slot"},
     };

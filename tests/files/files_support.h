@@ -69,12 +69,14 @@ inline void putInt16(std::vector<std::uint8_t>& b, std::size_t at, int value) {
 }
 
 // Places every unplaced row somewhere: the first location, in this order, that takes it.
-inline void placeEverything(Fixture& f, std::initializer_list<int> order = {
-                                            loc::LT, loc::RT, loc::LL, loc::RL, loc::LA, loc::RA,
-                                            loc::CT, loc::HD}) {
+inline void placeEverything(Fixture& f,
+                            std::initializer_list<Location> order = {
+                                Location::LeftTorso, Location::RightTorso, Location::LeftLeg,
+                                Location::RightLeg, Location::LeftArm, Location::RightArm,
+                                Location::CenterTorso, Location::Head}) {
     while (f.design.unplaced.size() > 0) {
         const int before = f.design.unplaced.size();
-        for (int location : order) {
+        for (Location location : order) {
             if (!locationShown(f.design, location)) continue;
             installItem(f.editor, location, before);
             if (f.design.unplaced.size() < before) break;
@@ -87,7 +89,7 @@ inline void placeEverything(Fixture& f, std::initializer_list<int> order = {
 
 // Writes the last unplaced row into the given slots as its placement would, for marks
 // and splits whose operations the test does not go through.
-inline void placeByHand(Fixture& f, std::initializer_list<std::pair<int, int>> slots,
+inline void placeByHand(Fixture& f, std::initializer_list<std::pair<Location, int>> slots,
                         std::int16_t flags = 0) {
     MechDesign& d = f.design;
     const UnplacedRow row = d.unplaced[d.unplaced.size()];
@@ -106,7 +108,7 @@ inline void placeByHand(Fixture& f, std::initializer_list<std::pair<int, int>> s
 }
 
 // The first slot of a location showing this text; 0 when none does.
-inline int slotShowing(const MechDesign& d, int location, const std::string& text) {
+inline int slotShowing(const MechDesign& d, Location location, const std::string& text) {
     for (int s = 1; s <= slotsPerLocation; ++s)
         if (d.grid.at(location, s).text == text) return s;
     return 0;

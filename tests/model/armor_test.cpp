@@ -12,6 +12,8 @@
 namespace tarvex {
 namespace {
 
+using P = ArmorPosition;
+
 using test::Fixture;
 
 TEST(ArmorWeight, PointsAreDividedByTheTypeFactorRoundedAndCut) {
@@ -54,25 +56,58 @@ TEST(ArmorWeight, PointsAreDividedByTheTypeFactorRoundedAndCut) {
     }
 }
 
+// The file, the dump and the window name positions by number; 9..11 name nothing.
+TEST(ArmorPositionCodes, NumbersFrontsRearsAndMirrors) {
+    for (int number : {-1, 0, 9, 10, 11, 15}) EXPECT_FALSE(choiceFromCode<P>(number)) << number;
+    for (int number : {0, 9}) EXPECT_FALSE(choiceFromCode<Location>(number)) << number;
+    struct Case {
+        int number;
+        Location location;
+        bool rear;
+        int mirror;  // 0: none
+    };
+    const Case cases[] = {
+        {1, Location::Head, false, 0},        {2, Location::LeftTorso, false, 4},
+        {3, Location::CenterTorso, false, 0}, {4, Location::RightTorso, false, 2},
+        {5, Location::LeftArm, false, 6},     {6, Location::RightArm, false, 5},
+        {7, Location::LeftLeg, false, 8},     {8, Location::RightLeg, false, 7},
+        {12, Location::LeftTorso, true, 14},  {13, Location::CenterTorso, true, 0},
+        {14, Location::RightTorso, true, 12},
+    };
+    for (const Case& c : cases) {
+        const auto position = choiceFromCode<P>(c.number);
+        ASSERT_TRUE(position) << c.number;
+        EXPECT_EQ(code(*position), c.number);
+        EXPECT_EQ(locationOf(*position), c.location) << c.number;
+        EXPECT_EQ(isRear(*position), c.rear) << c.number;
+        EXPECT_EQ(isTorso(*position), c.number == 2 || c.number == 3 || c.number == 4 || c.rear)
+            << c.number;
+        const auto rear = rearOf(c.location);
+        EXPECT_EQ(rear ? code(*rear) : 0, isTorso(c.location) ? code(c.location) + 10 : 0);
+        EXPECT_EQ(code(frontOf(c.location)), code(c.location));
+        EXPECT_EQ(choiceFromCode<Location>(code(c.location)), c.location);
+        const auto mirror = mirrorPosition(*position);
+        EXPECT_EQ(mirror ? code(*mirror) : 0, c.mirror) << c.number;
+    }
+}
+
 TEST(ArmorRule, ChangesRecomputeTotalWeightAndSummary) {
     Fixture f;
     MechDesign& d = f.design;
     d.lockArmor = false;
-    setArmor(f.editor, 1, 9);
-    setArmor(f.editor, 3, 8);
+    setArmor(f.editor, P::Head, 9);
+    setArmor(f.editor, P::CenterTorso, 8);
     EXPECT_EQ(d.armorVal, 17);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "1.06");
     EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "6.06");
 
-    setArmor(f.editor, 1, 50);  // kept to the position's maximum
-    EXPECT_EQ(d.armor[1], 9);
-    setArmor(f.editor, 3, -4);
-    EXPECT_EQ(d.armor[3], 0);
-    setArmor(f.editor, 10, 5);  // no such position
-    EXPECT_EQ(d.armor[10], 0);
+    setArmor(f.editor, P::Head, 50);  // kept to the position's maximum
+    EXPECT_EQ(d.armor[P::Head], 9);
+    setArmor(f.editor, P::CenterTorso, -4);
+    EXPECT_EQ(d.armor[P::CenterTorso], 0);
 
     d.tonnage[summary::armor] = 7.0f;  // a rule that runs would put 0.56 back
-    setArmor(f.editor, 1, 9);
+    setArmor(f.editor, P::Head, 9);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "7.00");
 }
 
@@ -80,20 +115,20 @@ TEST(ArmorRule, TorsoFrontAndRearShareOneMaximumEitherWay) {
     Fixture f;
     MechDesign& d = f.design;
     setMechWeight(f.editor, 40);  // side torso maximum 20
-    ASSERT_EQ(d.armorMaximum[2], 20);
+    ASSERT_EQ(d.armorMaximum[P::LeftTorso], 20);
     d.lockArmor = false;
-    setArmor(f.editor, 2, 20);
-    setArmor(f.editor, 12, 4);
-    EXPECT_EQ(d.armor[2], 16);
-    EXPECT_EQ(d.armor[12], 4);
-    setArmor(f.editor, 2, 19);
-    EXPECT_EQ(d.armor[2], 19);
-    EXPECT_EQ(d.armor[12], 1);
-    setArmor(f.editor, 12, 20);  // the rear alone may take the whole share
-    EXPECT_EQ(d.armor[2], 0);
-    EXPECT_EQ(d.armor[12], 20);
-    EXPECT_EQ(d.armor[4], 0);  // unlocked: the right side is untouched
-    EXPECT_EQ(d.armor[14], 0);
+    setArmor(f.editor, P::LeftTorso, 20);
+    setArmor(f.editor, P::LeftTorsoRear, 4);
+    EXPECT_EQ(d.armor[P::LeftTorso], 16);
+    EXPECT_EQ(d.armor[P::LeftTorsoRear], 4);
+    setArmor(f.editor, P::LeftTorso, 19);
+    EXPECT_EQ(d.armor[P::LeftTorso], 19);
+    EXPECT_EQ(d.armor[P::LeftTorsoRear], 1);
+    setArmor(f.editor, P::LeftTorsoRear, 20);  // the rear alone may take the whole share
+    EXPECT_EQ(d.armor[P::LeftTorso], 0);
+    EXPECT_EQ(d.armor[P::LeftTorsoRear], 20);
+    EXPECT_EQ(d.armor[P::RightTorso], 0);  // unlocked: the right side is untouched
+    EXPECT_EQ(d.armor[P::RightTorsoRear], 0);
 }
 
 TEST(ArmorRule, LockMirrorsLeftAndRight) {
@@ -101,32 +136,32 @@ TEST(ArmorRule, LockMirrorsLeftAndRight) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 40);
     ASSERT_TRUE(d.lockArmor);
-    setArmor(f.editor, 5, 10);
-    EXPECT_EQ(d.armor[6], 10);
-    setArmor(f.editor, 8, 7);
-    EXPECT_EQ(d.armor[7], 7);
-    setArmor(f.editor, 2, 20);
-    setArmor(f.editor, 14, 4);  // the rear pushes its front down, on both sides
-    EXPECT_EQ(d.armor[4], 16);
-    EXPECT_EQ(d.armor[12], 4);
-    EXPECT_EQ(d.armor[2], 16);
-    setArmor(f.editor, 3, 10);
+    setArmor(f.editor, P::LeftArm, 10);
+    EXPECT_EQ(d.armor[P::RightArm], 10);
+    setArmor(f.editor, P::RightLeg, 7);
+    EXPECT_EQ(d.armor[P::LeftLeg], 7);
+    setArmor(f.editor, P::LeftTorso, 20);
+    setArmor(f.editor, P::RightTorsoRear, 4);  // the rear pushes its front down, on both sides
+    EXPECT_EQ(d.armor[P::RightTorso], 16);
+    EXPECT_EQ(d.armor[P::LeftTorsoRear], 4);
+    EXPECT_EQ(d.armor[P::LeftTorso], 16);
+    setArmor(f.editor, P::CenterTorso, 10);
     EXPECT_EQ(d.armorVal, 10 + 10 + 7 + 7 + 16 + 16 + 4 + 4 + 10);
 
     toggleArmorLock(f.editor);
     EXPECT_FALSE(d.lockArmor);
-    setArmor(f.editor, 5, 3);
-    setArmor(f.editor, 12, 1);
-    setArmor(f.editor, 7, 2);
-    EXPECT_EQ(d.armor[6], 10);
-    EXPECT_EQ(d.armor[14], 4);
+    setArmor(f.editor, P::LeftArm, 3);
+    setArmor(f.editor, P::LeftTorsoRear, 1);
+    setArmor(f.editor, P::LeftLeg, 2);
+    EXPECT_EQ(d.armor[P::RightArm], 10);
+    EXPECT_EQ(d.armor[P::RightTorsoRear], 4);
 
     toggleArmorLock(f.editor);  // on again: the left side is copied over the right
     EXPECT_TRUE(d.lockArmor);
-    EXPECT_EQ(d.armor[6], 3);
-    EXPECT_EQ(d.armor[14], 1);
-    EXPECT_EQ(d.armor[4], 16);
-    EXPECT_EQ(d.armor[8], 2);
+    EXPECT_EQ(d.armor[P::RightArm], 3);
+    EXPECT_EQ(d.armor[P::RightTorsoRear], 1);
+    EXPECT_EQ(d.armor[P::RightTorso], 16);
+    EXPECT_EQ(d.armor[P::RightLeg], 2);
     EXPECT_EQ(d.armorVal, 10 + 16 + 16 + 1 + 1 + 3 + 3 + 2 + 2);
 }
 
@@ -143,18 +178,18 @@ TEST(ArmorRule, TurningTheLockOnLeavesTheLeftSideAsItWas) {
         setMechWeight(f.editor, 40);  // side torsos share 20 points
         toggleArmorLock(f.editor);
         ASSERT_FALSE(d.lockArmor);
-        setArmor(f.editor, 2, c.leftFront);
-        setArmor(f.editor, 12, c.leftRear);
-        setArmor(f.editor, 4, c.rightFront);
-        setArmor(f.editor, 14, c.rightRear);
+        setArmor(f.editor, P::LeftTorso, c.leftFront);
+        setArmor(f.editor, P::LeftTorsoRear, c.leftRear);
+        setArmor(f.editor, P::RightTorso, c.rightFront);
+        setArmor(f.editor, P::RightTorsoRear, c.rightRear);
         toggleArmorLock(f.editor);
         const std::string what = std::to_string(c.leftFront) + "/" + std::to_string(c.leftRear) +
                                  " over " + std::to_string(c.rightFront) + "/" +
                                  std::to_string(c.rightRear);
-        EXPECT_EQ(d.armor[2], c.leftFront) << what;
-        EXPECT_EQ(d.armor[12], c.leftRear) << what;
-        EXPECT_EQ(d.armor[4], c.leftFront) << what;
-        EXPECT_EQ(d.armor[14], c.leftRear) << what;
+        EXPECT_EQ(d.armor[P::LeftTorso], c.leftFront) << what;
+        EXPECT_EQ(d.armor[P::LeftTorsoRear], c.leftRear) << what;
+        EXPECT_EQ(d.armor[P::RightTorso], c.leftFront) << what;
+        EXPECT_EQ(d.armor[P::RightTorsoRear], c.leftRear) << what;
         EXPECT_EQ(d.armorVal, 2 * (c.leftFront + c.leftRear)) << what;
     }
 }
@@ -164,20 +199,30 @@ TEST(ArmorPreset, MaximumHalfAndZeroOnA100TonBiped) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
     struct Expect {
-        int position, maximum, half;
+        P position;
+        int maximum, half;
     };
-    const Expect expected[] = {{1, 9, 4},   {2, 31, 21}, {12, 11, 5}, {3, 46, 31},
-                               {13, 16, 8}, {4, 31, 21}, {14, 11, 5}, {5, 34, 17},
-                               {6, 34, 17}, {7, 42, 21}, {8, 42, 21}};
+    const Expect expected[] = {{P::Head, 9, 4},
+                               {P::LeftTorso, 31, 21},
+                               {P::LeftTorsoRear, 11, 5},
+                               {P::CenterTorso, 46, 31},
+                               {P::CenterTorsoRear, 16, 8},
+                               {P::RightTorso, 31, 21},
+                               {P::RightTorsoRear, 11, 5},
+                               {P::LeftArm, 34, 17},
+                               {P::RightArm, 34, 17},
+                               {P::LeftLeg, 42, 21},
+                               {P::RightLeg, 42, 21}};
     for (bool lock : {true, false}) {
         d.lockArmor = lock;
         applyArmorPreset(f.editor, maximumArmor);
-        for (const Expect& e : expected) EXPECT_EQ(d.armor[e.position], e.maximum) << e.position;
+        for (const Expect& e : expected)
+            EXPECT_EQ(d.armor[e.position], e.maximum) << code(e.position);
         EXPECT_EQ(d.armorVal, 307);
         EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "19.18");
 
         applyArmorPreset(f.editor, halfArmor);
-        for (const Expect& e : expected) EXPECT_EQ(d.armor[e.position], e.half) << e.position;
+        for (const Expect& e : expected) EXPECT_EQ(d.armor[e.position], e.half) << code(e.position);
 
         applyArmorPreset(f.editor, zeroArmor);
         EXPECT_EQ(d.armorVal, 0);
@@ -191,9 +236,9 @@ TEST(ArmorPreset, ArmlessDesignKeepsItsHiddenArmsEmpty) {
     MechDesign& d = f.design;
     d.mechType = MechType::Armless;
     applyArmorPreset(f.editor, maximumArmor);
-    EXPECT_EQ(d.armor[5], 0);
-    EXPECT_EQ(d.armor[6], 0);
-    EXPECT_EQ(d.armor[7], 8);
+    EXPECT_EQ(d.armor[P::LeftArm], 0);
+    EXPECT_EQ(d.armor[P::RightArm], 0);
+    EXPECT_EQ(d.armor[P::LeftLeg], 8);
     EXPECT_EQ(d.armorVal, 9 + 2 * 10 + 12 + 2 * 8);
 }
 
@@ -203,7 +248,8 @@ TEST(ArmorPreset, QuadFrontLegsTakeLegArmor) {
     d.mechType = MechType::Quad;
     setMechWeight(f.editor, 50);
     applyArmorPreset(f.editor, maximumArmor);
-    for (int leg : {5, 6, 7, 8}) EXPECT_EQ(d.armor[leg], 24) << leg;
+    for (P leg : {P::LeftArm, P::RightArm, P::LeftLeg, P::RightLeg})
+        EXPECT_EQ(d.armor[leg], 24) << code(leg);
 }
 
 }  // namespace

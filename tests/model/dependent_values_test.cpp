@@ -56,33 +56,35 @@ TEST(SpecialValues, HatchetFollowsTheTonnage) {
     const int hatchet = addByName(f, 1, "Hatchet");
     refresh(f.editor);
     EXPECT_FLOAT_EQ(other(f.design), 3.0f);
-    installRow(f, hatchet, loc::LA);
+    installRow(f, hatchet, Location::LeftArm);
     ASSERT_EQ(slotsOf(f.design, hatchet).size(), 3u);
 
     setMechWeight(f.editor, 50);
     EXPECT_FLOAT_EQ(f.design.specialValues[SpecialValue::Hatchet], 4.0f);
     EXPECT_FLOAT_EQ(other(f.design), 4.0f);
-    EXPECT_EQ(
-        slotsOf(f.design, hatchet),
-        (std::vector<std::pair<int, int>>{{loc::LA, 5}, {loc::LA, 6}, {loc::LA, 7}, {loc::LA, 8}}));
-    EXPECT_EQ(f.design.grid.at(loc::LA, 8).text, "Hatchet");
+    EXPECT_EQ(slotsOf(f.design, hatchet),
+              (std::vector<std::pair<Location, int>>{{Location::LeftArm, 5},
+                                                     {Location::LeftArm, 6},
+                                                     {Location::LeftArm, 7},
+                                                     {Location::LeftArm, 8}}));
+    EXPECT_EQ(f.design.grid.at(Location::LeftArm, 8).text, "Hatchet");
 
     setMechWeight(f.editor, 45);
     EXPECT_FLOAT_EQ(other(f.design), 3.0f);
     EXPECT_EQ(slotsOf(f.design, hatchet).size(), 3u);
-    EXPECT_EQ(f.design.grid.at(loc::LA, 8), SlotEntry{});
+    EXPECT_EQ(f.design.grid.at(Location::LeftArm, 8), SlotEntry{});
 }
 
 TEST(SpecialValues, HatchetWithoutRoomToGrowReturnsWhole) {
     Fixture f;
     setMechWeight(f.editor, 45);
     const int hatchet = addByName(f, 1, "Hatchet");
-    installRow(f, hatchet, loc::RA);
-    fillUntilFree(f, loc::RA, 0);
+    installRow(f, hatchet, Location::RightArm);
+    fillUntilFree(f, Location::RightArm, 0);
     setMechWeight(f.editor, 50);
     EXPECT_TRUE(slotsOf(f.design, hatchet).empty());
     EXPECT_EQ(unplacedRowOf(f.design, hatchet), f.design.unplaced.size());
-    EXPECT_EQ(freeSlots(f.design, loc::RA), 3);
+    EXPECT_EQ(freeSlots(f.design, Location::RightArm), 3);
     EXPECT_FLOAT_EQ(other(f.design), 4.0f);
 }
 
@@ -114,26 +116,26 @@ TEST(SpecialValues, TargetingComputerGrowsWithDirectFireAndReturnsAtZero) {
     refresh(f.editor);
     EXPECT_FLOAT_EQ(f.design.specialValues[SpecialValue::TargetingComputerInnerSphere], 2.0f);
     EXPECT_FLOAT_EQ(other(f.design), 2.0f);
-    installItem(f.editor, loc::RT, computerRow);
-    ASSERT_EQ(f.design.grid.at(loc::RT, 2).content, internal_item::targetingComputer);
+    installItem(f.editor, Location::RightTorso, computerRow);
+    ASSERT_EQ(f.design.grid.at(Location::RightTorso, 2).content, internal_item::targetingComputer);
 
     const int gauss = addByName(f, 1, "Gauss Rifle");  // 15 more: 20 / 4 = 5
     refresh(f.editor);
     EXPECT_FLOAT_EQ(other(f.design), 5.0f);
-    EXPECT_EQ(f.design.grid.at(loc::RT, 5).content, internal_item::targetingComputer);
-    EXPECT_EQ(f.design.grid.at(loc::RT, 5).text, "Targeting Computer");
-    EXPECT_EQ(freeSlots(f.design, loc::RT), 5);
+    EXPECT_EQ(f.design.grid.at(Location::RightTorso, 5).content, internal_item::targetingComputer);
+    EXPECT_EQ(f.design.grid.at(Location::RightTorso, 5).text, "Targeting Computer");
+    EXPECT_EQ(freeSlots(f.design, Location::RightTorso), 5);
 
     removeUnplaced(f.editor, unplacedRowOf(f.design, gauss));
-    EXPECT_EQ(freeSlots(f.design, loc::RT), 8);
+    EXPECT_EQ(freeSlots(f.design, Location::RightTorso), 8);
     removeUnplaced(f.editor, unplacedRowOf(f.design, lasers));
     EXPECT_FLOAT_EQ(f.design.directFireTonnage, 0.0f);
     EXPECT_FLOAT_EQ(other(f.design), 0.0f);
-    EXPECT_EQ(freeSlots(f.design, loc::RT), 10);
+    EXPECT_EQ(freeSlots(f.design, Location::RightTorso), 10);
     ASSERT_EQ(f.design.unplaced[f.design.unplaced.size()],
               (UnplacedRow{1, ListType::Internal, 10, 0}));
 
-    installItem(f.editor, loc::RT, f.design.unplaced.size());
+    installItem(f.editor, Location::RightTorso, f.design.unplaced.size());
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0],
               "I cannot install an item with 0 criticals.  Either remove the item, or modify your "
@@ -157,8 +159,8 @@ TEST(SpecialValues, UnownedInternalItemHalts) {
     addByName(f, 1, "Hatchet");  // entry 1 in use
     refresh(f.editor);
     appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::endoSteel), 0);
-    installItem(f.editor, loc::LT, f.design.unplaced.size());
-    ASSERT_EQ(freeSlots(f.design, loc::LT), 8);
+    installItem(f.editor, Location::LeftTorso, f.design.unplaced.size());
+    ASSERT_EQ(freeSlots(f.design, Location::LeftTorso), 8);
     f.design.mechWeight = 0;  // only a damaged design gets here
     EXPECT_THROW(recalculateSpecialValues(f.editor), ProgramHalted);
     ASSERT_EQ(f.host.halts.size(), 1u);

@@ -26,10 +26,10 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
 
 TEST(FreeSlots, CountsOnlyEmptySlotsUpToTheSlotCount) {
     MechDesign d;
-    d.grid.setSlotCount(loc::HD, 6);
-    for (int s = 1; s <= 12; ++s) d.grid.at(loc::HD, s).content = s <= 6 ? -1 : 0;
-    d.grid.at(loc::HD, 4).content = 0;
-    EXPECT_EQ(freeSlots(d, loc::HD), 1);
+    d.grid.setSlotCount(Location::Head, 6);
+    for (int s = 1; s <= 12; ++s) d.grid.at(Location::Head, s).content = s <= 6 ? -1 : 0;
+    d.grid.at(Location::Head, 4).content = 0;
+    EXPECT_EQ(freeSlots(d, Location::Head), 1);
 }
 
 }  // namespace

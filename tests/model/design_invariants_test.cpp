@@ -29,17 +29,17 @@ struct Placed : Fixture {
         }
         medium = design.unplaced[design.unplaced.size() - 2].mountedRow;
         large = design.unplaced[design.unplaced.size() - 1].mountedRow;
-        installItem(editor, loc::RA, design.unplaced.size() - 2);
-        installItem(editor, loc::LT, design.unplaced.size() - 1);
+        installItem(editor, Location::RightArm, design.unplaced.size() - 2);
+        installItem(editor, Location::LeftTorso, design.unplaced.size() - 1);
     }
-    int slotOf(int location, int row) const {
+    int slotOf(Location location, int row) const {
         for (int s = 1; s <= slotsPerLocation; ++s)
             if (design.grid.at(location, s).content > 0 &&
                 design.grid.at(location, s).mountedRow == row)
                 return s;
         return 0;
     }
-    int firstFree(int location) const {
+    int firstFree(Location location) const {
         for (int s = 1; s <= design.grid.slotCount(location); ++s)
             if (design.grid.at(location, s).content == 0) return s;
         return 0;
@@ -48,8 +48,8 @@ struct Placed : Fixture {
 
 TEST(DesignInvariants, HoldForADesignBuiltByTheRules) {
     Placed f;
-    ASSERT_GT(f.slotOf(loc::RA, f.medium), 0);
-    ASSERT_GT(f.slotOf(loc::LT, f.large), 0);
+    ASSERT_GT(f.slotOf(Location::RightArm, f.medium), 0);
+    ASSERT_GT(f.slotOf(Location::LeftTorso, f.large), 0);
     EXPECT_EQ(firstBrokenInvariant(f.editor), "");
     // More heat sinks from their bar, all waiting in the critical list.
     setHeatSinks(f.editor, 14);
@@ -74,7 +74,10 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
          [](Placed& f) { appendUnplaced(f.design, f.design.mounted[f.medium], f.medium); },
          "is in the critical list 1 times and in 1 slots"},
         {"one slot of two lost",
-         [](Placed& f) { f.design.grid.at(loc::LT, f.slotOf(loc::LT, f.large)) = SlotEntry{}; },
+         [](Placed& f) {
+             f.design.grid.at(Location::LeftTorso, f.slotOf(Location::LeftTorso, f.large)) =
+                 SlotEntry{};
+         },
          "fills 1 slots but needs 2"},
         {"waiting item gone from the critical list",
          [](Placed& f) { f.design.unplaced.erase(f.design.unplaced.size()); },
@@ -83,12 +86,12 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
          "the weapon list counts 4 items but holds 3"},
         {"blocked slot inside the count",
          [](Placed& f) {
-             f.design.grid.at(loc::CT, f.firstFree(loc::CT)).content =
+             f.design.grid.at(Location::CenterTorso, f.firstFree(Location::CenterTorso)).content =
                  fixedContent(FixedItem::Blocked);
          },
          "is blocked within the slot count"},
         {"slot past the count not blocked",
-         [](Placed& f) { f.design.grid.at(loc::HD, 12).content = 0; },
+         [](Placed& f) { f.design.grid.at(Location::Head, 12).content = 0; },
          "HD slot 12 lies past the slot count 6"},
         {"heat sink lost",
          [](Placed& f) {

@@ -11,6 +11,8 @@
 namespace tarvex {
 namespace {
 
+using P = ArmorPosition;
+
 using test::Fixture;
 
 std::string category(const MechDesign& d, int c) {
@@ -101,7 +103,9 @@ TEST(TonnageRule, OffStepTonnagesTakeTheNearestStepInsideTheRange) {
         Fixture f;
         setMechWeight(f.editor, c.asked);
         EXPECT_EQ(f.design.mechWeight, c.taken) << c.asked;
-        EXPECT_EQ(f.design.internalPoints[loc::CT], structurePoints(c.taken, loc::CT)) << c.asked;
+        EXPECT_EQ(f.design.internalPoints[Location::CenterTorso],
+                  structurePoints(c.taken, Location::CenterTorso))
+            << c.asked;
     }
 }
 
@@ -109,13 +113,13 @@ TEST(TonnageRule, NewTonnageSetsStructureMaximaAndSummary) {
     Fixture f;
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
-    const std::array<int, 9> points{0, 3, 21, 31, 21, 17, 17, 21, 21};
+    const PerLocation<int> points{{0, 3, 21, 31, 21, 17, 17, 21, 21}};
     EXPECT_EQ(d.internalPoints, points);
-    EXPECT_EQ(d.armorMaximum[1], 9);
-    EXPECT_EQ(d.armorMaximum[3], 62);
-    EXPECT_EQ(d.armorMaximum[13], 62);
-    EXPECT_EQ(d.armorMaximum[12], 42);
-    EXPECT_EQ(d.armorMaximum[5], 34);
+    EXPECT_EQ(d.armorMaximum[P::Head], 9);
+    EXPECT_EQ(d.armorMaximum[P::CenterTorso], 62);
+    EXPECT_EQ(d.armorMaximum[P::CenterTorsoRear], 62);
+    EXPECT_EQ(d.armorMaximum[P::LeftTorsoRear], 42);
+    EXPECT_EQ(d.armorMaximum[P::LeftArm], 34);
     EXPECT_EQ(category(d, summary::structure), "10.00");
     EXPECT_EQ(category(d, summary::total), "13.00");
     EXPECT_EQ(category(d, summary::remaining), "87.00");
@@ -129,17 +133,18 @@ TEST(TonnageRule, QuadFrontLegsTakeTheLegStructure) {
     Fixture f;
     MechDesign& d = f.design;
     setInternalStructure(f.editor, 50);
-    EXPECT_EQ(d.internalPoints[loc::LA], 8);
-    EXPECT_EQ(d.internalPoints[loc::LL], 12);
+    EXPECT_EQ(d.internalPoints[Location::LeftArm], 8);
+    EXPECT_EQ(d.internalPoints[Location::LeftLeg], 12);
     d.mechType = MechType::Quad;
     setInternalStructure(f.editor, 50);
-    for (int legs : {loc::LA, loc::RA, loc::LL, loc::RL}) {
+    for (Location legs :
+         {Location::LeftArm, Location::RightArm, Location::LeftLeg, Location::RightLeg}) {
         EXPECT_EQ(d.internalPoints[legs], 12) << legs;
-        EXPECT_EQ(d.armorMaximum[legs], 24) << legs;
+        EXPECT_EQ(d.armorMaximum[frontOf(legs)], 24) << legs;
     }
     // A tonnage without a row leaves the points as they were.
     setInternalStructure(f.editor, 52);
-    EXPECT_EQ(d.internalPoints[loc::CT], 16);
+    EXPECT_EQ(d.internalPoints[Location::CenterTorso], 16);
 }
 
 TEST(TonnageRule, DroppingFrom100To20LowersArmorFrontFirst) {
@@ -147,18 +152,23 @@ TEST(TonnageRule, DroppingFrom100To20LowersArmorFrontFirst) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 100);
     applyArmorPreset(f.editor, maximumArmor);
-    ASSERT_EQ(d.armor[2], 31);
-    ASSERT_EQ(d.armor[12], 11);
+    ASSERT_EQ(d.armor[P::LeftTorso], 31);
+    ASSERT_EQ(d.armor[P::LeftTorsoRear], 11);
     setMechWeight(f.editor, 20);
     struct Expect {
-        int position, points;
+        P position;
+        int points;
     };
     for (const Expect& e :
-         {Expect{1, 9}, Expect{2, 10}, Expect{12, 0}, Expect{3, 12}, Expect{13, 0}, Expect{4, 10},
-          Expect{14, 0}, Expect{5, 6}, Expect{6, 6}, Expect{7, 8}, Expect{8, 8}}) {
-        EXPECT_EQ(d.armor[e.position], e.points) << "position " << e.position;
+         {Expect{P::Head, 9}, Expect{P::LeftTorso, 10}, Expect{P::LeftTorsoRear, 0},
+          Expect{P::CenterTorso, 12}, Expect{P::CenterTorsoRear, 0}, Expect{P::RightTorso, 10},
+          Expect{P::RightTorsoRear, 0}, Expect{P::LeftArm, 6}, Expect{P::RightArm, 6},
+          Expect{P::LeftLeg, 8}, Expect{P::RightLeg, 8}}) {
+        EXPECT_EQ(d.armor[e.position], e.points) << "position " << code(e.position);
     }
-    for (int front : {2, 3, 4}) EXPECT_EQ(d.armorMaximum[front + 10], d.armorMaximum[front]);
+    EXPECT_EQ(d.armorMaximum[P::LeftTorsoRear], d.armorMaximum[P::LeftTorso]);
+    EXPECT_EQ(d.armorMaximum[P::CenterTorsoRear], d.armorMaximum[P::CenterTorso]);
+    EXPECT_EQ(d.armorMaximum[P::RightTorsoRear], d.armorMaximum[P::RightTorso]);
     EXPECT_EQ(d.armorVal, 69);
     EXPECT_EQ(category(d, summary::armor), "4.31");  // 69 / 16 = 4.3125, cut
     EXPECT_EQ(category(d, summary::total), "9.31");
@@ -169,7 +179,7 @@ TEST(TonnageRule, CommandConsoleGoesBelowSixtyTons) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 60);
     d.cockpit = Cockpit::CommandConsole;
-    SlotEntry& console = d.grid.at(loc::HD, 4);
+    SlotEntry& console = d.grid.at(Location::Head, 4);
     console.content = fixedContent(FixedItem::CommandConsole);
     console.text = "Command Console";
     d.tonnage[summary::controls] = 6.0f;

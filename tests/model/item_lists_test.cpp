@@ -45,7 +45,7 @@ TEST(ItemLists, AddedWeightGoesToItsCategoryAndLeavesWithTheItem) {
     EXPECT_FLOAT_EQ(other(f.design), 1.5f);
     EXPECT_FLOAT_EQ(f.design.directFireTonnage, 5.0f);
     // Placed, then removed from the Weapon List: uninstalled first, then taken off.
-    installRow(f, laser, loc::LT);
+    installRow(f, laser, Location::LeftTorso);
     ASSERT_EQ(slotsOf(f.design, laser).size(), 2u);
     removeFromWeaponList(f.editor, 1);  // the first live row of the Weapon List
     EXPECT_TRUE(slotsOf(f.design, laser).empty());
@@ -127,7 +127,7 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
     const std::vector<std::function<void()>> ways = {
         [&] { addFromList(f.editor, itemRef(base, type, index)); },
         [&] { addItemFromList(f.editor, itemRef(base, type, index)); },
-        [&] { installItemFromList(f.editor, itemRef(base, type, index), loc::RA); },
+        [&] { installItemFromList(f.editor, itemRef(base, type, index), Location::RightArm); },
     };
     for (std::size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);
@@ -151,13 +151,14 @@ TEST(ItemLists, AFullDesignRefusesTheNextItemAndTakesOneAgainAfterARemoval) {
 TEST(ItemLists, InstallItemAddsAndPlacesOrLeavesTheItemUnplaced) {
     Fixture f;
     const ItemRef laser = findItem(1, "Medium Laser");
-    installItemFromList(f.editor, itemRef(1, laser.listType, laser.itemIndex), loc::RA);
-    EXPECT_EQ(f.design.grid.at(loc::RA, 5).mountedRow, 1);
-    EXPECT_EQ(f.design.grid.at(loc::RA, 5).text, "Medium Laser");
+    installItemFromList(f.editor, itemRef(1, laser.listType, laser.itemIndex), Location::RightArm);
+    EXPECT_EQ(f.design.grid.at(Location::RightArm, 5).mountedRow, 1);
+    EXPECT_EQ(f.design.grid.at(Location::RightArm, 5).text, "Medium Laser");
 
     // A refused install still adds the item: it waits in the critical list.
     const ItemRef caseUnit = findItem(1, "CASE");
-    installItemFromList(f.editor, itemRef(1, caseUnit.listType, caseUnit.itemIndex), loc::RA);
+    installItemFromList(f.editor, itemRef(1, caseUnit.listType, caseUnit.itemIndex),
+                        Location::RightArm);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.design.unplaced[f.design.unplaced.size()].mountedRow, 2);
 }
@@ -179,9 +180,10 @@ TEST(ItemLists, WeaponListInstallAndUninstallFollowTheLiveOrdinal) {
     Fixture f;
     const int first = addByName(f, 1, "Small Laser");
     const int second = addByName(f, 1, "Medium Laser");
-    removeUnplaced(f.editor, unplacedRowOf(f.design, first));  // row 1 free now
-    installFromWeaponList(f.editor, 1, loc::CT);               // the first live row is row 2
-    EXPECT_EQ(slotsOf(f.design, second), (std::vector<std::pair<int, int>>{{loc::CT, 11}}));
+    removeUnplaced(f.editor, unplacedRowOf(f.design, first));   // row 1 free now
+    installFromWeaponList(f.editor, 1, Location::CenterTorso);  // the first live row is row 2
+    EXPECT_EQ(slotsOf(f.design, second),
+              (std::vector<std::pair<Location, int>>{{Location::CenterTorso, 11}}));
 
     uninstallFromWeaponList(f.editor, 1);
     EXPECT_TRUE(slotsOf(f.design, second).empty());
@@ -202,12 +204,12 @@ TEST(ItemLists, FindMountedRowHaltsPastTheLiveRows) {
 TEST(ItemLists, RemoveAllKeepsInternalItemsAndUninstallAllMovesThem) {
     Fixture f;
     // Two heat sinks of the internal list placed, a weapon placed, one unplaced.
-    installItem(f.editor, loc::LT, 1);
-    installItem(f.editor, loc::LT, 1);
+    installItem(f.editor, Location::LeftTorso, 1);
+    installItem(f.editor, Location::LeftTorso, 1);
     const int laser = addByName(f, 1, "Large Laser");
-    installRow(f, laser, loc::RT);
+    installRow(f, laser, Location::RightTorso);
     addByName(f, 1, "AC/2");
-    ASSERT_EQ(f.design.grid.at(loc::LT, 2).listType, ListType::Internal);
+    ASSERT_EQ(f.design.grid.at(Location::LeftTorso, 2).listType, ListType::Internal);
 
     f.host.confirmAnswers = {false};
     const MechDesign before = f.design;
@@ -222,17 +224,18 @@ TEST(ItemLists, RemoveAllKeepsInternalItemsAndUninstallAllMovesThem) {
               "sure you wish to do this? (Armor, Tonnage, Movement, Heat sinks, and all menu "
               "options will remain unchanged.)");
     EXPECT_EQ(f.design.mounted.count, 0);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).listType, ListType::Internal);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 2).listType, ListType::Internal);
-    EXPECT_EQ(f.design.grid.at(loc::RT, 1).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).listType, ListType::Internal);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).listType, ListType::Internal);
+    EXPECT_EQ(f.design.grid.at(Location::RightTorso, 1).content, 0);
     EXPECT_EQ(f.design.unplaced.size(), 8);
     EXPECT_FLOAT_EQ(weapons(f.design), 0.0f);
 
     f.host.confirmAnswers = {true};
     uninstallAllItems(f.editor);
     EXPECT_EQ(f.design.unplaced.size(), 10);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, 0);
-    EXPECT_EQ(f.design.grid.at(loc::LA, 1).content, fixedContent(FixedItem::ShoulderActuator));
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftArm, 1).content,
+              fixedContent(FixedItem::ShoulderActuator));
 }
 
 TEST(ItemLists, DirectFireTotalReturnsAfterAddAndRemove) {

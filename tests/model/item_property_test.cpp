@@ -32,8 +32,10 @@ public:
     void chooseSplit(PlacementRequest& request) override {
         MultiAreaDialog dialog(*design, request);
         Random& r = *random;
-        const int choice = pick(r, 1, loc::RA + 1);
-        if (choice <= loc::RA) dialog.chooseSecondary(choice);
+        const int choice = pick(r, 1, code(Location::RightArm) + 1);
+        if (const auto location = choiceFromCode<Location>(choice);
+            location && *location <= Location::RightArm)
+            dialog.chooseSecondary(*location);
         if (pick(r, 0, 2) == 0) dialog.setPrimaryCount(pick(r, 0, 12));
         if (pick(r, 0, 2) == 0) dialog.setSecondaryCount(pick(r, 0, 12));
         if (dialog.confirm(request)) return;
@@ -72,15 +74,19 @@ struct Harness {
         addItemFromList(editor, ref);
     }
 
+    Location anyLocation() {
+        return *choiceFromCode<Location>(pick(random, 1, choiceCount<Location>));
+    }
+
     void install() {
         if (d().unplaced.size() == 0) return;
         const int row = pick(random, 1, d().unplaced.size());
-        installFromCriticalList(editor, row, pick(random, 1, loc::count));
+        installFromCriticalList(editor, row, anyLocation());
     }
 
     // A double-click on any slot cell: items, actuators, built-in and empty slots alike.
     void doubleClickSlot() {
-        const int location = pick(random, 1, loc::count);
+        const Location location = anyLocation();
         uninstallSlot(editor, location, pick(random, 1, d().grid.slotCount(location)));
     }
 
@@ -166,7 +172,7 @@ struct Harness {
         for (const UnplacedRow& u : m.unplaced.rows)
             if (u.mountedRow != 0 && !m.mounted.isLive(u.mountedRow))
                 out << "unplaced row points at free row " << u.mountedRow << "\n";
-        for (int l = 1; l <= loc::count; ++l)
+        for (Location l : allLocations)
             for (int s = 1; s <= slotsPerLocation; ++s) {
                 const SlotEntry& e = m.grid.at(l, s);
                 if (e.content > 0 && e.mountedRow != 0 && !m.mounted.isLive(e.mountedRow))

@@ -28,14 +28,14 @@ inline int unplacedRowOf(const MechDesign& d, int mountedRow) {
 
 // Installs the unplaced item of a MountedList row into a location, as a double-click
 // on its critical list row does.
-inline void installRow(Fixture& f, int mountedRow, int location) {
+inline void installRow(Fixture& f, int mountedRow, Location location) {
     installItem(f.editor, location, unplacedRowOf(f.design, mountedRow));
 }
 
 // (location, slot) of every slot carrying a MountedList row.
-inline std::vector<std::pair<int, int>> slotsOf(const MechDesign& d, int mountedRow) {
-    std::vector<std::pair<int, int>> slots;
-    for (int l = 1; l <= loc::count; ++l)
+inline std::vector<std::pair<Location, int>> slotsOf(const MechDesign& d, int mountedRow) {
+    std::vector<std::pair<Location, int>> slots;
+    for (Location l : allLocations)
         for (int s = 1; s <= slotsPerLocation; ++s)
             if (d.grid.at(l, s).content > 0 && d.grid.at(l, s).mountedRow == mountedRow)
                 slots.emplace_back(l, s);
@@ -44,7 +44,7 @@ inline std::vector<std::pair<int, int>> slotsOf(const MechDesign& d, int mounted
 
 // Fills the lowest empty slots of a location with single-slot items until `left`
 // remain free.
-inline void fillUntilFree(Fixture& f, int location, int left) {
+inline void fillUntilFree(Fixture& f, Location location, int left) {
     while (freeSlots(f.design, location) > left) {
         const int row = addByName(f, 1, "Medium Laser");
         installRow(f, row, location);

@@ -30,7 +30,7 @@ void expectSameDesign(const MechDesign& a, const MechDesign& b) {
     EXPECT_EQ(a.internalPoints, b.internalPoints);
     EXPECT_EQ(a.armor, b.armor);
     EXPECT_EQ(a.armorMaximum, b.armorMaximum);
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 0; slot <= slotsPerLocation; ++slot)
             EXPECT_EQ(a.grid.at(location, slot), b.grid.at(location, slot))
                 << location << "/" << slot << " " << a.grid.at(location, slot).text << " | "
@@ -43,8 +43,8 @@ void expectSameDesign(const MechDesign& a, const MechDesign& b) {
 }
 
 // Installs every waiting item it can into the locations in turn.
-void installWhatFits(Fixture& f, std::initializer_list<int> locations) {
-    for (int location : locations) {
+void installWhatFits(Fixture& f, std::initializer_list<Location> locations) {
+    for (Location location : locations) {
         for (int row = f.design.unplaced.size(); row >= 1; --row) {
             if (row > f.design.unplaced.size()) continue;
             const int n = itemCriticals(f.editor, f.design.unplaced[row].ref());
@@ -70,7 +70,8 @@ void heavilyEquipped(Fixture& f) {
     applyArmorPreset(e, maximumArmor);
     for (const char* name : {"Large Laser", "Medium Laser", "Small Laser"}) addByName(f, 1, name);
     for (int i = 0; i < 12; ++i) addByName(f, 1, "PPC");
-    installWhatFits(f, {loc::LT, loc::RT, loc::CT, loc::LA, loc::RA, loc::LL});
+    installWhatFits(f, {Location::LeftTorso, Location::RightTorso, Location::CenterTorso,
+                        Location::LeftArm, Location::RightArm, Location::LeftLeg});
     int waiting = 0;
     for (const UnplacedRow& r : d.unplaced.rows) waiting += r.mountedRow > 0 ? 1 : 0;
     ASSERT_LT(waiting, d.mounted.count - 5) << "most weapons should be placed";
@@ -126,7 +127,8 @@ TEST(NewDesign, GivesTheStartUpDesignFromAnyDesign) {
              selectGyro(e, GyroType::Compact);
              selectHeatSinkType(e, HeatSinkType::Laser);
              setHeatSinks(e, 30);
-             installWhatFits(f, {loc::LT, loc::RT, loc::LL, loc::RL});
+             installWhatFits(f, {Location::LeftTorso, Location::RightTorso, Location::LeftLeg,
+                                 Location::RightLeg});
              ASSERT_EQ(f.design.engineRating, 500);
              ASSERT_TRUE(f.host.messages.empty());
          }},
@@ -166,7 +168,8 @@ TEST(NewDesign, KeepsTheArmorLockAndRestrictCriticals) {
     newDesign(f.editor);
     EXPECT_FALSE(f.design.lockArmor);
     EXPECT_FALSE(f.design.restrictCriticals);
-    for (int location : {loc::LT, loc::RT, loc::LA, loc::RA})
+    for (Location location :
+         {Location::LeftTorso, Location::RightTorso, Location::LeftArm, Location::RightArm})
         EXPECT_EQ(f.design.grid.slotCount(location), 12);
     expectSameDesign(f.design, fresh.design);
 }

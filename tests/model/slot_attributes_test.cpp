@@ -18,7 +18,7 @@ using test::slotsOf;
 
 constexpr std::int16_t turret = fixedContent(FixedItem::Turret);
 
-int turretsIn(const MechDesign& d, int location) {
+int turretsIn(const MechDesign& d, Location location) {
     int n = 0;
     for (int s = 1; s <= slotsPerLocation; ++s)
         if (d.grid.at(location, s).content == turret) ++n;
@@ -34,13 +34,13 @@ TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
     Fixture f;
     MechDesign& d = f.design;
     selectTurretLocation(f.editor, TurretLocation::LeftTorso);
-    ASSERT_EQ(d.grid.at(loc::LT, 1).content, turret);
-    ASSERT_EQ(d.grid.at(loc::LT, 1).text, "Turret");
+    ASSERT_EQ(d.grid.at(Location::LeftTorso, 1).content, turret);
+    ASSERT_EQ(d.grid.at(Location::LeftTorso, 1).text, "Turret");
     const int six = addByName(f, 1, "AC/2");          // 6 tons
     const int one = addByName(f, 1, "Medium Laser");  // 1 ton
     const int five = addByName(f, 1, "Large Laser");  // 5 tons
     const int half = addByName(f, 1, "Small Laser");  // 0.5 ton
-    for (int row : {six, one, five, half}) installRow(f, row, loc::LT);
+    for (int row : {six, one, five, half}) installRow(f, row, Location::LeftTorso);
     const float other = d.tonnage[summary::otherEquipment];
 
     struct Step {
@@ -53,27 +53,28 @@ TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
         {five, 5.0f, 0.5f}, {half, 5.5f, 1.0f}, {five, 0.5f, 0.5f},
     };
     for (const Step& s : steps) {
-        toggleTurretAttachment(f.editor, loc::LT, firstSlotOf(d, s.row));
-        EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], s.load);
+        toggleTurretAttachment(f.editor, Location::LeftTorso, firstSlotOf(d, s.row));
+        EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], s.load);
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + s.turretTons);
     }
     // Uninstalling an attached item takes its weight off the load.
-    clearSlot(f.editor, loc::LT, firstSlotOf(d, half));
-    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 0.0f);
+    clearSlot(f.editor, Location::LeftTorso, firstSlotOf(d, half));
+    EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 0.0f);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
 }
 
 TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
     for (int choice : {code(TurretLocation::Head), code(TurretLocation::LeftTorso),
                        code(TurretLocation::RightTorso)}) {
-        const int location = choice == code(TurretLocation::Head)        ? loc::HD
-                             : choice == code(TurretLocation::LeftTorso) ? loc::LT
-                                                                         : loc::RT;
+        const Location location = choice == code(TurretLocation::Head) ? Location::Head
+                                  : choice == code(TurretLocation::LeftTorso)
+                                      ? Location::LeftTorso
+                                      : Location::RightTorso;
         SCOPED_TRACE(location);
         Fixture f;
         MechDesign& d = f.design;
         // A small cockpit leaves the head room for a turret and a ton of ammunition.
-        if (location == loc::HD) selectCockpit(f.editor, Cockpit::Small);
+        if (location == Location::Head) selectCockpit(f.editor, Cockpit::Small);
         selectTurretLocation(f.editor, *choiceFromCode<TurretLocation>(choice));
         const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
         installRow(f, ammo, location);
@@ -94,21 +95,21 @@ TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
     addByName(f, 1, "Large Laser");  // 5 direct-fire tons: a 2-ton computer
     recalculateSpecialValues(f.editor);
     selectSensors(f.editor, Sensors::TargetingComputer);
-    installItem(f.editor, loc::LT, d.unplaced.size());
-    ASSERT_EQ(d.grid.at(loc::LT, 3).text, "Targeting Computer");
+    installItem(f.editor, Location::LeftTorso, d.unplaced.size());
+    ASSERT_EQ(d.grid.at(Location::LeftTorso, 3).text, "Targeting Computer");
     // The computer has no row of its own, so only a design file can carry it attached.
-    for (int s : {2, 3}) d.grid.at(loc::LT, s).flags = slotflag::turret;
-    setTurretLoad(f.editor, loc::LT, 2.0f);
+    for (int s : {2, 3}) d.grid.at(Location::LeftTorso, s).flags = slotflag::turret;
+    setTurretLoad(f.editor, Location::LeftTorso, 2.0f);
     const float other = d.tonnage[summary::otherEquipment];  // computer 2 + turret 0.5
 
     // 25 direct-fire tons make a 7-ton computer, and its turret weighs 1 ton.
     for (int i = 0; i < 4; ++i) addByName(f, 1, "Large Laser");
     recalculateSpecialValues(f.editor);
-    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 7.0f);
+    EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 7.0f);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 5.0f + 0.5f);
     for (int s = 2; s <= 8; ++s) {
-        EXPECT_EQ(d.grid.at(loc::LT, s).text, "Targeting Computer") << s;
-        EXPECT_EQ(d.grid.at(loc::LT, s).flags, slotflag::turret) << s;
+        EXPECT_EQ(d.grid.at(Location::LeftTorso, s).text, "Targeting Computer") << s;
+        EXPECT_EQ(d.grid.at(Location::LeftTorso, s).flags, slotflag::turret) << s;
     }
 }
 
@@ -116,11 +117,11 @@ TEST(TurretLocation, HeadTurretDisplacesTheLastItemOfAFullHead) {
     Fixture f;
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Small Laser");
-    installRow(f, laser, loc::HD);
-    ASSERT_EQ(d.grid.at(loc::HD, 4).mountedRow, laser);
+    installRow(f, laser, Location::Head);
+    ASSERT_EQ(d.grid.at(Location::Head, 4).mountedRow, laser);
     selectTurretLocation(f.editor, TurretLocation::Head);
     EXPECT_EQ(d.turretLocation, TurretLocation::Head);
-    EXPECT_EQ(d.grid.at(loc::HD, 4).content, turret);
+    EXPECT_EQ(d.grid.at(Location::Head, 4).content, turret);
     EXPECT_GT(test::unplacedRowOf(d, laser), 0);
 
     // A head of built-in components only has no room at all.
@@ -131,7 +132,7 @@ TEST(TurretLocation, HeadTurretDisplacesTheLastItemOfAFullHead) {
     EXPECT_EQ(g.host.messages[0],
               "Error trying to add turret to specified location.  Turret not added.");
     EXPECT_EQ(g.design.turretLocation, TurretLocation::None);
-    EXPECT_EQ(turretsIn(g.design, loc::HD), 0);
+    EXPECT_EQ(turretsIn(g.design, Location::Head), 0);
 }
 
 TEST(TurretLocation, MovesBetweenTheTorsosKeepWhatTheNewChoiceShares) {
@@ -139,33 +140,34 @@ TEST(TurretLocation, MovesBetweenTheTorsosKeepWhatTheNewChoiceShares) {
     MechDesign& d = f.design;
     selectTurretLocation(f.editor, TurretLocation::LeftTorso);
     const int laser = addByName(f, 1, "Medium Laser");
-    installRow(f, laser, loc::LT);
-    toggleTurretAttachment(f.editor, loc::LT, firstSlotOf(d, laser));
-    ASSERT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);
+    installRow(f, laser, Location::LeftTorso);
+    toggleTurretAttachment(f.editor, Location::LeftTorso, firstSlotOf(d, laser));
+    ASSERT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 1.0f);
 
     selectTurretLocation(f.editor, TurretLocation::BothTorsos);
-    EXPECT_EQ(d.grid.at(loc::LT, 1).content, turret);
-    EXPECT_EQ(turretsIn(d, loc::RT), 1);
-    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 1.0f);  // the left turret kept its load
+    EXPECT_EQ(d.grid.at(Location::LeftTorso, 1).content, turret);
+    EXPECT_EQ(turretsIn(d, Location::RightTorso), 1);
+    EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 1.0f);  // the left turret kept its load
 
     selectTurretLocation(f.editor, TurretLocation::LeftTorso);
-    EXPECT_EQ(turretsIn(d, loc::LT), 1);
-    EXPECT_EQ(turretsIn(d, loc::RT), 0);
+    EXPECT_EQ(turretsIn(d, Location::LeftTorso), 1);
+    EXPECT_EQ(turretsIn(d, Location::RightTorso), 0);
 
     selectTurretLocation(f.editor, TurretLocation::Head);
-    EXPECT_EQ(turretsIn(d, loc::LT), 0);
-    EXPECT_EQ(turretsIn(d, loc::HD), 1);
+    EXPECT_EQ(turretsIn(d, Location::LeftTorso), 0);
+    EXPECT_EQ(turretsIn(d, Location::Head), 1);
     // The left turret's load left with it.
-    EXPECT_FLOAT_EQ(d.turretLoad[loc::LT], 0.0f);
-    EXPECT_EQ(d.grid.at(loc::LT, firstSlotOf(d, laser)).flags & slotflag::turret, 0);
+    EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 0.0f);
+    EXPECT_EQ(d.grid.at(Location::LeftTorso, firstSlotOf(d, laser)).flags & slotflag::turret, 0);
     EXPECT_TRUE(f.host.messages.empty());
 }
 
 // A right torso of built-in components only, as no turret can find room in.
 void blockRightTorso(MechDesign& d) {
-    for (int s = 1; s <= d.grid.slotCount(loc::RT); ++s)
-        if (d.grid.at(loc::RT, s).content == 0)
-            d.grid.at(loc::RT, s).content = fixedContent(FixedItem::NullSignatureSystem);
+    for (int s = 1; s <= d.grid.slotCount(Location::RightTorso); ++s)
+        if (d.grid.at(Location::RightTorso, s).content == 0)
+            d.grid.at(Location::RightTorso, s).content =
+                fixedContent(FixedItem::NullSignatureSystem);
 }
 
 TEST(TurretLocation, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNotShow) {
@@ -178,7 +180,8 @@ TEST(TurretLocation, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNot
         selectTurretLocation(f.editor, TurretLocation::BothTorsos);
         ASSERT_EQ(f.host.messages.size(), 1u);
         EXPECT_EQ(d.turretLocation, TurretLocation::None);
-        for (int location : {loc::HD, loc::LT, loc::RT}) EXPECT_EQ(turretsIn(d, location), 0);
+        for (Location location : {Location::Head, Location::LeftTorso, Location::RightTorso})
+            EXPECT_EQ(turretsIn(d, location), 0);
     }
 
     // From the left torso the left turret stays, and so does its choice.
@@ -188,13 +191,13 @@ TEST(TurretLocation, BothTorsosWithoutRoomOnTheRightLeavesNoTurretTheMenuDoesNot
     selectTurretLocation(f.editor, TurretLocation::BothTorsos);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
-    EXPECT_EQ(turretsIn(f.design, loc::LT), 1);
+    EXPECT_EQ(turretsIn(f.design, Location::LeftTorso), 1);
 }
 
 TEST(TurretLocation, AMissingTurretHaltsTheProgram) {
     Fixture f;
     selectTurretLocation(f.editor, TurretLocation::RightTorso);
-    f.design.grid.at(loc::RT, 1) = SlotEntry{};
+    f.design.grid.at(Location::RightTorso, 1) = SlotEntry{};
     EXPECT_THROW(selectTurretLocation(f.editor, TurretLocation::None), ProgramHalted);
     ASSERT_EQ(f.host.halts.size(), 1u);
     EXPECT_EQ(f.host.halts[0], "Critical Error trying to remove the turret.  Program Halted.");
@@ -204,45 +207,45 @@ TEST(SlotAttributes, RearMountWrapsEverySlotOfTheItemEvenAcrossLocations) {
     Fixture f;
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Large Laser");
-    installRow(f, laser, loc::LT);
+    installRow(f, laser, Location::LeftTorso);
     // The second slot lies in the centre torso, as a split item's would.
-    d.grid.at(loc::CT, 11) = d.grid.at(loc::LT, 2);
-    d.grid.at(loc::LT, 2) = SlotEntry{};
-    toggleRearMount(f.editor, loc::LT, 1);
-    EXPECT_EQ(d.grid.at(loc::LT, 1).text, "(Large Laser)");
-    EXPECT_EQ(d.grid.at(loc::CT, 11).text, "(Large Laser)");
-    EXPECT_EQ(d.grid.at(loc::CT, 11).flags, slotflag::rear);
-    toggleRearMount(f.editor, loc::CT, 11);
-    EXPECT_EQ(d.grid.at(loc::LT, 1).text, "Large Laser");
-    EXPECT_EQ(d.grid.at(loc::CT, 11).text, "Large Laser");
-    EXPECT_EQ(d.grid.at(loc::CT, 11).flags, 0);
+    d.grid.at(Location::CenterTorso, 11) = d.grid.at(Location::LeftTorso, 2);
+    d.grid.at(Location::LeftTorso, 2) = SlotEntry{};
+    toggleRearMount(f.editor, Location::LeftTorso, 1);
+    EXPECT_EQ(d.grid.at(Location::LeftTorso, 1).text, "(Large Laser)");
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).text, "(Large Laser)");
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).flags, slotflag::rear);
+    toggleRearMount(f.editor, Location::CenterTorso, 11);
+    EXPECT_EQ(d.grid.at(Location::LeftTorso, 1).text, "Large Laser");
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).text, "Large Laser");
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).flags, 0);
 }
 
 TEST(SlotAttributes, ArmoredComponentWeighsHalfATonAndACockpitOne) {
     Fixture f;
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Large Laser");
-    installRow(f, laser, loc::RA);
+    installRow(f, laser, Location::RightArm);
     const float other = d.tonnage[summary::otherEquipment];
-    toggleArmoredComponent(f.editor, loc::HD, 3);  // the cockpit
+    toggleArmoredComponent(f.editor, Location::Head, 3);  // the cockpit
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 1.0f);
-    EXPECT_EQ(d.grid.at(loc::HD, 3).style, styleArmored);
-    toggleArmoredComponent(f.editor, loc::RA, 5);
+    EXPECT_EQ(d.grid.at(Location::Head, 3).style, styleArmored);
+    toggleArmoredComponent(f.editor, Location::RightArm, 5);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 1.5f);
-    EXPECT_EQ(d.grid.at(loc::RA, 5).flags, slotflag::armored);
+    EXPECT_EQ(d.grid.at(Location::RightArm, 5).flags, slotflag::armored);
 
-    toggleArmoredComponent(f.editor, loc::HD, 3);
+    toggleArmoredComponent(f.editor, Location::Head, 3);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
-    EXPECT_EQ(d.grid.at(loc::HD, 3).style, styleNormal);
+    EXPECT_EQ(d.grid.at(Location::Head, 3).style, styleNormal);
     // Uninstalling the armored item takes the mark's weight with it.
-    clearSlot(f.editor, loc::RA, 6);
+    clearSlot(f.editor, Location::RightArm, 6);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
 
     // Ammunition is never armored.
     const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
-    installRow(f, ammo, loc::RA);
+    installRow(f, ammo, Location::RightArm);
     const float before = d.tonnage[summary::otherEquipment];
-    toggleArmoredComponent(f.editor, loc::RA, firstSlotOf(d, ammo));
+    toggleArmoredComponent(f.editor, Location::RightArm, firstSlotOf(d, ammo));
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], before);
 }
 

@@ -24,13 +24,13 @@ constexpr std::int16_t console = fixedContent(FixedItem::CommandConsole);
 
 std::vector<std::int16_t> head(const MechDesign& d) {
     std::vector<std::int16_t> slots;
-    for (int s = 1; s <= 6; ++s) slots.push_back(d.grid.at(loc::HD, s).content);
+    for (int s = 1; s <= 6; ++s) slots.push_back(d.grid.at(Location::Head, s).content);
     return slots;
 }
 
 int countFixed(const MechDesign& d, FixedItem item) {
     int n = 0;
-    for (int l = 1; l <= loc::count; ++l)
+    for (Location l : allLocations)
         for (int s = 1; s <= slotsPerLocation; ++s)
             if (d.grid.at(l, s).content == fixedContent(item)) ++n;
     return n;
@@ -41,21 +41,21 @@ TEST(CockpitChoice, CommandConsoleTakesTheFreeHeadSlotOrDisplacesItsItem) {
     selectCockpit(free.editor, Cockpit::CommandConsole);
     EXPECT_EQ(head(free.design), (std::vector<std::int16_t>{lifeSupport, sensorsSlot, cockpitSlot,
                                                             console, sensorsSlot, lifeSupport}));
-    EXPECT_EQ(free.design.grid.at(loc::HD, 4).text, "Command Console");
+    EXPECT_EQ(free.design.grid.at(Location::Head, 4).text, "Command Console");
     EXPECT_FLOAT_EQ(free.design.tonnage[summary::controls], 6.0f);
     EXPECT_EQ(free.design.cockpit, Cockpit::CommandConsole);
 
     // Back to the standard cockpit: the console's slot and weight go.
     selectCockpit(free.editor, Cockpit::Standard);
-    EXPECT_EQ(free.design.grid.at(loc::HD, 4).content, 0);
+    EXPECT_EQ(free.design.grid.at(Location::Head, 4).content, 0);
     EXPECT_FLOAT_EQ(free.design.tonnage[summary::controls], 3.0f);
 
     Fixture full;
     const int laser = addByName(full, 1, "Small Laser");
-    installRow(full, laser, loc::HD);
-    ASSERT_EQ(full.design.grid.at(loc::HD, 4).mountedRow, laser);
+    installRow(full, laser, Location::Head);
+    ASSERT_EQ(full.design.grid.at(Location::Head, 4).mountedRow, laser);
     selectCockpit(full.editor, Cockpit::CommandConsole);
-    EXPECT_EQ(full.design.grid.at(loc::HD, 4).content, console);
+    EXPECT_EQ(full.design.grid.at(Location::Head, 4).content, console);
     EXPECT_EQ(test::unplacedRowOf(full.design, laser), full.design.unplaced.size());
     EXPECT_TRUE(full.host.messages.empty());
 }
@@ -80,9 +80,9 @@ TEST(CockpitChoice, SmallCockpitGivesUpTheSecondLifeSupportAndStandardBringsItBa
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 2.0f);
 
     selectCockpit(f.editor, Cockpit::Standard);
-    EXPECT_EQ(f.design.grid.at(loc::HD, 6).content, lifeSupport);
-    EXPECT_EQ(f.design.grid.at(loc::HD, 6).text, "Life Support");
-    EXPECT_EQ(f.design.grid.at(loc::HD, 4).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::Head, 6).content, lifeSupport);
+    EXPECT_EQ(f.design.grid.at(Location::Head, 6).text, "Life Support");
+    EXPECT_EQ(f.design.grid.at(Location::Head, 4).content, 0);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 3.0f);
 }
 
@@ -91,7 +91,7 @@ TEST(CockpitChoice, SmallCockpitStaysWhenTheHeadHasNothingToGiveBack) {
     selectCockpit(f.editor, Cockpit::Small);
     // Slots 4 and 6 now free; both are taken by fixed components.
     selectSensors(f.editor, Sensors::MultiTracII);
-    f.design.grid.at(loc::HD, 6).content = fixedContent(FixedItem::Turret);
+    f.design.grid.at(Location::Head, 6).content = fixedContent(FixedItem::Turret);
     const MechDesign before = f.design;
     selectCockpit(f.editor, Cockpit::Standard);
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -108,18 +108,19 @@ TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
     MechDesign& d = f.design;
     selectCockpit(f.editor, Cockpit::TorsoMounted);
     EXPECT_EQ(head(d), (std::vector<std::int16_t>{0, sensorsSlot, 0, 0, sensorsSlot, 0}));
-    EXPECT_EQ(d.grid.at(loc::CT, 11).content, cockpitSlot);
-    EXPECT_EQ(d.grid.at(loc::CT, 12).content, sensorsSlot);
-    EXPECT_EQ(d.grid.at(loc::CT, 12).text, "Sensors");
-    EXPECT_EQ(d.grid.at(loc::LT, 1).content, lifeSupport);
-    EXPECT_EQ(d.grid.at(loc::RT, 1).content, lifeSupport);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).content, cockpitSlot);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 12).content, sensorsSlot);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 12).text, "Sensors");
+    EXPECT_EQ(d.grid.at(Location::LeftTorso, 1).content, lifeSupport);
+    EXPECT_EQ(d.grid.at(Location::RightTorso, 1).content, lifeSupport);
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 4.0f);
 
     selectCockpit(f.editor, Cockpit::Standard);
     EXPECT_EQ(head(d), (std::vector<std::int16_t>{cockpitSlot, sensorsSlot, lifeSupport,
                                                   lifeSupport, sensorsSlot, 0}));
-    for (int location : {loc::LT, loc::RT}) EXPECT_EQ(d.grid.at(location, 1).content, 0);
-    for (int slot : {11, 12}) EXPECT_EQ(d.grid.at(loc::CT, slot).content, 0);
+    for (Location location : {Location::LeftTorso, Location::RightTorso})
+        EXPECT_EQ(d.grid.at(location, 1).content, 0);
+    for (int slot : {11, 12}) EXPECT_EQ(d.grid.at(Location::CenterTorso, slot).content, 0);
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.0f);
     EXPECT_TRUE(f.host.messages.empty());
 }
@@ -130,7 +131,7 @@ TEST(CockpitChoice, TorsoMountedStaysWhenTheHeadCannotTakeThePilotBack) {
     // Head slots 1, 3, 4 and 6 are free; built-in components take three of them.
     selectSensors(f.editor, Sensors::VariableRange);
     for (int slot : {3, 4})
-        f.design.grid.at(loc::HD, slot).content = fixedContent(FixedItem::Turret);
+        f.design.grid.at(Location::Head, slot).content = fixedContent(FixedItem::Turret);
     const MechDesign before = f.design;
     selectCockpit(f.editor, Cockpit::Standard);
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -146,10 +147,10 @@ TEST(CockpitChoice, TorsoMountedDisplacesCentreTorsoItemsAndIsRefusedWithoutRoom
     Fixture f;
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Large Laser");
-    installRow(f, laser, loc::CT);  // slots 11 and 12
+    installRow(f, laser, Location::CenterTorso);  // slots 11 and 12
     selectCockpit(f.editor, Cockpit::TorsoMounted);
-    EXPECT_EQ(d.grid.at(loc::CT, 12).content, cockpitSlot);
-    EXPECT_EQ(d.grid.at(loc::CT, 11).content, sensorsSlot);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 12).content, cockpitSlot);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).content, sensorsSlot);
     EXPECT_GT(test::unplacedRowOf(d, laser), 0);
 
     // An XL gyro fills the centre torso's last two slots with built-in components.
@@ -170,19 +171,20 @@ TEST(SensorsChoice, NullSignatureSystemNeedsASlotInEveryLocationButTheHead) {
     Fixture f;
     selectSensors(f.editor, Sensors::NullSignature);
     EXPECT_EQ(countFixed(f.design, FixedItem::NullSignatureSystem), 7);
-    EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, fixedContent(FixedItem::NullSignatureSystem));
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Null Signature System");
+    EXPECT_EQ(f.design.grid.at(Location::LeftLeg, 5).content,
+              fixedContent(FixedItem::NullSignatureSystem));
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "Null Signature System");
 
     // An armored slot of it gives its armor weight back when the system leaves.
-    toggleArmoredComponent(f.editor, loc::LT, 1);
+    toggleArmoredComponent(f.editor, Location::LeftTorso, 1);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.5f);
     selectSensors(f.editor, Sensors::Standard);
     EXPECT_EQ(countFixed(f.design, FixedItem::NullSignatureSystem), 0);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.0f);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).style, styleNormal);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).style, styleNormal);
 
     Fixture full;
-    test::fillUntilFree(full, loc::RL, 0);
+    test::fillUntilFree(full, Location::RightLeg, 0);
     selectSensors(full.editor, Sensors::NullSignature);
     ASSERT_EQ(full.host.messages.size(), 1u);
     EXPECT_EQ(full.host.messages[0],
@@ -204,16 +206,16 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 2.0f);
 
     // Placed, it grows with the direct-fire tons: 10 tons make 3.
-    installItem(f.editor, loc::RT, before + 1);
-    EXPECT_EQ(d.grid.at(loc::RT, 2).text, "Targeting Computer");
+    installItem(f.editor, Location::RightTorso, before + 1);
+    EXPECT_EQ(d.grid.at(Location::RightTorso, 2).text, "Targeting Computer");
     addByName(f, 1, "Large Laser");
     refresh(f.editor);
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 3.0f);
-    EXPECT_EQ(d.grid.at(loc::RT, 3).text, "Targeting Computer");
+    EXPECT_EQ(d.grid.at(Location::RightTorso, 3).text, "Targeting Computer");
 
     // Any other sensors take it off the design wherever it lies, weight and all.
     selectSensors(f.editor, Sensors::LongRange);
-    EXPECT_EQ(freeSlots(d, loc::RT), d.grid.slotCount(loc::RT));
+    EXPECT_EQ(freeSlots(d, Location::RightTorso), d.grid.slotCount(Location::RightTorso));
     EXPECT_EQ(d.unplaced.size(), before + 1);  // the second laser only
     EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
 
@@ -228,12 +230,13 @@ TEST(SensorsChoice, TargetingSensorsInTheHead) {
     Fixture f;
     MechDesign& d = f.design;
     selectSensors(f.editor, Sensors::MultiTracII);
-    EXPECT_EQ(d.grid.at(loc::HD, 4).text, "Multi-trac II Targeting");
+    EXPECT_EQ(d.grid.at(Location::Head, 4).text, "Multi-trac II Targeting");
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.5f);
     // Multi-Trac II leaves first, so Variable-Range finds its slot.
     selectSensors(f.editor, Sensors::VariableRange);
-    EXPECT_EQ(d.grid.at(loc::HD, 4).content, fixedContent(FixedItem::VariableRangeTargeting));
-    EXPECT_EQ(d.grid.at(loc::HD, 4).text, "Variable Range Targeting");
+    EXPECT_EQ(d.grid.at(Location::Head, 4).content,
+              fixedContent(FixedItem::VariableRangeTargeting));
+    EXPECT_EQ(d.grid.at(Location::Head, 4).text, "Variable Range Targeting");
     EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.5f);
     EXPECT_TRUE(f.host.messages.empty());
 
@@ -260,8 +263,8 @@ TEST(RemoveKnownItem, EmptiesEverySlotAndUnplacedRowOfThatItemOnly) {
     const int a = addByName(f, 1, "Hatchet");
     const int b = addByName(f, 1, "Hatchet");
     const int keep = addByName(f, 1, "CASE");
-    installRow(f, a, loc::RA);
-    installRow(f, keep, loc::LT);
+    installRow(f, a, Location::RightArm);
+    installRow(f, keep, Location::LeftTorso);
     removeKnownItem(f.editor, KnownItem::Hatchet);
     EXPECT_TRUE(test::slotsOf(d, a).empty());
     EXPECT_EQ(test::unplacedRowOf(d, b), 0);

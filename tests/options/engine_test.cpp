@@ -16,7 +16,7 @@ using test::Fixture;
 constexpr std::int16_t engineSlot = fixedContent(FixedItem::Engine);
 constexpr std::int16_t gyroSlot = fixedContent(FixedItem::Gyro);
 
-std::vector<int> slotsHolding(const MechDesign& d, int location, std::int16_t content) {
+std::vector<int> slotsHolding(const MechDesign& d, Location location, std::int16_t content) {
     std::vector<int> slots;
     for (int slot = 1; slot <= slotsPerLocation; ++slot)
         if (d.grid.at(location, slot).content == content) slots.push_back(slot);
@@ -24,7 +24,7 @@ std::vector<int> slotsHolding(const MechDesign& d, int location, std::int16_t co
 }
 
 // Writes one slot of an internal-list item, as a placement would.
-void putInternal(Fixture& f, int location, int slot, int techBase, int itemIndex) {
+void putInternal(Fixture& f, Location location, int slot, int techBase, int itemIndex) {
     SlotEntry& s = f.design.grid.at(location, slot);
     s = SlotEntry{};
     s.techBase = static_cast<std::int16_t>(techBase);
@@ -33,7 +33,7 @@ void putInternal(Fixture& f, int location, int slot, int techBase, int itemIndex
     s.text = f.editor.record(s.ref()).name;
 }
 
-void putFixed(Fixture& f, int location, int slot, FixedItem item) {
+void putFixed(Fixture& f, Location location, int slot, FixedItem item) {
     SlotEntry& s = f.design.grid.at(location, slot);
     s = SlotEntry{};
     s.content = fixedContent(item);
@@ -48,14 +48,17 @@ UnplacedRow internalRow(int techBase, int itemIndex) {
 TEST(EngineChoice, CompactEmptiesTheLastThreeEngineSlotsAndStandardRefillsThem) {
     Fixture f;
     selectEngine(f.editor, EngineType::Compact);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3}));
-    for (int slot : {8, 9, 10}) EXPECT_EQ(f.design.grid.at(loc::CT, slot).content, 0) << slot;
-    EXPECT_EQ(f.design.grid.at(loc::CT, 1).text, "Compact Engine");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3}));
+    for (int slot : {8, 9, 10})
+        EXPECT_EQ(f.design.grid.at(Location::CenterTorso, slot).content, 0) << slot;
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 1).text, "Compact Engine");
 
     selectEngine(f.editor, EngineType::Standard);
     EXPECT_EQ(f.design.engine, EngineType::Standard);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 8).text, "Engine");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 8).text, "Engine");
     EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -63,13 +66,15 @@ TEST(EngineChoice, LeavingCompactTakesTheEmptySlotFirstThenTheLowestItems) {
     Fixture f;
     selectEngine(f.editor, EngineType::Compact);
     // Slot 8 stays empty; 9..12 hold single heat sinks.
-    for (int slot : {9, 10, 11, 12}) putInternal(f, loc::CT, slot, 1, internal_item::heatSink);
+    for (int slot : {9, 10, 11, 12})
+        putInternal(f, Location::CenterTorso, slot, 1, internal_item::heatSink);
     const int before = f.design.unplaced.size();
 
     selectEngine(f.editor, EngineType::Standard);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 11).content, internal_item::heatSink);
-    EXPECT_EQ(f.design.grid.at(loc::CT, 12).content, internal_item::heatSink);
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 11).content, internal_item::heatSink);
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 12).content, internal_item::heatSink);
     ASSERT_EQ(f.design.unplaced.size(), before + 2);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::heatSink));
     EXPECT_EQ(f.design.unplaced[before + 2], internalRow(1, internal_item::heatSink));
@@ -80,15 +85,17 @@ TEST(EngineChoice, LeavingCompactFillsTheSlotsADisplacedItemGivesUp) {
     // which must be taken too rather than halting with room to spare.
     Fixture f;
     selectEngine(f.editor, EngineType::Compact);
-    for (int slot : {8, 9, 10}) putInternal(f, loc::CT, slot, 1, internal_item::doubleHeatSink);
-    putFixed(f, loc::CT, 11, FixedItem::NullSignatureSystem);
-    putFixed(f, loc::CT, 12, FixedItem::Cockpit);
+    for (int slot : {8, 9, 10})
+        putInternal(f, Location::CenterTorso, slot, 1, internal_item::doubleHeatSink);
+    putFixed(f, Location::CenterTorso, 11, FixedItem::NullSignatureSystem);
+    putFixed(f, Location::CenterTorso, 12, FixedItem::Cockpit);
     const int before = f.design.unplaced.size();
 
     selectEngine(f.editor, EngineType::Standard);
     EXPECT_TRUE(f.host.halts.empty());
     EXPECT_EQ(f.design.engine, EngineType::Standard);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
     ASSERT_EQ(f.design.unplaced.size(), before + 1);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::doubleHeatSink));
 }
@@ -96,7 +103,8 @@ TEST(EngineChoice, LeavingCompactFillsTheSlotsADisplacedItemGivesUp) {
 TEST(EngineChoice, LeavingCompactWithoutRoomIsRefused) {
     Fixture f;
     selectEngine(f.editor, EngineType::Compact);
-    for (int slot : {8, 9, 10, 11}) putFixed(f, loc::CT, slot, FixedItem::NullSignatureSystem);
+    for (int slot : {8, 9, 10, 11})
+        putFixed(f, Location::CenterTorso, slot, FixedItem::NullSignatureSystem);
     const CriticalGrid grid = f.design.grid;
 
     selectEngine(f.editor, EngineType::XL);
@@ -125,16 +133,16 @@ TEST(EngineChoice, SideTorsoSlotsFollowEngineAndTechBase) {
         Fixture f;
         f.design.techBase = static_cast<TechBase>(c.techBase);
         selectEngine(f.editor, c.engine);
-        for (int location : {loc::LT, loc::RT}) {
+        for (Location location : {Location::LeftTorso, Location::RightTorso}) {
             std::vector<int> expected;
             for (int slot = 1; slot <= c.slots; ++slot) expected.push_back(slot);
             EXPECT_EQ(slotsHolding(f.design, location, engineSlot), expected);
             EXPECT_EQ(f.design.grid.at(location, 1).text, c.text);
         }
-        EXPECT_EQ(f.design.grid.at(loc::CT, 10).text, c.text);
+        EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 10).text, c.text);
 
         selectEngine(f.editor, EngineType::Standard);
-        for (int location : {loc::LT, loc::RT}) {
+        for (Location location : {Location::LeftTorso, Location::RightTorso}) {
             EXPECT_TRUE(slotsHolding(f.design, location, engineSlot).empty());
             EXPECT_EQ(f.design.grid.at(location, 1).text, "");
         }
@@ -144,32 +152,35 @@ TEST(EngineChoice, SideTorsoSlotsFollowEngineAndTechBase) {
 TEST(EngineChoice, StandardEngineSendsASideTorsoSuperchargerBack) {
     Fixture f;
     selectEngine(f.editor, EngineType::XL);
-    putInternal(f, loc::LT, 4, 1, internal_item::superchargerIS);
-    ASSERT_EQ(f.design.grid.at(loc::LT, 4).text, "Supercharger");
+    putInternal(f, Location::LeftTorso, 4, 1, internal_item::superchargerIS);
+    ASSERT_EQ(f.design.grid.at(Location::LeftTorso, 4).text, "Supercharger");
     const int before = f.design.unplaced.size();
 
     selectEngine(f.editor, EngineType::Standard);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 4).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 4).content, 0);
     ASSERT_EQ(f.design.unplaced.size(), before + 1);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::superchargerIS));
 }
 
 TEST(EngineChoice, FullSideTorsoGivesUpItemsFromTheBottomWhole) {
     Fixture f;
-    const int n = f.design.grid.slotCount(loc::LT);
+    const int n = f.design.grid.slotCount(Location::LeftTorso);
     // Singles above, then a three-slot double heat sink, then one single at the bottom.
     for (int slot = 1; slot <= n - 4; ++slot)
-        putInternal(f, loc::LT, slot, 1, internal_item::heatSink);
+        putInternal(f, Location::LeftTorso, slot, 1, internal_item::heatSink);
     for (int slot = n - 3; slot <= n - 1; ++slot)
-        putInternal(f, loc::LT, slot, 1, internal_item::doubleHeatSink);
-    putInternal(f, loc::LT, n, 1, internal_item::heatSink);
+        putInternal(f, Location::LeftTorso, slot, 1, internal_item::doubleHeatSink);
+    putInternal(f, Location::LeftTorso, n, 1, internal_item::heatSink);
     const int before = f.design.unplaced.size();
 
     selectEngine(f.editor, EngineType::XL);
-    EXPECT_EQ(slotsHolding(f.design, loc::LT, engineSlot), (std::vector<int>{n - 2, n - 1, n}));
-    EXPECT_EQ(f.design.grid.at(loc::LT, n - 3).content, 0);  // the rest of the double sink
+    EXPECT_EQ(slotsHolding(f.design, Location::LeftTorso, engineSlot),
+              (std::vector<int>{n - 2, n - 1, n}));
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, n - 3).content,
+              0);  // the rest of the double sink
     for (int slot = 1; slot <= n - 4; ++slot)
-        EXPECT_EQ(f.design.grid.at(loc::LT, slot).content, internal_item::heatSink) << slot;
+        EXPECT_EQ(f.design.grid.at(Location::LeftTorso, slot).content, internal_item::heatSink)
+            << slot;
     ASSERT_EQ(f.design.unplaced.size(), before + 2);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::heatSink));
     EXPECT_EQ(f.design.unplaced[before + 2], internalRow(1, internal_item::doubleHeatSink));
@@ -180,19 +191,21 @@ TEST(LargeEngine, WalkAcross400AddsAndRemovesCentreTorsoSlots) {
     setMechWeight(f.editor, 100);
     setWalk(f.editor, 4);
     ASSERT_EQ(f.design.engineRating, 400);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
 
     setWalk(f.editor, 5);
     EXPECT_EQ(f.design.engineRating, 500);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot),
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
               (std::vector<int>{1, 2, 3, 8, 9, 10, 11, 12}));
-    for (int slot : slotsHolding(f.design, loc::CT, engineSlot))
-        EXPECT_EQ(f.design.grid.at(loc::CT, slot).text, "Large Engine") << slot;
+    for (int slot : slotsHolding(f.design, Location::CenterTorso, engineSlot))
+        EXPECT_EQ(f.design.grid.at(Location::CenterTorso, slot).text, "Large Engine") << slot;
 
     setWalk(f.editor, 4);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 11).text, "");
-    EXPECT_EQ(f.design.grid.at(loc::CT, 1).text, "Engine");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 11).text, "");
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 1).text, "Engine");
     EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -203,21 +216,22 @@ TEST(LargeEngine, TonnageAcross400RelabelsTheEngineSlots) {
     setMechWeight(f.editor, 80);
     setWalk(f.editor, 5);
     setMechWeight(f.editor, 100);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot),
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
               (std::vector<int>{1, 2, 3, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 1).text, "Large Engine");
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 1).text, "Large Engine");
 
     setMechWeight(f.editor, 80);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 1).text, "Engine");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 1).text, "Engine");
 }
 
 TEST(LargeEngine, RefusedWithoutTwoCentreTorsoSlots) {
     Fixture f;
     setMechWeight(f.editor, 100);
     setWalk(f.editor, 4);
-    putFixed(f, loc::CT, 11, FixedItem::NullSignatureSystem);
-    putFixed(f, loc::CT, 12, FixedItem::Cockpit);
+    putFixed(f, Location::CenterTorso, 11, FixedItem::NullSignatureSystem);
+    putFixed(f, Location::CenterTorso, 12, FixedItem::Cockpit);
 
     setWalk(f.editor, 5);
     EXPECT_EQ(f.design.walk.value, 4);
@@ -226,7 +240,8 @@ TEST(LargeEngine, RefusedWithoutTwoCentreTorsoSlots) {
     EXPECT_EQ(f.host.messages[0],
               "A Large Engine requires 2 critical slots in the Center Torso - those slots are "
               "currently unavailable.");
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot), (std::vector<int>{1, 2, 3, 8, 9, 10}));
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
+              (std::vector<int>{1, 2, 3, 8, 9, 10}));
 }
 
 TEST(WalkLimits, CompactEngineAndLargeRatingCapTheWalk) {
@@ -313,28 +328,31 @@ TEST(Movement, JumpLimitFollowsWalkOrRun) {
 TEST(GyroChoice, CompactAndXlSlotCounts) {
     Fixture f;
     selectGyro(f.editor, GyroType::Compact);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 4).text, "Compact Gyro");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 4).text, "Compact Gyro");
 
     selectGyro(f.editor, GyroType::XL);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7, 11, 12}));
-    for (int slot : {4, 7, 11, 12}) EXPECT_EQ(f.design.grid.at(loc::CT, slot).text, "XL Gyro");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot),
+              (std::vector<int>{4, 5, 6, 7, 11, 12}));
+    for (int slot : {4, 7, 11, 12})
+        EXPECT_EQ(f.design.grid.at(Location::CenterTorso, slot).text, "XL Gyro");
 
     // From XL to Compact: the two highest gyro slots go, then one more.
     selectGyro(f.editor, GyroType::Compact);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot), (std::vector<int>{4, 5, 6}));
 
     selectGyro(f.editor, GyroType::HeavyDuty);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 7).text, "Heavy Duty Gyro");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot),
+              (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 7).text, "Heavy Duty Gyro");
     EXPECT_TRUE(f.host.messages.empty());
 }
 
 TEST(GyroChoice, XlWithoutRoomLeavesAStandardGyro) {
     Fixture f;
     selectGyro(f.editor, GyroType::HeavyDuty);
-    putFixed(f, loc::CT, 11, FixedItem::Engine);
-    putFixed(f, loc::CT, 12, FixedItem::Engine);
+    putFixed(f, Location::CenterTorso, 11, FixedItem::Engine);
+    putFixed(f, Location::CenterTorso, 12, FixedItem::Engine);
 
     selectGyro(f.editor, GyroType::XL);
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -342,18 +360,20 @@ TEST(GyroChoice, XlWithoutRoomLeavesAStandardGyro) {
               "There is not enough room in the center torso to install an XL gyro; system not "
               "installed.");
     EXPECT_EQ(f.design.gyro, GyroType::Standard);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7}));
-    EXPECT_EQ(f.design.grid.at(loc::CT, 4).text, "Gyro");
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot),
+              (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 4).text, "Gyro");
 }
 
 TEST(GyroChoice, XlDisplacesItemsWhenNoSlotIsEmpty) {
     Fixture f;
-    putInternal(f, loc::CT, 11, 1, internal_item::heatSink);
-    putInternal(f, loc::CT, 12, 1, internal_item::jumpJet);
+    putInternal(f, Location::CenterTorso, 11, 1, internal_item::heatSink);
+    putInternal(f, Location::CenterTorso, 12, 1, internal_item::jumpJet);
     const int before = f.design.unplaced.size();
 
     selectGyro(f.editor, GyroType::XL);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6, 7, 11, 12}));
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot),
+              (std::vector<int>{4, 5, 6, 7, 11, 12}));
     ASSERT_EQ(f.design.unplaced.size(), before + 2);
     EXPECT_EQ(f.design.unplaced[before + 1], internalRow(1, internal_item::heatSink));
     EXPECT_EQ(f.design.unplaced[before + 2], internalRow(1, internal_item::jumpJet));
@@ -362,7 +382,8 @@ TEST(GyroChoice, XlDisplacesItemsWhenNoSlotIsEmpty) {
 TEST(GyroChoice, LeavingCompactWithoutRoomIsRefused) {
     Fixture f;
     selectGyro(f.editor, GyroType::Compact);
-    for (int slot : {7, 11, 12}) putFixed(f, loc::CT, slot, FixedItem::NullSignatureSystem);
+    for (int slot : {7, 11, 12})
+        putFixed(f, Location::CenterTorso, slot, FixedItem::NullSignatureSystem);
 
     selectGyro(f.editor, GyroType::Standard);
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -370,7 +391,7 @@ TEST(GyroChoice, LeavingCompactWithoutRoomIsRefused) {
               "Error: not enough room in the Center Torso to place a standard Gyro!  Compact Gyro "
               "was not removed.");
     EXPECT_EQ(f.design.gyro, GyroType::Compact);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, gyroSlot), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, gyroSlot), (std::vector<int>{4, 5, 6}));
 }
 
 TEST(EngineText, ReadsTypeAndSize) {
@@ -406,7 +427,7 @@ TEST(EngineMenu, CompactOfferedOnlyUpTo400AndChoicesChecked) {
     // What the menu does not offer cannot be chosen: a Compact engine is never large.
     selectEngine(f.editor, EngineType::Compact);
     EXPECT_EQ(f.design.engine, EngineType::XL);
-    EXPECT_EQ(slotsHolding(f.design, loc::CT, engineSlot),
+    EXPECT_EQ(slotsHolding(f.design, Location::CenterTorso, engineSlot),
               (std::vector<int>{1, 2, 3, 8, 9, 10, 11, 12}));
 }
 

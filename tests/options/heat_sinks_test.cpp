@@ -19,7 +19,7 @@ UnplacedRow internalRow(int techBase, int itemIndex) {
 }
 
 // Places one waiting single heat sink into a slot, as an install would.
-void placeSingleSink(Fixture& f, int location, int slot) {
+void placeSingleSink(Fixture& f, Location location, int slot) {
     auto& rows = f.design.unplaced.rows;
     const auto it = std::find(rows.begin(), rows.end(), internalRow(1, internal_item::heatSink));
     ASSERT_NE(it, rows.end());
@@ -34,7 +34,7 @@ void placeSingleSink(Fixture& f, int location, int slot) {
 
 int heatSinkSlots(const Fixture& f) {
     int n = 0;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = f.design.grid.at(location, slot);
             if (s.content > 0 && isHeatSinkItem(f.editor, s.ref(), s.mountedRow)) ++n;
@@ -57,15 +57,15 @@ TEST(HeatSinks, StartUpLeavesTenSinglesWaiting) {
 
 TEST(HeatSinks, IntegralSinksTakeEveryItemButNothingElse) {
     Fixture f;
-    placeSingleSink(f, loc::LT, 1);
-    placeSingleSink(f, loc::LT, 2);
-    placeSingleSink(f, loc::CT, 11);
-    placeSingleSink(f, loc::RA, 6);
+    placeSingleSink(f, Location::LeftTorso, 1);
+    placeSingleSink(f, Location::LeftTorso, 2);
+    placeSingleSink(f, Location::CenterTorso, 11);
+    placeSingleSink(f, Location::RightArm, 6);
     // Rows 11 and 12 of the internal list that are not heat sinks must survive.
     appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::tripleStrengthMyomerIS),
                    0);
     appendUnplaced(f.design, itemRef(2, ListType::Internal, internal_item::superchargerClan), 0);
-    SlotEntry& tsm = f.design.grid.at(loc::LT, 3);
+    SlotEntry& tsm = f.design.grid.at(Location::LeftTorso, 3);
     tsm.techBase = 1;
     tsm.listType = ListType::Internal;
     tsm.content = internal_item::tripleStrengthMyomerIS;
@@ -79,15 +79,16 @@ TEST(HeatSinks, IntegralSinksTakeEveryItemButNothingElse) {
     EXPECT_EQ(rowsOf(f),
               (std::vector<UnplacedRow>{internalRow(1, internal_item::tripleStrengthMyomerIS),
                                         internalRow(2, internal_item::superchargerClan)}));
-    EXPECT_EQ(f.design.grid.at(loc::LT, 3).content, internal_item::tripleStrengthMyomerIS);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 3).content,
+              internal_item::tripleStrengthMyomerIS);
 }
 
 TEST(HeatSinks, RemovalTakesUnplacedFirstThenPlacedFromTheFirstLocationsBottom) {
     Fixture f;
-    placeSingleSink(f, loc::LT, 1);
-    placeSingleSink(f, loc::LT, 2);
-    placeSingleSink(f, loc::CT, 11);
-    placeSingleSink(f, loc::RT, 1);
+    placeSingleSink(f, Location::LeftTorso, 1);
+    placeSingleSink(f, Location::LeftTorso, 2);
+    placeSingleSink(f, Location::CenterTorso, 11);
+    placeSingleSink(f, Location::RightTorso, 1);
     appendUnplaced(f.design, itemRef(1, ListType::Internal, internal_item::tripleStrengthMyomerIS),
                    0);
 
@@ -98,11 +99,11 @@ TEST(HeatSinks, RemovalTakesUnplacedFirstThenPlacedFromTheFirstLocationsBottom) 
     EXPECT_EQ(f.design.heatSinkItems, 3);
     EXPECT_EQ(rowsOf(f),
               (std::vector<UnplacedRow>{internalRow(1, internal_item::tripleStrengthMyomerIS)}));
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, internal_item::heatSink);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 2).content, 0);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 2).text, "");
-    EXPECT_EQ(f.design.grid.at(loc::CT, 11).content, internal_item::heatSink);
-    EXPECT_EQ(f.design.grid.at(loc::RT, 1).content, internal_item::heatSink);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).content, internal_item::heatSink);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).text, "");
+    EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 11).content, internal_item::heatSink);
+    EXPECT_EQ(f.design.grid.at(Location::RightTorso, 1).content, internal_item::heatSink);
 }
 
 TEST(HeatSinks, CompactItemsHoldTwoSinksEach) {
@@ -130,9 +131,9 @@ TEST(HeatSinks, CompactItemsHoldTwoSinksEach) {
 
 TEST(HeatSinks, TypeChangeSendsPlacedSinksBackAsTheNewType) {
     Fixture f;
-    placeSingleSink(f, loc::LT, 1);
-    placeSingleSink(f, loc::LT, 2);
-    placeSingleSink(f, loc::RA, 5);
+    placeSingleSink(f, Location::LeftTorso, 1);
+    placeSingleSink(f, Location::LeftTorso, 2);
+    placeSingleSink(f, Location::RightArm, 5);
 
     selectHeatSinkType(f.editor, HeatSinkType::Double);
     EXPECT_EQ(heatSinkSlots(f), 0);

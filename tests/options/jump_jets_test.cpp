@@ -24,7 +24,7 @@ int countRows(const Fixture& f, const UnplacedRow& row) {
 }
 
 // Places one waiting jet of the given item into consecutive slots, as an install would.
-void placeJet(Fixture& f, int itemIndex, int location, int firstSlot, int slots) {
+void placeJet(Fixture& f, int itemIndex, Location location, int firstSlot, int slots) {
     auto& rows = f.design.unplaced.rows;
     const auto it = std::find(rows.begin(), rows.end(), jetRow(itemIndex));
     ASSERT_NE(it, rows.end());
@@ -78,15 +78,15 @@ TEST(JumpRating, LoweringTakesUnplacedJetsBeforePlacedOnes) {
         EXPECT_EQ(f.design.unplaced[row], jetRow(internal_item::jumpJet));
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 1.5f);
 
-    placeJet(f, internal_item::jumpJet, loc::LT, 1, 1);
+    placeJet(f, internal_item::jumpJet, Location::LeftTorso, 1, 1);
     setJumpRating(f.editor, 1);
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 0);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, internal_item::jumpJet);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).content, internal_item::jumpJet);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);
 
     setJumpRating(f.editor, 0);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).content, 0);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "");
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "");
     EXPECT_EQ(f.design.unplaced.size(), waiting);
 }
 
@@ -96,17 +96,22 @@ TEST(JumpRating, PlacedJetsGoInScanOrderAndImprovedSlotsCountHalf) {
     selectJumpJetType(f.editor, JumpJetType::Improved);
     setJumpRating(f.editor, 3);
     EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 3);
-    placeJet(f, internal_item::improvedJumpJet, loc::RT, 1, 2);
-    placeJet(f, internal_item::improvedJumpJet, loc::LT, 3, 2);
-    placeJet(f, internal_item::improvedJumpJet, loc::LT, 5, 2);
+    placeJet(f, internal_item::improvedJumpJet, Location::RightTorso, 1, 2);
+    placeJet(f, internal_item::improvedJumpJet, Location::LeftTorso, 3, 2);
+    placeJet(f, internal_item::improvedJumpJet, Location::LeftTorso, 5, 2);
 
     // One MP down: the first two matching slots in scan order are one improved jet.
     setJumpRating(f.editor, 2);
-    for (int slot : {3, 4}) EXPECT_EQ(f.design.grid.at(loc::LT, slot).content, 0) << slot;
+    for (int slot : {3, 4})
+        EXPECT_EQ(f.design.grid.at(Location::LeftTorso, slot).content, 0) << slot;
     for (int slot : {5, 6})
-        EXPECT_EQ(f.design.grid.at(loc::LT, slot).content, internal_item::improvedJumpJet) << slot;
+        EXPECT_EQ(f.design.grid.at(Location::LeftTorso, slot).content,
+                  internal_item::improvedJumpJet)
+            << slot;
     for (int slot : {1, 2})
-        EXPECT_EQ(f.design.grid.at(loc::RT, slot).content, internal_item::improvedJumpJet) << slot;
+        EXPECT_EQ(f.design.grid.at(Location::RightTorso, slot).content,
+                  internal_item::improvedJumpJet)
+            << slot;
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.0f);
 }
 
@@ -122,10 +127,10 @@ TEST(JumpJetType, SwitchingSendsPlacedJetsBackAndMovesTheLimit) {
     Fixture f;
     setWalk(f.editor, 4);  // run 6
     setJumpRating(f.editor, 2);
-    placeJet(f, internal_item::jumpJet, loc::LL, 5, 1);
+    placeJet(f, internal_item::jumpJet, Location::LeftLeg, 5, 1);
 
     selectJumpJetType(f.editor, JumpJetType::Improved);
-    EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftLeg, 5).content, 0);
     EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 2);
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 0);
     EXPECT_EQ(f.design.jumpRating.max, 6);
@@ -144,14 +149,14 @@ TEST(JumpBoosters, FillTheLegsAndGoAgain) {
     Fixture f;
     setWalk(f.editor, 3);
     setJumpRating(f.editor, 1);
-    placeJet(f, internal_item::jumpJet, loc::RL, 5, 1);
+    placeJet(f, internal_item::jumpJet, Location::RightLeg, 5, 1);
     setJumpBoosters(f.editor, 2);
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);  // boosters not fitted yet
 
     toggleJumpBoosters(f.editor);
     EXPECT_TRUE(f.design.jumpSecondary);
     EXPECT_TRUE(f.design.boostersVisible);
-    for (int location : {loc::LL, loc::RL})
+    for (Location location : {Location::LeftLeg, Location::RightLeg})
         for (int slot = 5; slot <= f.design.grid.slotCount(location); ++slot) {
             EXPECT_EQ(f.design.grid.at(location, slot).content, booster) << location << "/" << slot;
             EXPECT_EQ(f.design.grid.at(location, slot).text, "Mechanical Jump Booster");
@@ -163,7 +168,7 @@ TEST(JumpBoosters, FillTheLegsAndGoAgain) {
     EXPECT_FALSE(f.design.jumpSecondary);
     EXPECT_FALSE(f.design.boostersVisible);
     EXPECT_EQ(f.design.jumpBoosters.value, 2);
-    for (int location : {loc::LL, loc::RL})
+    for (Location location : {Location::LeftLeg, Location::RightLeg})
         for (int slot = 5; slot <= f.design.grid.slotCount(location); ++slot)
             EXPECT_EQ(f.design.grid.at(location, slot).content, 0) << location << "/" << slot;
     EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);
@@ -174,13 +179,13 @@ TEST(JumpBoosters, QuadFrontLegsTakeBoostersToo) {
     f.design.mechType = MechType::Quad;
     toggleJumpBoosters(f.editor);
     ASSERT_TRUE(f.design.jumpSecondary);
-    EXPECT_EQ(f.design.grid.at(loc::LA, 5).content, booster);
-    EXPECT_EQ(f.design.grid.at(loc::RA, 5).content, booster);
+    EXPECT_EQ(f.design.grid.at(Location::LeftArm, 5).content, booster);
+    EXPECT_EQ(f.design.grid.at(Location::RightArm, 5).content, booster);
 }
 
 TEST(JumpBoosters, RefusedBesideANullSignatureSystemSlot) {
     Fixture f;
-    SlotEntry& nss = f.design.grid.at(loc::RL, 6);
+    SlotEntry& nss = f.design.grid.at(Location::RightLeg, 6);
     nss.content = fixedContent(FixedItem::NullSignatureSystem);
     nss.text = "Null Signature System";
     const CriticalGrid grid = f.design.grid;
@@ -214,7 +219,7 @@ TEST(JumpJetMenu, ImprovedJetsAndBoostersExcludeEachOther) {
     EXPECT_FALSE(jumpBoostersOffered(d));
     toggleJumpBoosters(f.editor);  // not offered: nothing happens
     EXPECT_FALSE(f.design.jumpSecondary);
-    EXPECT_EQ(f.design.grid.at(loc::LL, 5).content, 0);
+    EXPECT_EQ(f.design.grid.at(Location::LeftLeg, 5).content, 0);
 }
 
 }  // namespace

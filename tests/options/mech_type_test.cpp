@@ -17,6 +17,8 @@
 namespace tarvex {
 namespace {
 
+using P = ArmorPosition;
+
 using test::Fixture;
 
 constexpr std::int16_t blocked = fixedContent(FixedItem::Blocked);
@@ -25,7 +27,7 @@ constexpr std::int16_t booster = fixedContent(FixedItem::MechanicalJumpBooster);
 
 // Adds an item and writes it straight into consecutive slots from `first`, as an
 // install would, whatever slot the install would have chosen. Answers its row.
-int placeAt(Fixture& f, const std::string& name, int location, int first) {
+int placeAt(Fixture& f, const std::string& name, Location location, int first) {
     MechDesign& d = f.design;
     const ItemRef ref = test::findItem(1, name);
     addMounted(f.editor, ref);
@@ -54,7 +56,7 @@ bool waiting(const MechDesign& d, int mountedRow) {
     return false;
 }
 
-std::vector<std::string> texts(const MechDesign& d, int location, int from, int to) {
+std::vector<std::string> texts(const MechDesign& d, Location location, int from, int to) {
     std::vector<std::string> t;
     for (int slot = from; slot <= to; ++slot) t.push_back(d.grid.at(location, slot).text);
     return t;
@@ -65,17 +67,17 @@ TEST(MechType, BipedToQuadAndBack) {
     MechDesign& d = f.design;
     setMechWeight(f.editor, 40);  // arms of 11 slots
     // Without a lower arm and hand, slots 3 and 4 take items.
-    clearSlot(f.editor, loc::LA, 3);
-    ASSERT_EQ(d.grid.at(loc::LA, 3).content, 0);
-    const int inSlot3 = placeAt(f, "Medium Laser", loc::LA, 3);
-    const int inSlot9 = placeAt(f, "Large Laser", loc::LA, 9);
-    const int hatchet = placeAt(f, "Hatchet", loc::RA, 5);  // 40 tons: 3 slots, 5..7
-    const int keptInSlot5 = placeAt(f, "Small Laser", loc::LA, 5);
+    clearSlot(f.editor, Location::LeftArm, 3);
+    ASSERT_EQ(d.grid.at(Location::LeftArm, 3).content, 0);
+    const int inSlot3 = placeAt(f, "Medium Laser", Location::LeftArm, 3);
+    const int inSlot9 = placeAt(f, "Large Laser", Location::LeftArm, 9);
+    const int hatchet = placeAt(f, "Hatchet", Location::RightArm, 5);  // 40 tons: 3 slots, 5..7
+    const int keptInSlot5 = placeAt(f, "Small Laser", Location::LeftArm, 5);
     applyArmorPreset(f.editor, maximumArmor);
-    const int armsArmor = d.armor[loc::LA];
+    const int armsArmor = d.armor[P::LeftArm];
 
     selectMechType(f.editor, MechType::Quad);
-    for (int location : {loc::LA, loc::RA}) {
+    for (Location location : {Location::LeftArm, Location::RightArm}) {
         EXPECT_EQ(texts(d, location, 1, 4),
                   (std::vector<std::string>{"Hip Actuator", "Upper Leg Actuator",
                                             "Lower Leg Actuator", "Foot Actuator"}));
@@ -85,24 +87,24 @@ TEST(MechType, BipedToQuadAndBack) {
         EXPECT_EQ(slotPanelHeight(d, location), 1980);
         // Front legs have leg structure: 40 tons, 10 points, armor up to 20.
         EXPECT_EQ(d.internalPoints[location], 10);
-        EXPECT_EQ(d.armorMaximum[location], 20);
+        EXPECT_EQ(d.armorMaximum[frontOf(location)], 20);
     }
-    EXPECT_GT(d.armor[loc::LA], armsArmor - 1);
+    EXPECT_GT(d.armor[P::LeftArm], armsArmor - 1);
     for (int row : {inSlot3, inSlot9, hatchet}) EXPECT_TRUE(waiting(d, row)) << row;
     EXPECT_FALSE(waiting(d, keptInSlot5));
-    EXPECT_EQ(d.grid.at(loc::LA, 5).text, "Small Laser");
-    EXPECT_EQ(d.grid.at(loc::RA, 5), SlotEntry{});
+    EXPECT_EQ(d.grid.at(Location::LeftArm, 5).text, "Small Laser");
+    EXPECT_EQ(d.grid.at(Location::RightArm, 5), SlotEntry{});
 
     // A jump jet may push from a front leg, never from an arm.
     setWalk(f.editor, 4);
     setJumpRating(f.editor, 1);
     const int jet = d.unplaced.size();
     ASSERT_EQ(d.unplaced[jet].itemIndex, internal_item::jumpJet);
-    placeItem(f.editor, loc::RA, jet);
-    ASSERT_EQ(d.grid.at(loc::RA, 5).text, "Jump Jet");
+    placeItem(f.editor, Location::RightArm, jet);
+    ASSERT_EQ(d.grid.at(Location::RightArm, 5).text, "Jump Jet");
 
     selectMechType(f.editor, MechType::Biped);
-    for (int location : {loc::LA, loc::RA}) {
+    for (Location location : {Location::LeftArm, Location::RightArm}) {
         EXPECT_EQ(texts(d, location, 1, 4),
                   (std::vector<std::string>{"Shoulder Actuator", "Upper Arm Actuator",
                                             "Lower Arm Actuator", "Hand Actuator"}));
@@ -112,10 +114,10 @@ TEST(MechType, BipedToQuadAndBack) {
         EXPECT_EQ(d.grid.at(location, 12).content, blocked);
         EXPECT_EQ(d.internalPoints[location], 6);
     }
-    EXPECT_EQ(d.grid.at(loc::RA, 5), SlotEntry{});
+    EXPECT_EQ(d.grid.at(Location::RightArm, 5), SlotEntry{});
     EXPECT_EQ(d.unplaced[d.unplaced.size()],
               (UnplacedRow{1, ListType::Internal, internal_item::jumpJet, 0}));
-    EXPECT_EQ(d.grid.at(loc::LA, 5).text, "Small Laser");
+    EXPECT_EQ(d.grid.at(Location::LeftArm, 5).text, "Small Laser");
     EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -144,13 +146,13 @@ TEST(MechType, NullSignatureSystemFindsAFrontLegSlot) {
         Fixture f;
         MechDesign& d = f.design;
         setMechWeight(f.editor, 80);  // arms of 12 slots
-        if (c.from == 3) clearSlot(f.editor, loc::LA, 3);
+        if (c.from == 3) clearSlot(f.editor, Location::LeftArm, 3);
         int item = 0;
-        if (c.inSlot5 != nullptr) item = placeAt(f, c.inSlot5, loc::LA, 5);
-        SlotEntry& nss = d.grid.at(loc::LA, c.from);
+        if (c.inSlot5 != nullptr) item = placeAt(f, c.inSlot5, Location::LeftArm, 5);
+        SlotEntry& nss = d.grid.at(Location::LeftArm, c.from);
         ASSERT_EQ(nss.content, 0);
         nss.content = nullSignature;
-        setSlotText(f.editor, loc::LA, c.from);
+        setSlotText(f.editor, Location::LeftArm, c.from);
         if (c.armored) {
             nss.flags = slotflag::armored;
             addToCategory(d, summary::otherEquipment, 0.5);
@@ -160,44 +162,44 @@ TEST(MechType, NullSignatureSystemFindsAFrontLegSlot) {
         int found = 0;
         int count = 0;
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-            if (d.grid.at(loc::LA, slot).content != nullSignature) continue;
+            if (d.grid.at(Location::LeftArm, slot).content != nullSignature) continue;
             found = slot;
             ++count;
         }
         EXPECT_EQ(count, 1);
         EXPECT_EQ(found, c.expectedSlot);
-        EXPECT_EQ(d.grid.at(loc::LA, 5).text, c.expected5);
+        EXPECT_EQ(d.grid.at(Location::LeftArm, 5).text, c.expected5);
         if (item != 0) {
             EXPECT_EQ(waiting(d, item), std::string(c.expected5).empty());
         }
         // No armor is paid for a slot the front leg does not have.
         EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "0.00");
-        EXPECT_EQ(d.grid.at(loc::LA, 3).text, "Lower Leg Actuator");
+        EXPECT_EQ(d.grid.at(Location::LeftArm, 3).text, "Lower Leg Actuator");
     }
 }
 
 TEST(MechType, ArmlessEmptiesAndHidesTheArms) {
     Fixture f;
     MechDesign& d = f.design;
-    const int laser = placeAt(f, "Medium Laser", loc::RA, 5);
+    const int laser = placeAt(f, "Medium Laser", Location::RightArm, 5);
     applyArmorPreset(f.editor, maximumArmor);
-    ASSERT_GT(d.armor[loc::RA], 0);
+    ASSERT_GT(d.armor[P::RightArm], 0);
 
     selectMechType(f.editor, MechType::Armless);
-    EXPECT_FALSE(locationShown(d, loc::LA));
-    EXPECT_FALSE(locationShown(d, loc::RA));
+    EXPECT_FALSE(locationShown(d, Location::LeftArm));
+    EXPECT_FALSE(locationShown(d, Location::RightArm));
     EXPECT_TRUE(waiting(d, laser));
-    for (int location : {loc::LA, loc::RA}) {
-        EXPECT_EQ(d.armor[location], 0);
+    for (Location location : {Location::LeftArm, Location::RightArm}) {
+        EXPECT_EQ(d.armor[frontOf(location)], 0);
         EXPECT_EQ(d.grid.at(location, 1).text, "Shoulder Actuator");
         EXPECT_EQ(d.grid.at(location, 4).text, "Hand Actuator");
         EXPECT_EQ(d.grid.at(location, 5), SlotEntry{});
     }
 
     selectMechType(f.editor, MechType::Biped);
-    EXPECT_TRUE(locationShown(d, loc::LA));
-    EXPECT_EQ(d.grid.slotCount(loc::LA), 10);
-    EXPECT_EQ(d.grid.at(loc::LA, 11).content, blocked);
+    EXPECT_TRUE(locationShown(d, Location::LeftArm));
+    EXPECT_EQ(d.grid.slotCount(Location::LeftArm), 10);
+    EXPECT_EQ(d.grid.at(Location::LeftArm, 11).content, blocked);
 }
 
 TEST(MechType, AQuadWithJumpBoostersNeedsFreeFrontLegSlots) {
@@ -207,23 +209,23 @@ TEST(MechType, AQuadWithJumpBoostersNeedsFreeFrontLegSlots) {
     ASSERT_TRUE(d.jumpSecondary);
     selectMechType(f.editor, MechType::Quad);
     ASSERT_EQ(d.mechType, MechType::Quad);
-    for (int location : {loc::LA, loc::RA})
+    for (Location location : {Location::LeftArm, Location::RightArm})
         for (int slot : {5, 6}) EXPECT_EQ(d.grid.at(location, slot).content, booster);
 
     selectMechType(f.editor, MechType::Biped);
-    for (int location : {loc::LA, loc::RA})
+    for (Location location : {Location::LeftArm, Location::RightArm})
         for (int slot : {5, 6}) EXPECT_EQ(d.grid.at(location, slot), SlotEntry{});
 
     // A built-in component in slot 6 of an arm leaves no room for the boosters.
-    d.grid.at(loc::RA, 6).content = nullSignature;
-    setSlotText(f.editor, loc::RA, 6);
-    const int laser = placeAt(f, "Medium Laser", loc::LA, 5);
+    d.grid.at(Location::RightArm, 6).content = nullSignature;
+    setSlotText(f.editor, Location::RightArm, 6);
+    const int laser = placeAt(f, "Medium Laser", Location::LeftArm, 5);
     selectMechType(f.editor, MechType::Quad);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0], quadBoostersMessage);
     EXPECT_EQ(d.mechType, MechType::Biped);
-    EXPECT_EQ(d.grid.at(loc::LA, 1).text, "Shoulder Actuator");
-    EXPECT_EQ(d.grid.at(loc::LA, 5).text, "Medium Laser");
+    EXPECT_EQ(d.grid.at(Location::LeftArm, 1).text, "Shoulder Actuator");
+    EXPECT_EQ(d.grid.at(Location::LeftArm, 5).text, "Medium Laser");
     EXPECT_FALSE(waiting(d, laser));
 }
 
@@ -232,14 +234,14 @@ TEST(MechType, RefusedQuadFromArmlessComesBackAsABiped) {
     MechDesign& d = f.design;
     toggleJumpBoosters(f.editor);
     selectMechType(f.editor, MechType::Armless);
-    d.grid.at(loc::LA, 5).content = nullSignature;
-    setSlotText(f.editor, loc::LA, 5);
+    d.grid.at(Location::LeftArm, 5).content = nullSignature;
+    setSlotText(f.editor, Location::LeftArm, 5);
     selectMechType(f.editor, MechType::Quad);
     EXPECT_EQ(d.mechType, MechType::Biped);
-    EXPECT_TRUE(locationShown(d, loc::LA));
-    EXPECT_EQ(d.grid.slotCount(loc::LA), 10);
-    EXPECT_EQ(d.grid.at(loc::LA, 11).content, blocked);
-    EXPECT_EQ(d.internalPoints[loc::LA], 3);
+    EXPECT_TRUE(locationShown(d, Location::LeftArm));
+    EXPECT_EQ(d.grid.slotCount(Location::LeftArm), 10);
+    EXPECT_EQ(d.grid.at(Location::LeftArm, 11).content, blocked);
+    EXPECT_EQ(d.internalPoints[Location::LeftArm], 3);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ int rowsOf(const MechDesign& d, const UnplacedRow& row) {
 
 int slotsNamed(const MechDesign& d, const std::string& text) {
     int n = 0;
-    for (int l = 1; l <= loc::count; ++l)
+    for (Location l : allLocations)
         for (int s = 1; s <= slotsPerLocation; ++s)
             if (d.grid.at(l, s).text == text) ++n;
     return n;
@@ -127,7 +127,7 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
         EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
         EXPECT_TRUE(d.engineSecondary);
 
-        installItem(f.editor, loc::CT, d.unplaced.size());
+        installItem(f.editor, Location::CenterTorso, d.unplaced.size());
         ASSERT_EQ(slotsNamed(d, "Supercharger"), 1);
         toggleSupercharger(f.editor);
         EXPECT_EQ(slotsNamed(d, "Supercharger"), 0);
@@ -145,7 +145,8 @@ TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     selectMyomer(f.editor, Myomer::TripleStrength);
     ASSERT_EQ(rowsOf(d, myomer), 6);
     // The myomer rows are the last ones: place four of them in three locations.
-    for (int location : {loc::LT, loc::LT, loc::RA, loc::LL}) {
+    for (Location location :
+         {Location::LeftTorso, Location::LeftTorso, Location::RightArm, Location::LeftLeg}) {
         installItem(f.editor, location, d.unplaced.size());
     }
     ASSERT_EQ(rowsOf(d, myomer), 2);
@@ -156,7 +157,7 @@ TEST(Myomer, TripleStrengthAddsSixInnerSphereItemsThatLeaveWhereverTheyLie) {
     EXPECT_EQ(rowsOf(d, myomer), 0);
     EXPECT_EQ(slotsNamed(d, "Triple Strength Myomer"), 0);
     EXPECT_EQ(d.unplaced.size(), heatSinks);
-    EXPECT_EQ(freeSlots(d, loc::LT), d.grid.slotCount(loc::LT));
+    EXPECT_EQ(freeSlots(d, Location::LeftTorso), d.grid.slotCount(Location::LeftTorso));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ int unplacedCount(const MechDesign& d, int item) {
 
 int placedCount(const MechDesign& d, int item) {
     int n = 0;
-    for (int location = 1; location <= loc::count; ++location)
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& s = d.grid.at(location, slot);
             if (s.listType == ListType::Internal && s.content == item) ++n;
@@ -31,7 +31,7 @@ int placedCount(const MechDesign& d, int item) {
 }
 
 // Puts one armor or structure slot item straight into an empty slot.
-void placeDirectly(MechDesign& d, int location, int slot, int item) {
+void placeDirectly(MechDesign& d, Location location, int slot, int item) {
     SlotEntry& s = d.grid.at(location, slot);
     ASSERT_EQ(s.content, 0) << location << "/" << slot;
     s.techBase = static_cast<std::int16_t>(d.techBase);
@@ -101,18 +101,20 @@ TEST(SlotItems, ChangingTypeKeepsPlacedSlotsFirstInSlotNumberOrder) {
     // Stand-in for placing all fourteen: the rows go, the slots fill.
     d.unplaced.rows.erase(d.unplaced.rows.begin() + 10, d.unplaced.rows.end());
     for (int slot = 1; slot <= 7; ++slot) {
-        placeDirectly(d, loc::LT, slot, internal_item::ferroFibrous);
-        placeDirectly(d, loc::RT, slot, internal_item::ferroFibrous);
+        placeDirectly(d, Location::LeftTorso, slot, internal_item::ferroFibrous);
+        placeDirectly(d, Location::RightTorso, slot, internal_item::ferroFibrous);
     }
     selectArmorType(f.editor, ArmorType::LightFerroFibrous);
     // Slot number first: LT 1, RT 1, LT 2, RT 2, ... the seventh is LT 4.
     for (int slot = 1; slot <= 7; ++slot) {
-        EXPECT_EQ(d.grid.at(loc::LT, slot).content, slot <= 4 ? internal_item::ferroFibrous : 0)
+        EXPECT_EQ(d.grid.at(Location::LeftTorso, slot).content,
+                  slot <= 4 ? internal_item::ferroFibrous : 0)
             << "LT " << slot;
-        EXPECT_EQ(d.grid.at(loc::RT, slot).content, slot <= 3 ? internal_item::ferroFibrous : 0)
+        EXPECT_EQ(d.grid.at(Location::RightTorso, slot).content,
+                  slot <= 3 ? internal_item::ferroFibrous : 0)
             << "RT " << slot;
     }
-    const SlotEntry& emptied = d.grid.at(loc::RT, 4);
+    const SlotEntry& emptied = d.grid.at(Location::RightTorso, 4);
     EXPECT_EQ(emptied, SlotEntry{});
     EXPECT_EQ(unplacedCount(d, internal_item::ferroFibrous), 0);
 

@@ -34,7 +34,7 @@ int countUnplaced(const MechDesign& d, int item) {
 }
 
 // Places the first waiting row of an internal-list item into the location.
-void placeFirst(Fixture& f, int item, int location) {
+void placeFirst(Fixture& f, int item, Location location) {
     const int row = unplacedRowOfItem(f.design, ListType::Internal, item);
     ASSERT_GT(row, 0) << "item " << item << " is not waiting";
     placeItem(f.editor, location, row);
@@ -45,15 +45,15 @@ TEST(TechBase, ClanKeepsSevenFerroFibrousSlotsPlacedOnesFirstInSlotNumberOrder) 
     MechDesign& d = f.design;
     selectArmorType(f.editor, ArmorType::FerroFibrous);
     ASSERT_EQ(countUnplaced(d, internal_item::ferroFibrous), 14);
-    for (int i = 0; i < 5; ++i) placeFirst(f, internal_item::ferroFibrous, loc::LT);
-    for (int i = 0; i < 4; ++i) placeFirst(f, internal_item::ferroFibrous, loc::RT);
+    for (int i = 0; i < 5; ++i) placeFirst(f, internal_item::ferroFibrous, Location::LeftTorso);
+    for (int i = 0; i < 4; ++i) placeFirst(f, internal_item::ferroFibrous, Location::RightTorso);
     ASSERT_EQ(countUnplaced(d, internal_item::ferroFibrous), 5);
 
     selectTechBase(f.editor, TechBase::Clan);
     // Slot 1 of LT and RT, slot 2 of both, slot 3 of both, then LT 4: seven.
     for (int slot = 1; slot <= 5; ++slot) {
-        const SlotEntry& lt = d.grid.at(loc::LT, slot);
-        const SlotEntry& rt = d.grid.at(loc::RT, slot);
+        const SlotEntry& lt = d.grid.at(Location::LeftTorso, slot);
+        const SlotEntry& rt = d.grid.at(Location::RightTorso, slot);
         EXPECT_EQ(lt.content, slot <= 4 ? internal_item::ferroFibrous : 0) << "LT " << slot;
         EXPECT_EQ(rt.content, slot <= 3 ? internal_item::ferroFibrous : 0) << "RT " << slot;
         if (slot <= 3) {
@@ -70,7 +70,7 @@ TEST(TechBase, ClanKeepsSevenFerroFibrousSlotsPlacedOnesFirstInSlotNumberOrder) 
     // Back to the Inner Sphere: seven more wait, the seven placed stay.
     selectTechBase(f.editor, TechBase::InnerSphere);
     EXPECT_EQ(countUnplaced(d, internal_item::ferroFibrous), 7);
-    EXPECT_EQ(d.grid.at(loc::LT, 4).techBase, 1);
+    EXPECT_EQ(d.grid.at(Location::LeftTorso, 4).techBase, 1);
 }
 
 TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
@@ -105,13 +105,14 @@ TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
     fitTargetingComputer(f);
     // Inner Sphere: 10 / 4 rounded up, 3 tons and 3 slots; Clan: 10 / 5, 2 and 2.
     ASSERT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "3.00");
-    placeFirst(f, internal_item::targetingComputer, loc::RT);
-    ASSERT_EQ(d.grid.at(loc::RT, 3).content, internal_item::targetingComputer);
+    placeFirst(f, internal_item::targetingComputer, Location::RightTorso);
+    ASSERT_EQ(d.grid.at(Location::RightTorso, 3).content, internal_item::targetingComputer);
     const float weaponsBefore = d.tonnage[summary::weapons];
 
     selectTechBase(f.editor, TechBase::Clan);
     EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "2.00");
-    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(d.grid.at(loc::RT, slot), SlotEntry{});
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(d.grid.at(Location::RightTorso, slot), SlotEntry{});
     const int row = unplacedRowOfItem(d, ListType::Internal, internal_item::targetingComputer);
     ASSERT_GT(row, 0);
     EXPECT_EQ(d.unplaced[row],
@@ -143,12 +144,12 @@ TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
               (UnplacedRow{1, ListType::Internal, internal_item::superchargerIS, 0}));
 
     // Placed beside the engine, it keeps its slot and is the other table's row there too.
-    placeItem(f.editor, loc::CT, row);
-    ASSERT_EQ(d.grid.at(loc::CT, 11).content, internal_item::superchargerIS);
+    placeItem(f.editor, Location::CenterTorso, row);
+    ASSERT_EQ(d.grid.at(Location::CenterTorso, 11).content, internal_item::superchargerIS);
     selectTechBase(f.editor, TechBase::Clan);
-    EXPECT_EQ(d.grid.at(loc::CT, 11).techBase, 2);
-    EXPECT_EQ(d.grid.at(loc::CT, 11).content, internal_item::superchargerClan);
-    EXPECT_EQ(d.grid.at(loc::CT, 11).text, "Supercharger");
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).techBase, 2);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).content, internal_item::superchargerClan);
+    EXPECT_EQ(d.grid.at(Location::CenterTorso, 11).text, "Supercharger");
 }
 
 TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
@@ -156,15 +157,16 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     MechDesign& d = f.design;
     selectHeatSinkType(f.editor, HeatSinkType::Double);
     ASSERT_EQ(countUnplaced(d, internal_item::doubleHeatSink), 10);
-    placeFirst(f, internal_item::doubleHeatSink, loc::LT);  // three slots each
-    placeFirst(f, internal_item::doubleHeatSink, loc::LT);
-    ASSERT_EQ(d.grid.at(loc::LT, 6).content, internal_item::doubleHeatSink);
+    placeFirst(f, internal_item::doubleHeatSink, Location::LeftTorso);  // three slots each
+    placeFirst(f, internal_item::doubleHeatSink, Location::LeftTorso);
+    ASSERT_EQ(d.grid.at(Location::LeftTorso, 6).content, internal_item::doubleHeatSink);
     const std::string heatSinkTons = formatFixed2(d.tonnage[summary::heatSinks]);
     const std::string otherTons = formatFixed2(d.tonnage[summary::otherEquipment]);
 
     selectTechBase(f.editor, TechBase::Clan);
     // A Clan double heat sink takes two slots, not three: both go back, as Clan items.
-    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(d.grid.at(loc::LT, slot), SlotEntry{});
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_EQ(d.grid.at(Location::LeftTorso, slot), SlotEntry{});
     EXPECT_EQ(d.unplaced.size(), 10);
     for (const UnplacedRow& r : d.unplaced.rows)
         EXPECT_EQ(r, (UnplacedRow{2, ListType::Internal, internal_item::doubleHeatSink, 0}));

@@ -16,6 +16,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 using namespace rated;
 using DesignSetup = std::function<void(MechDesign&)>;
 
@@ -77,8 +79,8 @@ TEST(BattleValue, ArmorCountsTwiceHardenedFourTimesAndATorsoCockpitAgain) {
     for (const Row& r : rows) {
         MechDesign d = bareFrame();
         d.armorVal = 40;
-        d.armor[loc::CT] = 10;
-        d.armor[13] = 4;
+        d.armor[P::CenterTorso] = 10;
+        d.armor[P::CenterTorsoRear] = 4;
         d.armorType = *choiceFromCode<ArmorType>(r.armorType);
         d.cockpit = *choiceFromCode<Cockpit>(r.cockpit);
         EXPECT_EQ(battleValueOf(d, ratingTable()), r.expected)
@@ -127,139 +129,142 @@ TEST(BattleValue, UnprotectedExplosivesPerLocation) {
     struct Row {
         std::string what;
         DesignSetup setUp;
-        int location;
+        Location location;
         float expected;
     };
     const auto xl = [](MechDesign& d) { d.engine = EngineType::XL; };
-    const auto twoAmmoIn = [](MechDesign& d, int location) {
+    const auto twoAmmoIn = [](MechDesign& d, Location location) {
         fit(d, ac20Ammo, location, 1);
         fit(d, ac20Ammo, location, 2);
     };
     const std::vector<Row> rows{
         {"IS arm ammo, CASE in its side torso, standard engine",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::LA, 5);
-             fit(d, caseItem, loc::LT, 1);
+             fit(d, ac20Ammo, Location::LeftArm, 5);
+             fit(d, caseItem, Location::LeftTorso, 1);
          },
-         loc::LA, 0.0f},
+         Location::LeftArm, 0.0f},
         {"the same with an XL engine",
          [&](MechDesign& d) {
              xl(d);
-             fit(d, ac20Ammo, loc::LA, 5);
-             fit(d, caseItem, loc::LT, 1);
+             fit(d, ac20Ammo, Location::LeftArm, 5);
+             fit(d, caseItem, Location::LeftTorso, 1);
          },
-         loc::LA, 1.0f},
+         Location::LeftArm, 1.0f},
         {"CASE II in the side torso does not cover the arm",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::LA, 5);
-             fit(d, caseII, loc::LT, 1);
+             fit(d, ac20Ammo, Location::LeftArm, 5);
+             fit(d, caseII, Location::LeftTorso, 1);
          },
-         loc::LA, 1.0f},
+         Location::LeftArm, 1.0f},
         {"an arm's own CASE II",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::RA, 5);
-             fit(d, caseII, loc::RA, 6);
+             fit(d, ac20Ammo, Location::RightArm, 5);
+             fit(d, caseII, Location::RightArm, 6);
          },
-         loc::RA, 0.25f},
+         Location::RightArm, 0.25f},
         {"IS side torso, two bins and CASE II",
          [&](MechDesign& d) {
-             twoAmmoIn(d, loc::LT);
-             fit(d, caseII, loc::LT, 3);
+             twoAmmoIn(d, Location::LeftTorso);
+             fit(d, caseII, Location::LeftTorso, 3);
          },
-         loc::LT, 0.5f},
+         Location::LeftTorso, 0.5f},
         {"IS side torso, two bins and CASE",
          [&](MechDesign& d) {
-             twoAmmoIn(d, loc::LT);
-             fit(d, caseItem, loc::LT, 3);
+             twoAmmoIn(d, Location::LeftTorso);
+             fit(d, caseItem, Location::LeftTorso, 3);
          },
-         loc::LT, 0.0f},
-        {"IS side torso, two bins unprotected", [&](MechDesign& d) { twoAmmoIn(d, loc::LT); },
-         loc::LT, 2.0f},
+         Location::LeftTorso, 0.0f},
+        {"IS side torso, two bins unprotected",
+         [&](MechDesign& d) { twoAmmoIn(d, Location::LeftTorso); }, Location::LeftTorso, 2.0f},
         {"CASE II before CASE: CASE II decides",
          [&](MechDesign& d) {
-             fit(d, caseII, loc::LT, 3);
-             fit(d, caseItem, loc::LT, 4);
-             twoAmmoIn(d, loc::LT);
+             fit(d, caseII, Location::LeftTorso, 3);
+             fit(d, caseItem, Location::LeftTorso, 4);
+             twoAmmoIn(d, Location::LeftTorso);
          },
-         loc::LT, 0.5f},
+         Location::LeftTorso, 0.5f},
         {"CASE before CASE II",
          [&](MechDesign& d) {
-             fit(d, caseItem, loc::LT, 3);
-             fit(d, caseII, loc::LT, 4);
-             twoAmmoIn(d, loc::LT);
+             fit(d, caseItem, Location::LeftTorso, 3);
+             fit(d, caseII, Location::LeftTorso, 4);
+             twoAmmoIn(d, Location::LeftTorso);
          },
-         loc::LT, 0.0f},
+         Location::LeftTorso, 0.0f},
         {"IS side torso with an XL engine: CASE saves nothing",
          [&](MechDesign& d) {
              xl(d);
-             twoAmmoIn(d, loc::RT);
-             fit(d, caseItem, loc::RT, 3);
+             twoAmmoIn(d, Location::RightTorso);
+             fit(d, caseItem, Location::RightTorso, 3);
          },
-         loc::RT, 2.0f},
+         Location::RightTorso, 2.0f},
         {"IS side torso with an XXL engine: CASE II saves nothing",
          [&](MechDesign& d) {
              d.engine = EngineType::XXL;
-             fit(d, ac20Ammo, loc::RT, 1);
-             fit(d, caseII, loc::RT, 3);
+             fit(d, ac20Ammo, Location::RightTorso, 1);
+             fit(d, caseII, Location::RightTorso, 3);
          },
-         loc::RT, 1.0f},
+         Location::RightTorso, 1.0f},
         {"head",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::HD, 4);
-             fit(d, caseItem, loc::LT, 1);
+             fit(d, ac20Ammo, Location::Head, 4);
+             fit(d, caseItem, Location::LeftTorso, 1);
          },
-         loc::HD, 1.0f},
+         Location::Head, 1.0f},
         {"centre torso with CASE",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::CT, 11);
-             fit(d, caseItem, loc::CT, 12);
+             fit(d, ac20Ammo, Location::CenterTorso, 11);
+             fit(d, caseItem, Location::CenterTorso, 12);
          },
-         loc::CT, 1.0f},
+         Location::CenterTorso, 1.0f},
         {"leg with CASE",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::RL, 5);
-             fit(d, caseItem, loc::RL, 6);
+             fit(d, ac20Ammo, Location::RightLeg, 5);
+             fit(d, caseItem, Location::RightLeg, 6);
          },
-         loc::RL, 1.0f},
+         Location::RightLeg, 1.0f},
         {"Clan XXL side torso with CASE",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
              d.engine = EngineType::XXL;
-             fit(d, clanLrm10Ammo, loc::LT, 1);
-             fit(d, caseItem, loc::LT, 2);
+             fit(d, clanLrm10Ammo, Location::LeftTorso, 1);
+             fit(d, caseItem, Location::LeftTorso, 2);
          },
-         loc::LT, 1.0f},
+         Location::LeftTorso, 1.0f},
         {"Clan XL side torso with CASE",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
              d.engine = EngineType::XL;
-             fit(d, clanLrm10Ammo, loc::LT, 1);
-             fit(d, caseItem, loc::LT, 2);
+             fit(d, clanLrm10Ammo, Location::LeftTorso, 1);
+             fit(d, caseItem, Location::LeftTorso, 2);
          },
-         loc::LT, 0.0f},
+         Location::LeftTorso, 0.0f},
         {"a bin split over LT and CT, seen from LT",
          [](MechDesign& d) {
-             const int row = fit(d, ac20Ammo, loc::LT, 12);
-             place(d, row, loc::CT, 11);
+             const int row = fit(d, ac20Ammo, Location::LeftTorso, 12);
+             place(d, row, Location::CenterTorso, 11);
          },
-         loc::LT, 1.0f},
+         Location::LeftTorso, 1.0f},
         {"a bin split over LT and CT, seen from CT",
          [](MechDesign& d) {
-             const int row = fit(d, ac20Ammo, loc::LT, 12);
-             place(d, row, loc::CT, 11);
+             const int row = fit(d, ac20Ammo, Location::LeftTorso, 12);
+             place(d, row, Location::CenterTorso, 11);
          },
-         loc::CT, 1.0f},
-        {"two slots of one item count once", [](MechDesign& d) { fit(d, ac20Ammo, loc::LT, 1, 2); },
-         loc::LT, 1.0f},
-        {"a coolant pod is explosive", [](MechDesign& d) { fit(d, coolantPod, loc::RT, 1); },
-         loc::RT, 1.0f},
+         Location::CenterTorso, 1.0f},
+        {"two slots of one item count once",
+         [](MechDesign& d) { fit(d, ac20Ammo, Location::LeftTorso, 1, 2); }, Location::LeftTorso,
+         1.0f},
+        {"a coolant pod is explosive",
+         [](MechDesign& d) { fit(d, coolantPod, Location::RightTorso, 1); }, Location::RightTorso,
+         1.0f},
         {"lasers are not",
          [](MechDesign& d) {
-             fit(d, mediumLaser, loc::LT, 1);
-             fit(d, largeLaser, loc::LT, 2, 2);
+             fit(d, mediumLaser, Location::LeftTorso, 1);
+             fit(d, largeLaser, Location::LeftTorso, 2, 2);
          },
-         loc::LT, 0.0f},
-        {"an unplaced bin lies nowhere", [](MechDesign& d) { mount(d, ac20Ammo); }, loc::LT, 0.0f},
+         Location::LeftTorso, 0.0f},
+        {"an unplaced bin lies nowhere", [](MechDesign& d) { mount(d, ac20Ammo); },
+         Location::LeftTorso, 0.0f},
     };
     for (const Row& r : rows) {
         MechDesign d = bareFrame();
@@ -273,74 +278,74 @@ TEST(BattleValue, ExplosivePenaltyByTechBaseAndEngine) {
     const std::vector<Case> cases{
         {"IS side torso, standard engine, two bins and CASE II: 20 × 2 × 0.25 = 10",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::LT, 1);
-             fit(d, ac20Ammo, loc::LT, 2);
-             fit(d, caseII, loc::LT, 3);
+             fit(d, ac20Ammo, Location::LeftTorso, 1);
+             fit(d, ac20Ammo, Location::LeftTorso, 2);
+             fit(d, caseII, Location::LeftTorso, 3);
          },
          104},  // (59.75 − 10) × 1.2 + 44 = 103.7
         {"the same with CASE",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::LT, 1);
-             fit(d, ac20Ammo, loc::LT, 2);
-             fit(d, caseItem, loc::LT, 3);
+             fit(d, ac20Ammo, Location::LeftTorso, 1);
+             fit(d, ac20Ammo, Location::LeftTorso, 2);
+             fit(d, caseItem, Location::LeftTorso, 3);
          },
          116},  // 59.75 × 1.2 + 44 = 115.7
         {"the same unprotected",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::LT, 1);
-             fit(d, ac20Ammo, loc::LT, 2);
+             fit(d, ac20Ammo, Location::LeftTorso, 1);
+             fit(d, ac20Ammo, Location::LeftTorso, 2);
          },
          68},  // (59.75 − 40) × 1.2 + 44 = 67.7
         {"IS arm bin, CASE in the side torso, standard engine",
          [](MechDesign& d) {
-             fit(d, ac20Ammo, loc::LA, 5);
-             fit(d, caseItem, loc::LT, 1);
+             fit(d, ac20Ammo, Location::LeftArm, 5);
+             fit(d, caseItem, Location::LeftTorso, 1);
          },
          94},  // 71.7 + 22 = 93.7
         {"the same with an XL engine",
          [](MechDesign& d) {
              d.engine = EngineType::XL;
-             fit(d, ac20Ammo, loc::LA, 5);
-             fit(d, caseItem, loc::LT, 1);
+             fit(d, ac20Ammo, Location::LeftArm, 5);
+             fit(d, caseItem, Location::LeftTorso, 1);
          },
          40},  // (33 × 0.75 + 10.25 − 20) × 1.2 + 22 = 40
         {"Clan XL, bins in both side torsos and both arms: no penalty",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
              d.engine = EngineType::XL;
-             fit(d, clanLrm10Ammo, loc::LT, 1);
-             fit(d, clanLrm10Ammo, loc::RT, 1);
-             fit(d, clanLrm10Ammo, loc::LA, 5);
-             fit(d, clanLrm10Ammo, loc::RA, 5);
+             fit(d, clanLrm10Ammo, Location::LeftTorso, 1);
+             fit(d, clanLrm10Ammo, Location::RightTorso, 1);
+             fit(d, clanLrm10Ammo, Location::LeftArm, 5);
+             fit(d, clanLrm10Ammo, Location::RightArm, 5);
          },
          101},  // (33 × 1.125 + 10.25) × 1.2 + 44 = 100.85
         {"Clan XXL: the side torsos are penalised, the arms not",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
              d.engine = EngineType::XXL;
-             fit(d, clanLrm10Ammo, loc::LT, 1);
-             fit(d, clanLrm10Ammo, loc::RT, 1);
-             fit(d, clanLrm10Ammo, loc::LA, 5);
-             fit(d, clanLrm10Ammo, loc::RA, 5);
+             fit(d, clanLrm10Ammo, Location::LeftTorso, 1);
+             fit(d, clanLrm10Ammo, Location::RightTorso, 1);
+             fit(d, clanLrm10Ammo, Location::LeftArm, 5);
+             fit(d, clanLrm10Ammo, Location::RightArm, 5);
          },
          38},  // (33 × 0.75 + 10.25 − 40) × 1.2 + 44 = 38
         {"Clan XXL with CASE in both side torsos: penalised all the same",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
              d.engine = EngineType::XXL;
-             fit(d, clanLrm10Ammo, loc::LT, 1);
-             fit(d, clanLrm10Ammo, loc::RT, 1);
-             fit(d, clanLrm10Ammo, loc::LA, 5);
-             fit(d, clanLrm10Ammo, loc::RA, 5);
-             fit(d, caseItem, loc::LT, 2);
-             fit(d, caseItem, loc::RT, 2);
+             fit(d, clanLrm10Ammo, Location::LeftTorso, 1);
+             fit(d, clanLrm10Ammo, Location::RightTorso, 1);
+             fit(d, clanLrm10Ammo, Location::LeftArm, 5);
+             fit(d, clanLrm10Ammo, Location::RightArm, 5);
+             fit(d, caseItem, Location::LeftTorso, 2);
+             fit(d, caseItem, Location::RightTorso, 2);
          },
          38},
         {"head and legs are penalised on any design",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
-             fit(d, clanLrm10Ammo, loc::HD, 4);
-             fit(d, clanLrm10Ammo, loc::LL, 5);
+             fit(d, clanLrm10Ammo, Location::Head, 4);
+             fit(d, clanLrm10Ammo, Location::LeftLeg, 5);
          },
          46},  // (59.75 − 40) × 1.2 + 22 = 45.7
     };
@@ -380,17 +385,17 @@ TEST(BattleValue, HeatGeneratedByWeaponsAndMovement) {
          12},
         {"laser 3, Streak halved 2 → 1, Ultra doubled 1 → 2",
          [](MechDesign& d) {
-             fit(d, mediumLaser, loc::RA, 5);
-             fit(d, streakSrm2, loc::LT, 1);
-             fit(d, ultraAC5, loc::RT, 1, 4);
+             fit(d, mediumLaser, Location::RightArm, 5);
+             fit(d, streakSrm2, Location::LeftTorso, 1);
+             fit(d, ultraAC5, Location::RightTorso, 1, 4);
          },
          8},
         {"a rear laser fires no heat",
-         [](MechDesign& d) { fit(d, mediumLaser, loc::CT, 11, 1, 1); }, 2},
+         [](MechDesign& d) { fit(d, mediumLaser, Location::CenterTorso, 11, 1, 1); }, 2},
         {"with Multi-Trac II it does",
          [](MechDesign& d) {
              d.sensors = Sensors::MultiTracII;
-             fit(d, mediumLaser, loc::CT, 11, 1, 1);
+             fit(d, mediumLaser, Location::CenterTorso, 11, 1, 1);
          },
          5},
         {"an unplaced laser fires", [](MechDesign& d) { mount(d, mediumLaser); }, 5},
@@ -405,18 +410,18 @@ TEST(BattleValue, HeatGeneratedByWeaponsAndMovement) {
 TEST(BattleValue, HeatDissipatedByHeatSinksAndCoolingItems) {
     MechDesign d = bareFrame();
     d.heatQty = 24;
-    fit(d, heatSink, loc::LT, 1);     // 1
-    mount(d, doubleHeatSink);         // 2, placed or not
-    fit(d, coolantPod, loc::RT, 1);   // 1
-    fit(d, mediumLaser, loc::RA, 5);  // nothing
+    fit(d, heatSink, Location::LeftTorso, 1);     // 1
+    mount(d, doubleHeatSink);                     // 2, placed or not
+    fit(d, coolantPod, Location::RightTorso, 1);  // 1
+    fit(d, mediumLaser, Location::RightArm, 5);   // nothing
     EXPECT_FLOAT_EQ(heatDissipated(d, ratingTable()), 28.0f);
 }
 
 TEST(BattleValue, SurplusHeatCostsDefenceAndScalesOffence) {
     // Two large lasers: G = 16 + 2 = 18 against S = 10.
     MechDesign d = runningFive();
-    fit(d, largeLaser, loc::RA, 5, 2);
-    fit(d, largeLaser, loc::RA, 7, 2);
+    fit(d, largeLaser, Location::RightArm, 5, 2);
+    fit(d, largeLaser, Location::RightArm, 7, 2);
     // D = (59.75 − 5 × 8) × 1.2 = 23.7; O = 246 × (10 + 18) / 36 = 191.33
     EXPECT_EQ(battleValueOf(d, ratingTable()), 215);
     d.heatQty = 18;  // no surplus: 71.7 + 246
@@ -522,15 +527,15 @@ TEST(BattleValue, DefensiveFactorFromTheBestMovement) {
 
 TEST(BattleValue, OffensiveValueOfEachWeapon) {
     const auto twoSrmsAndArtemis = [](MechDesign& d) {
-        const int first = fit(d, srm6, loc::LT, 1, 2);
-        fit(d, srm6, loc::LT, 3, 2);
-        artemisSlotOf(d, first, loc::LT, 5);
+        const int first = fit(d, srm6, Location::LeftTorso, 1, 2);
+        fit(d, srm6, Location::LeftTorso, 3, 2);
+        artemisSlotOf(d, first, Location::LeftTorso, 5);
     };
     const auto c3Mix = [](MechDesign& d) {
-        fit(d, mediumLaser, loc::RA, 5);
-        fit(d, ultraAC5, loc::RT, 1, 4);
-        fit(d, arrowIV, loc::LT, 1, 12);
-        fit(d, ac20Ammo, loc::LA, 5);
+        fit(d, mediumLaser, Location::RightArm, 5);
+        fit(d, ultraAC5, Location::RightTorso, 1, 4);
+        fit(d, arrowIV, Location::LeftTorso, 1, 12);
+        fit(d, ac20Ammo, Location::LeftArm, 5);
     };
     const std::vector<Case> cases{
         {"an unplaced laser: base value only, whatever the sensors",
@@ -543,28 +548,28 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
         {"Variable-Range sensors",
          [](MechDesign& d) {
              d.sensors = Sensors::VariableRange;
-             fit(d, mediumLaser, loc::RA, 5);
+             fit(d, mediumLaser, Location::RightArm, 5);
          },
          50.6},
         {"Enhanced Imaging cockpit",
          [](MechDesign& d) {
              d.cockpit = Cockpit::EnhancedImaging;
-             fit(d, mediumLaser, loc::RA, 5);
+             fit(d, mediumLaser, Location::RightArm, 5);
          },
          48.3},
         {"both",
          [](MechDesign& d) {
              d.sensors = Sensors::VariableRange;
              d.cockpit = Cockpit::EnhancedImaging;
-             fit(d, mediumLaser, loc::RA, 5);
+             fit(d, mediumLaser, Location::RightArm, 5);
          },
          53.13},
-        {"a rear laser counts half", [](MechDesign& d) { fit(d, mediumLaser, loc::CT, 11, 1, 1); },
-         23},
+        {"a rear laser counts half",
+         [](MechDesign& d) { fit(d, mediumLaser, Location::CenterTorso, 11, 1, 1); }, 23},
         {"with Multi-Trac II in full",
          [](MechDesign& d) {
              d.sensors = Sensors::MultiTracII;
-             fit(d, mediumLaser, loc::CT, 11, 1, 1);
+             fit(d, mediumLaser, Location::CenterTorso, 11, 1, 1);
          },
          46},
         {"two SRM racks share one Artemis IV slot: 2 × 59 × 1.2",
@@ -584,23 +589,23 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
         {"an LRM's fire control serves the SRM beside it: (59 + 90) × 1.2",
          [](MechDesign& d) {
              d.artemisIV = Artemis::Lrms;
-             fit(d, srm6, loc::RT, 1, 2);
-             const int lrm = fit(d, lrm10, loc::RT, 3, 2);
-             artemisSlotOf(d, lrm, loc::RT, 5);
+             fit(d, srm6, Location::RightTorso, 1, 2);
+             const int lrm = fit(d, lrm10, Location::RightTorso, 3, 2);
+             artemisSlotOf(d, lrm, Location::RightTorso, 5);
          },
          178.8},
         {"a centre torso rack finds fire control in the head",
          [](MechDesign& d) {
              d.artemisIV = Artemis::Srms;
-             const int rack = fit(d, srm6, loc::CT, 11, 2);
-             artemisSlotOf(d, rack, loc::HD, 4);
+             const int rack = fit(d, srm6, Location::CenterTorso, 11, 2);
+             artemisSlotOf(d, rack, Location::Head, 4);
          },
          70.8},
         {"a head rack finds it in the centre torso",
          [](MechDesign& d) {
              d.artemisIV = Artemis::Srms;
-             const int rack = fit(d, srm6, loc::HD, 4);
-             artemisSlotOf(d, rack, loc::CT, 11);
+             const int rack = fit(d, srm6, Location::Head, 4);
+             artemisSlotOf(d, rack, Location::CenterTorso, 11);
          },
          70.8},
         {"the head's fire control comes before the centre torso's: (59 + 90) × 1.3",
@@ -610,51 +615,51 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
              // Artemis IV slot in the centre torso.
              d.artemisIV = Artemis::Srms;
              d.artemisV = Artemis::Lrms;
-             d.grid.at(loc::CT, 10).content = 0;
-             const int lrm = fit(d, lrm10, loc::CT, 10);
-             artemisSlotOf(d, lrm, loc::HD, 4);
-             const int srm = fit(d, srm6, loc::CT, 11);
-             artemisSlotOf(d, srm, loc::CT, 12);
+             d.grid.at(Location::CenterTorso, 10).content = 0;
+             const int lrm = fit(d, lrm10, Location::CenterTorso, 10);
+             artemisSlotOf(d, lrm, Location::Head, 4);
+             const int srm = fit(d, srm6, Location::CenterTorso, 11);
+             artemisSlotOf(d, srm, Location::CenterTorso, 12);
          },
          193.7},
         {"a side torso rack does not look into the centre torso",
          [](MechDesign& d) {
              d.artemisIV = Artemis::Srms;
-             const int rack = fit(d, srm6, loc::LT, 1, 2);
-             artemisSlotOf(d, rack, loc::CT, 11);
+             const int rack = fit(d, srm6, Location::LeftTorso, 1, 2);
+             artemisSlotOf(d, rack, Location::CenterTorso, 11);
          },
          59},
         {"Streak, Arrow IV and artillery take no Artemis bonus",
          [](MechDesign& d) {
              d.artemisIV = Artemis::Srms;
-             const int rack = fit(d, srm6, loc::LT, 1, 2);
-             artemisSlotOf(d, rack, loc::LT, 3);
-             fit(d, streakSrm2, loc::LT, 4);
-             fit(d, arrowIV, loc::LT, 5, 5);
-             fit(d, sniperArtillery, loc::LT, 10, 3);
+             const int rack = fit(d, srm6, Location::LeftTorso, 1, 2);
+             artemisSlotOf(d, rack, Location::LeftTorso, 3);
+             fit(d, streakSrm2, Location::LeftTorso, 4);
+             fit(d, arrowIV, Location::LeftTorso, 5, 5);
+             fit(d, sniperArtillery, Location::LeftTorso, 10, 3);
          },
          70.8 + 30 + 240 + 85},
         {"an unplaced rack takes no Artemis bonus",
          [](MechDesign& d) {
              d.artemisIV = Artemis::Srms;
-             const int rack = fit(d, srm6, loc::LT, 1, 2);
-             artemisSlotOf(d, rack, loc::LT, 3);
+             const int rack = fit(d, srm6, Location::LeftTorso, 1, 2);
+             artemisSlotOf(d, rack, Location::LeftTorso, 3);
              mount(d, srm6);
          },
          70.8 + 59},
         {"a turret weapon without a targeting computer",
-         [](MechDesign& d) { fit(d, mediumLaser, loc::HD, 4, 1, 4); }, 46},
+         [](MechDesign& d) { fit(d, mediumLaser, Location::Head, 4, 1, 4); }, 46},
         {"with one: 46 + 0.2 × 46",
          [](MechDesign& d) {
              d.sensors = Sensors::TargetingComputer;
-             fit(d, mediumLaser, loc::HD, 4, 1, 4);
+             fit(d, mediumLaser, Location::Head, 4, 1, 4);
          },
          55.2},
         {"no C3 unit: 46 + 112 + 240 + 22", c3Mix, 420},
         {"C3 Computer: C3 share 0.35 × (46 + 112)",
          [&](MechDesign& d) {
              c3Mix(d);
-             fit(d, c3Computer, loc::RT, 5, 5);
+             fit(d, c3Computer, Location::RightTorso, 5, 5);
          },
          475.3},
         {"C3 Slave, even unplaced",
@@ -666,30 +671,30 @@ TEST(BattleValue, OffensiveValueOfEachWeapon) {
         {"a C3 Computer not rated as offensive marks nothing",
          [&](MechDesign& d) {
              c3Mix(d);
-             fit(d, unratedC3Computer, loc::RT, 5, 5);
+             fit(d, unratedC3Computer, Location::RightTorso, 5, 5);
          },
          420},
         {"unplaced weapons take no C3 share: 158 + 0.35 × 46",
          [](MechDesign& d) {
-             fit(d, mediumLaser, loc::RA, 5);
+             fit(d, mediumLaser, Location::RightArm, 5);
              mount(d, ultraAC5);
-             fit(d, c3Computer, loc::RT, 5, 5);
+             fit(d, c3Computer, Location::RightTorso, 5, 5);
          },
          174.1},
         {"hatchet: special value 6 (4) × 1.5",
          [](MechDesign& d) {
              d.specialValues[SpecialValue::HatchetDamage] = 4;
-             fit(d, hatchet, loc::RA, 5, 2);
+             fit(d, hatchet, Location::RightArm, 5, 2);
          },
          6},
         {"sword: special value 10 (3) × 1.725",
          [](MechDesign& d) {
              d.specialValues[SpecialValue::SwordDamage] = 3;
-             fit(d, sword, loc::LA, 5, 2);
+             fit(d, sword, Location::LeftArm, 5, 2);
          },
          5.175},
         {"defensive equipment is not offensive",
-         [](MechDesign& d) { fit(d, antiMissile, loc::LT, 1); }, 0},
+         [](MechDesign& d) { fit(d, antiMissile, Location::LeftTorso, 1); }, 0},
     };
     for (const Case& c : cases) {
         MechDesign d = bareFrame();
@@ -707,14 +712,14 @@ TEST(BattleValue, DefensiveEquipmentAndBonuses) {
         {"Heavy Duty gyro", [](MechDesign& d) { d.gyro = GyroType::HeavyDuty; }, 90},  // + 30
         {"two armored slots",                                                          // + 5 each
          [](MechDesign& d) {
-             d.grid.at(loc::HD, 3).flags = slotflag::armored;
-             d.grid.at(loc::LA, 1).flags = slotflag::armored;
+             d.grid.at(Location::Head, 3).flags = slotflag::armored;
+             d.grid.at(Location::LeftArm, 1).flags = slotflag::armored;
          },
          70},
         {"defensive equipment, placed or not",
          [](MechDesign& d) {
              mount(d, antiMissile);
-             fit(d, antiMissile, loc::LT, 1);
+             fit(d, antiMissile, Location::LeftTorso, 1);
          },
          124},  // + 2 × 32; its heat 2 + 2 stays below 10
     };
@@ -768,7 +773,7 @@ TEST(BattleValue, SpeedFactorRaisesTheOffence) {
     };
     for (const Case& c : cases) {
         MechDesign d = bareFrame();
-        fit(d, mediumLaser, loc::RA, 5);
+        fit(d, mediumLaser, Location::RightArm, 5);
         c.setUp(d);
         EXPECT_EQ(battleValueOf(d, ratingTable()), c.expected) << c.what;
     }

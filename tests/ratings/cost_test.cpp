@@ -73,12 +73,12 @@ TEST(Cost, CockpitSensorsMuscleAndStructure) {
 TEST(Cost, ActuatorsFollowArmsAndLegs) {
     expectTerms({
         {"bi-ped arms: 2 × (2 + 1 + 1.6)", asBuilt, CostTerm::ArmActuators, 9.2},
-        {"left hand removed", [](MechDesign& d) { d.grid.at(loc::LA, 4).content = 0; },
+        {"left hand removed", [](MechDesign& d) { d.grid.at(Location::LeftArm, 4).content = 0; },
          CostTerm::ArmActuators, 7.6},
         {"left lower arm and hand removed",
          [](MechDesign& d) {
-             d.grid.at(loc::LA, 3).content = 0;
-             d.grid.at(loc::LA, 4).content = 0;
+             d.grid.at(Location::LeftArm, 3).content = 0;
+             d.grid.at(Location::LeftArm, 4).content = 0;
          },
          CostTerm::ArmActuators, 6.6},
         {"armless: no arm term", [](MechDesign& d) { d.mechType = MechType::Armless; },
@@ -170,11 +170,11 @@ TEST(Cost, ArtemisMascSuperchargerAndTargetingComputer) {
     // An SRM rack in the left torso with one fire-control slot, and an LRM rack in the
     // right torso with two.
     const auto racks = [](MechDesign& d) {
-        const int srm = fit(d, srm6, loc::LT, 1, 2);
-        artemisSlotOf(d, srm, loc::LT, 3);
-        const int lrm = fit(d, lrm10, loc::RT, 1, 2);
-        artemisSlotOf(d, lrm, loc::RT, 3);
-        artemisSlotOf(d, lrm, loc::RT, 4);
+        const int srm = fit(d, srm6, Location::LeftTorso, 1, 2);
+        artemisSlotOf(d, srm, Location::LeftTorso, 3);
+        const int lrm = fit(d, lrm10, Location::RightTorso, 1, 2);
+        artemisSlotOf(d, lrm, Location::RightTorso, 3);
+        artemisSlotOf(d, lrm, Location::RightTorso, 4);
     };
     expectTerms({
         {"Artemis IV on SRMs: one slot",
@@ -256,19 +256,19 @@ TEST(Cost, ItemsMeleeWeaponsAndAmmunition) {
         {"a laser, placed or not: 40,000 / 1000",
          [](MechDesign& d) {
              mount(d, mediumLaser);
-             fit(d, mediumLaser, loc::RA, 5);
+             fit(d, mediumLaser, Location::RightArm, 5);
          },
          CostTerm::Items, 80},
         {"sword: 10 × entry 8, and its record's price of 0",
          [](MechDesign& d) {
              d.specialValues[SpecialValue::SwordWeight] = 1.5f;
-             fit(d, sword, loc::LA, 5, 2);
+             fit(d, sword, Location::LeftArm, 5, 2);
          },
          CostTerm::MeleeWeapons, 15},
         {"hatchet: 5 × entry 1",
          [](MechDesign& d) {
              d.specialValues[SpecialValue::Hatchet] = 2;
-             fit(d, hatchet, loc::RA, 5, 2);
+             fit(d, hatchet, Location::RightArm, 5, 2);
          },
          CostTerm::MeleeWeapons, 10},
         {"SRM ammunition, no Artemis", ammo(srm6Ammo, 1, 1), CostTerm::Items, 27},
@@ -287,11 +287,11 @@ TEST(Cost, ItemsMeleeWeaponsAndAmmunition) {
 
 TEST(Cost, ClanAmmunitionArmoredSlotsAndTurrets) {
     const auto bins = [](MechDesign& d) {
-        fit(d, clanLrm10Ammo, loc::LT, 1);
-        fit(d, clanLrm10Ammo, loc::LT, 2);
-        fit(d, clanLrm10Ammo, loc::LA, 5);
-        fit(d, clanLrm10Ammo, loc::RL, 5);
-        fit(d, clanErMediumLaser, loc::RT, 1);
+        fit(d, clanLrm10Ammo, Location::LeftTorso, 1);
+        fit(d, clanLrm10Ammo, Location::LeftTorso, 2);
+        fit(d, clanLrm10Ammo, Location::LeftArm, 5);
+        fit(d, clanLrm10Ammo, Location::RightLeg, 5);
+        fit(d, clanErMediumLaser, Location::RightTorso, 1);
     };
     expectTerms({
         {"Clan: 50 for each of three locations with ammunition",
@@ -304,22 +304,22 @@ TEST(Cost, ClanAmmunitionArmoredSlotsAndTurrets) {
         {"Clan, a split bin marks both its locations",
          [](MechDesign& d) {
              d.techBase = TechBase::Clan;
-             const int row = fit(d, clanLrm10Ammo, loc::LT, 12);
-             place(d, row, loc::CT, 11);
+             const int row = fit(d, clanLrm10Ammo, Location::LeftTorso, 12);
+             place(d, row, Location::CenterTorso, 11);
          },
          CostTerm::ClanExplosives, 100},
         {"three armored slots: 3 × 150",
          [](MechDesign& d) {
-             d.grid.at(loc::HD, 3).flags = slotflag::armored;
-             d.grid.at(loc::CT, 1).flags = slotflag::armored;
-             fit(d, mediumLaser, loc::RA, 5, 1, slotflag::armored);
+             d.grid.at(Location::Head, 3).flags = slotflag::armored;
+             d.grid.at(Location::CenterTorso, 1).flags = slotflag::armored;
+             fit(d, mediumLaser, Location::RightArm, 5, 1, slotflag::armored);
          },
          CostTerm::ArmoredComponents, 450},
         {"turret loads 7, 5 and 5.5 t weigh 1, 0.5 and 1 t: 10 × 2.5",
          [](MechDesign& d) {
-             d.turretLoad[1] = 7;
-             d.turretLoad[2] = 5;
-             d.turretLoad[4] = 5.5f;
+             d.turretLoad[Location::Head] = 7;
+             d.turretLoad[Location::LeftTorso] = 5;
+             d.turretLoad[Location::RightTorso] = 5.5f;
          },
          CostTerm::Turrets, 25},
     });

@@ -13,6 +13,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 using namespace rated;
 
 // A 60-ton Inner Sphere omni: torso-mounted cockpit, XL engine of 300 (walk 5, run 8,
@@ -52,29 +54,29 @@ MechDesign everyTerm() {
     d.heatQty = 24;
     d.armorType = ArmorType::FerroFibrous;
     d.armorVal = 160;
-    d.armor[loc::CT] = 20;
-    d.armor[13] = 8;
+    d.armor[P::CenterTorso] = 20;
+    d.armor[P::CenterTorsoRear] = 8;
     d.artemisIV = Artemis::Srms;
     d.turretLocation = TurretLocation::Head;
-    d.turretLoad[1] = 1.0f;
+    d.turretLoad[Location::Head] = 1.0f;
     d.internalPoints = {0, 3, 14, 20, 14, 10, 10, 14, 14};  // 99
     d.tonnage[summary::total] = 58.5f;
     d.tonnage[summary::gyro] = 6.0f;
     d.tonnage[summary::armor] = 9.0f;
     d.specialValues.entries = {0, 4, 3, 2, 1, 1, 12, 1, 3, 4, 7};
 
-    const auto fixed = [&d](int location, int slot, FixedItem item) {
+    const auto fixed = [&d](Location location, int slot, FixedItem item) {
         d.grid.at(location, slot).content = fixedContent(item);
     };
-    fixed(loc::HD, 3, FixedItem::Turret);
-    fixed(loc::CT, 11, FixedItem::Cockpit);
-    d.grid.at(loc::CT, 11).flags = slotflag::armored;
-    for (int side : {loc::LT, loc::RT})
+    fixed(Location::Head, 3, FixedItem::Turret);
+    fixed(Location::CenterTorso, 11, FixedItem::Cockpit);
+    d.grid.at(Location::CenterTorso, 11).flags = slotflag::armored;
+    for (Location side : {Location::LeftTorso, Location::RightTorso})
         for (int slot = 1; slot <= 3; ++slot) fixed(side, slot, FixedItem::Engine);
-    for (int leg : {loc::LL, loc::RL})
+    for (Location leg : {Location::LeftLeg, Location::RightLeg})
         for (int slot = 5; slot <= 6; ++slot) fixed(leg, slot, FixedItem::MechanicalJumpBooster);
     const auto internalItem = [&d](int slot, int item) {
-        SlotEntry& e = d.grid.at(loc::RT, slot);
+        SlotEntry& e = d.grid.at(Location::RightTorso, slot);
         e.techBase = 1;
         e.listType = ListType::Internal;
         e.content = static_cast<std::int16_t>(item);
@@ -82,15 +84,15 @@ MechDesign everyTerm() {
     for (int slot = 4; slot <= 6; ++slot) internalItem(slot, internal_item::masc);
     internalItem(7, internal_item::superchargerIS);
 
-    fit(d, mediumLaser, loc::CT, 12, 1, slotflag::rear);
-    fit(d, mediumLaser, loc::HD, 4, 1, slotflag::turret);
-    const int srm = fit(d, srm6, loc::LT, 4, 2);
-    d.grid.at(loc::LT, 4).flags = slotflag::armored;
-    artemisSlotOf(d, srm, loc::LT, 6);
-    fit(d, srm6Ammo, loc::LA, 5);
-    fit(d, caseII, loc::LA, 6);
-    fit(d, c3Computer, loc::LT, 7, 5);
-    fit(d, antiMissile, loc::RT, 8);
+    fit(d, mediumLaser, Location::CenterTorso, 12, 1, slotflag::rear);
+    fit(d, mediumLaser, Location::Head, 4, 1, slotflag::turret);
+    const int srm = fit(d, srm6, Location::LeftTorso, 4, 2);
+    d.grid.at(Location::LeftTorso, 4).flags = slotflag::armored;
+    artemisSlotOf(d, srm, Location::LeftTorso, 6);
+    fit(d, srm6Ammo, Location::LeftArm, 5);
+    fit(d, caseII, Location::LeftArm, 6);
+    fit(d, c3Computer, Location::LeftTorso, 7, 5);
+    fit(d, antiMissile, Location::RightTorso, 8);
     return d;
 }
 
@@ -111,9 +113,11 @@ TEST(EveryTerm, BattleValue) {
     //   factor: boosted run 12 (1.4) beats boosters of 5 (1.3)  × 1.4 = 910
     EXPECT_FLOAT_EQ(totalInternalPoints(d), 99);
     EXPECT_FLOAT_EQ(defensiveEquipmentValue(d, t), 32);
-    EXPECT_FLOAT_EQ(unprotectedExplosives(d, t, loc::LA), 0.25f);
-    for (int location : {loc::HD, loc::LT, loc::CT, loc::RT, loc::RA, loc::LL, loc::RL})
-        EXPECT_FLOAT_EQ(unprotectedExplosives(d, t, location), 0) << location;
+    EXPECT_FLOAT_EQ(unprotectedExplosives(d, t, Location::LeftArm), 0.25f);
+    for (Location location :
+         {Location::Head, Location::LeftTorso, Location::CenterTorso, Location::RightTorso,
+          Location::RightArm, Location::LeftLeg, Location::RightLeg})
+        EXPECT_FLOAT_EQ(unprotectedExplosives(d, t, location), 0) << code(location);
     // Heat: laser 3 (the rear one fires none), SRM 4, anti-missile 1, jump 3 → 11.
     EXPECT_FLOAT_EQ(heatGenerated(d, t), 11);
     EXPECT_FLOAT_EQ(heatDissipated(d, t), 24);

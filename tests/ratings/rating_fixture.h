@@ -97,27 +97,28 @@ inline const EquipmentTable& ratingTable() {
 // movement, 10.25 tons used.
 inline MechDesign bareFrame() {
     MechDesign d;
-    for (int location = 1; location <= loc::count; ++location) {
-        const bool six = location == loc::HD || location == loc::LL || location == loc::RL;
+    for (Location location : allLocations) {
+        const bool six = location == Location::Head || location == Location::LeftLeg ||
+                         location == Location::RightLeg;
         d.grid.setSlotCount(location, six ? 6 : 12);
         for (int slot = six ? 7 : 13; slot <= slotsPerLocation; ++slot)
             d.grid.at(location, slot).content = fixedContent(FixedItem::Blocked);
     }
-    const auto fixed = [&d](int location, std::initializer_list<int> slots, FixedItem item) {
+    const auto fixed = [&d](Location location, std::initializer_list<int> slots, FixedItem item) {
         for (int slot : slots) d.grid.at(location, slot).content = fixedContent(item);
     };
-    fixed(loc::HD, {1, 6}, FixedItem::LifeSupport);
-    fixed(loc::HD, {2, 5}, FixedItem::Sensors);
-    fixed(loc::HD, {3}, FixedItem::Cockpit);
-    fixed(loc::CT, {1, 2, 3, 8, 9, 10}, FixedItem::Engine);
-    fixed(loc::CT, {4, 5, 6, 7}, FixedItem::Gyro);
-    for (int arm : {loc::LA, loc::RA}) {
+    fixed(Location::Head, {1, 6}, FixedItem::LifeSupport);
+    fixed(Location::Head, {2, 5}, FixedItem::Sensors);
+    fixed(Location::Head, {3}, FixedItem::Cockpit);
+    fixed(Location::CenterTorso, {1, 2, 3, 8, 9, 10}, FixedItem::Engine);
+    fixed(Location::CenterTorso, {4, 5, 6, 7}, FixedItem::Gyro);
+    for (Location arm : {Location::LeftArm, Location::RightArm}) {
         fixed(arm, {1}, FixedItem::ShoulderActuator);
         fixed(arm, {2}, FixedItem::UpperArmActuator);
         fixed(arm, {3}, FixedItem::LowerArmActuator);
         fixed(arm, {4}, FixedItem::HandActuator);
     }
-    for (int leg : {loc::LL, loc::RL}) {
+    for (Location leg : {Location::LeftLeg, Location::RightLeg}) {
         fixed(leg, {1}, FixedItem::HipActuator);
         fixed(leg, {2}, FixedItem::UpperLegActuator);
         fixed(leg, {3}, FixedItem::LowerLegActuator);
@@ -138,12 +139,12 @@ inline int mount(MechDesign& d, ItemRef ref) {
 }
 
 // Writes a mounted row into `count` empty slots of a location from `slot` on.
-inline void place(MechDesign& d, int row, int location, int slot, int count = 1,
+inline void place(MechDesign& d, int row, Location location, int slot, int count = 1,
                   std::int16_t flags = 0) {
     const ItemRef& ref = d.mounted[row];
     for (int s = slot; s < slot + count; ++s) {
         SlotEntry& e = d.grid.at(location, s);
-        ASSERT_EQ(e.content, 0) << "slot " << location << "/" << s << " is taken";
+        ASSERT_EQ(e.content, 0) << "slot " << code(location) << "/" << s << " is taken";
         e.techBase = ref.techBase;
         e.listType = ref.listType;
         e.content = ref.itemIndex;
@@ -153,7 +154,7 @@ inline void place(MechDesign& d, int row, int location, int slot, int count = 1,
 }
 
 // Mounts an item and places it in one go; returns its row.
-inline int fit(MechDesign& d, ItemRef ref, int location, int slot, int count = 1,
+inline int fit(MechDesign& d, ItemRef ref, Location location, int slot, int count = 1,
                std::int16_t flags = 0) {
     const int row = mount(d, ref);
     place(d, row, location, slot, count, flags);
@@ -161,7 +162,7 @@ inline int fit(MechDesign& d, ItemRef ref, int location, int slot, int count = 1
 }
 
 // An Artemis fire-control slot of a placed launcher: the launcher's planes with flag 8.
-inline void artemisSlotOf(MechDesign& d, int row, int location, int slot) {
+inline void artemisSlotOf(MechDesign& d, int row, Location location, int slot) {
     place(d, row, location, slot, 1, slotflag::artemis);
 }
 

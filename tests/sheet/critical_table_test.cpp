@@ -92,10 +92,10 @@ TEST(CriticalTable, EntryMarks) {
     MechDesign& d = f.design;
     const ItemRef laser = findItem(1, "Medium Laser");
     const ItemRef clanLaser = findItem(2, "ER Medium Laser");
-    mount(d, shippedTable(), laser, {{loc::RT, 1}},
+    mount(d, shippedTable(), laser, {{Location::RightTorso, 1}},
           slotflag::rear | slotflag::turret | slotflag::armored);
-    mount(d, shippedTable(), clanLaser, {{loc::RT, 2}});
-    d.grid.at(loc::RT, 3).flags = slotflag::armored;  // empty: the mark means nothing
+    mount(d, shippedTable(), clanLaser, {{Location::RightTorso, 2}});
+    d.grid.at(Location::RightTorso, 3).flags = slotflag::armored;  // empty: the mark means nothing
     const RecordingPrinter p = printTable(d);
     const auto lines = column(p, 5200, 11200, 11650);
     EXPECT_EQ(lines, (std::vector<std::string>{"(1.)|(Medium Laser) (T)", " 2.|ER Medium Laser (C)",
@@ -124,9 +124,9 @@ TEST(CriticalTable, ArmlessLeavesTheArmsBlankAndQuadNamesLegs) {
 TEST(CriticalTable, BlockedSlotsAreLeftOut) {
     Fixture f;
     MechDesign& d = f.design;
-    d.grid.setSlotCount(loc::LT, 8);
-    d.grid.at(loc::LT, 9).content = fixedContent(FixedItem::Blocked);
-    d.grid.at(loc::LT, 10).content = fixedContent(FixedItem::Blocked);
+    d.grid.setSlotCount(Location::LeftTorso, 8);
+    d.grid.at(Location::LeftTorso, 9).content = fixedContent(FixedItem::Blocked);
+    d.grid.at(Location::LeftTorso, 10).content = fixedContent(FixedItem::Blocked);
     const RecordingPrinter p = printTable(d);
     // LT's eighth line at 11350 + 750 + 250 + 150 = 12500; the leg 300 below.
     EXPECT_EQ(p.row(12500, 200, 201), std::vector<std::string>{" 2."});

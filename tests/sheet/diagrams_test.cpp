@@ -8,6 +8,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 using Points = std::vector<std::pair<int, int>>;
 
 Points circlesOf(const RecordingPrinter& p) {
@@ -167,7 +169,7 @@ TEST(Diagrams, TallRearBlockPushesTheClosingLine) {
     Fixture f;
     MechDesign& d = f.design;
     d.armor = {};
-    d.armor[13] = 31;  // four rows
+    d.armor[P::CenterTorsoRear] = 31;  // four rows
     d.internalPoints = {0, 3, 5, 6, 5, 3, 3, 4, 4};
     const Drawn out = draw(d);
     // Fronts: LT 850, LA 1300, LL 1750; HD 850, CT 1300, AF 1600; F = 1750, R = 2150,

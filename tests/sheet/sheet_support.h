@@ -69,7 +69,7 @@ private:
 
 // Writes a MountedList row and its slots directly; answers the row.
 inline int mount(MechDesign& d, const EquipmentTable& table, ItemRef ref,
-                 std::initializer_list<std::pair<int, int>> slots, std::int16_t flags = 0) {
+                 std::initializer_list<std::pair<Location, int>> slots, std::int16_t flags = 0) {
     d.mounted.rows.push_back(ref);
     ++d.mounted.count;
     const int row = d.mounted.size();

@@ -43,7 +43,8 @@ struct TableFixture {
     Fixture f{table};
     MechDesign& d = f.design;
 
-    int put(ItemRef ref, std::initializer_list<std::pair<int, int>> slots, std::int16_t flags = 0) {
+    int put(ItemRef ref, std::initializer_list<std::pair<Location, int>> slots,
+            std::int16_t flags = 0) {
         return mount(d, table, ref, slots, flags);
     }
     RecordingPrinter print(int top = 1000) {
@@ -62,7 +63,7 @@ int rowY(int k) {
 
 TEST(WeaponsTable, HeadsAndRowColumns) {
     TableFixture t;
-    t.put(mediumLaser, {{loc::RA, 5}});
+    t.put(mediumLaser, {{Location::RightArm, 5}});
     const RecordingPrinter p = t.print();
     EXPECT_EQ(p.find("Weapons and Equipment").x, 2670);
     EXPECT_EQ(p.find("Weapons and Equipment").y, 1000);
@@ -79,12 +80,12 @@ TEST(WeaponsTable, HeadsAndRowColumns) {
 
 TEST(WeaponsTable, MergesIdenticalItemsInOnePlacementOnly) {
     TableFixture t;
-    t.put(mediumLaser, {{loc::RA, 5}});
-    t.put(mediumLaser, {{loc::RA, 6}});
-    t.put(mediumLaser, {{loc::LA, 5}});
-    t.put(mediumLaser, {{loc::RT, 1}}, slotflag::rear);
-    t.put(mediumLaser, {{loc::RT, 2}});
-    t.put(mediumLaser, {{loc::RT, 3}}, slotflag::rear);
+    t.put(mediumLaser, {{Location::RightArm, 5}});
+    t.put(mediumLaser, {{Location::RightArm, 6}});
+    t.put(mediumLaser, {{Location::LeftArm, 5}});
+    t.put(mediumLaser, {{Location::RightTorso, 1}}, slotflag::rear);
+    t.put(mediumLaser, {{Location::RightTorso, 2}});
+    t.put(mediumLaser, {{Location::RightTorso, 3}}, slotflag::rear);
     const RecordingPrinter p = t.print();
     EXPECT_EQ(p.row(rowY(0))[0] + p.row(rowY(0))[1] + p.row(rowY(0))[2], "2Medium LaserRA");
     EXPECT_EQ(p.row(rowY(1))[0] + p.row(rowY(1))[1] + p.row(rowY(1))[2], "1Medium LaserLA");
@@ -96,11 +97,11 @@ TEST(WeaponsTable, MergesIdenticalItemsInOnePlacementOnly) {
 TEST(WeaponsTable, MarksItemsOfTheOtherTechBase) {
     TableFixture clan;
     clan.d.techBase = TechBase::Clan;
-    clan.put(mediumLaser, {{loc::LA, 5}});
+    clan.put(mediumLaser, {{Location::LeftArm, 5}});
     EXPECT_EQ(clan.print().row(firstRow)[1], "Medium Laser (IS)");
 
     TableFixture inner;
-    inner.put(erMediumLaser, {{loc::RT, 1}}, slotflag::turret);
+    inner.put(erMediumLaser, {{Location::RightTorso, 1}}, slotflag::turret);
     EXPECT_EQ(inner.print().row(firstRow)[1], "ER Medium Laser (T) (C)");
 }
 
@@ -108,10 +109,10 @@ TEST(WeaponsTable, ArtemisLaunchersGetTheirFireControlRow) {
     TableFixture t;
     t.d.artemisIV = Artemis::Lrms;  // LRMs
     t.d.artemisV = Artemis::Srms;   // SRMs
-    t.put(lrm10, {{loc::LT, 1}, {loc::LT, 2}});
-    t.put(lrm10, {{loc::LT, 3}, {loc::LT, 4}});
-    t.put(srm6, {{loc::RT, 1}}, slotflag::rear);
-    t.put(streakSrm2, {{loc::RT, 2}});
+    t.put(lrm10, {{Location::LeftTorso, 1}, {Location::LeftTorso, 2}});
+    t.put(lrm10, {{Location::LeftTorso, 3}, {Location::LeftTorso, 4}});
+    t.put(srm6, {{Location::RightTorso, 1}}, slotflag::rear);
+    t.put(streakSrm2, {{Location::RightTorso, 2}});
     const RecordingPrinter p = t.print();
     EXPECT_EQ(p.row(rowY(0)), (Texts{"2", "LRM 10", "LT", "5", "4", "1", "6", "7", "14", "21"}));
     EXPECT_EQ(p.row(rowY(1)),
@@ -129,16 +130,16 @@ TEST(WeaponsTable, ArtemisLaunchersGetTheirFireControlRow) {
 TEST(WeaponsTable, HeadAndCentreTorsoLabelsSwapForTheFireControlRow) {
     TableFixture t;
     t.d.artemisIV = Artemis::Lrms;
-    t.put(lrm10, {{loc::HD, 4}, {loc::CT, 11}});
-    t.d.grid.at(loc::CT, 11).text = "Artemis IV FCS";
-    t.d.grid.at(loc::CT, 11).flags = slotflag::artemis;
+    t.put(lrm10, {{Location::Head, 4}, {Location::CenterTorso, 11}});
+    t.d.grid.at(Location::CenterTorso, 11).text = "Artemis IV FCS";
+    t.d.grid.at(Location::CenterTorso, 11).flags = slotflag::artemis;
     const RecordingPrinter withArtemisSlot = t.print();
     EXPECT_EQ(withArtemisSlot.row(rowY(0))[2], "HD");
     EXPECT_EQ(withArtemisSlot.row(rowY(1))[1], "Artemis IV FCS");
     EXPECT_EQ(withArtemisSlot.row(rowY(1))[2], "CT");
 
-    t.d.grid.at(loc::CT, 11).text = "LRM 10";
-    t.d.grid.at(loc::CT, 11).flags = 0;
+    t.d.grid.at(Location::CenterTorso, 11).text = "LRM 10";
+    t.d.grid.at(Location::CenterTorso, 11).flags = 0;
     const RecordingPrinter withLauncherSlot = t.print();
     EXPECT_EQ(withLauncherSlot.row(rowY(0))[2], "CT");
     EXPECT_EQ(withLauncherSlot.row(rowY(1))[2], "HD");
@@ -146,19 +147,22 @@ TEST(WeaponsTable, HeadAndCentreTorsoLabelsSwapForTheFireControlRow) {
 
 TEST(WeaponsTable, SplitItemsByTheirFirstTwoLocations) {
     struct Case {
-        int first;
-        int second;
+        Location first;
+        Location second;
         const char* biped;
         const char* quad;
     };
-    for (const Case& c :
-         {Case{loc::LT, loc::LA, "LA/LT", "--"}, Case{loc::LT, loc::CT, "LT/CT", "LT/CT"},
-          Case{loc::CT, loc::RT, "RT/CT", "RT/CT"}, Case{loc::RT, loc::RA, "RA/RT", "--"},
-          Case{loc::LA, loc::LL, "LA", "FLL"}, Case{loc::RT, loc::RL, "RT", "RT"}}) {
+    for (const Case& c : {Case{Location::LeftTorso, Location::LeftArm, "LA/LT", "--"},
+                          Case{Location::LeftTorso, Location::CenterTorso, "LT/CT", "LT/CT"},
+                          Case{Location::CenterTorso, Location::RightTorso, "RT/CT", "RT/CT"},
+                          Case{Location::RightTorso, Location::RightArm, "RA/RT", "--"},
+                          Case{Location::LeftArm, Location::LeftLeg, "LA", "FLL"},
+                          Case{Location::RightTorso, Location::RightLeg, "RT", "RT"}}) {
         for (int type : {1, 3}) {
             TableFixture t;
             t.d.mechType = *choiceFromCode<MechType>(type);
-            t.put(mediumLaser, {{c.first, c.first == loc::CT ? 11 : 5}, {c.second, 6}});
+            t.put(mediumLaser,
+                  {{c.first, c.first == Location::CenterTorso ? 11 : 5}, {c.second, 6}});
             EXPECT_EQ(t.print().row(firstRow)[2], type == 3 ? c.quad : c.biped)
                 << c.first << "/" << c.second << " type " << type;
         }
@@ -170,12 +174,12 @@ TEST(WeaponsTable, ClanCaseRowOncePerLocationWithExplosives) {
     const Texts caseLT{"", "CASE", "LT", "", "-", "-", "-", "-", "-", "-"};
     TableFixture t;
     t.d.techBase = TechBase::Clan;
-    t.put(erMediumLaser, {{loc::LT, 1}});
-    t.put(clanAmmo, {{loc::LT, 2}});
-    t.put(otherClanAmmo, {{loc::LT, 3}});
-    t.put(clanAmmo, {{loc::RT, 1}, {loc::RA, 5}});
-    t.put(otherClanAmmo, {{loc::LA, 5}});
-    t.put(caseII, {{loc::LA, 6}});
+    t.put(erMediumLaser, {{Location::LeftTorso, 1}});
+    t.put(clanAmmo, {{Location::LeftTorso, 2}});
+    t.put(otherClanAmmo, {{Location::LeftTorso, 3}});
+    t.put(clanAmmo, {{Location::RightTorso, 1}, {Location::RightArm, 5}});
+    t.put(otherClanAmmo, {{Location::LeftArm, 5}});
+    t.put(caseII, {{Location::LeftArm, 6}});
     const RecordingPrinter p = t.print();
     EXPECT_EQ(p.row(rowY(0))[1], "ER Medium Laser");
     EXPECT_EQ(p.row(rowY(1))[1], "LB 10-X Ammo");
@@ -190,7 +194,7 @@ TEST(WeaponsTable, ClanCaseRowOncePerLocationWithExplosives) {
     EXPECT_TRUE(p.row(rowY(9)).empty());
 
     TableFixture inner;
-    inner.put(isAmmo, {{loc::LT, 2}});
+    inner.put(isAmmo, {{Location::LeftTorso, 2}});
     EXPECT_TRUE(inner.print().all("CASE").empty());
 }
 
@@ -230,19 +234,19 @@ TEST(WeaponsTable, OptionRowsInTheirOrder) {
     d.specialValues[SpecialValue::TargetingComputerInnerSphere] = 3.0f;
     d.specialValues[SpecialValue::Supercharger] = 1.5f;
     // The items the options add wait in slots of their own, outside the mounted list.
-    const auto holds = [&](int location, int slot, int item) {
+    const auto holds = [&](Location location, int slot, int item) {
         SlotEntry& e = d.grid.at(location, slot);
         e.techBase = 1;
         e.listType = ListType::Internal;
         e.content = static_cast<std::int16_t>(item);
         e.text = t.table.at(1, ListType::Internal, item).name;
     };
-    holds(loc::RT, 1, internal_item::targetingComputer);
-    holds(loc::LL, 5, internal_item::masc);
-    holds(loc::CT, 11, internal_item::superchargerIS);
-    d.grid.at(loc::LT, 10).content = fixedContent(FixedItem::Turret);
-    d.turretLoad[2] = 12.0f;
-    t.put(mediumLaser, {{loc::RA, 5}});
+    holds(Location::RightTorso, 1, internal_item::targetingComputer);
+    holds(Location::LeftLeg, 5, internal_item::masc);
+    holds(Location::CenterTorso, 11, internal_item::superchargerIS);
+    d.grid.at(Location::LeftTorso, 10).content = fixedContent(FixedItem::Turret);
+    d.turretLoad[Location::LeftTorso] = 12.0f;
+    t.put(mediumLaser, {{Location::RightArm, 5}});
     const RecordingPrinter p = t.print();
     const Texts dashes{"-", "-", "-", "-", "-", "-"};
     auto with = [](Texts head, const Texts& tail) {
@@ -264,7 +268,7 @@ TEST(WeaponsTable, OptionRowsInTheirOrder) {
     d.sensorsSecondary = false;
     d.myomer = Myomer::TripleStrength;
     d.engineSecondary = false;
-    d.grid.at(loc::LT, 10).content = 0;
+    d.grid.at(Location::LeftTorso, 10).content = 0;
     const RecordingPrinter q = t.print();
     EXPECT_EQ(q.row(rowY(1)),
               (Texts{"1", "Variable Range Sensors", "HD", ".5", "-", "-", "-", "*", "-", "*"}));
@@ -276,7 +280,8 @@ TEST(WeaponsTable, OptionRowsInTheirOrder) {
 TEST(WeaponsTable, ClosingLineStaysAt8850) {
     for (int top : {3450, 7000}) {
         TableFixture t;
-        for (int location : {loc::LT, loc::RT, loc::LA, loc::RA}) {
+        for (Location location :
+             {Location::LeftTorso, Location::RightTorso, Location::LeftArm, Location::RightArm}) {
             t.put(mediumLaser, {{location, 5}});
             t.put(mediumLaser, {{location, 6}}, slotflag::rear);
             t.put(mediumLaser, {{location, 7}}, slotflag::turret);

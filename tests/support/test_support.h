@@ -5,12 +5,25 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/host.h"
 #include "database/equipment.h"
 #include "model/editor.h"
+
+namespace tarvex {
+
+// Failure messages name a location or an armor position by its number.
+inline std::ostream& operator<<(std::ostream& out, Location location) {
+    return out << code(location);
+}
+inline std::ostream& operator<<(std::ostream& out, ArmorPosition position) {
+    return out << code(position);
+}
+
+}  // namespace tarvex
 
 namespace tarvex::test {
 

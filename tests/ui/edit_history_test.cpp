@@ -76,13 +76,14 @@ public:
                 event([&] { doubleClickListRow(f_.editor, 1 + pick(listPanelRows)); });
                 break;
             case 4:
-                event([&] { clickLocation(f_.editor, 1 + pick(loc::count)); });
+                event([&] { clickLocation(f_.editor, 1 + pick(choiceCount<Location>)); });
                 event([&] { clickMode(f_.editor, 1 + pick(2)); });
                 event([&] { doubleClickCriticalRow(f_.editor, 1 + pick(criticalListRows)); });
                 break;
             case 5:
                 event([&] {
-                    doubleClickSlot(f_.editor, 1 + pick(loc::count), 1 + pick(slotsPerLocation));
+                    doubleClickSlot(f_.editor, 1 + pick(choiceCount<Location>),
+                                    1 + pick(slotsPerLocation));
                 });
                 break;
             case 6:
@@ -90,7 +91,7 @@ public:
                 break;
             default:
                 event([&] { scroll(f_.editor, ScrollControl::CriticalList, pick(6)); });
-                event([&] { clickLocation(f_.editor, 1 + pick(loc::count)); });
+                event([&] { clickLocation(f_.editor, 1 + pick(choiceCount<Location>)); });
                 break;
         }
     }
@@ -118,7 +119,7 @@ private:
             ScrollControl::MechWeight, ScrollControl::Walk,         ScrollControl::JumpRating,
             ScrollControl::HeatSinks,  ScrollControl::JumpBoosters, ScrollControl::Armor};
         const ScrollControl bar = bars[static_cast<std::size_t>(pick(6))];
-        const int position = armorpos::all[static_cast<std::size_t>(pick(11))];
+        const int position = code(allArmorPositions[static_cast<std::size_t>(pick(11))]);
         const Bounded now = scrollBar(f_.editor, bar, position);
         event([&] { scroll(f_.editor, bar, now.min + pick(now.max - now.min + 1), position); });
     }
@@ -148,7 +149,7 @@ private:
         Cell cell = Cell::armor();
         switch (pick(4)) {
             case 0:
-                cell = Cell::slot(1 + pick(loc::count), 1 + pick(slotsPerLocation));
+                cell = Cell::slot(1 + pick(choiceCount<Location>), 1 + pick(slotsPerLocation));
                 break;
             case 1:
                 cell = Cell::listRow(1 + pick(listPanelRows));
@@ -218,7 +219,7 @@ TEST(EditHistory, KeepsTheNewestStepsWithinItsDepth) {
     const int moves = static_cast<int>(historyDepth) + 20;
     for (int i = 0; i < moves; ++i) {
         designs.push_back(f.design);
-        scroll(f.editor, ScrollControl::Armor, i % 2 == 0 ? 9 : 0, loc::HD);
+        scroll(f.editor, ScrollControl::Armor, i % 2 == 0 ? 9 : 0, code(ArmorPosition::Head));
     }
     ASSERT_EQ(f.history.undoSteps(), historyDepth);
     while (undoOffered(f.editor)) undoStep(f.editor);
@@ -231,7 +232,7 @@ TEST(EditHistory, KeepsTheNewestStepsWithinItsDepth) {
 TEST(EditHistory, SnapshotStaysSmall) {
     HistoryFixture f;
     addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
-    installLast(f.editor, loc::RA);
+    installLast(f.editor, Location::RightArm);
     const std::size_t bytes = snapshotBytes(f.state());
     // Kept in view: a full history is the depth times this.
     RecordProperty("snapshotBytes", static_cast<int>(bytes));
@@ -241,11 +242,11 @@ TEST(EditHistory, SnapshotStaysSmall) {
 TEST(EditHistory, WhatMakesOneStep) {
     HistoryFixture f;
     // Window-only events are not steps.
-    clickLocation(f.editor, loc::RA);
+    clickLocation(f.editor, code(Location::RightArm));
     clickListType(f.editor, ListType::Energy);
     EXPECT_FALSE(undoOffered(f.editor));
     // A refused event changes nothing and is not a step: the head has 6 cells only.
-    doubleClickSlot(f.editor, loc::HD, 9);
+    doubleClickSlot(f.editor, code(Location::Head), 9);
     EXPECT_FALSE(undoOffered(f.editor));
 
     // A pop-up's press, command and closing are one step, undone to the state before

@@ -189,8 +189,8 @@ TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
     EXPECT_EQ(f.window.criticalRows[13].name(), "Small Laser");
 
     // Installing the last two rows shortens the list: the value follows the maximum.
-    installLast(e, loc::LT);
-    installLast(e, loc::LT);
+    installLast(e, Location::LeftTorso);
+    installLast(e, Location::LeftTorso);
     EXPECT_EQ(f.window.criticalScroll.max, 1);
     EXPECT_EQ(f.window.criticalScroll.value, 1);
     EXPECT_EQ(f.window.criticalRows[13].name(), "Small Laser");
@@ -214,14 +214,14 @@ TEST(Window, CaptionCarriesTheDesignName) {
 TEST(Window, SlotCellsFollowThePanelHeights) {
     WindowFixture f;
     // Twenty tons restrict the side torsos to ten slots; the head has six cells.
-    EXPECT_TRUE(slotCellShown(f.design, loc::LT, 10));
-    EXPECT_FALSE(slotCellShown(f.design, loc::LT, 11));
-    EXPECT_TRUE(slotCellShown(f.design, loc::HD, 6));
-    EXPECT_FALSE(slotCellShown(f.design, loc::HD, 7));
-    EXPECT_TRUE(slotCellShown(f.design, loc::CT, 12));
-    EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Arm");
+    EXPECT_TRUE(slotCellShown(f.design, code(Location::LeftTorso), 10));
+    EXPECT_FALSE(slotCellShown(f.design, code(Location::LeftTorso), 11));
+    EXPECT_TRUE(slotCellShown(f.design, code(Location::Head), 6));
+    EXPECT_FALSE(slotCellShown(f.design, code(Location::Head), 7));
+    EXPECT_TRUE(slotCellShown(f.design, code(Location::CenterTorso), 12));
+    EXPECT_EQ(locationCaption(f.design, code(Location::LeftArm)), "Left Arm");
     f.design.mechType = MechType::Quad;
-    EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
+    EXPECT_EQ(locationCaption(f.design, code(Location::LeftArm)), "Left Front Leg");
 }
 
 TEST(Window, ScrollControlNamesReadBack) {

@@ -11,7 +11,7 @@ namespace {
 
 // Places all ten heat sinks of the default design into the left torso.
 void placeHeatSinks(WindowEditor& e) {
-    while (e.design.unplaced.size() > 0) installLast(e, loc::LT);
+    while (e.design.unplaced.size() > 0) installLast(e, Location::LeftTorso);
 }
 
 TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
@@ -89,9 +89,9 @@ struct LayoutState {
     bool turret, turretChecked;
 };
 
-LayoutState layoutAt(WindowEditor& e, int location, int slot) {
-    clickLocation(e, location);
-    auto menu = rightPress(e, Cell::slot(location, slot));
+LayoutState layoutAt(WindowEditor& e, Location location, int slot) {
+    clickLocation(e, code(location));
+    auto menu = rightPress(e, Cell::slot(code(location), slot));
     EXPECT_TRUE(menu) << "no Layout menu on " << location << "/" << slot;
     if (!menu) return {};
     EXPECT_EQ(e.window.selectedLocation, location);
@@ -127,38 +127,55 @@ void expectLayout(const LayoutState& got, LayoutState want) {
 
 TEST(LayoutMenu, EmptySlotOpensNothingAndResetsTheSelection) {
     WindowFixture f;
-    clickLocation(f.editor, loc::LT);
-    EXPECT_FALSE(rightPress(f.editor, Cell::slot(loc::LT, 1)));
-    EXPECT_EQ(f.window.selectedLocation, 0);
+    clickLocation(f.editor, code(Location::LeftTorso));
+    EXPECT_FALSE(rightPress(f.editor, Cell::slot(code(Location::LeftTorso), 1)));
+    EXPECT_FALSE(f.window.selectedLocation);
     EXPECT_EQ(f.window.selectedSlot, 0);
 }
 
 TEST(LayoutMenu, BuiltInComponents) {
     struct Case {
         const char* what;
-        int location, slot;
+        Location location;
+        int slot;
         int mechType;
         LayoutState want;
     };
     // Built-in components take no attribute but armor, and only the two lower arm
     // actuators of a biped come out by hand.
     const Case cases[] = {
-        {"cockpit", loc::HD, 3, 1, {false, false, false, false, true, false, false, false}},
-        {"engine", loc::CT, 1, 1, {false, false, false, false, true, false, false, false}},
-        {"shoulder", loc::LA, 1, 1, {false, false, false, false, true, false, false, false}},
-        {"upper arm", loc::RA, 2, 1, {false, false, false, false, true, false, false, false}},
+        {"cockpit", Location::Head, 3, 1, {false, false, false, false, true, false, false, false}},
+        {"engine",
+         Location::CenterTorso,
+         1,
+         1,
+         {false, false, false, false, true, false, false, false}},
+        {"shoulder",
+         Location::LeftArm,
+         1,
+         1,
+         {false, false, false, false, true, false, false, false}},
+        {"upper arm",
+         Location::RightArm,
+         2,
+         1,
+         {false, false, false, false, true, false, false, false}},
         {"lower arm of a biped",
-         loc::LA,
+         Location::LeftArm,
          3,
          1,
          {true, false, false, false, true, false, false, false}},
-        {"hand of a biped", loc::RA, 4, 1, {true, false, false, false, true, false, false, false}},
+        {"hand of a biped",
+         Location::RightArm,
+         4,
+         1,
+         {true, false, false, false, true, false, false, false}},
         {"lower arm, not a biped",
-         loc::LA,
+         Location::LeftArm,
          3,
          3,
          {false, false, false, false, true, false, false, false}},
-        {"foot", loc::RL, 4, 1, {false, false, false, false, true, false, false, false}},
+        {"foot", Location::RightLeg, 4, 1, {false, false, false, false, true, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,7 +192,7 @@ TEST(LayoutMenu, PlacedItems) {
         int base;
         ListType type;
         const char* name;
-        int location;
+        Location location;
         std::function<void(WindowEditor&, int slot)> tweak;
         LayoutState want;
     };
@@ -198,97 +215,97 @@ TEST(LayoutMenu, PlacedItems) {
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::RA,
+         Location::RightArm,
          none,
          {true, true, true, false, true, false, false, false}},
         {"a missile rack",
          1,
          ListType::Missile,
          "LRM 10",
-         loc::LT,
+         Location::LeftTorso,
          none,
          {true, true, true, false, true, false, false, false}},
         {"ammunition",
          1,
          ListType::BallisticAmmo,
          "AC/5 Ammo (20)",
-         loc::LT,
+         Location::LeftTorso,
          none,
          {true, true, false, false, false, false, false, false}},
         {"equipment",
          1,
          ListType::Other,
          "C3 Slave",
-         loc::LT,
+         Location::LeftTorso,
          none,
          {true, true, false, false, true, false, false, false}},
         {"CASE",
          1,
          ListType::Other,
          "CASE",
-         loc::LT,
+         Location::LeftTorso,
          none,
          {true, true, false, false, false, false, false, false}},
         {"a rear-mounted laser",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          setFlags(slotflag::rear),
          {true, true, true, true, true, false, false, false}},
         {"an armored laser",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          setFlags(slotflag::armored),
          {true, true, true, false, true, true, false, false}},
         {"a laser in a left torso turret's location",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          turretAt(3),
          {true, true, true, false, true, false, true, false}},
         {"both torsos carry a turret",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          turretAt(5),
          {true, true, true, false, true, false, true, false}},
         {"a turret elsewhere",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          turretAt(4),
          {true, true, true, false, true, false, false, false}},
         {"a head turret above a head laser",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::HD,
+         Location::Head,
          turretAt(2),
          {true, true, true, false, true, false, true, false}},
         {"a rear-mounted laser cannot turn with the turret",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          [](WindowEditor& e, int slot) {
              e.design.turretLocation = TurretLocation::LeftTorso;
-             e.design.grid.at(loc::LT, slot).flags = slotflag::rear;
+             e.design.grid.at(Location::LeftTorso, slot).flags = slotflag::rear;
          },
          {true, true, true, true, true, false, false, false}},
         {"a laser on the turret cannot face the rear",
          1,
          ListType::Energy,
          "Medium Laser",
-         loc::LT,
+         Location::LeftTorso,
          [](WindowEditor& e, int slot) {
              e.design.turretLocation = TurretLocation::LeftTorso;
-             e.design.grid.at(loc::LT, slot).flags = slotflag::turret;
+             e.design.grid.at(Location::LeftTorso, slot).flags = slotflag::turret;
          },
          {true, true, false, false, true, false, true, true}},
     };
@@ -307,12 +324,12 @@ TEST(LayoutMenu, PlacedItems) {
 
 TEST(LayoutMenu, PlacedHeatSinkCannotBeRemovedFromTheLayout) {
     WindowFixture f;
-    installLast(f.editor, loc::LT);
-    const int slot = slotOf(f.design, loc::LT, "Heat Sink");
+    installLast(f.editor, Location::LeftTorso);
+    const int slot = slotOf(f.design, Location::LeftTorso, "Heat Sink");
     ASSERT_GT(slot, 0);
     // Heat sinks belong to the heat sink count: they come out of slots, never off the
     // design, and are not weapons that could face the rear.
-    expectLayout(layoutAt(f.editor, loc::LT, slot),
+    expectLayout(layoutAt(f.editor, Location::LeftTorso, slot),
                  {true, false, false, false, true, false, false, false});
 }
 
@@ -322,27 +339,27 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     MechDesign& d = f.design;
     d.turretLocation = TurretLocation::RightTorso;
     addFromPanel(e, 1, ListType::Energy, "Large Laser");
-    installLast(e, loc::RT);
-    const int laser = slotOf(d, loc::RT, "Large Laser");
+    installLast(e, Location::RightTorso);
+    const int laser = slotOf(d, Location::RightTorso, "Large Laser");
     ASSERT_GT(laser, 0);
-    ASSERT_EQ(d.grid.at(loc::RT, laser).listType, ListType::Energy);
-    ASSERT_TRUE(f.editor.record(d.grid.at(loc::RT, laser).ref()).turretMountable);
+    ASSERT_EQ(d.grid.at(Location::RightTorso, laser).listType, ListType::Energy);
+    ASSERT_TRUE(f.editor.record(d.grid.at(Location::RightTorso, laser).ref()).turretMountable);
     // Offered once attaching to a turret is written.
-    EXPECT_EQ(layoutAt(e, loc::RT, laser).turret, commandBuilt("m_layout_turret"));
+    EXPECT_EQ(layoutAt(e, Location::RightTorso, laser).turret, commandBuilt("m_layout_turret"));
 
     // Ammunition records are not turret-mountable.
     addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");
-    installLast(e, loc::RT);
-    const int ammo = slotOf(d, loc::RT, "AC/5 Ammo (20)");
+    installLast(e, Location::RightTorso);
+    const int ammo = slotOf(d, Location::RightTorso, "AC/5 Ammo (20)");
     ASSERT_GT(ammo, 0);
-    ASSERT_EQ(d.grid.at(loc::RT, ammo).listType, ListType::BallisticAmmo);
-    ASSERT_FALSE(f.editor.record(d.grid.at(loc::RT, ammo).ref()).turretMountable);
-    EXPECT_FALSE(layoutAt(e, loc::RT, ammo).turret);
+    ASSERT_EQ(d.grid.at(Location::RightTorso, ammo).listType, ListType::BallisticAmmo);
+    ASSERT_FALSE(f.editor.record(d.grid.at(Location::RightTorso, ammo).ref()).turretMountable);
+    EXPECT_FALSE(layoutAt(e, Location::RightTorso, ammo).turret);
 
     // Nor may it ride the other turrets, whatever the location.
     for (int choice : {2, 3}) {
         d.turretLocation = *choiceFromCode<TurretLocation>(choice);
-        const int location = choice == 2 ? loc::HD : loc::LT;
+        const Location location = choice == 2 ? Location::Head : Location::LeftTorso;
         addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");
         installLast(e, location);
         const int slot = slotOf(d, location, "AC/5 Ammo (20)");
@@ -353,9 +370,9 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
 
     // The laser's second slot moved into the centre torso, as a split item lies: the
     // turret would carry only half of it.
-    d.grid.at(loc::CT, 12) = d.grid.at(loc::RT, laser + 1);
-    d.grid.at(loc::RT, laser + 1) = SlotEntry{};
-    EXPECT_FALSE(layoutAt(e, loc::RT, laser).turret);
+    d.grid.at(Location::CenterTorso, 12) = d.grid.at(Location::RightTorso, laser + 1);
+    d.grid.at(Location::RightTorso, laser + 1) = SlotEntry{};
+    EXPECT_FALSE(layoutAt(e, Location::RightTorso, laser).turret);
 }
 
 TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
@@ -392,7 +409,7 @@ TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
     WindowEditor& e = f.editor;
     addFromPanel(e, 1, ListType::Energy, "Small Laser");
     addFromPanel(e, 1, ListType::Energy, "Medium Laser");
-    installLast(e, loc::RA);  // the Medium Laser
+    installLast(e, Location::RightArm);  // the Medium Laser
     clickMode(e, 2);
     EXPECT_FALSE(rightPress(e, Cell::criticalRow(3))) << "only two items are mounted";
 
@@ -646,7 +663,7 @@ TEST(CockpitMenu, ChoicesRouteToTheirRules) {
     WindowFixture f;
     scroll(f.editor, ScrollControl::MechWeight, 60);
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Cockpit"), "&Command Console"));
-    EXPECT_EQ(f.design.grid.at(loc::HD, 4).text, "Command Console");
+    EXPECT_EQ(f.design.grid.at(Location::Head, 4).text, "Command Console");
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Internal"), "&MASC"));
     EXPECT_EQ(f.design.myomer, Myomer::Masc);
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "E&ngine"), "&Supercharger"));
@@ -654,7 +671,7 @@ TEST(CockpitMenu, ChoicesRouteToTheirRules) {
     chooseMenuItem(f.editor,
                    *findMenuItem(*openMenu(f.editor, "&Mech Type"), {"&Turrets", "&Left Torso"}));
     EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
-    EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Turret");
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "Turret");
 }
 
 TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {

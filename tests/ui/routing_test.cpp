@@ -11,6 +11,8 @@
 namespace tarvex::test {
 namespace {
 
+using P = ArmorPosition;
+
 void choose(WindowEditor& e, const std::string& menu, const std::vector<std::string>& path) {
     const std::optional<Menu> opened = openMenu(e, menu);
     ASSERT_TRUE(opened) << menu;
@@ -42,8 +44,8 @@ const auto nothing = [](WindowFixture&) {};
 // A medium laser added and placed in the right arm.
 void laserInRightArm(WindowFixture& f) {
     addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
-    installLast(f.editor, loc::RA);
-    ASSERT_GT(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+    installLast(f.editor, Location::RightArm);
+    ASSERT_GT(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
 }
 
 void runCases(const std::vector<Case>& cases) {
@@ -54,7 +56,7 @@ void runCases(const std::vector<Case>& cases) {
         c.act(f);
         c.check(f);
         EXPECT_TRUE(f.host.halts.empty());
-        EXPECT_EQ(f.window.selectedLocation, 0);
+        EXPECT_FALSE(f.window.selectedLocation);
         EXPECT_EQ(f.window.selectedSlot, 0);
         EXPECT_EQ(f.window.selectedRow, 0);
     }
@@ -66,7 +68,7 @@ TEST(Routing, ScrollBars) {
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::MechWeight, 55); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.mechWeight, 55);
-             EXPECT_EQ(f.design.internalPoints[loc::CT], 18);
+             EXPECT_EQ(f.design.internalPoints[Location::CenterTorso], 18);
          }},
         {"v_mech_weight stands on whole steps and inside 10..100", nothing,
          [](WindowFixture& f) {
@@ -103,7 +105,7 @@ TEST(Routing, ScrollBars) {
         {"v_armor(5) is hidden on an armless design",
          [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 0); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 0); }},
         {"v_heat_sinks", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::HeatSinks, 12); },
          [](WindowFixture& f) {
@@ -113,12 +115,15 @@ TEST(Routing, ScrollBars) {
         {"v_armor(5) with the lock on", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 4, 5); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.armor[5], 4);
-             EXPECT_EQ(f.design.armor[6], 4);
+             EXPECT_EQ(f.design.armor[P::LeftArm], 4);
+             EXPECT_EQ(f.design.armor[P::RightArm], 4);
          }},
         {"v_armor(13) kept inside the torso's maximum", nothing,
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::Armor, 99, 13); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[13], f.design.armorMaximum[13]); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.armor[P::CenterTorsoRear],
+                       f.design.armorMaximum[P::CenterTorsoRear]);
+         }},
         {"v_list_box", [](WindowFixture& f) { clickListType(f.editor, ListType::Energy); },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::ListBox, 2); },
          [](WindowFixture& f) {
@@ -140,16 +145,17 @@ TEST(Routing, ScrollBars) {
 
 TEST(Routing, ClicksAndDoubleClicks) {
     runCases({
-        {"p_layout(4)", nothing, [](WindowFixture& f) { clickLocation(f.editor, loc::RT); },
+        {"p_layout(4)", nothing,
+         [](WindowFixture& f) { clickLocation(f.editor, code(Location::RightTorso)); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.window.shownLocation, loc::RT);
-             EXPECT_EQ(locationButtonStyle(f.window, loc::RT), 1);
-             EXPECT_EQ(locationButtonStyle(f.window, loc::HD), 2);
+             EXPECT_EQ(f.window.shownLocation, Location::RightTorso);
+             EXPECT_EQ(locationButtonStyle(f.window, code(Location::RightTorso)), 1);
+             EXPECT_EQ(locationButtonStyle(f.window, code(Location::Head)), 2);
          }},
         {"p_layout(5) of an armless design is hidden",
          [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
-         [](WindowFixture& f) { clickLocation(f.editor, loc::LA); },
-         [](WindowFixture& f) { EXPECT_EQ(f.window.shownLocation, loc::HD); }},
+         [](WindowFixture& f) { clickLocation(f.editor, code(Location::LeftArm)); },
+         [](WindowFixture& f) { EXPECT_EQ(f.window.shownLocation, Location::Head); }},
         {"p_mode(2)", nothing, [](WindowFixture& f) { clickMode(f.editor, 2); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.window.criticalListMode, 2);
@@ -188,12 +194,12 @@ TEST(Routing, ClicksAndDoubleClicks) {
         {"d_critical_list(k) installs into the shown location, not the last right-clicked slot",
          nothing,
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::RT);
-             EXPECT_FALSE(rightPress(f.editor, Cell::slot(loc::LT, 1)));
+             clickLocation(f.editor, code(Location::RightTorso));
+             EXPECT_FALSE(rightPress(f.editor, Cell::slot(code(Location::LeftTorso), 1)));
              doubleClickCriticalRow(f.editor, 1);
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.grid.at(loc::RT, 1).text, "Heat Sink");
+             EXPECT_EQ(f.design.grid.at(Location::RightTorso, 1).text, "Heat Sink");
              EXPECT_EQ(f.design.unplaced.size(), 9);
          }},
         {"d_critical_list(k) after scrolling acts on the scrolled row",
@@ -202,42 +208,47 @@ TEST(Routing, ClicksAndDoubleClicks) {
              addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");  // row 15
          },
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::LA);
+             clickLocation(f.editor, code(Location::LeftArm));
              scroll(f.editor, ScrollControl::CriticalList, 2);
              doubleClickCriticalRow(f.editor, 13);
          },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::LA, 5).text, "Medium Laser"); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.grid.at(Location::LeftArm, 5).text, "Medium Laser");
+         }},
         {"d_critical_list(k) in the Weapon List installs that mounted item",
          [](WindowFixture& f) {
              addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
              addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
          },
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::RT);
+             clickLocation(f.editor, code(Location::RightTorso));
              clickMode(f.editor, 2);
              doubleClickCriticalRow(f.editor, 2);
          },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::RT, 1).text, "Medium Laser"); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.grid.at(Location::RightTorso, 1).text, "Medium Laser");
+         }},
         {"d_critical_list(k) on an empty row does nothing", nothing,
          [](WindowFixture& f) { doubleClickCriticalRow(f.editor, 12); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.unplaced.size(), 10); }},
         {"double-click on a placed slot uninstalls", laserInRightArm,
          [](WindowFixture& f) {
-             doubleClickSlot(f.editor, loc::RA, slotOf(f.design, loc::RA, "Medium Laser"));
+             doubleClickSlot(f.editor, code(Location::RightArm),
+                             slotOf(f.design, Location::RightArm, "Medium Laser"));
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
              EXPECT_EQ(f.window.criticalRows[11].name(), "Medium Laser");
          }},
         {"double-click on a biped's hand actuator takes it out", nothing,
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::LA);
-             doubleClickSlot(f.editor, loc::LA, 4);
+             clickLocation(f.editor, code(Location::LeftArm));
+             doubleClickSlot(f.editor, code(Location::LeftArm), 4);
          },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::LA, 4).content, 0); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(Location::LeftArm, 4).content, 0); }},
         {"double-click on a head slot without a cell does nothing", nothing,
-         [](WindowFixture& f) { doubleClickSlot(f.editor, loc::HD, 7); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::HD, 7).content, -14); }},
+         [](WindowFixture& f) { doubleClickSlot(f.editor, code(Location::Head), 7); },
+         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(Location::Head, 7).content, -14); }},
     });
 }
 
@@ -246,12 +257,12 @@ TEST(Routing, EditAndArmorMenus) {
         {"&Maximum Armor", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Maximum Armor"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.armor[1], 9);
+             EXPECT_EQ(f.design.armor[P::Head], 9);
              EXPECT_EQ(f.design.armorVal, 69);
          }},
         {"&Half Armor", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Half Armor"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 3); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 3); }},
         {"&Zero Armor", [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Maximum Armor"}); },
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Zero Armor"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 0); }},
@@ -260,7 +271,7 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 69); }},
         {"Armor List: Half Armor", nothing,
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Half Armor"); },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[5], 3); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 3); }},
         {"Armor List: Zero Armor",
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Maximum Armor"); },
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Zero Armor"); },
@@ -283,7 +294,7 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Restrict Criticals"}); },
          [](WindowFixture& f) {
              EXPECT_FALSE(f.design.restrictCriticals);
-             EXPECT_EQ(f.design.grid.slotCount(loc::LT), 12);
+             EXPECT_EQ(f.design.grid.slotCount(Location::LeftTorso), 12);
          }},
         {"Calculate &Battle Value", nothing,
          [](WindowFixture& f) { choose(f.editor, "&Edit", {"Calculate &Battle Value"}); },
@@ -333,7 +344,7 @@ TEST(Routing, EditAndArmorMenus) {
              choose(f.editor, "&Edit", {"Uninstall All Items"});
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
              EXPECT_EQ(f.design.unplaced.size(), 11);
          }},
     });
@@ -403,33 +414,35 @@ TEST(Routing, MechTypeMenu) {
         {"&Armless Mech while the left arm is shown",
          [](WindowFixture& f) {
              laserInRightArm(f);
-             clickLocation(f.editor, loc::LA);
+             clickLocation(f.editor, code(Location::LeftArm));
          },
          [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Armless Mech"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.window.shownLocation, loc::HD);
-             for (int arm : {loc::LA, loc::RA}) {
-                 EXPECT_FALSE(locationButtonShown(f.design, arm));
-                 EXPECT_FALSE(scrollBarShown(f.editor, ScrollControl::Armor, arm));
+             EXPECT_EQ(f.window.shownLocation, Location::Head);
+             for (Location arm : {Location::LeftArm, Location::RightArm}) {
+                 EXPECT_FALSE(locationButtonShown(f.design, code(arm)));
+                 EXPECT_FALSE(scrollBarShown(f.editor, ScrollControl::Armor, code(arm)));
              }
              EXPECT_EQ(f.window.criticalRows[11].name(), "Medium Laser");
-             clickLocation(f.editor, loc::RA);
-             EXPECT_EQ(f.window.shownLocation, loc::HD);
+             clickLocation(f.editor, code(Location::RightArm));
+             EXPECT_EQ(f.window.shownLocation, Location::Head);
              choose(f.editor, "&Mech Type", {"&Bi-ped Mech"});
-             EXPECT_TRUE(locationButtonShown(f.design, loc::RA));
-             EXPECT_TRUE(scrollBarShown(f.editor, ScrollControl::Armor, loc::RA));
+             EXPECT_TRUE(locationButtonShown(f.design, code(Location::RightArm)));
+             EXPECT_TRUE(
+                 scrollBarShown(f.editor, ScrollControl::Armor, code(ArmorPosition::RightArm)));
          }},
-        {"&Quad Mech", [](WindowFixture& f) { clickLocation(f.editor, loc::LA); },
+        {"&Quad Mech", [](WindowFixture& f) { clickLocation(f.editor, code(Location::LeftArm)); },
          [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Quad Mech"}); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.window.shownLocation, loc::LA);
-             EXPECT_EQ(locationCaption(f.design, loc::LA), "Left Front Leg");
-             EXPECT_EQ(locationCaption(f.design, loc::RL), "Right Back Leg");
-             EXPECT_EQ(armorPositionCaption(f.design, loc::RA), "Right Front Leg:");
-             EXPECT_EQ(slotPanelHeight(f.design, loc::LA), 1980);
-             EXPECT_TRUE(slotCellShown(f.design, loc::LA, 6));
-             EXPECT_FALSE(slotCellShown(f.design, loc::LA, 7));
-             EXPECT_EQ(f.design.grid.at(loc::LA, 1).text, "Hip Actuator");
+             EXPECT_EQ(f.window.shownLocation, Location::LeftArm);
+             EXPECT_EQ(locationCaption(f.design, code(Location::LeftArm)), "Left Front Leg");
+             EXPECT_EQ(locationCaption(f.design, code(Location::RightLeg)), "Right Back Leg");
+             EXPECT_EQ(armorPositionCaption(f.design, code(ArmorPosition::RightArm)),
+                       "Right Front Leg:");
+             EXPECT_EQ(slotPanelHeight(f.design, Location::LeftArm), 1980);
+             EXPECT_TRUE(slotCellShown(f.design, code(Location::LeftArm), 6));
+             EXPECT_FALSE(slotCellShown(f.design, code(Location::LeftArm), 7));
+             EXPECT_EQ(f.design.grid.at(Location::LeftArm, 1).text, "Hip Actuator");
          }},
     });
 }
@@ -443,7 +456,7 @@ TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheWindow) {
         choose(e, "&Mech Type", {"&Clan"});
         choose(e, "&Mech Type", {"&Armless Mech"});
         addFromPanel(e, 2, ListType::Missile, "LRM 10");
-        clickLocation(e, loc::CT);
+        clickLocation(e, code(Location::CenterTorso));
         clickMode(e, 2);
         const MechDesign before = f.design;
         const WindowState window = f.window;
@@ -453,7 +466,7 @@ TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheWindow) {
         EXPECT_TRUE(f.design == (yes ? fresh.design : before));
         EXPECT_EQ(f.window.listBase, yes ? 1 : 2);
         EXPECT_EQ(f.window.listType, window.listType);
-        EXPECT_EQ(f.window.shownLocation, loc::CT);
+        EXPECT_EQ(f.window.shownLocation, Location::CenterTorso);
         EXPECT_EQ(f.window.criticalListMode, 2);
         EXPECT_EQ(f.host.busyDepth, 0);
     }
@@ -463,40 +476,47 @@ TEST(Routing, PopupCommands) {
     runCases({
         {"Layout: &Uninstall", laserInRightArm,
          [](WindowFixture& f) {
-             popup(f.editor, Cell::slot(loc::RA, slotOf(f.design, loc::RA, "Medium Laser")),
+             popup(f.editor,
+                   Cell::slot(code(Location::RightArm),
+                              slotOf(f.design, Location::RightArm, "Medium Laser")),
                    "&Uninstall");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
              EXPECT_EQ(f.design.mounted.count, 1);
              EXPECT_EQ(f.window.criticalRows[11].name(), "Medium Laser");
          }},
         {"Layout: &Remove", laserInRightArm,
          [](WindowFixture& f) {
-             popup(f.editor, Cell::slot(loc::RA, slotOf(f.design, loc::RA, "Medium Laser")),
+             popup(f.editor,
+                   Cell::slot(code(Location::RightArm),
+                              slotOf(f.design, Location::RightArm, "Medium Laser")),
                    "&Remove");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
              EXPECT_EQ(f.design.mounted.count, 0);
              EXPECT_EQ(f.design.unplaced.size(), 10);
          }},
         {"Layout: &Uninstall on a biped's lower arm actuator", nothing,
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::RA);
-             popup(f.editor, Cell::slot(loc::RA, 3), "&Uninstall");
+             clickLocation(f.editor, code(Location::RightArm));
+             popup(f.editor, Cell::slot(code(Location::RightArm), 3), "&Uninstall");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.grid.at(loc::RA, 3).content, 0);
-             EXPECT_EQ(f.design.grid.at(loc::RA, 4).content, 0) << "the hand goes with it";
+             EXPECT_EQ(f.design.grid.at(Location::RightArm, 3).content, 0);
+             EXPECT_EQ(f.design.grid.at(Location::RightArm, 4).content, 0)
+                 << "the hand goes with it";
          }},
         {"Critical: &Install",
          [](WindowFixture& f) { addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser"); },
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::CT);
+             clickLocation(f.editor, code(Location::CenterTorso));
              popup(f.editor, Cell::criticalRow(11), "&Install");
          },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::CT, 11).text, "Medium Laser"); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 11).text, "Medium Laser");
+         }},
         {"Critical: &Remove",
          [](WindowFixture& f) { addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser"); },
          [](WindowFixture& f) { popup(f.editor, Cell::criticalRow(11), "&Remove"); },
@@ -525,7 +545,7 @@ TEST(Routing, PopupCommands) {
              for (int i = 0; i < 14; ++i)
                  addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
              addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
-             installLast(f.editor, loc::RA);
+             installLast(f.editor, Location::RightArm);
          },
          [](WindowFixture& f) {
              clickMode(f.editor, 2);
@@ -533,25 +553,29 @@ TEST(Routing, PopupCommands) {
              ASSERT_EQ(f.window.criticalRows[13].name(), "Medium Laser");
              popup(f.editor, Cell::criticalRow(13), "&Uninstall");
          },
-         [](WindowFixture& f) { EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
+         }},
         {"Mech List: &Install",
          [](WindowFixture& f) {
              addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
              addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
          },
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::LT);
+             clickLocation(f.editor, code(Location::LeftTorso));
              clickMode(f.editor, 2);
              popup(f.editor, Cell::criticalRow(2), "&Install");
          },
-         [](WindowFixture& f) { EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Medium Laser"); }},
+         [](WindowFixture& f) {
+             EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "Medium Laser");
+         }},
         {"Mech List: &Uninstall", laserInRightArm,
          [](WindowFixture& f) {
              clickMode(f.editor, 2);
              popup(f.editor, Cell::criticalRow(1), "&Uninstall");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
              EXPECT_EQ(f.design.unplaced.size(), 11);
          }},
         {"Mech List: &Remove of a placed item", laserInRightArm,
@@ -560,7 +584,7 @@ TEST(Routing, PopupCommands) {
              popup(f.editor, Cell::criticalRow(1), "&Remove");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(slotOf(f.design, loc::RA, "Medium Laser"), 0);
+             EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
              EXPECT_EQ(f.design.mounted.count, 0);
              EXPECT_EQ(f.design.unplaced.size(), 10);
              EXPECT_EQ(f.window.criticalRows[1].name(), "");
@@ -576,12 +600,12 @@ TEST(Routing, PopupCommands) {
          }},
         {"Item List: &Install Item", nothing,
          [](WindowFixture& f) {
-             clickLocation(f.editor, loc::LT);
+             clickLocation(f.editor, code(Location::LeftTorso));
              clickListType(f.editor, ListType::Energy);
              popup(f.editor, Cell::listRow(2), "&Install Item");
          },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.design.grid.at(loc::LT, 1).text, "Medium Laser");
+             EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "Medium Laser");
              EXPECT_EQ(f.design.unplaced.size(), 10);
          }},
     });
@@ -609,6 +633,8 @@ TEST(Routing, UpgradeButtonConvertsTheTextDatabaseInTheProgramFolder) {
 
 namespace tarvex::test {
 namespace {
+
+using P = ArmorPosition;
 
 TEST(Routing, ExitAsksAndClosesOnlyOnYes) {
     for (const bool yes : {false, true}) {

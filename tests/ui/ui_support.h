@@ -37,14 +37,14 @@ inline int criticalCellOf(WindowEditor& e, int row) {
 
 // Installs the last unplaced item into a location: show the location, double-click
 // the item's critical list row.
-inline void installLast(WindowEditor& e, int location) {
-    clickLocation(e, location);
+inline void installLast(WindowEditor& e, Location location) {
+    clickLocation(e, code(location));
     clickMode(e, 1);
     doubleClickCriticalRow(e, criticalCellOf(e, e.design.unplaced.size()));
 }
 
 // The first slot of a location holding the named item; 0 when none does.
-inline int slotOf(const MechDesign& d, int location, const std::string& text) {
+inline int slotOf(const MechDesign& d, Location location, const std::string& text) {
     for (int s = 1; s <= slotsPerLocation; ++s)
         if (d.grid.at(location, s).text == text) return s;
     return 0;

@@ -42,10 +42,9 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-constexpr std::array<int, loc::count + 1> layoutButtonTop{0,    360,  960,  1320, 1680,
-                                                          2280, 2640, 3240, 3600};
+constexpr PerLocation<int> layoutButtonTop{{0, 360, 960, 1320, 1680, 2280, 2640, 3240, 3600}};
 
-QString slotCellName(int location, int slot) {
+QString slotCellName(Location location, int slot) {
     return QStringLiteral("d_critical_%1(%2)")
         .arg(QString::fromLatin1(locationShortCodes[location]).toLower())
         .arg(slot);
@@ -64,7 +63,11 @@ Panel3D* newCell(QWidget* parent, const QString& name, QRect r, Bevel bevel = Be
 // One row per armor position, in body order: the position's label, the location's
 // internal structure, the armor points with their scroll bar, and the most the
 // position may carry. A torso's rear follows its front.
-constexpr std::array<int, 11> armorRows{1, 2, 12, 3, 13, 4, 14, 5, 6, 7, 8};
+constexpr std::array<ArmorPosition, 11> armorRows{
+    ArmorPosition::Head,           ArmorPosition::LeftTorso,       ArmorPosition::LeftTorsoRear,
+    ArmorPosition::CenterTorso,    ArmorPosition::CenterTorsoRear, ArmorPosition::RightTorso,
+    ArmorPosition::RightTorsoRear, ArmorPosition::LeftArm,         ArmorPosition::RightArm,
+    ArmorPosition::LeftLeg,        ArmorPosition::RightLeg};
 constexpr int armorFirstRow = 480;
 constexpr int armorRowHeight = 330;
 constexpr int armorCellHeight = 270;
@@ -527,7 +530,7 @@ void MainWindow::buildTabOrder() {
         for (auto& [widget, which] : scrollBars_)
             if (which.first == control && which.second == position) order.push_back(widget);
     };
-    for (int position : armorRows) bar(ScrollControl::Armor, position);
+    for (ArmorPosition position : armorRows) bar(ScrollControl::Armor, code(position));
     // The miscellaneous bars row by row.
     for (ScrollControl control :
          {ScrollControl::MechWeight, ScrollControl::HeatSinks, ScrollControl::Walk,
@@ -593,34 +596,33 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
         armorGrid_->setCellTakesMouse(cell, false);
     }
     for (std::size_t row = 0; row < armorRows.size(); ++row) {
-        const int position = armorRows[row];
+        const ArmorPosition p = armorRows[row];
+        const int position = code(p);
         const int top = armorFirstRow + static_cast<int>(row) * armorRowHeight;
-        armorLabels_[position] =
-            armorGrid_->addCell(QStringLiteral("l_armor_pos(%1)").arg(position),
-                                twipRect(labelLeft, top, labelWidth, armorCellHeight), Bevel::none,
-                                Qt::AlignRight | Qt::AlignVCenter);
-        if (position <= loc::count) {
-            internalValues_[position] =
+        armorLabels_[p] = armorGrid_->addCell(QStringLiteral("l_armor_pos(%1)").arg(position),
+                                              twipRect(labelLeft, top, labelWidth, armorCellHeight),
+                                              Bevel::none, Qt::AlignRight | Qt::AlignVCenter);
+        if (!isRear(p)) {
+            internalValues_[locationOf(p)] =
                 armorGrid_->addCell(QStringLiteral("d_internal(%1)").arg(position),
                                     twipRect(internalLeft, top, internalWidth, armorCellHeight),
                                     Bevel::inset, Qt::AlignCenter);
         }
-        armorValues_[position] = armorGrid_->addCell(
+        armorValues_[p] = armorGrid_->addCell(
             QStringLiteral("d_armor(%1)").arg(position),
             twipRect(pointsLeft, top, pointsWidth, armorCellHeight), Bevel::inset, Qt::AlignCenter);
         addScrollBar(parent, ScrollControl::Armor, position,
                      twipRect(barLeft, top, barWidth, armorCellHeight));
-        armorMaxima_[position] =
-            armorGrid_->addCell(QStringLiteral("d_armor_max(%1)").arg(position),
-                                twipRect(maxLeft, top, maxWidth, armorCellHeight), Bevel::none,
-                                Qt::AlignLeft | Qt::AlignVCenter);
+        armorMaxima_[p] = armorGrid_->addCell(QStringLiteral("d_armor_max(%1)").arg(position),
+                                              twipRect(maxLeft, top, maxWidth, armorCellHeight),
+                                              Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
     }
     // The panel itself (connected with the frames) and the position labels open the
     // "Armor List"; the figures beside a label take no right press.
     connect(armorGrid_, &CellGrid::cellPressed, this,
             [this](int cell, Qt::MouseButton button, QPoint at) {
                 if (button != Qt::RightButton) return;
-                for (int position : armorpos::all)
+                for (ArmorPosition position : allArmorPositions)
                     if (armorLabels_[position] == cell) rightPressed(Cell::armor(), at);
             });
 }
@@ -749,15 +751,16 @@ void MainWindow::buildSummaryPanel(FramePanel* parent) {
 }
 
 void MainWindow::buildLayoutPanel(QWidget* parent) {
-    for (int location = 1; location <= loc::count; ++location) {
-        auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(location), parent,
-                                   Bevel::raised, Qt::AlignCenter);
+    for (Location location : allLocations) {
+        const int index = code(location);
+        auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(index), parent, Bevel::raised,
+                                   Qt::AlignCenter);
         button->setGeometry(twipRect(2400, layoutButtonTop[location], 1455, 330));
         connect(button, &Panel3D::clicked, this,
-                [this, location] { handle([&] { clickLocation(editor_, location); }); });
+                [this, index] { handle([&] { clickLocation(editor_, index); }); });
         layoutButtons_[location] = button;
 
-        auto* panel = new CellGrid(QStringLiteral("p_location(%1)").arg(location), parent,
+        auto* panel = new CellGrid(QStringLiteral("p_location(%1)").arg(index), parent,
                                    Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
         panel->setGeometry(twipRect(210, 300, 2040, slotPanelHeight(editor_.design, location)));
         panel->setCaptionHeight(px(240));
@@ -771,14 +774,14 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
                 Bevel::inset, Qt::AlignLeft | Qt::AlignVCenter);
             slotOfCell.push_back(slot);
         }
-        connect(panel, &CellGrid::cellDoubleClicked, this, [this, location, slotOfCell](int cell) {
+        connect(panel, &CellGrid::cellDoubleClicked, this, [this, index, slotOfCell](int cell) {
             const int slot = slotOfCell[static_cast<std::size_t>(cell)];
-            handle([&] { doubleClickSlot(editor_, location, slot); });
+            handle([&] { doubleClickSlot(editor_, index, slot); });
         });
         connect(panel, &CellGrid::cellPressed, this,
-                [this, location, slotOfCell](int cell, Qt::MouseButton button, QPoint at) {
+                [this, index, slotOfCell](int cell, Qt::MouseButton button, QPoint at) {
                     const int slot = slotOfCell[static_cast<std::size_t>(cell)];
-                    if (button == Qt::RightButton) rightPressed(Cell::slot(location, slot), at);
+                    if (button == Qt::RightButton) rightPressed(Cell::slot(index, slot), at);
                 });
     }
 }
@@ -862,21 +865,22 @@ void MainWindow::refreshHistoryItems() {
 
 void MainWindow::refreshArmor() {
     const MechDesign& d = editor_.design;
-    for (int position : armorpos::all) {
+    for (ArmorPosition p : allArmorPositions) {
+        const int position = code(p);
         const bool shown = scrollBarShown(editor_, ScrollControl::Armor, position);
         CellGrid& g = *armorGrid_;
-        g.setCellCaption(armorLabels_[position], qs(armorPositionCaption(d, position)));
-        g.setCellVisible(armorLabels_[position], shown);
-        g.setCellCaption(armorValues_[position], QString::number(d.armor[position]));
-        g.setCellVisible(armorValues_[position], shown);
+        g.setCellCaption(armorLabels_[p], qs(armorPositionCaption(d, position)));
+        g.setCellVisible(armorLabels_[p], shown);
+        g.setCellCaption(armorValues_[p], QString::number(d.armor[p]));
+        g.setCellVisible(armorValues_[p], shown);
         // The most the position may carry, read as "out of".
-        g.setCellCaption(armorMaxima_[position],
-                         QStringLiteral(" /%1").arg(d.armorMaximum[position]));
-        g.setCellVisible(armorMaxima_[position], shown);
-        if (position <= loc::count) {
-            g.setCellCaption(internalValues_[position],
-                             QString::number(d.internalPoints[position]));
-            g.setCellVisible(internalValues_[position], shown);
+        g.setCellCaption(armorMaxima_[p], QStringLiteral(" /%1").arg(d.armorMaximum[p]));
+        g.setCellVisible(armorMaxima_[p], shown);
+        if (!isRear(p)) {
+            const Location location = locationOf(p);
+            g.setCellCaption(internalValues_[location],
+                             QString::number(d.internalPoints[location]));
+            g.setCellVisible(internalValues_[location], shown);
         }
     }
 }
@@ -946,12 +950,13 @@ void MainWindow::refreshSummary() {
 void MainWindow::refreshLayout() {
     const MechDesign& d = editor_.design;
     const WindowState& w = editor_.window;
-    for (int location = 1; location <= loc::count; ++location) {
-        const QString caption = qs(locationCaption(d, location));
+    for (Location location : allLocations) {
+        const int index = code(location);
+        const QString caption = qs(locationCaption(d, index));
         Panel3D* button = layoutButtons_[location];
         button->setCaption(caption);
-        button->setVisible(locationButtonShown(d, location));
-        button->setBevel(bevelOfStyle(locationButtonStyle(w, location)));
+        button->setVisible(locationButtonShown(d, index));
+        button->setBevel(bevelOfStyle(locationButtonStyle(w, index)));
         button->setEmphasised(w.shownLocation == location);
         CellGrid* panel = slotPanels_[location];
         panel->setCaption(caption);
@@ -963,7 +968,7 @@ void MainWindow::refreshLayout() {
             const SlotEntry& entry = d.grid.at(location, slot);
             panel->setCellCaption(cell, qs(entry.text));
             panel->setCellBevel(cell, bevelOfStyle(entry.style));
-            panel->setCellVisible(cell, slotCellShown(d, location, slot));
+            panel->setCellVisible(cell, slotCellShown(d, index, slot));
         }
     }
 }

@@ -126,12 +126,12 @@ private:
     std::map<QObject*, ValueScrollBar*> wheelTargets_;
 
     // The cells are painted by one grid per panel; these are their numbers in it.
-    // Armor panel, by armor position (1..8, 12..14).
+    // Armor panel, by armor position.
     CellGrid* armorGrid_ = nullptr;
-    std::array<int, 15> armorLabels_{};
-    std::array<int, 15> armorValues_{};
-    std::array<int, 15> armorMaxima_{};
-    std::array<int, loc::count + 1> internalValues_{};
+    PerArmorPosition<int> armorLabels_{};
+    PerArmorPosition<int> armorValues_{};
+    PerArmorPosition<int> armorMaxima_{};
+    PerLocation<int> internalValues_{};
 
     // Miscellaneous Information.
     CellGrid* miscGrid_ = nullptr;
@@ -149,9 +149,9 @@ private:
     std::array<int, 11> summaryValues_{};
 
     // Mech Layout: each location's panel carries its slot cells (-1: no cell).
-    std::array<Panel3D*, loc::count + 1> layoutButtons_{};
-    std::array<CellGrid*, loc::count + 1> slotPanels_{};
-    std::array<std::array<int, slotsPerLocation + 1>, loc::count + 1> slotCells_{};
+    PerLocation<Panel3D*> layoutButtons_{};
+    PerLocation<CellGrid*> slotPanels_{};
+    PerLocation<std::array<int, slotsPerLocation + 1>> slotCells_{};
 
     // Critical list.
     FramePanel* criticalFrame_ = nullptr;

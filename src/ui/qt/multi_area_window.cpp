@@ -11,12 +11,15 @@ namespace tarvex::qt {
 namespace {
 
 struct ButtonPlace {
-    int location;
+    Location location;
     int left;
 };
 // The buttons stand in body order, left arm to right arm.
-constexpr std::array<ButtonPlace, 5> buttonPlaces{
-    {{loc::LA, 240}, {loc::LT, 840}, {loc::CT, 1440}, {loc::RT, 2040}, {loc::RA, 2640}}};
+constexpr std::array<ButtonPlace, 5> buttonPlaces{{{Location::LeftArm, 240},
+                                                   {Location::LeftTorso, 840},
+                                                   {Location::CenterTorso, 1440},
+                                                   {Location::RightTorso, 2040},
+                                                   {Location::RightArm, 2640}}};
 
 Panel3D* label(QWidget* parent, const QString& name, const QString& text, QRect r,
                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -48,11 +51,11 @@ MultiAreaWindow::MultiAreaWindow(const MechDesign& design, PlacementRequest& req
     title1->setWordWrap(true);
 
     for (const ButtonPlace& place : buttonPlaces) {
-        auto* button = new Panel3D(QStringLiteral("p_install(%1)").arg(place.location), this,
+        auto* button = new Panel3D(QStringLiteral("p_install(%1)").arg(code(place.location)), this,
                                    Bevel::raised, Qt::AlignCenter);
         button->setCaption(MultiAreaDialog::buttonCaption(place.location));
         button->setGeometry(twipRect(place.left, 495, 495, 330));
-        const int location = place.location;
+        const Location location = place.location;
         connect(button, &Panel3D::clicked, this, [this, location] {
             dialog_.chooseSecondary(location);
             refresh();

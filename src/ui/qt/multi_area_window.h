@@ -32,7 +32,7 @@ private:
 
     MultiAreaDialog dialog_;
     PlacementRequest& request_;
-    std::array<Panel3D*, loc::count + 1> buttons_{};
+    PerLocation<Panel3D*> buttons_{};
     std::array<Panel3D*, 3> labels_{};
     std::array<Panel3D*, 3> counts_{};
     std::array<ValueScrollBar*, 3> bars_{};

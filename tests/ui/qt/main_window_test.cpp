@@ -20,6 +20,8 @@ using tarvex::qt::test::WindowFixture;
 
 namespace {
 
+using P = ArmorPosition;
+
 // A pop-up runner that records what it was shown and answers from a caption.
 struct PopupRecorder {
     std::vector<Menu> shown;
@@ -139,11 +141,12 @@ void MainWindowTest::locationButtonShowsItsSlotPanel() {
     QCOMPARE(f.find<Panel3D>("p_layout(1)")->bevel(), Bevel::inset);
     for (int shown : {2, 7, 3, 1}) {
         QTest::mouseClick(f.find(QStringLiteral("p_layout(%1)").arg(shown)), Qt::LeftButton);
-        QCOMPARE(f.state.shownLocation, shown);
-        for (int location = 1; location <= loc::count; ++location) {
-            const bool current = location == shown;
-            QCOMPARE(f.find(QStringLiteral("p_location(%1)").arg(location))->isVisible(), current);
-            QCOMPARE(f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(location))->bevel(),
+        QCOMPARE(code(f.state.shownLocation), shown);
+        for (Location location : allLocations) {
+            const bool current = code(location) == shown;
+            QCOMPARE(f.find(QStringLiteral("p_location(%1)").arg(code(location)))->isVisible(),
+                     current);
+            QCOMPARE(f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(code(location)))->bevel(),
                      current ? Bevel::inset : Bevel::raised);
         }
     }
@@ -159,7 +162,7 @@ void MainWindowTest::rightPressOnSlotsOpensLayoutOnlyOverSomething() {
     // Head slot 4 is empty: no menu, and nothing stays selected.
     rightPress(f.cell("d_critical_hd(4)"));
     QVERIFY(popups.shown.empty());
-    QCOMPARE(f.state.selectedLocation, 0);
+    QVERIFY(!f.state.selectedLocation);
 
     // The cockpit is a fixed item: neither uninstalled nor removed from here.
     rightPress(f.cell("d_critical_hd(3)"));
@@ -169,7 +172,7 @@ void MainWindowTest::rightPressOnSlotsOpensLayoutOnlyOverSomething() {
     QVERIFY(!layout.find("&Uninstall")->enabled);
     QVERIFY(!layout.find("&Remove")->enabled);
     QVERIFY(layout.find("&Uninstall")->isDefault);
-    QCOMPARE(f.state.selectedLocation, 0);
+    QVERIFY(!f.state.selectedLocation);
     QCOMPARE(f.state.selectedSlot, 0);
 
     // A biped's lower arm actuator may be taken out.
@@ -371,7 +374,8 @@ void MainWindowTest::tonnageBarUpdatesStructureArmorAndSummary() {
         QCOMPARE(caption(f, "d_internal(3)"), QString::fromLatin1(c.centreTorso));
         QCOMPARE(caption(f, "d_armor_max(2)"), QString::fromLatin1(c.leftTorsoMax));
         QCOMPARE(caption(f, "d_armor_max(12)"), QString::fromLatin1(c.leftTorsoMax));
-        QCOMPARE(f.find<ValueScrollBar>("v_armor(2)")->modelMaximum(), f.design.armorMaximum[2]);
+        QCOMPARE(f.find<ValueScrollBar>("v_armor(2)")->modelMaximum(),
+                 f.design.armorMaximum[P::LeftTorso]);
         QCOMPARE(caption(f, "d_weight(4)"), QString::fromLatin1(c.structure));
         QCOMPARE(caption(f, "d_weight(0)"), QString::fromLatin1(c.total));
         QCOMPARE(caption(f, "d_weight(10)"), QString::fromLatin1(c.remaining));
@@ -402,7 +406,7 @@ void MainWindowTest::armorBarRaisesWithTheUpArrowAndFollowsTheLock() {
     auto* leftArm = f.find<ValueScrollBar>("v_armor(5)");
     clickTopArrow(leftArm);
     clickTopArrow(leftArm);
-    QCOMPARE(f.design.armor[5], 2);
+    QCOMPARE(f.design.armor[P::LeftArm], 2);
     QCOMPARE(caption(f, "d_armor(5)"), QStringLiteral("2"));
     // The lock is on: the right arm follows, and the armor factor counts both.
     QCOMPARE(caption(f, "d_armor(6)"), QStringLiteral("2"));
@@ -411,7 +415,7 @@ void MainWindowTest::armorBarRaisesWithTheUpArrowAndFollowsTheLock() {
     QCOMPARE(caption(f, "d_weight(5)"), QStringLiteral("0.25"));
     // No armor position goes past its maximum.
     leftArm->moveTo(50);
-    QCOMPARE(f.design.armor[5], 6);
+    QCOMPARE(f.design.armor[P::LeftArm], 6);
     QCOMPARE(leftArm->modelValue(), 6);
 }
 

@@ -25,9 +25,10 @@ struct SplitFixture {
 
     SplitFixture() {
         startUp(editor);
-        for (int slot = 1; slot <= 4; ++slot) design.grid.at(loc::LT, slot).content = 1;
-        for (int slot = 3; slot <= 8; ++slot) design.grid.at(loc::CT, slot).content = 0;
-        request = PlacementRequest{loc::LT, 6, loc::LT, 0, 10};
+        for (int slot = 1; slot <= 4; ++slot) design.grid.at(Location::LeftTorso, slot).content = 1;
+        for (int slot = 3; slot <= 8; ++slot)
+            design.grid.at(Location::CenterTorso, slot).content = 0;
+        request = PlacementRequest{Location::LeftTorso, 6, Location::LeftTorso, 0, 10};
     }
 };
 
@@ -58,8 +59,8 @@ private slots:
 
 void MultiAreaWindowTest::opensOverThePrimaryLocation() {
     SplitFixture f;
-    QCOMPARE(freeSlots(f.design, loc::LT), 6);
-    QCOMPARE(freeSlots(f.design, loc::CT), 8);
+    QCOMPARE(freeSlots(f.design, Location::LeftTorso), 6);
+    QCOMPARE(freeSlots(f.design, Location::CenterTorso), 8);
     MultiAreaWindow window(f.design, f.request);
     QCOMPARE(window.windowTitle(), QStringLiteral("Multiple Area Installation"));
     QCOMPARE(window.size(), QSize(226, 210));
@@ -93,9 +94,9 @@ void MultiAreaWindowTest::splitsOverTheChosenNeighbour() {
     QVERIFY(confirm->isEnabled());
     QTest::mouseClick(confirm, Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(f.request.primLocation, loc::LT);
+    QCOMPARE(f.request.primLocation, Location::LeftTorso);
     QCOMPARE(f.request.primQty, 6);
-    QCOMPARE(f.request.altLocation, loc::CT);
+    QCOMPARE(f.request.altLocation, Location::CenterTorso);
     QCOMPARE(f.request.altQty, 4);
 }
 
@@ -129,9 +130,9 @@ void MultiAreaWindowTest::abortAndCloseBoxAbandonThePlacement() {
         MultiAreaWindow window(f.design, f.request);
         QTest::mouseClick(child(window, "cb_abort"), Qt::LeftButton);
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        QCOMPARE(f.request.primLocation, 0);
+        QVERIFY(!f.request.primLocation);
         QCOMPARE(f.request.primQty, 0);
-        QCOMPARE(f.request.altLocation, 0);
+        QVERIFY(!f.request.altLocation);
         QCOMPARE(f.request.altQty, 0);
     }
     {
@@ -140,7 +141,7 @@ void MultiAreaWindowTest::abortAndCloseBoxAbandonThePlacement() {
         window.show();
         QTest::mouseClick(child(window, "p_install(3)"), Qt::LeftButton);
         window.close();
-        QCOMPARE(f.request.primLocation, 0);
+        QVERIFY(!f.request.primLocation);
         QCOMPARE(f.request.altQty, 0);
     }
 }
@@ -155,12 +156,12 @@ void MultiAreaWindowTest::enterConfirmsAValidSplitAndEscapeAborts() {
         QVERIFY(!confirm->isDefault());
         QTest::keyClick(&window, Qt::Key_Return);
         QVERIFY(window.isVisible());
-        QCOMPARE(f.request.primLocation, loc::LT);
+        QCOMPARE(f.request.primLocation, Location::LeftTorso);
         QTest::mouseClick(child(window, "p_install(3)"), Qt::LeftButton);
         QVERIFY(confirm->isDefault());
         QTest::keyClick(&window, Qt::Key_Return);
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(f.request.altLocation, loc::CT);
+        QCOMPARE(f.request.altLocation, Location::CenterTorso);
         QCOMPARE(f.request.altQty, 4);
     }
     {
@@ -182,7 +183,7 @@ void MultiAreaWindowTest::enterConfirmsAValidSplitAndEscapeAborts() {
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        QCOMPARE(f.request.primLocation, 0);
+        QVERIFY(!f.request.primLocation);
         QCOMPARE(f.request.altQty, 0);
     }
 }
@@ -190,7 +191,7 @@ void MultiAreaWindowTest::enterConfirmsAValidSplitAndEscapeAborts() {
 void MultiAreaWindowTest::armlessDesignsOfferNoArms() {
     SplitFixture f;
     f.design.mechType = MechType::Armless;
-    f.request = PlacementRequest{loc::CT, 8, loc::CT, 0, 10};
+    f.request = PlacementRequest{Location::CenterTorso, 8, Location::CenterTorso, 0, 10};
     MultiAreaWindow window(f.design, f.request);
     window.show();
     QVERIFY(!child(window, "p_install(5)")->isVisible());

@@ -221,7 +221,7 @@ void QtHostTest::chooseSplitOpensTheMultiAreaWindow() {
     test::WindowFixture f;
     QtHost host;
     host.setSplitDesign(&f.design);
-    PlacementRequest request{loc::LT, 4, loc::LT, 0, 6};
+    PlacementRequest request{Location::LeftTorso, 4, Location::LeftTorso, 0, 6};
     QString caption;
     whenModalOpens([&](QWidget* modal) {
         caption = modal->windowTitle();
@@ -230,7 +230,7 @@ void QtHostTest::chooseSplitOpensTheMultiAreaWindow() {
     });
     host.chooseSplit(request);
     QCOMPARE(caption, QStringLiteral("Multiple Area Installation"));
-    QCOMPARE(request.primLocation, 0);
+    QVERIFY(!request.primLocation);
 }
 
 void QtHostTest::helpWindowsHaveTheirCaptionsAndSizes() {

@@ -120,8 +120,8 @@ void addItem(WindowEditor& e, int base, ListType type, const std::string& name) 
     throw std::runtime_error("the lists panel never shows " + name);
 }
 
-void installLastInto(WindowEditor& e, int location) {
-    clickLocation(e, location);
+void installLastInto(WindowEditor& e, Location location) {
+    clickLocation(e, code(location));
     clickMode(e, 1);
     scroll(e, ScrollControl::CriticalList, e.design.unplaced.size());
     doubleClickCriticalRow(e, e.design.unplaced.size() - e.window.criticalScroll.value);
@@ -175,10 +175,11 @@ Look look(UseFixture& f) {
         if (auto menu = openMenu(copy, caption)) items(menu->items);
 
     const WindowState& w = f.state;
-    add("window " + std::to_string(w.shownLocation) + " " + std::to_string(w.criticalListMode) +
-        " " + std::to_string(w.listBase) + " " + std::to_string(w.listType) + " " +
-        std::to_string(w.listScroll.value) + " " + std::to_string(w.criticalScroll.value));
-    for (int location = 1; location <= loc::count; ++location)
+    add("window " + std::to_string(code(w.shownLocation)) + " " +
+        std::to_string(w.criticalListMode) + " " + std::to_string(w.listBase) + " " +
+        std::to_string(w.listType) + " " + std::to_string(w.listScroll.value) + " " +
+        std::to_string(w.criticalScroll.value));
+    for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const SlotEntry& e = f.design.grid.at(location, slot);
             add(e.text + "/" + std::to_string(e.content) + "/" + std::to_string(e.flags) + "/" +
@@ -211,15 +212,15 @@ const std::vector<Design>& designs() {
              scroll(e, ScrollControl::Walk, 5);
              scroll(e, ScrollControl::JumpRating, 3);
              addItem(e, 1, ListType::Energy, "Medium Laser");
-             installLastInto(e, loc::RA);
+             installLastInto(e, Location::RightArm);
              addItem(e, 1, ListType::Energy, "Large Laser");
-             installLastInto(e, loc::LT);
+             installLastInto(e, Location::LeftTorso);
              addItem(e, 1, ListType::Missile, "LRM 10");
              addItem(e, 1, ListType::MissileAmmo, "LRM 10 Ammo (12)");
              addItem(e, 1, ListType::Ballistic, "AC/5");
-             installLastInto(e, loc::RT);
-             scroll(e, ScrollControl::Armor, 9, loc::HD);
-             scroll(e, ScrollControl::Armor, 20, loc::CT);
+             installLastInto(e, Location::RightTorso);
+             scroll(e, ScrollControl::Armor, 9, code(ArmorPosition::Head));
+             scroll(e, ScrollControl::Armor, 20, code(ArmorPosition::CenterTorso));
          }},
         {"a heavy design over its tonnage with everything placed",
          [](WindowEditor& e) {
@@ -253,12 +254,13 @@ bool nothingIsTheRule(const MenuItem& item, const MechDesign& d, bool freshDesig
     // The armor presets where the armor already stands at the preset.
     if (item.name == "m_max_armor(2)" || item.name == "m_max_armor2(2)") {
         bool zero = true;
-        for (int p : armorpos::all) zero = zero && d.armor[p] == 0;
+        for (ArmorPosition p : allArmorPositions) zero = zero && d.armor[p] == 0;
         return zero;
     }
     if (item.name == "m_max_armor(0)" || item.name == "m_max_armor2(0)") {
         bool full = true;
-        for (int p : armorpos::all) full = full && d.armor[p] == std::max(0, d.armorMaximum[p]);
+        for (ArmorPosition p : allArmorPositions)
+            full = full && d.armor[p] == std::max(0, d.armorMaximum[p]);
         return full;
     }
     return false;
@@ -372,26 +374,27 @@ void walkPopup(UseFixture& f, DialogCloser& dialogs, const Saved& at,
     }
 }
 
-QString slotCellName(int location, int slot) {
+QString slotCellName(Location location, int slot) {
     return QStringLiteral("d_critical_%1(%2)")
         .arg(QString::fromLatin1(locationShortCodes[location]).toLower())
         .arg(slot);
 }
 
 void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& result) {
-    for (int location = 1; location <= loc::count; ++location) {
+    for (Location location : allLocations) {
         restore(f, saved);
-        clickLocation(f.editor, location);
+        clickLocation(f.editor, code(location));
         const Saved shown{f.design, f.state};
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-            const int cells = location == loc::HD || location == loc::LL || location == loc::RL
+            const int cells = location == Location::Head || location == Location::LeftLeg ||
+                                      location == Location::RightLeg
                                   ? 6
                                   : slotsPerLocation;
             if (slot > cells) continue;
             walkPopup(
                 f, dialogs, shown,
                 [&, location, slot] { return f.cell(slotCellName(location, slot)); },
-                "slot " + std::to_string(location) + "/" + std::to_string(slot), result);
+                "slot " + std::to_string(code(location)) + "/" + std::to_string(slot), result);
         }
     }
     for (int mode = 1; mode <= 2; ++mode) {
@@ -492,7 +495,7 @@ void WindowUseTest::unwrittenCommandsAreGreyed() {
         if (!anyBuilt) QVERIFY2(!qmenu->menuAction()->isEnabled(), submenu);
     }
     // Pop-ups too: the Layout attributes, whatever the slot's rules say.
-    std::optional<Menu> layout = pressFor(f, f.cell(slotCellName(loc::HD, 3)), "");
+    std::optional<Menu> layout = pressFor(f, f.cell(slotCellName(Location::Head, 3)), "");
     QVERIFY(layout);
     for (const MenuItem& m : layout->items)
         if (!m.isSeparator() && !commandBuilt(m.name)) QVERIFY2(!m.enabled, m.name.c_str());
@@ -666,19 +669,19 @@ void WindowUseTest::returnedItemScrollsIntoSight() {
     // to its top.
     f.find<ValueScrollBar>("v_heat_sinks")->moveTo(20);
     addItem(f.editor, 1, ListType::Energy, "Medium Laser");
-    installLastInto(f.editor, loc::RA);
+    installLastInto(f.editor, Location::RightArm);
     scroll(f.editor, ScrollControl::CriticalList, 0);
     f.window->refresh();
     const int slot = [&] {
         for (int s = 1; s <= slotsPerLocation; ++s)
-            if (f.design.grid.at(loc::RA, s).text == "Medium Laser") return s;
+            if (f.design.grid.at(Location::RightArm, s).text == "Medium Laser") return s;
         return 0;
     }();
     QVERIFY(slot > 0);
     QCOMPARE(f.state.criticalScroll.value, 0);
     // Double-clicking the laser's slot sends it back below the twenty heat sinks.
     click(f.find(QStringLiteral("p_layout(6)")));
-    test::doubleClickCell(f.cell(slotCellName(loc::RA, slot)), QPoint(5, 5));
+    test::doubleClickCell(f.cell(slotCellName(Location::RightArm, slot)), QPoint(5, 5));
     QCOMPARE(f.design.unplaced.size(), 21);
     QCOMPARE(f.state.criticalScroll.value, 21 - criticalListRows);
     QCOMPARE(f.cell(QStringLiteral("d_critical_list(13)")).caption(),
@@ -705,10 +708,10 @@ void WindowUseTest::anotherListStartsAtItsFirstRow() {
 void WindowUseTest::currentLocationAndModeStandOut() {
     UseFixture f;
     click(f.find(QStringLiteral("p_layout(4)")));
-    for (int location = 1; location <= loc::count; ++location) {
-        auto* button = f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(location));
-        QCOMPARE(button->bevel(), location == 4 ? Bevel::inset : Bevel::raised);
-        QCOMPARE(button->emphasised(), location == 4);
+    for (Location location : allLocations) {
+        auto* button = f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(code(location)));
+        QCOMPARE(button->bevel(), location == Location::RightTorso ? Bevel::inset : Bevel::raised);
+        QCOMPARE(button->emphasised(), location == Location::RightTorso);
     }
     // Drawn, not only flagged: the shown button's face is darker than another's.
     const QImage shown = f.find(QStringLiteral("p_layout(4)"))->grab().toImage();
@@ -727,8 +730,9 @@ void WindowUseTest::currentLocationAndModeStandOut() {
 
 void WindowUseTest::armorLabelsAreRightAlignedBesideTheirFigures() {
     UseFixture f;
-    for (int position : armorpos::all) {
-        const test::GridCellAt label = f.cell(QStringLiteral("l_armor_pos(%1)").arg(position));
+    for (ArmorPosition position : allArmorPositions) {
+        const test::GridCellAt label =
+            f.cell(QStringLiteral("l_armor_pos(%1)").arg(code(position)));
         QVERIFY(!label.caption().startsWith(QLatin1Char(' ')));
         QVERIFY(!label.caption().contains(QStringLiteral("  ")));
         // The text ends at the column's right edge, next to the figures: the last inked
