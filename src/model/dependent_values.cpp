@@ -117,7 +117,7 @@ void shrinkItem(Editor& editor, int k, Location j, int s, int d, bool gone) {
     }
     const ItemRef ref = ownedItem(k);
     if (ref.itemIndex == 0) editor.host.halt(unrecognizedMessage);
-    appendUnplaced(design, ref, 0);
+    appendUnplaced(design, ref, noMountedRow);
 }
 
 // The item at (j, s) needs d more slots: it takes the lowest empty slots of its

@@ -68,11 +68,15 @@ constexpr std::int16_t artemis = 8;
 constexpr int styleNormal = 1;
 constexpr int styleArmored = 2;
 
+// The weapon-list row of an item the construction options add (heat sinks, jump jets,
+// structure and armor items, ...): none, since the weapon list counts only what a person adds.
+constexpr std::int16_t noMountedRow = 0;
+
 struct SlotEntry {
     std::int16_t techBase = 0;  // in slot 0: the location's slot count
     ListType listType = ListType::None;
     std::int16_t content = 0;  // >0 item index, <0 minus a FixedItem code, 0 empty
-    std::int16_t mountedRow = 0;
+    std::int16_t mountedRow = noMountedRow;
     std::int16_t flags = 0;
     std::string text;  // what the slot cell shows
     int style = styleNormal;
@@ -136,7 +140,7 @@ struct UnplacedRow {
     std::int16_t techBase = 0;
     ListType listType = ListType::None;
     std::int16_t itemIndex = 0;
-    std::int16_t mountedRow = 0;
+    std::int16_t mountedRow = noMountedRow;
     ItemRef ref() const { return ItemRef{techBase, listType, itemIndex}; }
     friend bool operator==(const UnplacedRow&, const UnplacedRow&) = default;
 };

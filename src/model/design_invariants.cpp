@@ -74,7 +74,7 @@ std::string placementBreak(const Editor& editor) {
     for (int u = 1; u <= d.unplaced.size(); ++u) {
         const UnplacedRow& r = d.unplaced[u];
         if (r.listType == ListType::Internal) {
-            if (r.mountedRow != 0)
+            if (r.mountedRow != noMountedRow)
                 return "critical list row " + std::to_string(u) + " holds an internal item on " +
                        rowText(r.mountedRow);
             continue;

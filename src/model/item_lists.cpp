@@ -153,7 +153,7 @@ void installFromCriticalList(Editor& editor, int row, Location location) {
 
 void removeFromCriticalList(Editor& editor, int row) {
     MechDesign& d = editor.design;
-    if (row < 1 || row > d.unplaced.size() || d.unplaced[row].mountedRow == 0) return;
+    if (row < 1 || row > d.unplaced.size() || d.unplaced[row].mountedRow == noMountedRow) return;
     if (editor.traits(d.unplaced[row].ref()).is(KnownItem::Masc)) d.runMascVisible = false;
     removeUnplaced(editor, row);
     refresh(editor);

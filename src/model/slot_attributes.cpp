@@ -61,7 +61,7 @@ float attachedWeight(const Editor& editor, Location location) {
     for (const auto& [e, slots] : items) {
         const ItemRef ref = e.ref();
         int count = 1;
-        if (e.mountedRow == 0) {
+        if (e.mountedRow == noMountedRow) {
             const int size = std::max(1, itemCriticals(editor, ref));
             count = (slots + size - 1) / size;
         }

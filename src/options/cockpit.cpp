@@ -286,7 +286,7 @@ void installNewSensors(Editor& editor) {
             return;
         case Sensors::TargetingComputer: {
             const ItemRef ref = targetingComputer(d);
-            appendUnplaced(d, ref, 0);
+            appendUnplaced(d, ref, noMountedRow);
             addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
             return;
         }

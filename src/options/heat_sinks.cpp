@@ -56,7 +56,7 @@ int heatSinkItemsNeeded(const MechDesign& design) {
 }
 
 bool isHeatSinkItem(const Editor& editor, ItemRef item, int mountedRow) {
-    if (item.listType != ListType::Internal || mountedRow != 0) return false;
+    if (item.listType != ListType::Internal || mountedRow != noMountedRow) return false;
     const int itemIndex = item.itemIndex;
     if (itemIndex != internal_item::heatSink && itemIndex != internal_item::doubleHeatSink &&
         itemIndex != internal_item::laserHeatSinkClan &&
@@ -116,7 +116,8 @@ void adjustHeatSinkItems(Editor& editor, int delta) {
     MechDesign& d = editor.design;
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, itemRef(d.techBase, ListType::Internal, heatSinkItemIndex(d)), 0);
+            appendUnplaced(d, itemRef(d.techBase, ListType::Internal, heatSinkItemIndex(d)),
+                           noMountedRow);
         d.heatSinkItems += delta;
         return;
     }

@@ -44,7 +44,8 @@ float boosterWeight(const MechDesign& design) {
 }
 
 bool isJumpJetSlot(const SlotEntry& s, int itemIndex) {
-    return s.listType == ListType::Internal && s.content == itemIndex && s.mountedRow == 0;
+    return s.listType == ListType::Internal && s.content == itemIndex &&
+           s.mountedRow == noMountedRow;
 }
 
 std::vector<Location> legLocations(const MechDesign& design) {
@@ -108,12 +109,13 @@ void adjustJumpJetItems(Editor& editor, int delta) {
     const int item = jumpJetItemIndex(d);
     if (delta > 0) {
         for (int i = 0; i < delta; ++i)
-            appendUnplaced(d, itemRef(d.techBase, ListType::Internal, item), 0);
+            appendUnplaced(d, itemRef(d.techBase, ListType::Internal, item), noMountedRow);
         return;
     }
     for (int row = d.unplaced.size(); row >= 1 && delta < 0; --row) {
         const UnplacedRow& r = d.unplaced[row];
-        if (r.listType != ListType::Internal || r.itemIndex != item || r.mountedRow != 0) continue;
+        if (r.listType != ListType::Internal || r.itemIndex != item || r.mountedRow != noMountedRow)
+            continue;
         removeUnplaced(editor, row);
         ++delta;
     }

@@ -15,7 +15,7 @@ float mascWeight(const MechDesign& d) {
 }
 
 void appendInternal(MechDesign& d, TechBase techBase, int item) {
-    appendUnplaced(d, itemRef(techBase, ListType::Internal, item), 0);
+    appendUnplaced(d, itemRef(techBase, ListType::Internal, item), noMountedRow);
 }
 
 void updateBoostedRun(MechDesign& d) {

@@ -92,7 +92,7 @@ void placeSlotItems(Editor& editor, const std::array<int, M>& set, const SlotIte
     }
 
     for (; remaining > 0; --remaining)
-        appendUnplaced(d, itemRef(d.techBase, ListType::Internal, target.item), 0);
+        appendUnplaced(d, itemRef(d.techBase, ListType::Internal, target.item), noMountedRow);
 }
 
 }  // namespace
