@@ -104,6 +104,27 @@ constexpr int rowTop(int row) {
 }
 constexpr int rowHeight = 255;
 
+// Lays a list's rows of cells into its grid, row 1 at the top; answers the row of each
+// cell in the order the cells were added.
+template <std::size_t Columns, std::size_t Rows>
+std::vector<int> addRowCells(CellGrid* grid, const std::array<ListColumn, Columns>& columns,
+                             std::array<std::array<int, Columns>, Rows>& cells) {
+    std::vector<int> rowOfCell;
+    for (int k = 1; k < static_cast<int>(Rows); ++k) {
+        for (std::size_t c = 0; c < Columns; ++c) {
+            const ListColumn& column = columns[c];
+            const int cell =
+                grid->addCell(QStringLiteral("%1(%2)").arg(column.name).arg(k),
+                              twipRect(column.left, rowTop(k), column.width, rowHeight),
+                              Bevel::none, column.alignment);
+            grid->setCellFilled(cell, false);
+            cells[static_cast<std::size_t>(k)][c] = cell;
+            rowOfCell.push_back(k);
+        }
+    }
+    return rowOfCell;
+}
+
 constexpr std::array<int, 7> listTypeLeft{0, 0, 0, 120, 0, 120, 0};
 
 CellGrid* grid(QWidget* parent, const QString& name, QRect r) {
@@ -702,29 +723,8 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     newCell(parent, "l_list_name(0)", twipRect(2640, 120, 5055, 255), Bevel::none,
             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(listsHeader()));
     listGrid_ = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
-    std::vector<int> rowOfCell;
-    for (int k = 1; k <= listPanelRows; ++k) {
-        for (std::size_t c = 0; c < listColumns.size(); ++c) {
-            const ListColumn& column = listColumns[c];
-            const int cell =
-                listGrid_->addCell(QStringLiteral("%1(%2)").arg(column.name).arg(k),
-                                   twipRect(column.left, rowTop(k), column.width, rowHeight),
-                                   Bevel::none, column.alignment);
-            listGrid_->setCellFilled(cell, false);
-            listCells_[k][c] = cell;
-            rowOfCell.push_back(k);
-        }
-    }
-    // A double-click or right press anywhere on the row acts on the row.
-    connect(listGrid_, &CellGrid::cellDoubleClicked, this, [this, rowOfCell](int cell) {
-        const int k = rowOfCell[static_cast<std::size_t>(cell)];
-        handle([&] { doubleClickListRow(editor_, k); });
-    });
-    connect(listGrid_, &CellGrid::cellPressed, this,
-            [this, rowOfCell](int cell, Qt::MouseButton button, QPoint at) {
-                if (button == Qt::RightButton)
-                    rightPressed(Cell::listRow(rowOfCell[static_cast<std::size_t>(cell)]), at);
-            });
+    connectRows(listGrid_, addRowCells(listGrid_, listColumns, listCells_), doubleClickListRow,
+                Cell::listRow);
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
     wheelOver(listGrid_, bar);
@@ -786,6 +786,20 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
     }
 }
 
+// A double-click or right press anywhere on a list's row acts on the row.
+void MainWindow::connectRows(CellGrid* grid, std::vector<int> rowOfCell,
+                             void (*doubleClickRow)(WindowEditor&, int), Cell (*rowCell)(int)) {
+    connect(grid, &CellGrid::cellDoubleClicked, this, [this, rowOfCell, doubleClickRow](int cell) {
+        const int row = rowOfCell[static_cast<std::size_t>(cell)];
+        handle([&] { doubleClickRow(editor_, row); });
+    });
+    connect(grid, &CellGrid::cellPressed, this,
+            [this, rowOfCell, rowCell](int cell, Qt::MouseButton button, QPoint at) {
+                if (button == Qt::RightButton)
+                    rightPressed(rowCell(rowOfCell[static_cast<std::size_t>(cell)]), at);
+            });
+}
+
 void MainWindow::buildCriticalPanel(QWidget* parent) {
     for (int mode = 1; mode <= 2; ++mode) {
         criticalHeaders_[mode] =
@@ -794,28 +808,8 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
                     QString::fromLatin1(criticalListHeader(mode)));
     }
     criticalGrid_ = grid(parent, "p_list_box(2)", twipRect(120, 525, 3480, 3060));
-    std::vector<int> rowOfCell;
-    for (int n = 1; n <= criticalListRows; ++n) {
-        for (std::size_t c = 0; c < criticalColumns.size(); ++c) {
-            const ListColumn& column = criticalColumns[c];
-            const int cell =
-                criticalGrid_->addCell(QStringLiteral("%1(%2)").arg(column.name).arg(n),
-                                       twipRect(column.left, rowTop(n), column.width, rowHeight),
-                                       Bevel::none, column.alignment);
-            criticalGrid_->setCellFilled(cell, false);
-            criticalCells_[n][c] = cell;
-            rowOfCell.push_back(n);
-        }
-    }
-    connect(criticalGrid_, &CellGrid::cellDoubleClicked, this, [this, rowOfCell](int cell) {
-        const int n = rowOfCell[static_cast<std::size_t>(cell)];
-        handle([&] { doubleClickCriticalRow(editor_, n); });
-    });
-    connect(criticalGrid_, &CellGrid::cellPressed, this,
-            [this, rowOfCell](int cell, Qt::MouseButton button, QPoint at) {
-                if (button == Qt::RightButton)
-                    rightPressed(Cell::criticalRow(rowOfCell[static_cast<std::size_t>(cell)]), at);
-            });
+    connectRows(criticalGrid_, addRowCells(criticalGrid_, criticalColumns, criticalCells_),
+                doubleClickCriticalRow, Cell::criticalRow);
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
     wheelOver(criticalGrid_, bar);

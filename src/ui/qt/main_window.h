@@ -90,6 +90,8 @@ private:
     void buildSummaryPanel(FramePanel* parent);
     void buildLayoutPanel(QWidget* parent);
     void buildCriticalPanel(QWidget* parent);
+    void connectRows(CellGrid* grid, std::vector<int> rowOfCell,
+                     void (*doubleClickRow)(WindowEditor&, int), Cell (*rowCell)(int));
     ValueScrollBar* addScrollBar(QWidget* parent, ScrollControl control, int position, QRect r);
 
     void refreshArmor();
