@@ -78,18 +78,19 @@ inline constexpr std::array<Location, 7> locationsBelowHead{
 
 // Armor positions: the front of each location at the location's own number, and the
 // rear of the three torsos ten above their front (9..11 name nothing).
+inline constexpr int armorRearOffset = 10;
 enum class ArmorPosition {
-    Head = 1,
-    LeftTorso = 2,
-    CenterTorso = 3,
-    RightTorso = 4,
-    LeftArm = 5,
-    RightArm = 6,
-    LeftLeg = 7,
-    RightLeg = 8,
-    LeftTorsoRear = 12,
-    CenterTorsoRear = 13,
-    RightTorsoRear = 14,
+    Head = static_cast<int>(Location::Head),
+    LeftTorso = static_cast<int>(Location::LeftTorso),
+    CenterTorso = static_cast<int>(Location::CenterTorso),
+    RightTorso = static_cast<int>(Location::RightTorso),
+    LeftArm = static_cast<int>(Location::LeftArm),
+    RightArm = static_cast<int>(Location::RightArm),
+    LeftLeg = static_cast<int>(Location::LeftLeg),
+    RightLeg = static_cast<int>(Location::RightLeg),
+    LeftTorsoRear = static_cast<int>(Location::LeftTorso) + armorRearOffset,
+    CenterTorsoRear = static_cast<int>(Location::CenterTorso) + armorRearOffset,
+    RightTorsoRear = static_cast<int>(Location::RightTorso) + armorRearOffset,
 };
 inline constexpr std::array<ArmorPosition, 11> allArmorPositions{
     ArmorPosition::Head,          ArmorPosition::LeftTorso,
@@ -99,17 +100,13 @@ inline constexpr std::array<ArmorPosition, 11> allArmorPositions{
     ArmorPosition::LeftTorsoRear, ArmorPosition::CenterTorsoRear,
     ArmorPosition::RightTorsoRear};
 
-namespace detail {
-constexpr int armorRearOffset = 10;
-}
-
 constexpr bool isRear(ArmorPosition p) {
-    return static_cast<int>(p) > detail::armorRearOffset;
+    return static_cast<int>(p) > armorRearOffset;
 }
 // The location whose front or rear a position covers.
 constexpr Location locationOf(ArmorPosition p) {
     const int n = static_cast<int>(p);
-    return static_cast<Location>(isRear(p) ? n - detail::armorRearOffset : n);
+    return static_cast<Location>(isRear(p) ? n - armorRearOffset : n);
 }
 constexpr bool isTorso(Location l) {
     return l == Location::LeftTorso || l == Location::CenterTorso || l == Location::RightTorso;
@@ -124,7 +121,7 @@ constexpr ArmorPosition frontOf(Location l) {
 // The rear of a torso; the other locations have none.
 constexpr std::optional<ArmorPosition> rearOf(Location l) {
     if (!isTorso(l)) return std::nullopt;
-    return static_cast<ArmorPosition>(static_cast<int>(l) + detail::armorRearOffset);
+    return static_cast<ArmorPosition>(static_cast<int>(l) + armorRearOffset);
 }
 
 // How many choices each type has: its numbers run 1..choiceCount.
