@@ -1,5 +1,6 @@
 #include "model/item_lists.h"
 
+#include <optional>
 #include <string>
 
 #include "model/dependent_values.h"
@@ -42,10 +43,11 @@ bool listHasItem(const Editor& editor, ItemRef item) {
            item.itemIndex <= editor.table.count(item.techBase, item.listType);
 }
 
-int unplacedRowOf(const MechDesign& design, int mountedRow) {
+// The critical-list row of a weapon-list row's item; none once the item is placed.
+std::optional<int> unplacedRowOf(const MechDesign& design, int mountedRow) {
     for (int row = 1; row <= design.unplaced.size(); ++row)
         if (design.unplaced[row].mountedRow == mountedRow) return row;
-    return 0;
+    return std::nullopt;
 }
 
 // Hand weapons are held in the hands: a design has two hands, so at most two of them.
@@ -161,9 +163,9 @@ void removeFromCriticalList(Editor& editor, int row) {
 
 void installFromWeaponList(Editor& editor, int ordinal, Location location) {
     const int m = findMountedRow(editor, ordinal);
-    const int row = unplacedRowOf(editor.design, m);
-    if (row == 0) return;
-    installItem(editor, location, row);
+    const auto row = unplacedRowOf(editor.design, m);
+    if (!row) return;
+    installItem(editor, location, *row);
 }
 
 void uninstallFromWeaponList(Editor& editor, int ordinal) {
@@ -192,12 +194,12 @@ void uninstallFromMechList(Editor& editor, int ordinal) {
 void removeFromWeaponList(Editor& editor, int ordinal) {
     MechDesign& d = editor.design;
     const int m = findMountedRow(editor, ordinal);
-    if (unplacedRowOf(d, m) == 0) uninstallFromWeaponList(editor, ordinal);
+    if (!unplacedRowOf(d, m)) uninstallFromWeaponList(editor, ordinal);
     // Placed or not, the item must now be an unplaced row; if the lists disagree the
     // design is no longer what the window shows.
-    const int row = unplacedRowOf(d, m);
-    if (row == 0) editor.host.halt(notInCriticalListMessage);
-    removeUnplaced(editor, row);
+    const auto row = unplacedRowOf(d, m);
+    if (!row) editor.host.halt(notInCriticalListMessage);
+    removeUnplaced(editor, *row);
     refresh(editor);
 }
 

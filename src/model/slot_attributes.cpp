@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,26 +179,26 @@ bool setTurret(Editor& editor, Location location, bool add) {
     MechDesign& d = editor.design;
     const int last = d.grid.slotCount(location);
     if (add) {
-        int slot = 0;
-        for (int s = 1; s <= last && slot == 0; ++s)
+        std::optional<int> slot;
+        for (int s = 1; s <= last && !slot; ++s)
             if (d.grid.at(location, s).isEmpty()) slot = s;
         // A full location gives up its last item to make room.
-        for (int s = last; s >= 1 && slot == 0; --s) {
+        for (int s = last; s >= 1 && !slot; --s) {
             if (d.grid.at(location, s).content <= 0) continue;
             clearSlot(editor, location, s);
             if (d.grid.at(location, s).isEmpty()) slot = s;
         }
-        if (slot == 0) return false;
-        SlotEntry& e = d.grid.at(location, slot);
+        if (!slot) return false;
+        SlotEntry& e = d.grid.at(location, *slot);
         e = SlotEntry{};
         e.content = fixedContent(FixedItem::Turret);
-        setSlotText(editor, location, slot);
+        setSlotText(editor, location, *slot);
     } else {
-        int slot = 0;
-        for (int s = 1; s <= last && slot == 0; ++s)
+        std::optional<int> slot;
+        for (int s = 1; s <= last && !slot; ++s)
             if (d.grid.at(location, s).content == fixedContent(FixedItem::Turret)) slot = s;
-        if (slot == 0) return false;
-        emptySlot(editor, location, slot);
+        if (!slot) return false;
+        emptySlot(editor, location, *slot);
     }
     // A new or vanished turret carries nothing yet.
     for (int s = 1; s <= slotsPerLocation; ++s)

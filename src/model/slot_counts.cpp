@@ -1,6 +1,7 @@
 #include "model/slot_counts.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "model/formats.h"
@@ -79,8 +80,9 @@ void makeBlocked(Editor& editor, Location location, int slot) {
 
 // A slot within the first n for a component moving down: the lowest empty one, else
 // the lowest one holding an item, whose item returns to the critical list, else the
-// lowest jump booster, which the boosters' own rule puts back wherever room is left.
-int makeRoom(Editor& editor, Location location, int n) {
+// lowest jump booster, which the boosters' own rule puts back wherever room is left;
+// none when every slot holds a built-in component.
+std::optional<int> makeRoom(Editor& editor, Location location, int n) {
     MechDesign& d = editor.design;
     for (int s = 1; s <= n; ++s)
         if (d.grid.at(location, s).isEmpty()) return s;
@@ -96,22 +98,22 @@ int makeRoom(Editor& editor, Location location, int n) {
             return s;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 void moveDown(Editor& editor, Location location, int from, int n) {
     MechDesign& d = editor.design;
-    const int to = makeRoom(editor, location, n);
-    if (to == 0) {
+    const std::optional<int> to = makeRoom(editor, location, n);
+    if (!to) {
         // Every remaining slot holds a built-in component; writing the blocked mark
         // over this one would take an engine or life-support slot off the design.
         editor.host.halt("Critical Error: No room for Fixed Item #" +
                          formatHash(-d.grid.at(location, from).content) +
                          " in resized location.  Program Halted.");
     }
-    SlotEntry& target = d.grid.at(location, to);
+    SlotEntry& target = d.grid.at(location, *to);
     target = d.grid.at(location, from);
-    setSlotStyle(d, location, to, (target.flags & slotflag::armored) ? styleArmored : styleNormal);
+    setSlotStyle(d, location, *to, (target.flags & slotflag::armored) ? styleArmored : styleNormal);
 }
 
 bool takesBoosters(const MechDesign& d, Location location) {

@@ -1,6 +1,7 @@
 #include "options/cockpit.h"
 
 #include <array>
+#include <optional>
 
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
@@ -74,26 +75,26 @@ int takeableSlots(const MechDesign& d, Location location, int last) {
     return n;
 }
 
-// The first slot in [from..to] (either direction) that holds this fixed item; 0 if none.
-int findFixed(const MechDesign& d, Location location, FixedItem item, int from, int to) {
+// The first slot in [from..to], searched in either direction, that passes the test.
+template <typename Test>
+std::optional<int> findSlot(int from, int to, Test passes) {
     const int step = from <= to ? 1 : -1;
     for (int slot = from; slot != to + step; slot += step)
-        if (holdsFixed(d, location, slot, item)) return slot;
-    return 0;
+        if (passes(slot)) return slot;
+    return std::nullopt;
 }
 
-int findEmpty(const MechDesign& d, Location location, int from, int to) {
-    const int step = from <= to ? 1 : -1;
-    for (int slot = from; slot != to + step; slot += step)
-        if (d.grid.at(location, slot).isEmpty()) return slot;
-    return 0;
+std::optional<int> findFixed(const MechDesign& d, Location location, FixedItem item, int from,
+                             int to) {
+    return findSlot(from, to, [&](int slot) { return holdsFixed(d, location, slot, item); });
 }
 
-int findItem(const MechDesign& d, Location location, int from, int to) {
-    const int step = from <= to ? 1 : -1;
-    for (int slot = from; slot != to + step; slot += step)
-        if (holdsItem(d, location, slot)) return slot;
-    return 0;
+std::optional<int> findEmpty(const MechDesign& d, Location location, int from, int to) {
+    return findSlot(from, to, [&](int slot) { return d.grid.at(location, slot).isEmpty(); });
+}
+
+std::optional<int> findItem(const MechDesign& d, Location location, int from, int to) {
+    return findSlot(from, to, [&](int slot) { return holdsItem(d, location, slot); });
 }
 
 // Sends the item of a slot back to the critical list, leaving the slot empty.
@@ -102,15 +103,16 @@ void displace(Editor& editor, Location location, int slot) {
 }
 
 // An empty slot found by the first search, else an item's slot found by the second,
-// made empty; 0 when there is neither.
-int claimSlot(Editor& editor, Location location, int emptyFrom, int emptyTo, int itemFrom,
-              int itemTo) {
+// made empty; none when there is neither.
+std::optional<int> claimSlot(Editor& editor, Location location, int emptyFrom, int emptyTo,
+                             int itemFrom, int itemTo) {
     const MechDesign& d = editor.design;
-    if (int slot = findEmpty(d, location, emptyFrom, emptyTo)) return slot;
-    const int slot = findItem(d, location, itemFrom, itemTo);
-    if (slot == 0) return 0;
-    displace(editor, location, slot);
-    return d.grid.at(location, slot).isEmpty() ? slot : 0;
+    if (const auto slot = findEmpty(d, location, emptyFrom, emptyTo)) return slot;
+    const auto slot = findItem(d, location, itemFrom, itemTo);
+    if (!slot) return std::nullopt;
+    displace(editor, location, *slot);
+    if (!d.grid.at(location, *slot).isEmpty()) return std::nullopt;
+    return slot;
 }
 
 // Places the components in order: empty slots from slot 1 first, then the slots from
@@ -135,18 +137,19 @@ bool removeOldCockpit(Editor& editor) {
     MechDesign& d = editor.design;
     switch (d.cockpit) {
         case Cockpit::CommandConsole:
-            if (int slot = findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots))
-                emptySlot(editor, Location::Head, slot);
+            if (const auto slot =
+                    findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots))
+                emptySlot(editor, Location::Head, *slot);
             addToCategory(d, summary::controls, -commandConsoleWeight);
             return true;
         case Cockpit::Small: {
             // The second life support comes back, from the bottom of the head up.
-            const int slot = claimSlot(editor, Location::Head, headSlots, 1, headSlots, 1);
-            if (slot == 0) {
+            const auto slot = claimSlot(editor, Location::Head, headSlots, 1, headSlots, 1);
+            if (!slot) {
                 editor.host.message(smallCockpitNoRoomMessage);
                 return false;
             }
-            put(d, Location::Head, slot, FixedItem::LifeSupport);
+            put(d, Location::Head, *slot, FixedItem::LifeSupport);
             addToCategory(d, summary::controls, smallCockpitSaving);
             return true;
         }
@@ -177,23 +180,23 @@ void installNewCockpit(Editor& editor) {
     MechDesign& d = editor.design;
     switch (d.cockpit) {
         case Cockpit::CommandConsole: {
-            const int slot = claimSlot(editor, Location::Head, 1, headSlots, headSlots, 1);
-            if (slot == 0) {
+            const auto slot = claimSlot(editor, Location::Head, 1, headSlots, headSlots, 1);
+            if (!slot) {
                 editor.host.message(consoleNoRoomMessage);
                 d.cockpit = Cockpit::Standard;
                 return;
             }
-            put(d, Location::Head, slot, FixedItem::CommandConsole);
+            put(d, Location::Head, *slot, FixedItem::CommandConsole);
             addToCategory(d, summary::controls, commandConsoleWeight);
             return;
         }
         case Cockpit::Small: {
             addToCategory(d, summary::controls, -smallCockpitSaving);
-            const int first = findFixed(d, Location::Head, FixedItem::LifeSupport, 1, headSlots);
-            if (first == 0) return;
-            if (int second =
-                    findFixed(d, Location::Head, FixedItem::LifeSupport, first + 1, headSlots))
-                emptySlot(editor, Location::Head, second);
+            const auto first = findFixed(d, Location::Head, FixedItem::LifeSupport, 1, headSlots);
+            if (!first) return;
+            if (const auto second =
+                    findFixed(d, Location::Head, FixedItem::LifeSupport, *first + 1, headSlots))
+                emptySlot(editor, Location::Head, *second);
             return;
         }
         case Cockpit::TorsoMounted: {
@@ -219,8 +222,8 @@ void installNewCockpit(Editor& editor) {
                 editor.host.halt(torsoCockpitInstallHalt);
             for (Location location : {Location::LeftTorso, Location::RightTorso}) {
                 const int last = d.grid.slotCount(location);
-                if (int slot = claimSlot(editor, location, 1, last, last, 1))
-                    put(d, location, slot, FixedItem::LifeSupport);
+                if (const auto slot = claimSlot(editor, location, 1, last, last, 1))
+                    put(d, location, *slot, FixedItem::LifeSupport);
             }
             return;
         }
@@ -246,8 +249,8 @@ void removeOldSensors(Editor& editor) {
             const FixedItem f = d.sensors == Sensors::VariableRange
                                     ? FixedItem::VariableRangeTargeting
                                     : FixedItem::MultiTracIITargeting;
-            if (int slot = findFixed(d, Location::Head, f, 1, headSlots))
-                emptySlot(editor, Location::Head, slot);
+            if (const auto slot = findFixed(d, Location::Head, f, 1, headSlots))
+                emptySlot(editor, Location::Head, *slot);
             addToCategory(d, summary::controls, -targetingSensorsWeight);
             return;
         }
@@ -269,9 +272,9 @@ void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
         d.sensors = Sensors::Standard;
         return;
     }
-    const int slot = claimSlot(editor, Location::Head, 1, headSlots, 1, headSlots);
-    if (slot == 0) editor.host.halt(sensor.halt);
-    put(d, Location::Head, slot, sensor.component);
+    const auto slot = claimSlot(editor, Location::Head, 1, headSlots, 1, headSlots);
+    if (!slot) editor.host.halt(sensor.halt);
+    put(d, Location::Head, *slot, sensor.component);
     addToCategory(d, summary::controls, targetingSensorsWeight);
 }
 
@@ -299,8 +302,8 @@ void installNewSensors(Editor& editor) {
                 return;
             }
             for (Location location : locationsBelowHead)
-                put(d, location, findEmpty(d, location, 1, d.grid.slotCount(location)),
-                    FixedItem::NullSignatureSystem);
+                if (const auto slot = findEmpty(d, location, 1, d.grid.slotCount(location)))
+                    put(d, location, *slot, FixedItem::NullSignatureSystem);
             return;
         }
         default:
@@ -346,8 +349,8 @@ void toggleSatelliteUplink(Editor& editor) {
 
 void dropCommandConsole(Editor& editor) {
     MechDesign& d = editor.design;
-    if (int slot = findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots)) {
-        emptySlot(editor, Location::Head, slot);
+    if (const auto slot = findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots)) {
+        emptySlot(editor, Location::Head, *slot);
         addToCategory(d, summary::controls, -commandConsoleWeight);
     }
     d.cockpit = Cockpit::Standard;
