@@ -103,32 +103,21 @@ constexpr SpecialValue targetingComputerEntry(TechBase base) {
 // weights only for these entries, and into placed slots only for those; an item
 // naming any other entry would weigh or occupy one figure when added and another
 // after the next recalculation. Damage is only shown, so every computed entry serves.
+constexpr bool followsOwnerSpecialValue(SpecialValue v) {
+    // The hatchet, MASC and the targeting computer: items whose weight and slots both
+    // follow the design through their own entries.
+    return v == SpecialValue::Hatchet || v == SpecialValue::MascInnerSphere ||
+           v == SpecialValue::MascClan || v == SpecialValue::TargetingComputerClan ||
+           v == SpecialValue::TargetingComputerInnerSphere;
+}
 constexpr bool weighsBySpecialValue(int entry) {
-    switch (static_cast<SpecialValue>(entry)) {
-        case SpecialValue::Hatchet:
-        case SpecialValue::MascInnerSphere:
-        case SpecialValue::MascClan:
-        case SpecialValue::TargetingComputerClan:
-        case SpecialValue::TargetingComputerInnerSphere:
-        case SpecialValue::Supercharger:
-        case SpecialValue::SwordWeight:
-            return true;
-        default:
-            return false;
-    }
+    const auto v = static_cast<SpecialValue>(entry);
+    return followsOwnerSpecialValue(v) || v == SpecialValue::Supercharger ||
+           v == SpecialValue::SwordWeight;
 }
 constexpr bool sizedBySpecialValue(int entry) {
-    switch (static_cast<SpecialValue>(entry)) {
-        case SpecialValue::Hatchet:
-        case SpecialValue::MascInnerSphere:
-        case SpecialValue::MascClan:
-        case SpecialValue::TargetingComputerClan:
-        case SpecialValue::TargetingComputerInnerSphere:
-        case SpecialValue::SwordSlots:
-            return true;
-        default:
-            return false;
-    }
+    const auto v = static_cast<SpecialValue>(entry);
+    return followsOwnerSpecialValue(v) || v == SpecialValue::SwordSlots;
 }
 constexpr bool damagedBySpecialValue(int entry) {
     return entry >= 1 && entry <= static_cast<int>(SpecialValue::SwordDamage);

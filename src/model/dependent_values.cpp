@@ -66,13 +66,6 @@ bool refersTo(const EquipmentRecord& r, int k) {
     return r.weight == static_cast<float>(-k) || r.criticals == -k || r.damage == -k;
 }
 
-bool weighsByEntry(int k) {
-    return weighsBySpecialValue(k);
-}
-bool sizesByEntry(int k) {
-    return sizedBySpecialValue(k);
-}
-
 // Every item that weighs what the entry says carries the change: two hatchets on a
 // design both grow when the tonnage does, and each keeps the category it was added to.
 void moveWeights(Editor& editor, int k, float change) {
@@ -215,8 +208,9 @@ void recalculateSpecialValues(Editor& editor) {
         for (int row = 1; row <= d.mounted.size() && !inUse; ++row)
             inUse = d.mounted.isLive(row) && refersTo(editor.record(d.mounted[row]), k);
         if (inUse) {
-            if (weighsByEntry(k)) moveWeights(editor, k, next - old);
-            if (sizesByEntry(k)) adjustSlots(editor, k, roundHalfEven(old), roundHalfEven(next));
+            if (weighsBySpecialValue(k)) moveWeights(editor, k, next - old);
+            if (sizedBySpecialValue(k))
+                adjustSlots(editor, k, roundHalfEven(old), roundHalfEven(next));
         }
         kept = next;
     }

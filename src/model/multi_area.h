@@ -37,7 +37,6 @@ public:
     bool buttonEnabled(Location location) const;
     int buttonStyle(Location location) const;  // styleNormal (1) inset, styleArmored (2) raised
 
-    std::optional<Location> primaryLocation() const { return primLocation_; }
     std::optional<Location> chosenSecondary() const { return secondary_; }  // until a click: none
     int needed() const { return needed_; }
     const std::string& primaryLabel() const { return primaryLabel_; }      // l_location(1)

@@ -125,6 +125,20 @@ std::vector<int> addRowCells(CellGrid* grid, const std::array<ListColumn, Column
     return rowOfCell;
 }
 
+// Writes a list's rows 1.. into the cells addRowCells laid out: each row's texts, in the
+// colour that tells the other tech base's items apart.
+template <std::size_t Columns, std::size_t Rows>
+void showRows(CellGrid& grid, const std::array<std::array<int, Columns>, Rows>& cells,
+              const std::array<ListRow, Rows>& rows) {
+    for (std::size_t k = 1; k < Rows; ++k) {
+        const QColor colour = rows[k].darkRed ? otherTechColour() : buttonTextColour();
+        for (std::size_t c = 0; c < Columns; ++c) {
+            grid.setCellCaption(cells[k][c], qs(rows[k].cells[c]));
+            grid.setCellTextColour(cells[k][c], colour);
+        }
+    }
+}
+
 constexpr std::array<int, 7> listTypeLeft{0, 0, 0, 120, 0, 120, 0};
 
 CellGrid* grid(QWidget* parent, const QString& name, QRect r) {
@@ -917,14 +931,7 @@ void MainWindow::refreshLists() {
         const QSignalBlocker blocker(listTypes_[t]);
         listTypes_[t]->setChecked(w.listType == t);
     }
-    for (int k = 1; k <= listPanelRows; ++k) {
-        const ListRow& row = w.listRows[k];
-        const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();
-        for (std::size_t c = 0; c < listColumns.size(); ++c) {
-            listGrid_->setCellCaption(listCells_[k][c], qs(row.cells[c]));
-            listGrid_->setCellTextColour(listCells_[k][c], colour);
-        }
-    }
+    showRows(*listGrid_, listCells_, w.listRows);
 }
 
 void MainWindow::refreshSummary() {
@@ -977,14 +984,7 @@ void MainWindow::refreshCritical() {
         modeButtons_[m]->setBevel(bevelOfStyle(modeButtonStyle(w, m)));
         modeButtons_[m]->setEmphasised(mode == m);
     }
-    for (int n = 1; n <= criticalListRows; ++n) {
-        const ListRow& row = w.criticalRows[n];
-        const QColor colour = row.darkRed ? otherTechColour() : buttonTextColour();
-        for (std::size_t c = 0; c < criticalColumns.size(); ++c) {
-            criticalGrid_->setCellCaption(criticalCells_[n][c], qs(row.cells[c]));
-            criticalGrid_->setCellTextColour(criticalCells_[n][c], colour);
-        }
-    }
+    showRows(*criticalGrid_, criticalCells_, w.criticalRows);
 }
 
 }  // namespace tarvex::qt
