@@ -32,15 +32,28 @@ struct Placement {
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 
+// The codes of an item split over two locations, with the two it covers in location order.
+// A head and centre-torso rack whose centre-torso part is its fire-control slot has a code
+// of its own.
+struct SplitCode {
+    SheetLocationCode code;
+    Location first;
+    Location second;
+};
+constexpr std::array<SplitCode, 6> splitCodes{{
+    {SheetLocationCode::LeftArmTorso, Location::LeftTorso, Location::LeftArm},
+    {SheetLocationCode::LeftCenterTorso, Location::LeftTorso, Location::CenterTorso},
+    {SheetLocationCode::RightCenterTorso, Location::CenterTorso, Location::RightTorso},
+    {SheetLocationCode::RightArmTorso, Location::RightTorso, Location::RightArm},
+    {SheetLocationCode::HeadCenterTorso, Location::Head, Location::CenterTorso},
+    {SheetLocationCode::HeadWithArtemis, Location::Head, Location::CenterTorso},
+}};
+
 SheetLocationCode pairCode(Location first, Location second, bool secondIsFireControl) {
-    using C = SheetLocationCode;
-    if (first == Location::LeftTorso && second == Location::LeftArm) return C::LeftArmTorso;
-    if (first == Location::LeftTorso && second == Location::CenterTorso) return C::LeftCenterTorso;
-    if (first == Location::CenterTorso && second == Location::RightTorso)
-        return C::RightCenterTorso;
-    if (first == Location::RightTorso && second == Location::RightArm) return C::RightArmTorso;
-    if (first == Location::Head && second == Location::CenterTorso)
-        return secondIsFireControl ? C::HeadWithArtemis : C::HeadCenterTorso;
+    if (first == Location::Head && second == Location::CenterTorso && secondIsFireControl)
+        return SheetLocationCode::HeadWithArtemis;
+    for (const SplitCode& split : splitCodes)
+        if (split.first == first && split.second == second) return split.code;
     return sheetCodeOf(first);
 }
 
@@ -81,24 +94,10 @@ Placement placementOf(const Editor& editor, int row) {
 
 // The locations a row's Clan CASE is looked for in.
 std::vector<Location> caseLocations(SheetLocationCode code) {
-    using C = SheetLocationCode;
-    switch (code) {
-        case C::LeftArmTorso:
-            return {Location::LeftTorso, Location::LeftArm};
-        case C::LeftCenterTorso:
-            return {Location::LeftTorso, Location::CenterTorso};
-        case C::RightCenterTorso:
-            return {Location::CenterTorso, Location::RightTorso};
-        case C::RightArmTorso:
-            return {Location::RightTorso, Location::RightArm};
-        case C::HeadWithArtemis:
-        case C::HeadCenterTorso:
-            return {Location::Head, Location::CenterTorso};
-        case C::None:
-            return {};
-        default:
-            return {static_cast<Location>(static_cast<int>(code))};
-    }
+    if (code == SheetLocationCode::None) return {};
+    for (const SplitCode& split : splitCodes)
+        if (split.code == code) return {split.first, split.second};
+    return {static_cast<Location>(static_cast<int>(code))};
 }
 
 std::string techBaseMark(const MechDesign& d, int techBase) {
