@@ -111,6 +111,13 @@ constexpr Location locationOf(ArmorPosition p) {
 constexpr bool isTorso(Location l) {
     return l == Location::LeftTorso || l == Location::CenterTorso || l == Location::RightTorso;
 }
+// A quad's arms are its front legs: callers ask about the mech type where that matters.
+constexpr bool isArm(Location l) {
+    return l == Location::LeftArm || l == Location::RightArm;
+}
+constexpr bool isLeg(Location l) {
+    return l == Location::LeftLeg || l == Location::RightLeg;
+}
 // Front and rear of the three torsos: the positions that share one maximum.
 constexpr bool isTorso(ArmorPosition p) {
     return isTorso(locationOf(p));

@@ -89,10 +89,7 @@ struct SlotEntry {
 constexpr int slotsPerLocation = 12;
 // Head and legs show six slot cells; the other locations twelve.
 constexpr int slotCellCount(Location location) {
-    return location == Location::Head || location == Location::LeftLeg ||
-                   location == Location::RightLeg
-               ? 6
-               : slotsPerLocation;
+    return location == Location::Head || isLeg(location) ? 6 : slotsPerLocation;
 }
 constexpr bool hasSlotCell(Location location, int slot) {
     return slot >= 1 && slot <= slotCellCount(location);
@@ -277,8 +274,7 @@ struct MechDesign {
 
 // Whether arms 5 and 6 take part (an armless design hides them).
 inline bool locationShown(const MechDesign& d, Location location) {
-    return !(d.mechType == MechType::Armless &&
-             (location == Location::LeftArm || location == Location::RightArm));
+    return !(d.mechType == MechType::Armless && isArm(location));
 }
 // The rear positions belong to the torsos, which are always shown.
 inline bool armorPositionShown(const MechDesign& d, ArmorPosition position) {

@@ -28,10 +28,6 @@ constexpr const char* grenadeLauncherMessage =
 constexpr const char* notEnoughRoomMessage =
     "Not enough room to install that item in that location!";
 
-bool isArm(Location location) {
-    return location == Location::LeftArm || location == Location::RightArm;
-}
-
 struct LocationHolds {
     bool hatchet = false;
     bool sword = false;

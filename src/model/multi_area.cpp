@@ -63,7 +63,7 @@ MultiAreaDialog::MultiAreaDialog(const MechDesign& design, const PlacementReques
 
 bool MultiAreaDialog::buttonVisible(Location location) const {
     if (!hasButton(location)) return false;
-    if (location == Location::LeftArm || location == Location::RightArm) return biped_;
+    if (isArm(location)) return biped_;
     return true;
 }
 

@@ -118,9 +118,8 @@ void moveDown(Editor& editor, Location location, int from, int n) {
 
 bool takesBoosters(const MechDesign& d, Location location) {
     if (!d.jumpSecondary) return false;
-    if (location == Location::LeftLeg || location == Location::RightLeg) return true;
-    return (location == Location::LeftArm || location == Location::RightArm) &&
-           d.mechType == MechType::Quad;
+    if (isLeg(location)) return true;
+    return isArm(location) && d.mechType == MechType::Quad;
 }
 
 }  // namespace

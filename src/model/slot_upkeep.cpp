@@ -27,10 +27,6 @@ bool artemisApplies(const EquipmentTable& table, const ItemRef& ref, Artemis opt
     return srm || lrm;
 }
 
-bool isArmActuatorLocation(Location location) {
-    return location == Location::LeftArm || location == Location::RightArm;
-}
-
 constexpr std::int16_t lowerArm = fixedContent(FixedItem::LowerArmActuator);
 constexpr std::int16_t hand = fixedContent(FixedItem::HandActuator);
 
@@ -210,7 +206,7 @@ void uninstallPlacedItem(Editor& editor, Location location, int slot) {
 void clearSlot(Editor& editor, Location location, int slot) {
     MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
-    if (isArmActuatorLocation(location) && e.isEmpty() &&
+    if (isArm(location) && e.isEmpty() &&
         (slot == lowerArmActuatorSlot || slot == handActuatorSlot)) {
         if (slot == lowerArmActuatorSlot)
             putFixed(editor, location, lowerArmActuatorSlot, FixedItem::LowerArmActuator);
@@ -218,7 +214,7 @@ void clearSlot(Editor& editor, Location location, int slot) {
             reinstallHand(editor, location);
         return;
     }
-    if (isArmActuatorLocation(location) && (e.content == lowerArm || e.content == hand)) {
+    if (isArm(location) && (e.content == lowerArm || e.content == hand)) {
         removeArmActuator(editor, location, slot);
         return;
     }

@@ -142,8 +142,7 @@ float unprotectedExplosives(const MechDesign& design, const EquipmentTable& tabl
     // Ammunition in the head, centre torso or legs takes the design with it, and so does
     // ammunition in a side torso that holds part of an XL-type engine: CASE saves nothing.
     const bool sideTorso = location == Location::LeftTorso || location == Location::RightTorso;
-    if (location == Location::Head || location == Location::CenterTorso ||
-        location == Location::LeftLeg || location == Location::RightLeg)
+    if (location == Location::Head || location == Location::CenterTorso || isLeg(location))
         return e;
     if (sideTorso && !isClan(design) && xlFamilyEngine(design)) return e;
     if (sideTorso && isClan(design) && design.engine == EngineType::XXL) return e;
@@ -155,7 +154,7 @@ float unprotectedExplosives(const MechDesign& design, const EquipmentTable& tabl
     }
     // An arm's explosion vents through the side torso's CASE, unless the blast then
     // takes the engine in that torso with it.
-    if (location == Location::LeftArm || location == Location::RightArm) {
+    if (isArm(location)) {
         const Location torso =
             location == Location::LeftArm ? Location::LeftTorso : Location::RightTorso;
         if (holdsCase(design, table, torso) && !xlFamilyEngine(design)) return 0.0f;

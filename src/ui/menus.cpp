@@ -493,7 +493,7 @@ Menu openLayoutMenu(WindowEditor& editor) {
 
     // The lower arm and hand actuators of a two-armed biped come out by hand; the other
     // built-in components are part of the frame.
-    const bool armActuator = (location == Location::LeftArm || location == Location::RightArm) &&
+    const bool armActuator = isArm(location) &&
                              (slot == lowerArmActuatorSlot || slot == handActuatorSlot) &&
                              (e.content == fixedContent(FixedItem::LowerArmActuator) ||
                               e.content == fixedContent(FixedItem::HandActuator)) &&
