@@ -1,12 +1,18 @@
 // One step of a scroll bar as the window runs it: the change rule, then the redraw of
 // both list panels the window model makes after every event (their weights, slot counts
 // and damage are design-dependent). The design is the loaded 100-ton one of the tonnage
-// benchmarks, built here through the same rules.
+// benchmarks, built here through the same rules. The "as the window runs it" figures
+// attach the undo history as the program does (every event keeps a step) and show the
+// Weapon List; the "waiting items" pair measures the same step with 10 and with 1000
+// items waiting in the critical list.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
+#include "ui/edit_history.h"
 #include "ui/window_model.h"
 
 namespace tarvex {
@@ -18,8 +24,26 @@ struct LoadedWindow {
     SilentHost host;
     WindowEditor editor{{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR}, window};
 
+    EditHistory history;
+
     LoadedWindow() {
         bench::buildLoadedDesign(editor);
+        redrawLists(editor);
+    }
+
+    // As the program runs it: events keep undo steps, and the Weapon List shows every
+    // item with its heat and damage.
+    void asTheWindowRunsIt() {
+        editor.history = &history;
+        clickMode(editor, 2);
+    }
+
+    // Adds items until `count` wait in the critical list, or the design holds as many
+    // items as it can.
+    void waiting(int count) {
+        const ItemRef small{1, ListType::Energy, 1};
+        while (design.unplaced.size() < count && addMounted(editor, small)) {
+        }
         redrawLists(editor);
     }
 
@@ -58,6 +82,38 @@ void windowHeatSinkStep(benchmark::State& state) {
     loaded.swing(state, ScrollControl::HeatSinks, 20, 19);
 }
 BENCHMARK(windowHeatSinkStep)->Unit(benchmark::kMicrosecond);
+
+void windowTonnageStepAsRun(benchmark::State& state) {
+    LoadedWindow loaded;
+    loaded.asTheWindowRunsIt();
+    loaded.swing(state, ScrollControl::MechWeight, 100, 95);
+}
+BENCHMARK(windowTonnageStepAsRun)->Unit(benchmark::kMicrosecond);
+
+// The same step with few and with many items waiting: the event's cost must not grow
+// with the length of the critical list beyond the little its copy takes.
+void windowTonnageStepWaiting(benchmark::State& state) {
+    LoadedWindow loaded;
+    loaded.asTheWindowRunsIt();
+    clickMode(loaded.editor, 1);
+    loaded.waiting(static_cast<int>(state.range(0)));
+    loaded.swing(state, ScrollControl::MechWeight, 100, 95);
+}
+BENCHMARK(windowTonnageStepWaiting)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Opening a menu of the bar, as the window does on every click on it.
+void windowOpenMenu(benchmark::State& state) {
+    LoadedWindow loaded;
+    loaded.asTheWindowRunsIt();
+    const std::array<const char*, 4> captions{"&File", "E&ngine", "&Armor", "&Heat Sinks"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const char* caption = captions[i++ % captions.size()];
+        const bench::Counted counted;
+        benchmark::DoNotOptimize(openMenu(loaded.editor, caption));
+    }
+}
+BENCHMARK(windowOpenMenu)->Unit(benchmark::kMicrosecond);
 
 // The redraw alone: what every event pays after its rule.
 void windowListRedraw(benchmark::State& state) {

@@ -101,6 +101,47 @@ std::string thousands(double value, int digits) {
     return negative ? "-" + out : out;
 }
 
+// A whole number needs no rounding and no decimal form: every int is exact as a double
+// and prints as the same digits, so the counts and ratings most texts show skip the
+// double path (two snprintf and a strtod a call). The digits are written from the
+// right, two at a time, into the end of a buffer.
+class WholeNumber {
+public:
+    WholeNumber(int value, bool separators) {
+        unsigned magnitude =
+            value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        if (separators)
+            for (; magnitude >= 1000; magnitude /= 1000) {
+                const unsigned group = magnitude % 1000;
+                putPair(group % 100);
+                *--first_ = static_cast<char>('0' + group / 100);
+                *--first_ = ',';
+            }
+        for (; magnitude >= 100; magnitude /= 100) putPair(magnitude % 100);
+        if (magnitude >= 10)
+            putPair(magnitude);
+        else
+            *--first_ = static_cast<char>('0' + magnitude);
+        if (value < 0) *--first_ = '-';
+    }
+    std::string text() const {
+        return std::string(first_, static_cast<std::size_t>(buffer_ + sizeof buffer_ - first_));
+    }
+
+private:
+    void putPair(unsigned n) {
+        static constexpr char pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        first_ -= 2;
+        first_[0] = pairs[2 * n];
+        first_[1] = pairs[2 * n + 1];
+    }
+    char buffer_[16];  // "-2,147,483,648"
+    char* first_ = buffer_ + sizeof buffer_;
+};
+
 }  // namespace
 
 double keptTwoDecimals(double value) {
@@ -129,7 +170,8 @@ std::string formatHash(float value) {
     return hash(value, singleDigits);
 }
 std::string formatHash(int value) {
-    return hash(value, doubleDigits);
+    if (value == 0) return {};
+    return WholeNumber(value, false).text();
 }
 std::string formatThousands(double value) {
     return thousands(value, doubleDigits);
@@ -137,9 +179,12 @@ std::string formatThousands(double value) {
 std::string formatThousands(float value) {
     return thousands(value, singleDigits);
 }
+std::string formatThousands(int value) {
+    return WholeNumber(value, true).text();
+}
 
 std::string ratingText(const std::optional<int>& value) {
-    return value ? formatThousands(static_cast<double>(*value)) : "n/a";
+    return value ? formatThousands(*value) : "n/a";
 }
 
 std::string ratingText(const std::optional<double>& value) {

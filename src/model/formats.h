@@ -24,6 +24,7 @@ std::string formatHash(int value);
 // thousands separators ("0", "1,234", "1,250,000").
 std::string formatThousands(double value);
 std::string formatThousands(float value);
+std::string formatThousands(int value);
 // A rating as the window shows it: "n/a" until computed, else with thousands
 // separators (the battle value and the price).
 std::string ratingText(const std::optional<int>& value);

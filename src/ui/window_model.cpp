@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "database/text_database.h"
 #include "files/design_commands.h"
@@ -241,6 +243,43 @@ std::pair<std::string_view, int> splitName(std::string_view name) {
     return {name.substr(0, open), index};
 }
 
+// The last row (1-based) of `after` whose item is nowhere in `before`; 0 when none.
+// Most events leave the list as it was, or take rows out, or add a few at the end: the
+// rows both lists begin and end with are in `before` as they stand, so only the rows
+// between are looked up, each by a pass over `before`, or, when there are many, in a
+// sorted copy. The cost grows with the list's length, not with its square.
+int lastReturnedRow(const std::vector<UnplacedRow>& before, const std::vector<UnplacedRow>& after) {
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::size_t end = after.size() - tail;  // rows head .. end-1 may be new
+    if (head >= end) return 0;
+    const auto key = [](const UnplacedRow& r) {
+        return std::tuple(r.techBase, r.listType, r.itemIndex, r.mountedRow);
+    };
+    constexpr std::size_t fewRows = 8;
+    std::vector<UnplacedRow> sorted;
+    if (end - head > fewRows) {
+        sorted = before;
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](const UnplacedRow& a, const UnplacedRow& b) { return key(a) < key(b); });
+    }
+    for (std::size_t i = end; i-- > head;) {
+        const UnplacedRow& row = after[i];
+        const bool known =
+            sorted.empty()
+                ? std::find(before.begin(), before.end(), row) != before.end()
+                : std::binary_search(
+                      sorted.begin(), sorted.end(), row,
+                      [&](const UnplacedRow& a, const UnplacedRow& b) { return key(a) < key(b); });
+        if (!known) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 // Runs an event and redraws the lists; when the event sent an item back to the critical
 // list out of sight (the list scrolled past it), scrolls so that the item's row shows:
 // the user has to find it there to install it again.
@@ -251,11 +290,7 @@ void keepingReturnsInSight(WindowEditor& editor, F event) {
     redrawLists(editor);
     const WindowState& w = editor.window;
     if (w.criticalListMode != 1) return;
-    const UnplacedList& after = editor.design.unplaced;
-    int returned = 0;
-    for (int row = 1; row <= after.size(); ++row)
-        if (std::find(before.rows.begin(), before.rows.end(), after[row]) == before.rows.end())
-            returned = row;
+    const int returned = lastReturnedRow(before.rows, editor.design.unplaced.rows);
     if (returned == 0) return;
     const int top = w.criticalScroll.value;
     if (returned <= top)

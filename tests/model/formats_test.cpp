@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace tarvex {
 namespace {
@@ -36,6 +39,41 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
     }
     EXPECT_EQ(formatThousands(999.0), "999");
     EXPECT_EQ(formatThousands(1000.0), "1,000");
+}
+
+// Whole numbers take their own road, without the decimal form; they must show exactly
+// what the double road shows for the same value, signs and separators included.
+TEST(Formats, WholeNumbersShowAsTheDoubleRoadShowsThem) {
+    std::vector<int> values;
+    for (int v = -20'000; v <= 20'000; ++v) values.push_back(v);
+    for (int digits = 1, p = 10; digits <= 9; ++digits, p *= 10)
+        for (int v : {p - 1, p, p + 1, 2 * p - 1, 5 * p + 4})
+            for (int sign : {1, -1}) values.push_back(sign * v);
+    for (int v : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                  std::numeric_limits<int>::min() + 1})
+        values.push_back(v);
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> anywhere(std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max());
+    for (int i = 0; i < 20'000; ++i) values.push_back(anywhere(random));
+    for (int v : values) {
+        const double d = v;
+        ASSERT_EQ(formatHash(v), formatHash(d)) << v;
+        ASSERT_EQ(formatThousands(v), formatThousands(d)) << v;
+        ASSERT_EQ(ratingText(std::optional<int>{v}), ratingText(std::optional<double>{d})) << v;
+    }
+    struct Case {
+        int value;
+        const char *hash, *thousands;
+    };
+    const Case cases[] = {{0, "", "0"},           {-7, "-7", "-7"},
+                          {999, "999", "999"},    {-1000, "-1000", "-1,000"},
+                          {123456, "123456", "123,456"},
+                          {-2147483647 - 1, "-2147483648", "-2,147,483,648"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatHash(c.value), c.hash) << c.value;
+        EXPECT_EQ(formatThousands(c.value), c.thousands) << c.value;
+    }
 }
 
 // List weights take a short road when a value lies near whole hundredths; it must show

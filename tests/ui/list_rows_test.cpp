@@ -204,6 +204,28 @@ TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
     EXPECT_EQ(modeButtonStyle(f.window, 1), 2);
 }
 
+// An item sent back to a long critical list lands at its end, far below the rows in
+// sight: the list scrolls so that its row shows. Taking a row out sends nothing back.
+TEST(CriticalList, ItemSentBackScrollsIntoSight) {
+    WindowFixture f;
+    WindowEditor& e = f.editor;
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    installLast(e, Location::RightTorso);
+    for (int i = 0; i < 30; ++i) addFromPanel(e, 1, ListType::Energy, "Small Laser");
+    const int waiting = f.design.unplaced.size();
+    scroll(e, ScrollControl::CriticalList, 0);
+    installLast(e, Location::LeftTorso);
+    scroll(e, ScrollControl::CriticalList, 0);
+    EXPECT_EQ(f.window.criticalScroll.value, 0) << "nothing came back";
+
+    const int slot = slotOf(f.design, Location::RightTorso, "Medium Laser");
+    ASSERT_GT(slot, 0);
+    doubleClickSlot(e, code(Location::RightTorso), slot);
+    ASSERT_EQ(f.design.unplaced.size(), waiting);
+    EXPECT_EQ(f.window.criticalScroll.value, waiting - criticalListRows);
+    EXPECT_EQ(f.window.criticalRows[criticalListRows].name(), "Medium Laser");
+}
+
 TEST(Window, CaptionCarriesTheDesignName) {
     MechDesign d;
     EXPECT_EQ(windowCaption(d), "Tarvex");
