@@ -16,7 +16,7 @@ void restore(Snapshot&& from, MechDesign& design, WindowState& window) {
     window.visible = visible;
 }
 
-void keepWithin(std::deque<Snapshot>& steps) {
+void keepWithin(std::deque<std::unique_ptr<Snapshot>>& steps) {
     while (steps.size() > historyDepth) steps.pop_front();
 }
 
@@ -34,13 +34,13 @@ std::size_t heapBytes(const std::vector<T>& rows) {
 
 void EditHistory::begin(const MechDesign& design, const WindowState& window) {
     if (pending_) return;
-    pending_ = Snapshot{design, window};
+    pending_ = std::make_unique<Snapshot>(design, window);
 }
 
 void EditHistory::commit(const MechDesign& design) {
     if (!pending_) return;
     if (!(pending_->design == design)) {
-        undo_.push_back(std::move(*pending_));
+        undo_.push_back(std::move(pending_));
         keepWithin(undo_);
         redo_.clear();
     }
@@ -49,16 +49,16 @@ void EditHistory::commit(const MechDesign& design) {
 
 bool EditHistory::undo(MechDesign& design, WindowState& window) {
     if (undo_.empty()) return false;
-    redo_.push_back(Snapshot{design, window});
-    restore(std::move(undo_.back()), design, window);
+    redo_.push_back(std::make_unique<Snapshot>(design, window));
+    restore(std::move(*undo_.back()), design, window);
     undo_.pop_back();
     return true;
 }
 
 bool EditHistory::redo(MechDesign& design, WindowState& window) {
     if (redo_.empty()) return false;
-    undo_.push_back(Snapshot{design, window});
-    restore(std::move(redo_.back()), design, window);
+    undo_.push_back(std::make_unique<Snapshot>(design, window));
+    restore(std::move(*redo_.back()), design, window);
     redo_.pop_back();
     return true;
 }

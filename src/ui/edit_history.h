@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "model/design.h"
@@ -36,7 +37,7 @@ public:
     // Ends the open step: kept when the design differs from the step's start, in
     // which case what was undone can no longer be redone.
     void commit(const MechDesign& design);
-    bool stepOpen() const { return pending_.has_value(); }
+    bool stepOpen() const { return pending_ != nullptr; }
 
     // While a pop-up is open its command and its closing belong to the right press.
     void holdForPopup() { popupOpen_ = true; }
@@ -57,10 +58,11 @@ public:
     void clear();
 
 private:
-    std::optional<Snapshot> pending_;
+    // Each step on the heap: keeping one moves a pointer, not the snapshot's kilobytes.
+    std::unique_ptr<Snapshot> pending_;
     bool popupOpen_ = false;
-    std::deque<Snapshot> undo_;
-    std::deque<Snapshot> redo_;
+    std::deque<std::unique_ptr<Snapshot>> undo_;
+    std::deque<std::unique_ptr<Snapshot>> redo_;
 };
 
 // Heap and inline bytes one snapshot takes, for keeping an eye on the history's size.

@@ -1,5 +1,8 @@
 #include "ui/menu_model.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace tarvex {
 
 namespace {
@@ -13,6 +16,17 @@ auto* findIn(Items& items, std::string_view caption) {
     return static_cast<Ptr>(nullptr);
 }
 }  // namespace
+
+std::pair<std::string_view, int> splitName(std::string_view name) {
+    const auto open = name.find('(');
+    if (open == std::string_view::npos || name.back() != ')') return {name, 0};
+    int index = 0;
+    const char* first = name.data() + open + 1;
+    const char* last = name.data() + name.size() - 1;
+    const auto [end, error] = std::from_chars(first, last, index);
+    if (error != std::errc{} || end != last) return {name, 0};
+    return {name.substr(0, open), index};
+}
 
 MenuItem* Menu::find(std::string_view itemCaption) {
     return findIn(items, itemCaption);

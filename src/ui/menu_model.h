@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvex {
@@ -31,5 +32,9 @@ struct Menu {
     MenuItem* find(std::string_view itemCaption);
     const MenuItem* find(std::string_view itemCaption) const;
 };
+
+// A control name split into its array and index: "m_engine(3)" -> ("m_engine", 3); a
+// plain name keeps index 0.
+std::pair<std::string_view, int> splitName(std::string_view name);
 
 }  // namespace tarvex

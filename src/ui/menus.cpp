@@ -307,61 +307,98 @@ void setEnabled(Menu& menu, std::string_view name, bool enabled) {
     if (MenuItem* m = named(menu, name)) m->enabled = enabled;
 }
 
+// Runs f(item, array, index) on every item with a control name, submenus included.
+template <typename F>
+void forEachNamed(std::vector<MenuItem>& items, const F& f) {
+    for (MenuItem& item : items) {
+        if (!item.name.empty()) {
+            const auto [array, index] = splitName(item.name);
+            f(item, array, index);
+        }
+        forEachNamed(item.items, f);
+    }
+}
+
 // Every choice of the design is shown by the check of exactly one item of its array.
 // A choice's menu items are numbered by its codes.
 template <typename Choice>
-void checkChoice(Menu& menu, const char* array, Choice chosen) {
-    for (int i = 1; i <= choiceCount<Choice>; ++i)
-        if (MenuItem* m = named(menu, indexed(array, i))) m->checked = i == code(chosen);
+void checkChoice(MenuItem& item, int index, Choice chosen) {
+    if (index >= 1 && index <= choiceCount<Choice>) item.checked = index == code(chosen);
 }
 
 template <typename Choice, typename Offered>
-void enableChoices(Menu& menu, const char* array, Offered offered) {
-    for (int i = 1; i <= choiceCount<Choice>; ++i)
-        setEnabled(menu, indexed(array, i), offered(static_cast<Choice>(i)));
+void enableChoice(MenuItem& item, int index, Offered offered) {
+    if (index >= 1 && index <= choiceCount<Choice>) item.enabled = offered(static_cast<Choice>(index));
 }
 
-void checkToggle(Menu& menu, std::string_view name, bool on) {
-    if (MenuItem* m = named(menu, name)) m->checked = on;
+template <typename Choice>
+void enableOne(MenuItem& item, int index, Choice choice, bool offered) {
+    if (index == code(choice)) item.enabled = offered;
+}
+
+// One item's check and enabled state as the design has them, found by its array name.
+// Each item is read once: looking every check up by its name walked the whole menu
+// for each of some hundred names.
+void applyCheck(const MechDesign& d, MenuItem& item, std::string_view array, int i) {
+    if (array == "m_tech_base") {
+        checkChoice(item, i, d.techBase);
+        enableOne(item, i, TechBase::InnerSphere, innerSphereOffered(d));
+        enableOne(item, i, TechBase::Clan, clanOffered(d));
+    } else if (array == "m_omni") {
+        checkChoice(item, i, d.omni);
+        enableOne(item, i, OmniChoice::Omni, omniOffered(d));
+    } else if (array == "m_mech_type") {
+        checkChoice(item, i, d.mechType);
+        enableOne(item, i, MechType::Quad, quadOffered(d));
+    } else if (array == "m_turret_loc") {
+        checkChoice(item, i, d.turretLocation);
+        enableOne(item, i, TurretLocation::Head, headTurretOffered(d));
+        enableOne(item, i, TurretLocation::BothTorsos, bothTorsoTurretsOffered(d));
+    } else if (array == "m_cockpit") {
+        checkChoice(item, i, d.cockpit);
+    } else if (array == "m_sensors") {
+        checkChoice(item, i, d.sensors);
+    } else if (array == "m_uplink") {
+        item.checked = d.sensorsSecondary;
+    } else if (array == "m_artemis_iv") {
+        checkChoice(item, i, d.artemisIV);
+    } else if (array == "m_artemis_v") {
+        checkChoice(item, i, d.artemisV);
+    } else if (array == "m_internal") {
+        checkChoice(item, i, d.internal);
+    } else if (array == "m_myomer") {
+        checkChoice(item, i, d.myomer);
+    } else if (array == "m_engine") {
+        checkChoice(item, i, d.engine);
+        enableOne(item, i, EngineType::Compact, compactEngineOffered(d));
+    } else if (array == "m_gyro") {
+        checkChoice(item, i, d.gyro);
+    } else if (array == "m_supercharger") {
+        item.checked = d.engineSecondary;
+    } else if (array == "m_jump_jets") {
+        checkChoice(item, i, d.jumpJets);
+        enableOne(item, i, JumpJetType::Improved, improvedJumpJetsOffered(d));
+    } else if (array == "m_mechanical") {
+        item.checked = d.jumpSecondary;
+        item.enabled = jumpBoostersOffered(d);
+    } else if (array == "m_heat_sinks") {
+        checkChoice(item, i, d.heatSinkType);
+        enableChoice<HeatSinkType>(item, i, [&](HeatSinkType t) { return heatSinkTypeOffered(d, t); });
+    } else if (array == "m_armor") {
+        checkChoice(item, i, d.armorType);
+        enableChoice<ArmorType>(item, i, [&](ArmorType t) { return armorTypeOffered(d, t); });
+    } else if (array == "m_lock_armor" || array == "m_lock_armor2") {
+        // Both lock items show the one lockArmor value.
+        item.checked = d.lockArmor;
+    } else if (array == "m_restrict") {
+        item.checked = d.restrictCriticals;
+    }
 }
 
 void applyChecks(const MechDesign& d, Menu& menu) {
-    checkChoice(menu, "m_tech_base", d.techBase);
-    checkChoice(menu, "m_omni", d.omni);
-    checkChoice(menu, "m_mech_type", d.mechType);
-    checkChoice(menu, "m_turret_loc", d.turretLocation);
-    checkChoice(menu, "m_cockpit", d.cockpit);
-    checkChoice(menu, "m_sensors", d.sensors);
-    checkToggle(menu, "m_uplink", d.sensorsSecondary);
-    checkChoice(menu, "m_artemis_iv", d.artemisIV);
-    checkChoice(menu, "m_artemis_v", d.artemisV);
-    checkChoice(menu, "m_internal", d.internal);
-    checkChoice(menu, "m_myomer", d.myomer);
-    checkChoice(menu, "m_engine", d.engine);
-    checkChoice(menu, "m_gyro", d.gyro);
-    checkToggle(menu, "m_supercharger", d.engineSecondary);
-    checkChoice(menu, "m_jump_jets", d.jumpJets);
-    checkToggle(menu, "m_mechanical", d.jumpSecondary);
-    checkChoice(menu, "m_heat_sinks", d.heatSinkType);
-    checkChoice(menu, "m_armor", d.armorType);
-    // Both lock items show the one lockArmor value.
-    checkToggle(menu, "m_lock_armor", d.lockArmor);
-    checkToggle(menu, "m_lock_armor2", d.lockArmor);
-    checkToggle(menu, "m_restrict", d.restrictCriticals);
-    setEnabled(menu, indexed("m_engine", code(EngineType::Compact)), compactEngineOffered(d));
-    enableChoices<HeatSinkType>(menu, "m_heat_sinks",
-                                [&](HeatSinkType t) { return heatSinkTypeOffered(d, t); });
-    setEnabled(menu, indexed("m_jump_jets", code(JumpJetType::Improved)),
-               improvedJumpJetsOffered(d));
-    setEnabled(menu, "m_mechanical", jumpBoostersOffered(d));
-    enableChoices<ArmorType>(menu, "m_armor", [&](ArmorType t) { return armorTypeOffered(d, t); });
-    setEnabled(menu, indexed("m_tech_base", code(TechBase::InnerSphere)), innerSphereOffered(d));
-    setEnabled(menu, indexed("m_tech_base", code(TechBase::Clan)), clanOffered(d));
-    setEnabled(menu, indexed("m_omni", code(OmniChoice::Omni)), omniOffered(d));
-    setEnabled(menu, indexed("m_mech_type", code(MechType::Quad)), quadOffered(d));
-    setEnabled(menu, indexed("m_turret_loc", code(TurretLocation::Head)), headTurretOffered(d));
-    setEnabled(menu, indexed("m_turret_loc", code(TurretLocation::BothTorsos)),
-               bothTorsoTurretsOffered(d));
+    forEachNamed(menu.items, [&](MenuItem& item, std::string_view array, int i) {
+        applyCheck(d, item, array, i);
+    });
 }
 
 // Save and Print need a design within its tonnage with every item placed; the preview
@@ -386,18 +423,27 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
 
 // Cockpits, sensors, the uplink and the two Artemis submenus, as the design allows.
 void openCockpitMenu(const MechDesign& d, Menu& menu) {
-    enableChoices<Cockpit>(menu, "m_cockpit", [&](Cockpit c) { return cockpitOffered(d, c); });
-    enableChoices<Sensors>(menu, "m_sensors", [&](Sensors s) { return sensorsOffered(d, s); });
-    setEnabled(menu, "m_uplink", satelliteUplinkOffered(d));
-    setEnabled(menu, "m_artemis_v_menu", artemisVMenuOffered(d));
-    enableChoices<Artemis>(menu, "m_artemis_iv",
-                           [&](Artemis a) { return artemisIVChoiceOffered(d, a); });
-    enableChoices<Artemis>(menu, "m_artemis_v",
-                           [&](Artemis a) { return artemisVChoiceOffered(d, a); });
+    forEachNamed(menu.items, [&](MenuItem& item, std::string_view array, int i) {
+        if (array == "m_cockpit")
+            enableChoice<Cockpit>(item, i, [&](Cockpit c) { return cockpitOffered(d, c); });
+        else if (array == "m_sensors")
+            enableChoice<Sensors>(item, i, [&](Sensors s) { return sensorsOffered(d, s); });
+        else if (array == "m_uplink")
+            item.enabled = satelliteUplinkOffered(d);
+        else if (array == "m_artemis_v_menu")
+            item.enabled = artemisVMenuOffered(d);
+        else if (array == "m_artemis_iv")
+            enableChoice<Artemis>(item, i, [&](Artemis a) { return artemisIVChoiceOffered(d, a); });
+        else if (array == "m_artemis_v")
+            enableChoice<Artemis>(item, i, [&](Artemis a) { return artemisVChoiceOffered(d, a); });
+    });
 }
 
 void openMyomerItems(const MechDesign& d, Menu& menu) {
-    enableChoices<Myomer>(menu, "m_myomer", [&](Myomer m) { return myomerOffered(d, m); });
+    forEachNamed(menu.items, [&](MenuItem& item, std::string_view array, int i) {
+        if (array == "m_myomer")
+            enableChoice<Myomer>(item, i, [&](Myomer m) { return myomerOffered(d, m); });
+    });
 }
 
 void runOpeningStep(WindowEditor& editor, std::string_view caption, Menu& menu) {
@@ -440,8 +486,15 @@ std::optional<Menu> menuTemplate(std::string_view caption) {
 }
 
 std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
-    // An opening step that changes the design (the Armor menu's, say) is a step.
-    const HistoryStep step(editor);
+    // An opening step that changes the design (the Armor menu's, say) is a step. Only
+    // the Armor and Mech Type menus' can, and only on an omni with Hardened armor (see
+    // dropHardenedArmorOnOmni and dropOmniWithHardenedArmor); every other opening keeps
+    // no step, so it neither copies nor compares the design.
+    const MechDesign& d = editor.design;
+    std::optional<HistoryStep> step;
+    if ((caption == "&Armor" || caption == "&Mech Type") && d.omni == OmniChoice::Omni &&
+        d.armorType == ArmorType::Hardened)
+        step.emplace(editor);
     for (const Submenu& s : submenus) {
         if (caption != s.caption) continue;
         std::optional<Menu> parent = openMenu(editor, s.parent);

@@ -231,18 +231,6 @@ const std::vector<Route>& routes() {
     return table;
 }
 
-// "m_engine(3)" -> ("m_engine", 3); a plain name keeps index 0.
-std::pair<std::string_view, int> splitName(std::string_view name) {
-    const auto open = name.find('(');
-    if (open == std::string_view::npos || name.back() != ')') return {name, 0};
-    int index = 0;
-    const char* first = name.data() + open + 1;
-    const char* last = name.data() + name.size() - 1;
-    const auto [end, error] = std::from_chars(first, last, index);
-    if (error != std::errc{} || end != last) return {name, 0};
-    return {name.substr(0, open), index};
-}
-
 // The last row (1-based) of `after` whose item is nowhere in `before`; 0 when none.
 // Most events leave the list as it was, or take rows out, or add a few at the end: the
 // rows both lists begin and end with are in `before` as they stand, so only the rows
