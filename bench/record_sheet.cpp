@@ -19,7 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void sheetToPdf(benchmark::State& state) {
+// The first sheet a process draws loads and shapes its fonts; later ones find them
+// ready. Cold counts only a first sheet (one iteration in a fresh process: bench/run
+// runs each benchmark in its own); warm draws one sheet before it counts.
+void drawSheets(benchmark::State& state, bool warm) {
     MechDesign design;
     SilentHost host;
     Editor editor{design, bench::shippedTable(), host, TARVEX_PROGRAM_DIR};
@@ -29,18 +32,31 @@ void sheetToPdf(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "tarvex-bench-sheet";
     fs::create_directories(folder);
     const fs::path pdf = folder / "Bench.pdf";
-    for (auto _ : state) {
-        const bench::Counted counted;
+    const auto sheet = [&] {
         qt::PdfSheetPrinter printer(pdf);
         drawRecordSheet(editor, printer);
         printer.endDocument();
+    };
+    if (warm) sheet();
+    for (auto _ : state) {
+        const bench::Counted counted;
+        sheet();
     }
     std::error_code ec;
     state.counters["bytes"] = static_cast<double>(fs::file_size(pdf, ec));
     if (ec) state.SkipWithError("no PDF was written");
     fs::remove_all(folder);
 }
-BENCHMARK(sheetToPdf)->Unit(benchmark::kMillisecond);
+
+void sheetToPdfCold(benchmark::State& state) {
+    drawSheets(state, false);
+}
+BENCHMARK(sheetToPdfCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void sheetToPdfWarm(benchmark::State& state) {
+    drawSheets(state, true);
+}
+BENCHMARK(sheetToPdfWarm)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvex

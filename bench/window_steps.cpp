@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
+#include <malloc.h>
 
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
@@ -114,6 +116,25 @@ void windowOpenMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(windowOpenMenu)->Unit(benchmark::kMicrosecond);
+
+// What the history keeps a step: the heap the undo history grows by over a hundred
+// armor steps, each kept, per step. Printed at exit for bench/run.
+void undoMemoryPerStep(benchmark::State& state) {
+    std::size_t perStep = 0;
+    for (auto _ : state) {
+        LoadedWindow loaded;
+        loaded.asTheWindowRunsIt();
+        constexpr int steps = 100;
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < steps; ++i)
+            scroll(loaded.editor, ScrollControl::Armor, i % 2 == 0 ? 19 : 20, 3);
+        if (loaded.history.undoSteps() != steps) state.SkipWithError("a step was not kept");
+        perStep = (mallinfo2().uordblks - before) / steps;
+    }
+    state.counters["bytes_per_step"] = static_cast<double>(perStep);
+    std::fprintf(stderr, "undo-bytes-per-step: %zu\n", perStep);
+}
+BENCHMARK(undoMemoryPerStep)->Iterations(1);
 
 // The redraw alone: what every event pays after its rule.
 void windowListRedraw(benchmark::State& state) {
