@@ -14,23 +14,24 @@ namespace {
 // Heats, damages and counts as the lists hold them, with ratings and negatives.
 constexpr std::array<int, 8> wholeNumbers{0, 3, 10, 24, -5, 1'250, 48'700, 1'234'567};
 
-void formatWholeNumber(benchmark::State& state) {
+// One formatting call a counted scope, over the values in turn.
+template <typename Format>
+void formatEach(benchmark::State& state, Format format) {
     std::size_t i = 0;
     for (auto _ : state) {
         const int value = wholeNumbers[i++ % wholeNumbers.size()];
         const bench::Counted counted;
-        benchmark::DoNotOptimize(formatHash(value));
+        benchmark::DoNotOptimize(format(value));
     }
+}
+
+void formatWholeNumber(benchmark::State& state) {
+    formatEach(state, [](int value) { return formatHash(value); });
 }
 BENCHMARK(formatWholeNumber);
 
 void formatWholeNumberWithSeparators(benchmark::State& state) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const int value = wholeNumbers[i++ % wholeNumbers.size()];
-        const bench::Counted counted;
-        benchmark::DoNotOptimize(formatThousands(value));
-    }
+    formatEach(state, [](int value) { return formatThousands(value); });
 }
 BENCHMARK(formatWholeNumberWithSeparators);
 
