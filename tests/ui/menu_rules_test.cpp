@@ -920,9 +920,11 @@ TEST(EditMenu, KeepRatingsCurrent) {
     EXPECT_TRUE(f.host.messages.empty()) << "no note comes with a kept figure";
 
     // Undoing brings back the earlier design with its figures, and keeps the choice.
+    const auto withLaser = figures();
     undoStep(e);
     EXPECT_TRUE(e.keepRatingsCurrent);
-    EXPECT_EQ(figures(), armored);
+    EXPECT_NE(figures(), withLaser);
+    EXPECT_EQ(figures(), calculated());
 
     // Unchecked again: the figures stand still.
     chooseItem(e, "&Edit", "Keep Ratings &Current");

@@ -23,6 +23,8 @@ namespace tarvex::qt {
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
+// Where the user left the sheet window, kept between runs.
+const QString geometrySetting = QStringLiteral("liveSheet/geometry");
 
 }  // namespace
 
@@ -167,12 +169,6 @@ void LiveSheetWindow::resizeEvent(QResizeEvent* event) {
     if (isVisible()) QSettings().setValue(geometrySetting, saveGeometry());
     if (fitting_) applyFit();
 }
-
-namespace {
-
-const QString geometrySetting = QStringLiteral("liveSheet/geometry");
-
-}  // namespace
 
 void LiveSheetWindow::place(const QWidget& main) {
     if (restoreGeometry(QSettings().value(geometrySetting).toByteArray())) {
