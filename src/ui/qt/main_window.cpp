@@ -729,8 +729,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("t_value_box") &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         auto* box = static_cast<QLineEdit*>(watched);
-        box->setText(QString());
-        box->clearFocus();
+        box->blockSignals(true);
+        box->hide();
+        box->deleteLater();
         return true;
     }
     if (event->type() == QEvent::Wheel) {

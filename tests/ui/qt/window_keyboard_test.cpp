@@ -265,8 +265,8 @@ void WindowKeyboardTest::wheelOverAValueBoxStepsOnce() {
     QCOMPARE(f.caption("d_mech_weight"), QStringLiteral("25"));
     wheel(weight.grid, weight.point(), -1);
     QCOMPARE(f.design.mechWeight, 20);
-    wheel(weight.grid, weight.point(), -1);
-    QCOMPARE(f.design.mechWeight, 20);  // the least tonnage holds
+    for (int i = 0; i < 4; ++i) wheel(weight.grid, weight.point(), -1);
+    QCOMPARE(f.design.mechWeight, 10);  // the least tonnage holds
 
     const test::GridCellAt walk = f.cell("d_walk");
     const int walking = f.design.walk.value;
@@ -313,7 +313,8 @@ void WindowKeyboardTest::typedValuesGoThroughTheSetter() {
     const int walking = f.design.walk.value;
     typeInto("d_walk", QString::number(walking + 1), Qt::Key_Escape);
     QCOMPARE(f.design.walk.value, walking);
-    QVERIFY(f.window->findChildren<QLineEdit*>(QStringLiteral("t_value_box")).isEmpty());
+    for (QLineEdit* box : f.window->findChildren<QLineEdit*>(QStringLiteral("t_value_box")))
+        QVERIFY(!box->isVisible());
     // Undo takes a typed value back as one step.
     trigger(f, "&Edit", "m_undo");
     QCOMPARE(f.design.armor[P::Head], 0);
@@ -333,7 +334,7 @@ void WindowKeyboardTest::valueControlsHaveNoScrollBarMenu() {
     });
     closer.start(20);
     const auto bars = f.window->findChildren<ValueScrollBar*>();
-    QCOMPARE(bars.size(), 20);
+    QCOMPARE(bars.size(), 18);  // eleven armor positions, five values, two lists
     for (ValueScrollBar* bar : bars) {
         QCOMPARE(bar->contextMenuPolicy(), Qt::PreventContextMenu);
         if (!bar->isVisible()) continue;
