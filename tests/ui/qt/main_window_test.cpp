@@ -508,8 +508,8 @@ void MainWindowTest::limbsFollowTheMechType() {
     choose("m_mech_type(1)");
     QCOMPARE(caption(f, "l_armor_pos(5)"), QStringLiteral("Left Arm:"));
     QCOMPARE(caption(f, "p_location(6)"), QStringLiteral("Right Arm"));
-    // Ten slots: the panel's height has room for an eleventh cell, blank, and ends below it.
-    QCOMPARE(f.find("p_location(6)")->height(), px(slotCellTop(11) + slotCellHeight) + 2);
+    // Ten slots: the panel ends just below the tenth cell.
+    QCOMPARE(f.find("p_location(6)")->height(), px(slotCellTop(10) + slotCellHeight) + 2);
     QCOMPARE(caption(f, "d_critical_ra(1)"), QStringLiteral("Shoulder Actuator"));
 }
 
