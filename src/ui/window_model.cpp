@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <concepts>
 #include <functional>
@@ -108,11 +109,15 @@ Command onSelectedSlot(F f) {
 }
 
 // The window's part of the commands that reset or reshape the design: the lists panel
-// returns to Inner Sphere after New and follows a tech base switch, and a location that
+// returns to Inner Sphere after New (the Critical List showing) and follows a tech base switch, and a location that
 // is gone from the design cannot stay the one shown. The lists are redrawn after every
 // command anyway.
 void newMech(WindowEditor& editor) {
-    if (newMechCommand(editor)) editor.window.listBase = code(TechBase::InnerSphere);
+    if (!newMechCommand(editor)) return;
+    editor.window.listBase = code(TechBase::InnerSphere);
+    // A new design's heat sinks wait in the Critical List: show it, or nothing says why
+    // the design cannot be saved yet.
+    switchCriticalListMode(editor, 1);
 }
 
 void chooseTechBase(WindowEditor& editor, int index) {
@@ -132,6 +137,15 @@ void chooseMechType(WindowEditor& editor, int index) {
 }
 
 }  // namespace
+
+void setKeepRatingsCurrent(WindowEditor& editor, bool on) {
+    editor.keepRatingsCurrent = on;
+    keepRatingsCurrent(editor);
+}
+
+void keepRatingsCurrent(WindowEditor& editor) {
+    if (editor.keepRatingsCurrent) computeRatings(editor.design, editor.table);
+}
 
 void exitWindow(WindowEditor& editor) {
     // A closed window ends the program: the Qt window closes itself, the tool stops.
@@ -160,11 +174,18 @@ const std::vector<Route>& routes() {
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
         {"m_restrict", plain(toggleRestrictCriticals)},
-        {"m_battle_value",
-         plain([](Editor& e) { calculateBattleValue(e.design, e.table, e.host); })},
-        {"m_price", plain([](Editor& e) { calculatePrice(e.design, e.table, e.host); })},
+        {"m_battle_value", plain([](WindowEditor& e) {
+             calculateBattleValue(e.design, e.table, e.host, e.drawNow);
+         })},
+        {"m_price",
+         plain([](WindowEditor& e) { calculatePrice(e.design, e.table, e.host, e.drawNow); })},
+        {"m_keep_ratings",
+         plain([](WindowEditor& e) { setKeepRatingsCurrent(e, !e.keepRatingsCurrent); })},
         {"m_remove_all", plain(removeAllItems)},
         {"m_uninstall_all", plain(uninstallAllItems)},
+        // The window asks for the item in a dialog of its own and shows it through
+        // showFoundItem; a recipe writes `find TEXT`.
+        {"m_find_item", plain([](WindowEditor&) {})},
         // Mech Type.
         {"m_tech_base", chooseTechBase},
         {"m_omni", choice(selectOmni)},
@@ -231,46 +252,39 @@ const std::vector<Route>& routes() {
     return table;
 }
 
-// The last row (1-based) of `after` whose item is nowhere in `before`; 0 when none.
-// Most events leave the list as it was, or take rows out, or add a few at the end: the
-// rows both lists begin and end with are in `before` as they stand, so only the rows
-// between are looked up, each by a pass over `before`, or, when there are many, in a
-// sorted copy. The cost grows with the list's length, not with its square.
+// The last row (1-based) of `after` that no row of `before` accounts for, rows matched
+// one for one, so that a second heat sink like the first still counts as arrived; 0 when
+// none. Most events leave the list as it was or add a few rows at the end: the rows both
+// lists begin with are matched as they stand, and the rest are counted in a sorted copy
+// of `before`'s remainder, so the cost grows with the list's length, not its square.
 int lastReturnedRow(const std::vector<UnplacedRow>& before, const std::vector<UnplacedRow>& after) {
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    const std::size_t end = after.size() - tail;  // rows head .. end-1 may be new
-    if (head >= end) return 0;
+    if (head == after.size()) return 0;
     const auto key = [](const UnplacedRow& r) {
         return std::tuple(r.techBase, r.listType, r.itemIndex, r.mountedRow);
     };
-    constexpr std::size_t fewRows = 8;
-    std::vector<UnplacedRow> sorted;
-    if (end - head > fewRows) {
-        sorted = before;
-        std::sort(sorted.begin(), sorted.end(),
-                  [&](const UnplacedRow& a, const UnplacedRow& b) { return key(a) < key(b); });
+    const auto less = [&](const UnplacedRow& a, const UnplacedRow& b) { return key(a) < key(b); };
+    std::vector<UnplacedRow> rest(before.begin() + static_cast<std::ptrdiff_t>(head), before.end());
+    std::sort(rest.begin(), rest.end(), less);
+    std::vector<bool> used(rest.size(), false);
+    int returned = 0;
+    for (std::size_t i = head; i < after.size(); ++i) {
+        // The first unused equal row of the sorted remainder, if any.
+        auto at = std::lower_bound(rest.begin(), rest.end(), after[i], less);
+        std::size_t k = static_cast<std::size_t>(at - rest.begin());
+        while (k < rest.size() && rest[k] == after[i] && used[k]) ++k;
+        if (k < rest.size() && rest[k] == after[i])
+            used[k] = true;
+        else
+            returned = static_cast<int>(i) + 1;
     }
-    for (std::size_t i = end; i-- > head;) {
-        const UnplacedRow& row = after[i];
-        const bool known =
-            sorted.empty()
-                ? std::find(before.begin(), before.end(), row) != before.end()
-                : std::binary_search(
-                      sorted.begin(), sorted.end(), row,
-                      [&](const UnplacedRow& a, const UnplacedRow& b) { return key(a) < key(b); });
-        if (!known) return static_cast<int>(i) + 1;
-    }
-    return 0;
+    return returned;
 }
 
-// Runs an event and redraws the lists; when the event sent an item back to the critical
-// list out of sight (the list scrolled past it), scrolls so that the item's row shows:
-// the user has to find it there to install it again.
+// Runs an event and redraws the lists; when the event brought an item into the critical
+// list out of sight (added, or sent back, past the rows shown), scrolls so that the last
+// such row shows: the user has to find it there to install it.
 template <typename F>
 void keepingReturnsInSight(WindowEditor& editor, F event) {
     const UnplacedList before = editor.design.unplaced;
@@ -445,6 +459,43 @@ void endPopup(WindowEditor& editor) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Find Item.
+
+std::vector<FoundItem> findItems(const WindowEditor& editor, std::string_view text) {
+    const auto lower = [](std::string_view from) {
+        std::string to(from);
+        for (char& c : to) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return to;
+    };
+    const std::string wanted = lower(text);
+    std::vector<FoundItem> found;
+    if (wanted.find_first_not_of(' ') == std::string::npos) return found;
+    const int own = code(editor.design.techBase);
+    for (const int base : {own, 3 - own}) {
+        for (int type = 1; type <= 6; ++type) {
+            const ListType list = listTypeFromNumber(type);
+            const int count = editor.table.count(base, list);
+            for (int index = 1; index <= count; ++index) {
+                const std::string& name = editor.record(itemRef(base, list, index)).name;
+                if (lower(name).find(wanted) != std::string::npos)
+                    found.push_back({base, type, index, name});
+            }
+        }
+    }
+    return found;
+}
+
+int showFoundItem(WindowEditor& editor, const FoundItem& item) {
+    const HistoryStep step(editor);
+    clickListBase(editor, item.base);
+    clickListType(editor, item.listType);
+    // The item on the top row, or as near it as the list's end allows.
+    setListScroll(editor, item.index - 1);
+    redrawLists(editor);
+    return item.index - editor.window.listScroll.value;
+}
+
+// ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
 void clickLocation(WindowEditor& editor, int location) {
@@ -496,9 +547,8 @@ void doubleClickListRow(WindowEditor& editor, int k) {
     if (k < 1 || k > listPanelRows) return;
     const WindowState& w = editor.window;
     if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
-    addFromList(editor,
-                itemRef(w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value));
-    redrawLists(editor);
+    const ItemRef item = itemRef(w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value);
+    keepingReturnsInSight(editor, [&] { addFromList(editor, item); });
 }
 
 void doubleClickCriticalRow(WindowEditor& editor, int k) {
