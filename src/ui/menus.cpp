@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "files/draft_file.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
@@ -21,6 +22,7 @@
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
+#include "ui/work_guard.h"
 
 namespace tarvex {
 
@@ -69,7 +71,9 @@ Menu fileMenu() {
         "&File",
         "",
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
-         item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
+         item("&Save Mech", "m_save", false), item("Save &Draft...", "m_save_draft", false),
+         separator(),
+         item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
          item("&Live Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
          separator(), item("&Exit", "m_exit")}};
@@ -368,9 +372,10 @@ void applyChecks(const MechDesign& d, Menu& menu) {
 // and the PDF export draw the same sheet, so they follow Print.
 void openFileMenu(WindowEditor& editor, Menu& menu) {
     const MechDesign& d = editor.design;
-    const bool ready =
-        d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
+    const bool ready = designFinished(d);
     setEnabled(menu, "m_save", ready);
+    // A draft keeps whatever differs from a new design, finished or not.
+    setEnabled(menu, "m_save_draft", differsFromNewDesign(editor));
     setEnabled(menu, "m_print", ready);
     setEnabled(menu, "m_print_preview", ready);
     setEnabled(menu, "m_export_pdf", ready);

@@ -10,6 +10,7 @@
 namespace tarvex {
 
 class EditHistory;
+class WorkGuard;
 
 // One row of a list panel as drawn: the lists panel fills all six cells (name, weight,
 // criticals, damage, heat, range), the critical list the first three (name, weight,
@@ -79,6 +80,9 @@ struct WindowEditor : Editor {
     WindowState& window;
     // The window's undo and redo steps; null where nothing is recorded.
     EditHistory* history = nullptr;
+    // What keeps the player's work: the unsaved-change mark and the recovery file; null
+    // where nothing is kept (a batch's windows).
+    WorkGuard* work = nullptr;
 };
 
 }  // namespace tarvex
