@@ -113,7 +113,10 @@ void checkSlot(const DesignFile& f, const EquipmentTable& table, Location locati
     const int count = f.grid[location][0].techBase;
     const std::string where = slotName(location, slot);
     if (slot > count) {
-        if (s != DesignFile::Slot{0, 0, fixedContent(FixedItem::Blocked), 0, 0})
+        // An arm that was a quad's front leg keeps its six slots when the design turns
+        // armless, the rest left empty: the program writes such files itself.
+        if (s != DesignFile::Slot{0, 0, fixedContent(FixedItem::Blocked), 0, 0} &&
+            !(isArm(location) && s == DesignFile::Slot{}))
             fail(where + " lies beyond the location's " + std::to_string(count) +
                  " slots but is not blocked");
         return;

@@ -12,6 +12,7 @@
 #include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "model/new_design.h"
+#include "model/startup.h"
 #include "ui/recovery_file.h"
 
 namespace tarvex {
@@ -51,10 +52,11 @@ fs::path recoveryFolder(const fs::path& programFolder) {
 
 bool differsFromNewDesign(const Editor& editor) {
     MechDesign fresh;
-    fresh.lockArmor = editor.design.lockArmor;
-    fresh.restrictCriticals = editor.design.restrictCriticals;
     SilentHost quiet;
     Editor making{fresh, editor.table, quiet, editor.programFolder};
+    startUp(making);
+    fresh.lockArmor = editor.design.lockArmor;
+    fresh.restrictCriticals = editor.design.restrictCriticals;
     newDesign(making);
     return !(fresh == editor.design);
 }

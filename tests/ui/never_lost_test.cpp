@@ -84,6 +84,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     // Saved (as a draft: the laser waits), the design is kept: Load asks no more.
     saveDraftAs(f, "Waiting");
     EXPECT_FALSE(workChanged(f.editor));
+    const MechDesign saved = f.design;
     f.host.fileAnswers = {f.folder.mechs() / "Waiting.20"};
     const std::size_t asked = f.host.confirmations.size();
     chooseFile(f.editor, "m_load");
@@ -91,7 +92,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     EXPECT_FALSE(workChanged(f.editor));
     // A loaded draft opens on what still waits.
     EXPECT_EQ(f.window.criticalListMode, 1);
-    EXPECT_EQ(f.design.unplaced.size(), 1);
+    EXPECT_TRUE(f.design == saved);
 
     // Undoing back to the kept design takes the mark away again.
     scroll(f.editor, ScrollControl::Walk, 3);
@@ -146,11 +147,16 @@ TEST(NeverLost, RandomJourneysComeBackWholeFromDraftsAndRecovery) {
             if (!fileItem(f.editor, "m_save_draft")->enabled) continue;
             saveDraftAs(f, "Journey");
             ASSERT_EQ(f.host.messages.back(), "Mech: Journey was successfully saved.");
-            const MechDesign saved = f.design;
+            MechDesign saved = f.design;
+            // The price comes back as the design file holds it, finished or draft: a
+            // single, whole C-Bills only up to 2^24.
+            const float filePrice = designFileOf(saved).mechCost;
+            if (filePrice != 0.0f) saved.mechCost = filePrice;
             f.host.confirmAnswers = {true};
             chooseFile(f.editor, "m_new");
             f.host.fileAnswers = {f.folder.mechs() / ("Journey." + std::to_string(saved.mechWeight))};
             chooseFile(f.editor, "m_load");
+            expectSameDesign(saved, f.design);
             ASSERT_TRUE(f.design == saved) << f.host.messages.back();
             ++drafts;
             withWaitingItems += saved.unplaced.size() > 0 ? 1 : 0;
