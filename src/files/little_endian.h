@@ -22,7 +22,9 @@ public:
         for (int shift = 0; shift < 64; shift += 8)
             bytes.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
     }
-    void raw(std::span<const std::uint8_t> data) { bytes.insert(bytes.end(), data.begin(), data.end()); }
+    void raw(std::span<const std::uint8_t> data) {
+        bytes.insert(bytes.end(), data.begin(), data.end());
+    }
 
     std::vector<std::uint8_t> bytes;
 };

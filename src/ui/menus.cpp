@@ -72,8 +72,7 @@ Menu fileMenu() {
         "",
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
          item("&Save Mech", "m_save", false), item("Save &Draft...", "m_save_draft", false),
-         separator(),
-         item("Printer Setup", "m_printer_setup"),
+         separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
          item("&Live Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
          separator(), item("&Exit", "m_exit")}};

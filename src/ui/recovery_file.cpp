@@ -83,10 +83,12 @@ std::vector<std::uint8_t> encodeRecovery(const MechDesign& design, const WindowS
     const std::string name = design.designName.substr(0, 1000);
     out.int16(static_cast<int>(name.size()));
     out.raw({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()});
-    putOptional(out, design.battleValue.has_value(),
-                static_cast<std::uint64_t>(static_cast<std::int64_t>(design.battleValue.value_or(0))));
-    putOptional(out, design.combatValue.has_value(),
-                static_cast<std::uint64_t>(static_cast<std::int64_t>(design.combatValue.value_or(0))));
+    putOptional(
+        out, design.battleValue.has_value(),
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(design.battleValue.value_or(0))));
+    putOptional(
+        out, design.combatValue.has_value(),
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(design.combatValue.value_or(0))));
     putOptional(out, design.mechCost.has_value(),
                 std::bit_cast<std::uint64_t>(design.mechCost.value_or(0.0)));
     // The ratings travel above, whole; the design file would refuse a battle value

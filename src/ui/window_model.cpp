@@ -59,7 +59,8 @@ void loadMechCommand(WindowEditor& editor) {
     if (!locationShown(editor.design, w.shownLocation)) w.shownLocation = Location::Head;
     w.listBase = code(editor.design.techBase);
     // A draft opens on the items still waiting to be placed.
-    if (outcome == LoadOutcome::Loaded) w.criticalListMode = editor.design.unplaced.size() > 0 ? 1 : 2;
+    if (outcome == LoadOutcome::Loaded)
+        w.criticalListMode = editor.design.unplaced.size() > 0 ? 1 : 2;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ inline void leaves(const std::vector<MenuItem>& items, std::vector<const MenuIte
 // commands (their dialogs), and the conversion of the database file.
 inline bool outsideJourney(const MenuItem& item) {
     static const std::vector<std::string> names{
-        "m_undo",  "m_redo",          "m_exit",    "m_new",      "m_load", "m_save",
+        "m_undo",  "m_redo",          "m_exit",    "m_new",      "m_load",  "m_save",
         "m_print", "m_printer_setup", "m_changes", "m_contents", "m_about", "m_save_draft"};
     for (const std::string& n : names)
         if (item.name == n) return true;

@@ -495,8 +495,8 @@ TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     WindowFixture f;
     const std::pair<const char*, std::vector<std::string>> menus[] = {
         {"&File",
-         {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech",
-          "Print Pre&view...", "&Live Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
+         {"&New Mech", "&Load Mech", "-", "&Save Mech", "Save &Draft...", "-", "Printer Setup",
+          "&Print Mech", "Print Pre&view...", "&Live Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
         {"&Edit",
          {"&Undo", "&Redo", "-", "&Maximum Armor", "&Half Armor", "&Zero Armor", "-",
           "&Lock Armor (Left/Right)", "-", "&Restrict Criticals", "-", "Calculate &Battle Value",

@@ -154,7 +154,8 @@ TEST(NeverLost, RandomJourneysComeBackWholeFromDraftsAndRecovery) {
             if (filePrice != 0.0f) saved.mechCost = filePrice;
             f.host.confirmAnswers = {true};
             chooseFile(f.editor, "m_new");
-            f.host.fileAnswers = {f.folder.mechs() / ("Journey." + std::to_string(saved.mechWeight))};
+            f.host.fileAnswers = {f.folder.mechs() /
+                                  ("Journey." + std::to_string(saved.mechWeight))};
             chooseFile(f.editor, "m_load");
             expectSameDesign(saved, f.design);
             ASSERT_TRUE(f.design == saved) << f.host.messages.back();
