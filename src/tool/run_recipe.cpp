@@ -359,6 +359,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     WindowEditor editor{{design, table, host, folder}, window};
     EditHistory history;
     editor.history = &history;
+    host.attach(design);
     std::optional<WorkGuard> work;
     if (recovery) {
         work.emplace(*recovery);
@@ -436,38 +437,27 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             out << runUsage;
             return status::done;
         }
-        if (arg == "--recovery" || arg.rfind("--recovery=", 0) == 0) {
-            if (recovery) {
-                err << "tarvex-tool run: --recovery is given twice\n\n" << runUsage;
+        // --folder DIR and --recovery DIR, each also as --NAME=DIR and once at most.
+        bool taken = false;
+        for (auto [name, into] :
+             {std::pair{"--folder", &folder}, std::pair{"--recovery", &recovery}}) {
+            const std::string joined = std::string(name) + "=";
+            if (arg != name && arg.rfind(joined, 0) != 0) continue;
+            taken = true;
+            if (*into) {
+                err << "tarvex-tool run: " << name << " is given twice\n\n" << runUsage;
                 return status::recipeError;
             }
-            if (arg == "--recovery") {
-                if (i + 1 >= argc) {
-                    err << "tarvex-tool run: --recovery needs a folder\n\n" << runUsage;
-                    return status::recipeError;
-                }
-                recovery = argv[++i];
+            if (arg != name) {
+                *into = arg.substr(joined.size());
+            } else if (i + 1 < argc) {
+                *into = argv[++i];
             } else {
-                recovery = arg.substr(std::strlen("--recovery="));
-            }
-            continue;
-        }
-        if (arg == "--folder" || arg.rfind("--folder=", 0) == 0) {
-            if (folder) {
-                err << "tarvex-tool run: --folder is given twice\n\n" << runUsage;
+                err << "tarvex-tool run: " << name << " needs a folder\n\n" << runUsage;
                 return status::recipeError;
             }
-            if (arg == "--folder") {
-                if (i + 1 >= argc) {
-                    err << "tarvex-tool run: --folder needs a folder\n\n" << runUsage;
-                    return status::recipeError;
-                }
-                folder = argv[++i];
-            } else {
-                folder = arg.substr(std::strlen("--folder="));
-            }
-            continue;
         }
+        if (taken) continue;
         if (arg.size() > 1 && arg[0] == '-') {
             err << "tarvex-tool run: unknown option " << arg << "\n\n" << runUsage;
             return status::recipeError;

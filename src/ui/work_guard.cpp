@@ -128,7 +128,8 @@ void WorkGuard::discard() {
 }
 
 void WorkGuard::afterEvent(const WindowEditor& editor) {
-    if (!file_ || leftOver_) return;
+    // A closed window has ended cleanly: its file is gone and stays gone.
+    if (!file_ || leftOver_ || !editor.window.visible) return;
     if (!changed(editor.design)) {
         if (writtenDesign_ || due_) discard();
         return;
@@ -153,7 +154,7 @@ std::chrono::milliseconds WorkGuard::dueIn() const {
 }
 
 void WorkGuard::writeNow(const WindowEditor& editor) {
-    if (!file_ || leftOver_ || !changed(editor.design)) return;
+    if (!file_ || leftOver_ || !editor.window.visible || !changed(editor.design)) return;
     if (writtenDesign_ && *writtenDesign_ == editor.design && writtenWindow_ &&
         *writtenWindow_ == editor.window)
         return;

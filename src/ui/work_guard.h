@@ -50,7 +50,7 @@ public:
     // Whether the design changed since then.
     bool changed(const MechDesign& design) const;
 
-    // After each event: writes the recovery file when the design has unkept changes and
+    // After each event of a visible window: writes the recovery file when the design has unkept changes and
     // the state differs from the one last written, at most once per writeInterval; a
     // write held back is due (writeDue) and its wait is dueIn. Without unkept changes the
     // file goes.

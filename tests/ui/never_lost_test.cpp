@@ -189,6 +189,7 @@ struct RecoveringWindow : WindowFixture {
         editor.history = &history;
         editor.work = &guard;
         keepWork(editor);
+        window.visible = true;
     }
     // An event as the window runs it: the recovery file follows.
     template <typename F>

@@ -54,6 +54,15 @@ void guard(test::WindowFixture& f, EditHistory& history, WorkGuard& work, const 
     f.window->activateWindow();
 }
 
+// A window whose work is kept, without a recovery file.
+struct GuardedWindow {
+    test::WindowFixture f;
+    Scratch scratch;
+    EditHistory history;
+    WorkGuard work;
+    GuardedWindow() { guard(f, history, work, scratch.path); }
+};
+
 }  // namespace
 
 class NeverLostWindowTest : public QObject {
@@ -66,11 +75,9 @@ private slots:
 };
 
 void NeverLostWindowTest::markAppearsWithAChangeAndGoesWithUndoAndSave() {
-    test::WindowFixture f;
-    Scratch scratch;
-    EditHistory history;
-    WorkGuard work;
-    guard(f, history, work, scratch.path);
+    GuardedWindow g;
+    test::WindowFixture& f = g.f;
+    const Scratch& scratch = g.scratch;
     // The caption the rules set stays; Qt marks the change in its place.
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvex[*]"));
     QVERIFY(!f.window->isWindowModified());
@@ -97,11 +104,8 @@ void NeverLostWindowTest::markAppearsWithAChangeAndGoesWithUndoAndSave() {
 }
 
 void NeverLostWindowTest::loadOnAChangedDesignAsksAndNoKeepsIt() {
-    test::WindowFixture f;
-    Scratch scratch;
-    EditHistory history;
-    WorkGuard work;
-    guard(f, history, work, scratch.path);
+    GuardedWindow g;
+    test::WindowFixture& f = g.f;
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     test::doubleClickCell(f.cell(QStringLiteral("d_list_box(1)")));
     const MechDesign changed = f.design;
