@@ -360,12 +360,15 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     EditHistory history;
     editor.history = &history;
     host.attach(design);
+    // The unsaved-change mark always (Load asks by it); a recovery file only when asked.
     std::optional<WorkGuard> work;
     if (recovery) {
         work.emplace(*recovery);
-        editor.work = &*work;
         if (!work->failure().empty()) err << "tarvex-tool: " << work->failure() << '\n';
+    } else {
+        work.emplace();
     }
+    editor.work = &*work;
     // The work so far, for the next run: at a halt, at the end, and whenever the run
     // waits for more of the recipe (its interval then is over before anything follows).
     const auto keepWork = [&] {

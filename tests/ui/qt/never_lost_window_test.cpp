@@ -78,6 +78,7 @@ void NeverLostWindowTest::markAppearsWithAChangeAndGoesWithUndoAndSave() {
     GuardedWindow g;
     test::WindowFixture& f = g.f;
     const Scratch& scratch = g.scratch;
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     // The caption the rules set stays; Qt marks the change in its place.
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvex[*]"));
     QVERIFY(!f.window->isWindowModified());
