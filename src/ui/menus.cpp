@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/formats.h"
+#include "files/draft_file.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
@@ -22,6 +23,7 @@
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
+#include "ui/work_guard.h"
 
 namespace tarvex {
 
@@ -70,7 +72,8 @@ Menu fileMenu() {
         "&File",
         "",
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
-         item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
+         item("&Save Mech", "m_save", false), item("Save &Draft...", "m_save_draft", false),
+         separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
          item("L&ive Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
          separator(), item("&Exit", "m_exit")}};
@@ -412,8 +415,7 @@ void applyChecks(const MechDesign& d, Menu& menu) {
 // and the PDF export draw the same sheet, so they follow Print.
 void openFileMenu(WindowEditor& editor, Menu& menu) {
     const MechDesign& d = editor.design;
-    const bool ready =
-        d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
+    const bool ready = designFinished(d);
     // A greyed command says what stands in its way.
     std::string why;
     if (const int waiting = d.unplaced.size(); waiting > 0)
@@ -427,6 +429,8 @@ void openFileMenu(WindowEditor& editor, Menu& menu) {
         setEnabled(menu, name, ready);
         if (MenuItem* m = named(menu, name)) m->toolTip = ready ? "" : why;
     }
+    // A draft keeps whatever differs from a new design, finished or not.
+    setEnabled(menu, "m_save_draft", differsFromNewDesign(editor));
 }
 
 void openEditMenu(WindowEditor& editor, Menu& menu) {

@@ -39,6 +39,7 @@
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
+#include "ui/work_guard.h"
 
 namespace tarvex {
 
@@ -53,12 +54,16 @@ constexpr std::array<int, slotsPerLocation + 1> slotCellTops{
 // List. A failed load leaves the default design, whose tech base is Inner Sphere. The
 // lists are redrawn after the event.
 void loadMechCommand(WindowEditor& editor) {
+    if (!mayReplaceWork(editor)) return;
     const LoadOutcome outcome = loadMech(editor);
     if (outcome == LoadOutcome::Cancelled) return;
+    keepWork(editor);
     WindowState& w = editor.window;
     if (!locationShown(editor.design, w.shownLocation)) w.shownLocation = Location::Head;
     w.listBase = code(editor.design.techBase);
-    if (outcome == LoadOutcome::Loaded) w.criticalListMode = 2;
+    // A draft opens on the items still waiting to be placed.
+    if (outcome == LoadOutcome::Loaded)
+        w.criticalListMode = editor.design.unplaced.size() > 0 ? 1 : 2;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -118,6 +123,7 @@ void newMech(WindowEditor& editor) {
     // A new design's heat sinks wait in the Critical List: show it, or nothing says why
     // the design cannot be saved yet.
     switchCriticalListMode(editor, 1);
+    keepWork(editor);
 }
 
 void chooseTechBase(WindowEditor& editor, int index) {
@@ -149,7 +155,10 @@ void keepRatingsCurrent(WindowEditor& editor) {
 
 void exitWindow(WindowEditor& editor) {
     // A closed window ends the program: the Qt window closes itself, the tool stops.
-    if (exitCommand(editor)) editor.window.visible = false;
+    if (!exitCommand(editor)) return;
+    editor.window.visible = false;
+    // A clean exit: the player chose to leave the changes.
+    if (editor.work) editor.work->discard();
 }
 
 namespace {
@@ -161,7 +170,12 @@ const std::vector<Route>& routes() {
         // the sheet's own operations, and they change nothing here.
         {"m_new", plain([](WindowEditor& e) { startOverWith(e, [&] { newMech(e); }); })},
         {"m_load", plain([](WindowEditor& e) { startOverWith(e, [&] { loadMechCommand(e); }); })},
-        {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
+        {"m_save", plain([](WindowEditor& e) {
+             if (saveMech(e)) keepWork(e);
+         })},
+        {"m_save_draft", plain([](WindowEditor& e) {
+             if (saveDraft(e)) keepWork(e);
+         })},
         {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain([](WindowEditor&) {})},
         {"m_print_preview", plain([](WindowEditor&) {})},
@@ -310,6 +324,7 @@ constexpr std::array<const char*, 8> scrollNames{
 void openMainWindow(WindowEditor& editor) {
     startUp(editor);
     redrawLists(editor);
+    keepWork(editor);
 }
 
 // ---------------------------------------------------------------------------------------

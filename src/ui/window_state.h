@@ -11,6 +11,7 @@
 namespace tarvex {
 
 class EditHistory;
+class WorkGuard;
 
 // One row of a list panel as drawn: the lists panel fills all six cells (name, weight,
 // criticals, damage, heat, range), the critical list the first three (name, weight,
@@ -87,6 +88,9 @@ struct WindowEditor : Editor {
     // Draws the window as the design stands, in the middle of an event: a note about a
     // figure comes after the figure is on screen. Empty where nothing is drawn.
     std::function<void()> drawNow{};
+    // What keeps the player's work: the unsaved-change mark and the recovery file; null
+    // where nothing is kept (a batch's windows).
+    WorkGuard* work = nullptr;
 };
 
 }  // namespace tarvex

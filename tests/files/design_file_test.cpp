@@ -15,6 +15,7 @@
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/structure.h"
 
 namespace tarvex::test {
@@ -644,6 +645,28 @@ TEST(LoadMech, UnreadableFiles) {
     EXPECT_EQ(loadFile(b, folder.mechs() / "Folder.55"), LoadOutcome::Failed);
     EXPECT_EQ(b.host.messages.back(), "Bad Path or File Name.  Invalid Mech name.");
     EXPECT_EQ(bytesOf(b.design), defaultBytes());
+}
+
+// A quad turned armless keeps its former front legs' six slots, the rest empty: the
+// program writes that file itself, so it must load again.
+TEST(LoadMech, AnArmlessDesignThatWasAQuadLoadsAgain) {
+    ProgramFolder folder;
+    Fixture a;
+    a.editor.programFolder = folder.path();
+    setMechWeight(a.editor, 50);
+    setWalk(a.editor, 4);
+    selectMechType(a.editor, MechType::Quad);
+    selectMechType(a.editor, MechType::Armless);
+    ASSERT_EQ(a.design.grid.slotCount(Location::LeftArm), 6);
+    ASSERT_EQ(a.design.grid.at(Location::LeftArm, 7).content, 0);
+    placeEverything(a);
+    a.host.textAnswers = {"Stump"};
+    ASSERT_TRUE(saveMech(a.editor));
+
+    Fixture b;
+    ASSERT_EQ(loadFile(b, folder.mechs() / "Stump.50"), LoadOutcome::Loaded)
+        << b.host.messages.front();
+    expectSameDesign(a.design, b.design);
 }
 
 }  // namespace

@@ -499,8 +499,8 @@ TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     WindowFixture f;
     const std::pair<const char*, std::vector<std::string>> menus[] = {
         {"&File",
-         {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech",
-          "Print Pre&view...", "L&ive Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
+         {"&New Mech", "&Load Mech", "-", "&Save Mech", "Save &Draft...", "-", "Printer Setup",
+          "&Print Mech", "Print Pre&view...", "L&ive Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
         {"&Edit",
          {"&Undo", "Re&do", "-", "&Maximum Armor", "&Half Armor", "&Zero Armor", "-",
           "&Lock Armor (Left/Right)", "-", "&Restrict Criticals", "-", "Calculate &Battle Value",

@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
@@ -42,6 +43,7 @@
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/text_windows.h"
+#include "ui/work_guard.h"
 
 namespace tarvex::qt {
 
@@ -262,6 +264,11 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     area_->setFocus();
     // The window keeps the ratings current unless the user unchecked it last time.
     setKeepRatingsCurrent(editor_, QSettings().value(keepRatingsSetting, true).toBool());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        if (editor_.work) editor_.work->writeNow(editor_);
+    });
     refresh();
 }
 
@@ -290,9 +297,20 @@ void MainWindow::handle(const std::function<void()>& operation) {
         return;
     }
     refresh();
+    keepRecovery();
+}
+
+void MainWindow::keepRecovery() {
+    WorkGuard* work = editor_.work;
+    if (!work) return;
+    work->afterEvent(editor_);
+    if (work->writeDue() && !recoveryTimer_->isActive())
+        recoveryTimer_->start(static_cast<int>(work->dueIn().count()));
 }
 
 void MainWindow::halted() {
+    // What the player did up to the halt is kept for the next start.
+    if (editor_.work) editor_.work->writeNow(editor_);
     closing_ = true;
     hide();
     QCoreApplication::exit(QtHost::haltedStatus);
@@ -1146,7 +1164,9 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
 // ---- Redrawing ----------------------------------------------------------------------
 
 void MainWindow::refresh() {
-    setWindowTitle(qs(windowCaption(editor_.design)));
+    // The caption the rules set, with the place Qt marks an unsaved change in.
+    setWindowTitle(qs(windowCaption(editor_.design)) + QStringLiteral("[*]"));
+    setWindowModified(workChanged(editor_));
     for (auto& [bar, control] : scrollBars_) {
         const Bounded b = scrollBar(editor_, control.first, control.second);
         bar->mirror(b.value, b.min, b.max);

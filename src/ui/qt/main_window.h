@@ -19,6 +19,7 @@ class QAction;
 class QPrinter;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QRadioButton;
 
 namespace tarvex::qt {
@@ -124,6 +125,8 @@ private:
     void refreshLayout();
     void refreshCritical();
     void refreshHistoryItems();
+    // The recovery file after an event: written now, or when its interval ends.
+    void keepRecovery();
 
     WindowEditor& editor_;
     QWidget* area_ = nullptr;
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::optional<Menu> lastPopup_;
     bool closing_ = false;
+    QTimer* recoveryTimer_ = nullptr;
 
     // Menu bar: the menus' actions by their path of captions, and each menu as last
     // opened (the commands run from that).

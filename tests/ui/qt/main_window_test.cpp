@@ -96,7 +96,8 @@ private slots:
 void MainWindowTest::windowKeepsItsLayoutSize() {
     WindowFixture f;
     QCOMPARE(f.window->objectName(), QStringLiteral("f_tarvex"));
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvex"));
+    // The place Qt marks an unsaved change in follows the caption the rules set.
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvex[*]"));
     // The area below the menu bar is 10830 x 8475 twips.
     QCOMPARE(f.window->area()->size(), QSize(722, 565));
     QCOMPARE(f.window->width(), 722);

@@ -48,6 +48,13 @@ public:
         return answer;
     }
     bool ask(const std::string& text, const std::string&) override { return confirm(text); }
+    std::deque<std::string> textAnswers;  // empty: cancelled
+    std::string askText(const std::string&, const std::string&, const std::string&) override {
+        if (textAnswers.empty()) return {};
+        std::string answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    }
 
 protected:
     void showHalt(const std::string& text) override { halts.push_back(text); }
