@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     WindowEditor editor{{design, table, host, programFolder}, window};
     EditHistory history;
     editor.history = &history;
+    editor.ownedTable = &table;
     host.setSplitDesign(&design);
     try {
         openMainWindow(editor);

@@ -406,9 +406,20 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.path = words[1].text;
         return c;
     }
+    if (verb == "copy-readout") {
+        expectCount(words, 1, line, "copy-readout");
+        c.kind = Command::Kind::CopyReadout;
+        return c;
+    }
+    if (verb == "export-readout") {
+        expectCount(words, 2, line, "export-readout PATH");
+        c.kind = Command::Kind::ExportReadout;
+        c.path = words[1].text;
+        return c;
+    }
     throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
                                 "; one of scroll, click, menu, undo, redo, dblclick, popup, "
-                                "answer, state, dump, print");
+                                "answer, state, dump, print, copy-readout, export-readout");
 }
 
 const char* const runUsage =
@@ -450,6 +461,13 @@ const char* const runUsage =
     "                         (array elements are numbered from 1, as rows are)\n"
     "  print PATH             \"&Print Mech\" to a one-page PDF file at PATH (relative to\n"
     "                         DIR): asks for the name as the window does when there is none\n"
+    "  copy-readout           \"&Copy Readout\" of the Edit menu: prints the plain-text\n"
+    "                         readout it puts on the clipboard\n"
+    "  export-readout PATH    \"Export &Readout...\" of the File menu to PATH (relative to\n"
+    "                         DIR); .md gives Markdown, .html or .htm HTML, else plain text\n"
+    "\n"
+    "\"Check &Design\" of the Edit menu is `menu \"&Edit\" \"Check &Design\"`; its findings\n"
+    "are printed as its message box.\n"
     "\n"
     "Cells: slot LOC N (LOC one of HD LT CT RT LA RA LL RL), list K, list \"NAME\",\n"
     "critical K, critical \"NAME\", armor.\n"

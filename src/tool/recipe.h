@@ -78,7 +78,9 @@ struct Command {
         StateMenu,
         StatePopup,
         Dump,
-        Print
+        Print,
+        CopyReadout,
+        ExportReadout
     };
     Kind kind = Kind::Dump;
     int line = 0;
@@ -90,7 +92,7 @@ struct Command {
                                         // Dump: the parts asked for (none: everything)
     Cell cell;                          // DoubleClick, Popup, StatePopup
     recipe::Answer answer;              // Answer
-    std::string path;                   // Print: the PDF file as written
+    std::string path;                   // Print, ExportReadout: the file as written
     friend bool operator==(const Command&, const Command&) = default;
 };
 

@@ -72,7 +72,7 @@ Menu fileMenu() {
          item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
          item("&Live Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
-         separator(), item("&Exit", "m_exit")}};
+         item("Export &Readout...", "m_export_readout"), separator(), item("&Exit", "m_exit")}};
 }
 
 Menu editMenu() {
@@ -91,6 +91,9 @@ Menu editMenu() {
     m.items.push_back(separator());
     m.items.push_back(item("Calculate &Battle Value", "m_battle_value"));
     m.items.push_back(item("Calculate &Price of Mech", "m_price"));
+    m.items.push_back(separator());
+    m.items.push_back(item("&Copy Readout", "m_copy_readout"));
+    m.items.push_back(item("Check &Design", "m_check_design"));
     m.items.push_back(separator());
     m.items.push_back(item("Remove All Items", "m_remove_all"));
     m.items.push_back(item("Uninstall All Items", "m_uninstall_all"));

@@ -79,6 +79,9 @@ struct WindowEditor : Editor {
     WindowState& window;
     // The window's undo and redo steps; null where nothing is recorded.
     EditHistory* history = nullptr;
+    // The same object as table, writable: the Upgrade puts the converted table in its
+    // place. Null where the window works on a table it does not own.
+    EquipmentTable* ownedTable = nullptr;
 };
 
 }  // namespace tarvex

@@ -93,13 +93,15 @@ inline void doubleClickCell(const GridCellAt& cell, std::optional<QPoint> offset
 
 // The default design after start-up, and the main window over it, shown offscreen.
 struct WindowFixture {
+    EquipmentTable table = shippedTable();  // the window's own, which the Upgrade replaces
     MechDesign design;
     WindowState state;
     QuietHost host;
-    WindowEditor editor{{design, shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
+    WindowEditor editor{{design, table, host, TARVEX_PROGRAM_DIR}, state};
     std::unique_ptr<MainWindow> window;
 
     WindowFixture() {
+        editor.ownedTable = &table;
         openMainWindow(editor);
         window = std::make_unique<MainWindow>(editor);
         window->show();
