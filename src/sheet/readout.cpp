@@ -56,7 +56,7 @@ std::vector<std::string> weaponCells(const WeaponRow& row) {
             row.mediumRange,
             row.longRange,
             sheet::trimmed(formatWeight(row.weight)),
-            row.slots > 0 ? std::to_string(row.slots) : "-"};
+            row.criticals > 0 ? std::to_string(row.criticals) : "-"};
 }
 
 std::vector<std::string> armorCells(const ArmorReadoutRow& row) {

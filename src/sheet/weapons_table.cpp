@@ -238,7 +238,7 @@ void forEachWeaponRow(const Editor& editor, const std::function<void(const Weapo
                            ? unplacedLabel
                            : label;
         row.weight = weight;
-        row.slots = itemCriticals(editor, ref) - (artemisIV || artemisV ? 1 : 0);
+        row.criticals = itemCriticals(editor, ref) - (artemisIV || artemisV ? 1 : 0);
         row.heat = trimmed(formatHash(static_cast<int>(record.heat)));
         row.damage = trimmed(formatHash(itemDamage(editor, ref)));
         row.minimum = trimmed(record.minRange);
@@ -261,7 +261,7 @@ void forEachWeaponRow(const Editor& editor, const std::function<void(const Weapo
             fcsRow.name = fcsName;
             fcsRow.location = sheetLocationLabel(d, fcs);
             fcsRow.weight = artemisIV ? 1.0f : 1.5f;
-            fcsRow.slots = 1;
+            fcsRow.criticals = 1;
             emit(fcsRow);
         }
 

@@ -47,7 +47,7 @@ struct WeaponRow {
     std::string shortRange = "-";
     std::string mediumRange = "-";
     std::string longRange = "-";
-    int slots = 0;  // an item's own slots; 0 for a row of a construction choice
+    int criticals = 0;  // the item's own slots; 0 for a row of a construction choice
 };
 
 // What a row of an item that is not placed anywhere says: the sheet, drawn only for a

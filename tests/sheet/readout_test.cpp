@@ -156,10 +156,10 @@ TEST(Readout, SlotsCountTheItemsOwnAndTheFireControlApart) {
     const Readout readout = r.readout();
     ASSERT_EQ(readout.weapons.size(), 3u);
     EXPECT_EQ(readout.weapons[0].name, "LRM 10");
-    EXPECT_EQ(readout.weapons[0].slots, itemCriticals(r.f.editor, findItem(1, "LRM 10")) - 1);
+    EXPECT_EQ(readout.weapons[0].criticals, itemCriticals(r.f.editor, findItem(1, "LRM 10")) - 1);
     EXPECT_EQ(readout.weapons[1].name, artemisIVFireControl);
-    EXPECT_EQ(readout.weapons[1].slots, 1);
-    EXPECT_EQ(readout.weapons[2].slots, 7);
+    EXPECT_EQ(readout.weapons[1].criticals, 1);
+    EXPECT_EQ(readout.weapons[2].criticals, 7);
 }
 
 // The figures at the top are the design's own, and the ratings are worked out for the
