@@ -26,6 +26,16 @@ std::string afterLabel(const std::string& line) {
     return colon == std::string::npos ? line : line.substr(colon + 2);
 }
 
+// "XL Engine: 300 Vlar" -> "XL Engine 300 Vlar"; a standard engine says so.
+std::string engineText(const MechDesign& d) {
+    const std::string line = engineLine(d);
+    const auto colon = line.find(": ");
+    if (colon == std::string::npos) return line;
+    std::string type = line.substr(0, colon);
+    if (type == "Engine") type = "Standard Engine";
+    return type + " " + line.substr(colon + 2);
+}
+
 std::string movementText(const MechDesign& d) {
     std::string text = "Walk " + std::to_string(d.walk.value) + ", Run " + std::to_string(d.run);
     if (d.runMascVisible) text += " (" + std::to_string(d.runMasc) + ")";
@@ -274,7 +284,7 @@ Readout buildReadout(const Editor& editor) {
         {"Battle Value", ratingText(d.battleValue)},
         {"Price", ratingText(d.mechCost) + " C-Bills"},
         {"Movement", movementText(d)},
-        {"Engine", engineLine(d)},
+        {"Engine", engineText(d)},
         {"Gyro", gyroLine(d)},
         {"Cockpit", cockpitNames[static_cast<std::size_t>(code(d.cockpit))]},
         {"Structure", structureName},

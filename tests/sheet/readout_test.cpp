@@ -9,6 +9,7 @@
 #include "model/slot_upkeep.h"
 #include "ratings/ratings.h"
 #include "sheet/sheet_support.h"
+#include "sheet/sheet_text.h"
 #include "sheet/weapons_table.h"
 
 namespace tarvex::test {
@@ -107,7 +108,8 @@ TEST(Readout, WeaponRowsAreTheSheetsAndLineUpInPlainText) {
              r.put("AC/10 Ammo (10)", {{Location::LeftLeg, 5}});
              r.d.cockpit = Cockpit::Small;
          },
-         7},
+         8},  // the two lasers apart, the split autocannon, rack and fire control,
+              // ammunition, the cockpit's row and the turret's
         {"quad",
          [](ReadoutDesign& r) {
              r.d.mechType = MechType::Quad;

@@ -30,7 +30,7 @@ std::string bytesOf(const fs::path& file) {
 }
 
 // A program folder with three designs saved through the window (a bare 50-tonner, a
-// 55-tonner with a Medium Laser and an AC/10 without its ammunition) and, beside them,
+// 55-tonner with a Medium Laser and an SRM 6 without its ammunition) and, beside them,
 // a file over its tonnage and a damaged one.
 class ReadoutCommands : public ::testing::Test {
 protected:
@@ -43,8 +43,8 @@ protected:
             "scroll v_mech_weight 55\n"
             "dblclick list \"Medium Laser\"\nclick p_layout(6)\n"
             "dblclick critical \"Medium Laser\"\n"
-            "click o_list_type(2)\ndblclick list \"AC/10\"\nclick p_layout(4)\n"
-            "dblclick critical \"AC/10\"\n"
+            "click o_list_type(4)\ndblclick list \"SRM 6\"\nclick p_layout(4)\n"
+            "dblclick critical \"SRM 6\"\n"
             "answer text \"Dry Gun\"\nmenu \"&File\" \"&Save Mech\"\n");
         std::ostringstream out;
         std::ostringstream err;
@@ -94,7 +94,7 @@ TEST_F(ReadoutCommands, CheckExitsOneOnlyWhereADesignHasAnError) {
     const std::string hunter = (mechs() / "Hunter.50").string();
     const std::string dry = (mechs() / "Dry Gun.55").string();
     EXPECT_NE(
-        std::find(lines.begin(), lines.end(), dry + ": warning: no ammunition aboard for AC/10"),
+        std::find(lines.begin(), lines.end(), dry + ": warning: no ammunition aboard for SRM 6"),
         lines.end())
         << good.out;
     for (const std::string& line : lines) {
@@ -138,7 +138,7 @@ TEST_F(ReadoutCommands, ReadoutInEachFormatAndTheWindowsText) {
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out.rfind("Dry Gun\n=======\n", 0), 0u) << text.out;
     EXPECT_NE(text.out.find("Tonnage:"), std::string::npos);
-    EXPECT_NE(text.out.find("AC/10"), std::string::npos);
+    EXPECT_NE(text.out.find("SRM 6"), std::string::npos);
 
     // The window's "&Copy Readout" after "&Load Mech" gives the same text.
     std::istringstream recipe(
