@@ -9,6 +9,7 @@
 
 #include "database/binary_database.h"
 #include "model/design_invariants.h"
+#include "model/installing.h"
 #include "support/test_support.h"
 #include "tool/run_recipe.h"
 #include "tool/state_dump.h"
@@ -100,8 +101,8 @@ TEST(Upgrade, TheWindowAndTheToolAgree) {
     ASSERT_EQ(recipe::runRecipe(in, toolFolder.path(), out, err), 0) << err.str();
     const std::string printed = out.str();
     const std::string lastLine = printed.substr(printed.rfind('\n', printed.size() - 2) + 1);
+    EXPECT_EQ(lastLine, json::dump(recipe::stateDump(w.editor)) + "\n");
     const json::Value tool = json::Value::parse(lastLine);
-    EXPECT_EQ(tool, recipe::stateDump(w.editor));
     EXPECT_EQ(tool["window"]["listRows"][0]["cells"][0], "Pulse Cutter") << lastLine;
 }
 
