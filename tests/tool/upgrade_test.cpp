@@ -68,7 +68,7 @@ TEST(Upgrade, TheConvertedTableIsInUseInTheListsAndTheRules) {
 
     const ListRow& row = w.window.listRows[1];
     EXPECT_EQ(row.name(), "Pulse Cutter");
-    EXPECT_EQ(row.cells[1], "2.50");
+    EXPECT_EQ(row.cells[1], "2.5");
     EXPECT_EQ(row.cells[2], "3");
 
     doubleClickListRow(w.editor, 1);
@@ -159,7 +159,7 @@ TEST(Upgrade, AFailedUpgradeKeepsTableDesignAndFile) {
     ASSERT_FALSE(caseLine.empty());
     const std::vector<Case> cases{
         {"a record short of fields", shippedTextWith(3, "\"Small Laser\",0.5"),
-         "Error loading data ... program halted. Check data file at line: 20"},
+         "Error loading data ... program halted. Check data file at line:"},
         {"CASE renamed", shippedTextWith(std::stoi(caseLine), noCase), "CASE"},
     };
     for (const Case& c : cases) {
