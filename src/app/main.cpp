@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     // else; this window's own changes are kept the same way from here on.
     WorkGuard work(recoveryFolder(programFolder));
     editor.work = &work;
+    editor.ownedTable = &table;
     host.setSplitDesign(&design);
     try {
         openMainWindow(editor);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -195,10 +197,31 @@ EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Ho
                                     [](ByteReader& in) { return readRecord(in); });
 }
 
+EquipmentTable storedForm(const EquipmentTable& table) {
+    const std::vector<unsigned char> bytes = encodeTable(table);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()), std::ios::binary);
+    int line = 1;
+    try {
+        ByteReader reader(in);
+        EquipmentTable stored =
+            readLists(reader, line, [](ByteReader& r) { return readRecord(r); });
+        stored.recognise();
+        return stored;
+    } catch (const Unreadable&) {
+        // encodeTable writes only what readLists reads back.
+        throw std::logic_error("the equipment table does not read back from its own bytes");
+    }
+}
+
+std::string missingItemHaltText(const EquipmentTable& table) {
+    const std::string missing = missingRecognisedItem(table);
+    return missing.empty() ? std::string() : missingItemMessage + missing + ".";
+}
+
 EquipmentTable loadProgramDatabase(const std::filesystem::path& programFolder, Host& host) {
     EquipmentTable table = loadEquipmentTable(programFolder, host);
-    const std::string missing = missingRecognisedItem(table);
-    if (!missing.empty()) host.halt(missingItemMessage + missing + ".");
+    const std::string missing = missingItemHaltText(table);
+    if (!missing.empty()) host.halt(missing);
     return table;
 }
 

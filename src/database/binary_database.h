@@ -47,6 +47,14 @@ EquipmentTable loadEquipmentTable(const std::filesystem::path& programFolder, Ho
 // loading message rather than leaving a rule blind to it.
 EquipmentTable loadProgramDatabase(const std::filesystem::path& programFolder, Host& host);
 
+// The table exactly as loadEquipmentTable would read it back from the bytes
+// writeEquipmentTable writes: names and texts cut to their fields and trimmed, prices
+// rounded through a single.
+EquipmentTable storedForm(const EquipmentTable& table);
+
+// The halting text for a table lacking an item the rules recognise; empty when none lacks.
+std::string missingItemHaltText(const EquipmentTable& table);
+
 // Writes the table as <programFolder>/mechdata.bin in the layout loadEquipmentTable
 // reads. The bytes go to a temporary file beside it that replaces mechdata.bin only
 // once it is complete, so a failed write leaves the old database whole. On failure

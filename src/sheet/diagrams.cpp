@@ -75,6 +75,14 @@ const char* diagramLabel(const MechDesign& design, Location location) {
                                              : locationNames[location];
 }
 
+const char* armorHeadingText(const MechDesign& design) {
+    return headingFor(armorHeadings, design.armorType).text;
+}
+
+const char* structureHeadingText(const MechDesign& design) {
+    return headingFor(structureHeadings, design.internal).text;
+}
+
 int printDiagrams(const MechDesign& d, SheetPen& pen) {
     pen.setFont(SheetFont::TimesNewRoman);
     pen.printText(1850, 0, 10, true, "Vantrel Record Sheet - The Tarvex");

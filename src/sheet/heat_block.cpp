@@ -109,6 +109,10 @@ int printWarriorData(SheetPen& pen, int y, const char* title) {
 
 }  // namespace
 
+const char* heatSinkTypeName(const MechDesign& design) {
+    return heatSinkTypes[static_cast<std::size_t>(code(design.heatSinkType))];
+}
+
 int sheetHeatSinkCount(const MechDesign& design, const EquipmentTable& table) {
     int n = design.heatSinks.value;
     for (int row = 1; row <= design.mounted.size(); ++row)

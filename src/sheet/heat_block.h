@@ -5,6 +5,9 @@
 
 namespace tarvex {
 
+// "Single", "Double", "Compact" or "Laser".
+const char* heatSinkTypeName(const MechDesign& design);
+
 // Heat sinks counted on the sheet: the count set plus every mounted heat sink item.
 int sheetHeatSinkCount(const MechDesign& design, const EquipmentTable& table);
 

@@ -47,6 +47,8 @@ const std::array<Maker, 13> engineMakers{{
 constexpr int headerSize = 10;
 constexpr int textSize = 8;
 
+}  // namespace
+
 std::string techBaseLine(const MechDesign& d) {
     std::string line = "Tech Base:";
     line += d.techBase == TechBase::Clan ? " Clan" : " Inner Sphere";
@@ -73,6 +75,8 @@ std::string gyroLine(const MechDesign& d) {
                                                       "XL"};
     return std::string(gyros[static_cast<std::size_t>(code(d.gyro))]) + " Gyro";
 }
+
+namespace {
 
 // A tonnage figure in its six-character field, so that the decimal points line up.
 std::string tonnageField(float tons) {

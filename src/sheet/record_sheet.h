@@ -17,6 +17,13 @@ constexpr int sheetBottom = 15100;
 constexpr int dataColumnX = 7875;
 constexpr int dataColumnRight = 11500;
 
+// The data column's lines: "Tech Base: Clan Omni", "Mech Type: Quad",
+// "XL Engine: 300 Vlar", "Heavy Duty Gyro".
+std::string techBaseLine(const MechDesign& design);
+std::string mechTypeLine(const MechDesign& design);
+std::string engineLine(const MechDesign& design);
+std::string gyroLine(const MechDesign& design);
+
 // The maker printed after an engine rating; "" for a rating no maker builds.
 std::string engineMaker(int rating);
 

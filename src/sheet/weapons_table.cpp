@@ -1,6 +1,7 @@
 #include "sheet/weapons_table.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "model/design_helpers.h"
@@ -189,23 +190,9 @@ void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row) {
     pen.printText(x + 6800, y, 8, false, row.longRange);
 }
 
-void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
+void forEachWeaponRow(const Editor& editor, const std::function<void(const WeaponRow&)>& emit,
+                      UnplacedItems unplaced) {
     const MechDesign& d = editor.design;
-    pen.setFont(SheetFont::TimesNewRoman);
-    pen.printText(2670, top, 10, true, "Weapons and Equipment");
-    const int heads = top + 300;
-    constexpr std::array<std::pair<int, const char*>, 10> columnHeads{{{100, " #"},
-                                                                       {340, "Item Name"},
-                                                                       {3500, "Loc"},
-                                                                       {4100, "Wgt"},
-                                                                       {4600, "Heat"},
-                                                                       {5100, "Dmg"},
-                                                                       {5600, "Min"},
-                                                                       {6000, "Short"},
-                                                                       {6500, "Med"},
-                                                                       {6900, "Long"}}};
-    for (const auto& [x, text] : columnHeads) pen.printText(x, heads, 8, true, text);
-    int y = heads + 50;
 
     // Identical items in the same placement are counted on the first of their rows.
     const MountedList& mounted = d.mounted;
@@ -244,19 +231,21 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         if (artemisIV) weight -= 1.0f;
         if (artemisV) weight -= 1.5f;
 
-        y += 150;
         WeaponRow row;
         row.quantity = quantity[j];
         row.name = name;
-        row.location = label;
+        row.location = p.code == SheetLocationCode::None && unplaced == UnplacedItems::Listed
+                           ? unplacedLabel
+                           : label;
         row.weight = weight;
+        row.criticals = itemCriticals(editor, ref) - (artemisIV || artemisV ? 1 : 0);
         row.heat = trimmed(formatHash(static_cast<int>(record.heat)));
         row.damage = trimmed(formatHash(itemDamage(editor, ref)));
         row.minimum = trimmed(record.minRange);
         row.shortRange = trimmed(record.shortRange);
         row.mediumRange = trimmed(record.mediumRange);
         row.longRange = trimmed(record.longRange);
-        printWeaponRow(pen, tableX, y, row);
+        emit(row);
 
         if (artemisIV || artemisV) {
             // The fire-control slot lies in the other of the head and centre torso.
@@ -272,11 +261,11 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
             fcsRow.name = fcsName;
             fcsRow.location = sheetLocationLabel(d, fcs);
             fcsRow.weight = artemisIV ? 1.0f : 1.5f;
-            y += 150;
-            printWeaponRow(pen, tableX, y, fcsRow);
+            fcsRow.criticals = 1;
+            emit(fcsRow);
         }
 
-        if (p.code == SheetLocationCode::None)
+        if (p.code == SheetLocationCode::None && unplaced == UnplacedItems::Halt)
             editor.host.halt(
                 "Critical Error during Print: Error checking Clan CASE locations, Program "
                 "Halted.");
@@ -286,11 +275,10 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
             if (d.techBase != TechBase::Clan || !record.explosive || caseMarked[location] ||
                 locationHasCase(editor, location))
                 continue;
-            y += 150;
             WeaponRow caseRow;
             caseRow.name = "CASE";
             caseRow.location = sheetLocationLabel(d, sheetCodeOf(location));
-            printWeaponRow(pen, tableX, y, caseRow);
+            emit(caseRow);
             caseMarked[location] = true;
         }
     }
@@ -298,9 +286,7 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
     // The standard cockpit and sensors take no row of their own.
     if (d.cockpit != Cockpit::Standard) {
         const CockpitRow& c = cockpitRows[static_cast<std::size_t>(code(d.cockpit))];
-        y += 150;
-        printWeaponRow(pen, tableX, y,
-                       optionRow(c.name, sheetLocationLabel(d, sheetCodeOf(c.location)), c.weight));
+        emit(optionRow(c.name, sheetLocationLabel(d, sheetCodeOf(c.location)), c.weight));
     }
 
     if (d.sensors != Sensors::Standard) {
@@ -318,33 +304,25 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
         row.shortRange = s.columns[3];
         row.mediumRange = s.columns[4];
         row.longRange = s.columns[5];
-        y += 150;
-        printWeaponRow(pen, tableX, y, row);
+        emit(row);
     }
 
     if (d.sensorsSecondary) {
-        y += 150;
-        printWeaponRow(pen, tableX, y, optionRow("Enhanced Satellite Uplink", "", 0.0f));
+        emit(optionRow("Enhanced Satellite Uplink", "", 0.0f));
     }
 
     if (d.myomer == Myomer::TripleStrength) {
         WeaponRow row = optionRow("Triple Strength Myomer", "", 0.0f);
         row.damage = "x2";
-        y += 150;
-        printWeaponRow(pen, tableX, y, row);
+        emit(row);
     } else if (d.myomer == Myomer::Masc) {
-        y += 150;
-        printWeaponRow(pen, tableX, y,
-                       optionRow("MASC", firstLocationHolding(editor, KnownItem::Masc),
-                                 d.specialValues[mascEntry(d.techBase)]));
+        emit(optionRow("MASC", firstLocationHolding(editor, KnownItem::Masc),
+                       d.specialValues[mascEntry(d.techBase)]));
     }
 
     if (d.engineSecondary) {
-        y += 150;
-        printWeaponRow(
-            pen, tableX, y,
-            optionRow("Supercharger", firstLocationHolding(editor, KnownItem::Supercharger),
-                      d.specialValues[SpecialValue::Supercharger]));
+        emit(optionRow("Supercharger", firstLocationHolding(editor, KnownItem::Supercharger),
+                       d.specialValues[SpecialValue::Supercharger]));
     }
 
     for (Location location : allLocations) {
@@ -353,12 +331,33 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
             turret = turret || d.grid.at(location, slot).content == fixedContent(FixedItem::Turret);
         if (!turret) continue;
         const float load = location <= Location::RightTorso ? d.turretLoad[location] : 0.0f;
-        y += 150;
-        printWeaponRow(
-            pen, tableX, y,
-            optionRow("Turret", sheetLocationLabel(d, sheetCodeOf(location)), turretWeight(load)));
+        emit(optionRow("Turret", sheetLocationLabel(d, sheetCodeOf(location)), turretWeight(load)));
     }
+}
 
+void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
+    pen.setFont(SheetFont::TimesNewRoman);
+    pen.printText(2670, top, 10, true, "Weapons and Equipment");
+    const int heads = top + 300;
+    constexpr std::array<std::pair<int, const char*>, 10> columnHeads{{{100, " #"},
+                                                                       {340, "Item Name"},
+                                                                       {3500, "Loc"},
+                                                                       {4100, "Wgt"},
+                                                                       {4600, "Heat"},
+                                                                       {5100, "Dmg"},
+                                                                       {5600, "Min"},
+                                                                       {6000, "Short"},
+                                                                       {6500, "Med"},
+                                                                       {6900, "Long"}}};
+    for (const auto& [x, text] : columnHeads) pen.printText(x, heads, 8, true, text);
+    int y = heads + 50;
+    forEachWeaponRow(
+        editor,
+        [&](const WeaponRow& row) {
+            y += 150;
+            printWeaponRow(pen, tableX, y, row);
+        },
+        UnplacedItems::Halt);
     // The critical hit table below starts at a fixed place, so the table's end is too.
     pen.line(0, tableEnd, 7421, tableEnd);
 }

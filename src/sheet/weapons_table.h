@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,18 @@ struct WeaponRow {
     std::string shortRange = "-";
     std::string mediumRange = "-";
     std::string longRange = "-";
+    int criticals = 0;  // the item's own slots; 0 for a row of a construction choice
 };
+
+// What a row of an item that is not placed anywhere says: the sheet, drawn only for a
+// design whose items are all placed, halts as at an inconsistency; a readout of a
+// design still being built lists it as unplaced.
+enum class UnplacedItems { Halt, Listed };
+inline constexpr const char* unplacedLabel = "unplaced";
+
+// Every row of the weapons and equipment table, in the sheet's order.
+void forEachWeaponRow(const Editor& editor, const std::function<void(const WeaponRow&)>& emit,
+                      UnplacedItems unplaced);
 
 void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row);
 

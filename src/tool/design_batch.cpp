@@ -298,9 +298,21 @@ std::optional<std::string> parseOptions(int argc, char** argv, bool sheet, Optio
 }
 
 std::optional<EquipmentTable> openTable(const Options& o, const char* command, std::ostream& err) {
+    return openProgramTable(o.folder, command, err);
+}
+
+int usageError(const char* command, const std::string& text, const char* usage, std::ostream& err) {
+    err << "tarvex-tool " << command << ": " << text << "\n\n" << usage;
+    return status::usage;
+}
+
+}  // namespace
+
+std::optional<EquipmentTable> openProgramTable(const std::optional<std::filesystem::path>& given,
+                                               const char* command, std::ostream& err) {
     std::filesystem::path folder;
     try {
-        folder = o.folder ? *o.folder : executableFolder();
+        folder = given ? *given : executableFolder();
         struct StartHost : SilentHost {
             std::ostream& err;
             explicit StartHost(std::ostream& e) : err(e) {}
@@ -320,10 +332,7 @@ std::optional<EquipmentTable> openTable(const Options& o, const char* command, s
     return std::nullopt;
 }
 
-int usageError(const char* command, const std::string& text, const char* usage, std::ostream& err) {
-    err << "tarvex-tool " << command << ": " << text << "\n\n" << usage;
-    return status::usage;
-}
+namespace {
 
 // "Hunter.55" -> "Hunter.55.pdf": the tonnage stays in the name, so that designs of one
 // name at several tonnages keep their own sheets.

@@ -58,6 +58,11 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& design);
 // One line of `info --json`: the file and the whole state as `run`'s `dump` prints it.
 json::Value jsonEntry(const std::filesystem::path& file, const WindowEditor& editor);
 
+// The equipment database of the program folder (the tool's own unless given), loaded as
+// the program loads it; nothing when it cannot be read, after saying why on err.
+std::optional<EquipmentTable> openProgramTable(const std::optional<std::filesystem::path>& folder,
+                                               const char* command, std::ostream& err);
+
 // The design files named on a command line: a file as given, a folder as its files in
 // name order (hidden files, such as an unfinished save, left out).
 std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::string>& args,

@@ -9,6 +9,7 @@
 #include "files/program_folder.h"
 #include "tool/console_host.h"
 #include "tool/design_batch.h"
+#include "tool/readout_commands.h"
 #include "tool/run_recipe.h"
 
 #ifdef TARVEX_TOOL_PDF
@@ -38,6 +39,10 @@ constexpr const char* usage =
     "        load design files as the window does and summarize each in one line\n"
     "    sheet [-o OUTDIR | --one-file OUT.pdf] FILE...\n"
     "        write the record sheets of design files as PDF\n"
+    "    readout [--text | --markdown | --html] FILE...\n"
+    "        print design files as text to post or print\n"
+    "    check [--json] FILE...\n"
+    "        list what keeps design files from being ready for the table\n"
     "\n"
     "EXIT STATUS\n"
     "    The same for every command and for the desktop program:\n"
@@ -47,7 +52,7 @@ constexpr const char* usage =
     "    database that could not be read.\n";
 
 constexpr const char* shortUsage =
-    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet)\n"
+    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check)\n"
     "       tarvex-tool --help           tells more\n";
 
 constexpr const char* convertUsage =
@@ -154,6 +159,9 @@ int main(int argc, char** argv) {
 #endif
     }
     if (command == "info") return tarvex::batch::infoCommand(argc, argv, std::cout, std::cerr);
+    if (command == "readout")
+        return tarvex::batch::readoutCommand(argc, argv, std::cout, std::cerr);
+    if (command == "check") return tarvex::batch::checkCommand(argc, argv, std::cout, std::cerr);
     if (command == "sheet") {
         tarvex::batch::SheetTargets targets;
 #ifdef TARVEX_TOOL_PDF

@@ -412,9 +412,20 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.path = words[1].text;
         return c;
     }
+    if (verb == "copy-readout") {
+        expectCount(words, 1, line, "copy-readout");
+        c.kind = Command::Kind::CopyReadout;
+        return c;
+    }
+    if (verb == "export-readout") {
+        expectCount(words, 2, line, "export-readout PATH");
+        c.kind = Command::Kind::ExportReadout;
+        c.path = words[1].text;
+        return c;
+    }
     throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
                                 "; one of scroll, click, menu, undo, redo, dblclick, popup, "
-                                "answer, state, dump, print, find");
+                                "answer, state, dump, print, find, copy-readout, export-readout");
 }
 
 const char* const runUsage =
@@ -463,6 +474,13 @@ const char* const runUsage =
     "                         whose name holds TEXT (either case), the design's own tech\n"
     "                         base first, in the lists panel; then dblclick list \"NAME\"\n"
     "                         adds it; an error when no item matches\n"
+    "  copy-readout           \"C&opy Readout\" of the Edit menu: prints the plain-text\n"
+    "                         readout it puts on the clipboard\n"
+    "  export-readout PATH    \"Export &Readout...\" of the File menu to PATH (relative to\n"
+    "                         DIR); .md gives Markdown, .html or .htm HTML, else plain text\n"
+    "\n"
+    "\"Chec&k Design\" of the Edit menu is `menu \"&Edit\" \"Chec&k Design\"`; its findings\n"
+    "are printed as its message box.\n"
     "\n"
     "Cells: slot LOC N (LOC one of HD LT CT RT LA RA LL RL), list K, list \"NAME\",\n"
     "critical K, critical \"NAME\", armor.\n"

@@ -79,7 +79,9 @@ struct Command {
         StatePopup,
         Dump,
         Print,
-        Find
+        Find,
+        CopyReadout,
+        ExportReadout
     };
     Kind kind = Kind::Dump;
     int line = 0;
@@ -91,7 +93,7 @@ struct Command {
                                         // Dump: the parts asked for (none: everything)
     Cell cell;                          // DoubleClick, Popup, StatePopup
     recipe::Answer answer;              // Answer
-    std::string path;                   // Print: the PDF file as written; Find: the text
+    std::string path;                   // Print, ExportReadout: the file as written; Find: the text
     friend bool operator==(const Command&, const Command&) = default;
 };
 

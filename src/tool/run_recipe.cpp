@@ -11,6 +11,7 @@
 #include "database/binary_database.h"
 #include "files/program_folder.h"
 #include "model/startup.h"
+#include "sheet/readout.h"
 #include "sheet/record_sheet.h"
 #include "tool/state_dump.h"
 #include "ui/edit_history.h"
@@ -100,16 +101,18 @@ void Runner::run(const Command& c) {
         case Command::Kind::Find:
             find(c);
             return;
+        case Command::Kind::CopyReadout:
+            copyReadout(c);
+            return;
+        case Command::Kind::ExportReadout:
+            exportReadout(c);
+            return;
     }
 }
 
 // As "&Print Mech" does, with a PDF file for the printer; offered when the menu item is.
 void Runner::print(const Command& c) {
-    const std::vector<std::string> path{"&File", "&Print Mech"};
-    const std::optional<Menu> file = openMenu(editor_, path[0]);
-    const MenuItem* item = file ? findMenuItem(*file, {path[1]}) : nullptr;
-    if (item == nullptr || !item->enabled)
-        throw RecipeError(c.line, joinedPath(path, path.size()) + " is disabled");
+    requireEnabled({"&File", "&Print Mech"}, c.line);
     if (!output_) throw RecipeError(c.line, "this tarvex-tool was built without printing");
     if (!prepareRecordSheet(editor_)) return;
     const std::unique_ptr<SheetPrinter> printer = output_(editor_.programFolder / c.path);
@@ -121,6 +124,30 @@ void Runner::find(const Command& c) {
     const std::vector<FoundItem> found = findItems(editor_, c.path);
     if (found.empty()) throw RecipeError(c.line, "no item's name holds " + quoteForMessage(c.path));
     showFoundItem(editor_, found.front());
+}
+
+// As "C&opy Readout" does; the clipboard's text is printed instead.
+void Runner::copyReadout(const Command& c) {
+    requireEnabled({"&Edit", "C&opy Readout"}, c.line);
+    out_ << readoutOf(editor_, ReadoutFormat::Text);
+}
+
+// As "Export &Readout..." does, with PATH as the file dialog's answer.
+void Runner::exportReadout(const Command& c) {
+    requireEnabled({"&File", "Export &Readout..."}, c.line);
+    const std::filesystem::path file = editor_.programFolder / c.path;
+    const std::string text = readoutOf(editor_, readoutFormatForFile(file.filename().string()));
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) throw RecipeError(c.line, "the readout could not be written to " + file.string());
+}
+
+void Runner::requireEnabled(const std::vector<std::string>& path, int line) {
+    const std::optional<Menu> menu = openMenu(editor_, path[0]);
+    const MenuItem* item = menu ? findMenuItem(*menu, {path[1]}) : nullptr;
+    if (item == nullptr || !item->enabled)
+        throw RecipeError(line, joinedPath(path, path.size()) + " is disabled");
 }
 
 void Runner::dump(const Command& c) {
@@ -369,6 +396,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     WindowEditor editor{{design, table, host, folder}, window};
     EditHistory history;
     editor.history = &history;
+    editor.ownedTable = &table;
     host.attach(design);
     // The unsaved-change mark always (Load asks by it); a recovery file only when asked.
     std::optional<WorkGuard> work;

@@ -76,7 +76,7 @@ Menu fileMenu() {
          separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
          item("L&ive Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
-         separator(), item("&Exit", "m_exit")}};
+         item("Export &Readout...", "m_export_readout"), separator(), item("&Exit", "m_exit")}};
 }
 
 Menu editMenu() {
@@ -98,6 +98,9 @@ Menu editMenu() {
     // The window's own choice, not the design's: checked by the window from what the user
     // chose last time; a recipe starts without it.
     m.items.push_back(item("Keep Ratings &Current", "m_keep_ratings"));
+    m.items.push_back(separator());
+    m.items.push_back(item("C&opy Readout", "m_copy_readout"));
+    m.items.push_back(item("Chec&k Design", "m_check_design"));
     m.items.push_back(separator());
     m.items.push_back(item("Remove All Items", "m_remove_all"));
     m.items.push_back(item("Uninstall All Items", "m_uninstall_all"));

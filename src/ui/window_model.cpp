@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "database/binary_database.h"
 #include "database/text_database.h"
 #include "files/design_commands.h"
 #include "model/armor.h"
@@ -26,6 +27,7 @@
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/startup.h"
+#include "model/table_change.h"
 #include "options/artemis.h"
 #include "options/cockpit.h"
 #include "options/engine.h"
@@ -35,6 +37,7 @@
 #include "options/myomer.h"
 #include "options/structure.h"
 #include "options/tech_base.h"
+#include "ratings/design_check.h"
 #include "ratings/ratings.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
@@ -181,6 +184,9 @@ const std::vector<Route>& routes() {
         {"m_print_preview", plain([](WindowEditor&) {})},
         {"m_live_sheet", plain([](WindowEditor&) {})},
         {"m_export_pdf", plain([](WindowEditor&) {})},
+        // The readout goes to the clipboard or a file the window chooses; the window
+        // builds it with readoutOf, and nothing here changes.
+        {"m_export_readout", plain([](WindowEditor&) {})},
         {"m_exit", plain(exitWindow)},
         // Edit.
         {"m_undo", plain(undoStep)},
@@ -195,6 +201,8 @@ const std::vector<Route>& routes() {
          plain([](WindowEditor& e) { calculatePrice(e.design, e.table, e.host, e.drawNow); })},
         {"m_keep_ratings",
          plain([](WindowEditor& e) { setKeepRatingsCurrent(e, !e.keepRatingsCurrent); })},
+        {"m_copy_readout", plain([](WindowEditor&) {})},
+        {"m_check_design", plain([](Editor& e) { showDesignCheck(e); })},
         {"m_remove_all", plain(removeAllItems)},
         {"m_uninstall_all", plain(uninstallAllItems)},
         // The window asks for the item in a dialog of its own and shows it through
@@ -546,8 +554,44 @@ void clickListType(WindowEditor& editor, int type) {
 }
 
 void clickUpgrade(WindowEditor& editor) {
-    upgradeDatabase(editor.programFolder, editor.host);
+    if (editor.ownedTable != &editor.table)
+        throw std::logic_error("the Upgrade needs the table the window works with");
+    Host& host = editor.host;
+    // The table as the program will read it from the new binary file at its next start,
+    // so that this session and the next agree on every name and figure. A damaged text
+    // file halts here, before anything is written or replaced.
+    EquipmentTable next = storedForm(loadEquipmentText(editor.programFolder, host));
+    // A table the rules would be blind in is refused before it replaces the binary file,
+    // as the next start would refuse it.
+    const std::string missing = missingItemHaltText(next);
+    if (!missing.empty()) host.halt(missing);
+
+    // The design names its items by place; where records it relies on change, it cannot
+    // be carried over and the default design takes its place, once the player agrees.
+    const std::vector<std::string> changed =
+        reliedOnRecordsChanged(editor.design, editor.table, next);
+    if (!changed.empty() && !host.confirm(upgradeReplacesDesignWarning(changed))) return;
+
+    writeEquipmentTable(next, editor.programFolder, host);
+    host.message(database::savedMessage);
+    *editor.ownedTable = std::move(next);
+    // The list panel keeps rows drawn from the same table object; they are stale now.
+    editor.window.listRowsSource = {};
+    // Undo steps hold designs that name items of the old table by place.
+    if (editor.history != nullptr) editor.history->clear();
+    if (!changed.empty()) {
+        newDesign(editor);
+        editor.window.listBase = code(TechBase::InnerSphere);
+    }
     redrawLists(editor);
+}
+
+std::string upgradeReplacesDesignWarning(const std::vector<std::string>& changed) {
+    std::string names;
+    for (const std::string& name : changed) names += (names.empty() ? "" : ", ") + name;
+    return "The new equipment table changes items this mech relies on (" + names +
+           "). The mech cannot be carried over and will be cleared to a new mech; all "
+           "unsaved work on it will be lost. Upgrade anyway?";
 }
 
 void doubleClickSlot(WindowEditor& editor, int location, int slot) {

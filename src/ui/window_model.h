@@ -76,7 +76,8 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 // Runs the command of a chosen item of an opened menu or pop-up, found by its control
 // name. A disabled item, a separator or a submenu does nothing. The Help items
 // (m_changes, m_contents, m_about), Printer Setup (m_printer_setup) and the sheet's
-// printer commands (m_print, m_print_preview, m_export_pdf) need the window's own
+// printer commands (m_print, m_print_preview, m_export_pdf) and the readout's
+// (m_copy_readout, m_export_readout: the clipboard and a file dialog) need the window's own
 // dialogs or printer and change nothing here: the Qt window runs those itself, through
 // prepareRecordSheet and printPreparedSheet. "&Live Sheet" (m_live_sheet) opens the
 // window's sheet window, which only reads the design. An item no command answers to
@@ -164,8 +165,13 @@ void clickListType(WindowEditor& editor, int type);
 inline void clickListType(WindowEditor& editor, ListType type) {
     clickListType(editor, listNumber(type));
 }
-// cb_upgrade: the text database conversion.
+// cb_upgrade: the text database conversion, whose table the window then works with.
+// A design relying on records the new table changes is replaced by the default design,
+// after a confirmation (No: nothing is written or changed). A damaged text file halts
+// before anything is written or replaced.
 void clickUpgrade(WindowEditor& editor);
+// The confirmation's text, naming the changed records.
+std::string upgradeReplacesDesignWarning(const std::vector<std::string>& changed);
 
 // Double-click on slot cell (location, slot); a cell that is not shown does nothing.
 void doubleClickSlot(WindowEditor& editor, int location, int slot);

@@ -91,6 +91,9 @@ struct WindowEditor : Editor {
     // What keeps the player's work: the unsaved-change mark and the recovery file; null
     // where nothing is kept (a batch's windows).
     WorkGuard* work = nullptr;
+    // The same object as table, writable: the Upgrade puts the converted table in its
+    // place. Null where the window works on a table it does not own.
+    EquipmentTable* ownedTable = nullptr;
 };
 
 }  // namespace tarvex

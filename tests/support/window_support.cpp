@@ -7,7 +7,8 @@ namespace tarvex::test {
 WindowFixture::WindowFixture() : WindowFixture(shippedTable()) {}
 
 WindowFixture::WindowFixture(const EquipmentTable& table)
-    : editor{{design, table, host, programFolder()}, window} {
+    : table(table), editor{{design, this->table, host, programFolder()}, window} {
+    editor.ownedTable = &this->table;
     openMainWindow(editor);
 }
 

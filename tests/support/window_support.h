@@ -11,6 +11,7 @@ namespace tarvex::test {
 // A design after start-up over the shipped database, with its own host and window, both
 // list panels drawn as the window first shows them.
 struct WindowFixture {
+    EquipmentTable table;  // the window's own, which the Upgrade replaces
     MechDesign design;
     WindowState window;
     RecordingHost host;

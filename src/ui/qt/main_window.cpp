@@ -42,6 +42,7 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_printer.h"
+#include "ui/qt/readout_actions.h"
 #include "ui/qt/text_windows.h"
 #include "ui/work_guard.h"
 
@@ -350,6 +351,13 @@ void MainWindow::runMenuItem(const MenuItem& item) {
         findItem();
     } else if (item.name == "m_export_pdf") {
         exportSheet();
+    } else if (item.name == "m_copy_readout") {
+        copyReadout(editor_);
+    } else if (item.name == "m_export_readout") {
+        exportReadout(
+            editor_, saveFileChooser_ ? saveFileChooser_ : [this](const QString& proposed) {
+                return chooseReadoutFile(this, proposed);
+            });
     }
     chooseMenuItem(editor_, item);
     if (item.name == "m_keep_ratings")

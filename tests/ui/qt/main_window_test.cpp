@@ -518,9 +518,18 @@ void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {
     WindowFixture f;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(QFile::copy(QStringLiteral(TARVEX_SOURCE_DIR "/data/mechdata.sav"),
-                        folder.filePath("mechdata.sav")));
+    // The shipped text database with its first Inner Sphere energy weapon renamed.
+    QFile shipped(QStringLiteral(TARVEX_SOURCE_DIR "/data/mechdata.sav"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray text = shipped.readAll();
+    QVERIFY(text.contains("\"Small Laser\",0.5,1,"));
+    text.replace("\"Small Laser\",0.5,1,", "\"Pulse Cutter\",2.5,1,");
+    QFile sav(folder.filePath("mechdata.sav"));
+    QVERIFY(sav.open(QIODevice::WriteOnly));
+    sav.write(text);
+    sav.close();
     f.editor.programFolder = folder.path().toStdString();
+    QCOMPARE(f.caption("d_list_box(1)").trimmed(), QStringLiteral("Small Laser"));
     auto* upgrade = f.find<QPushButton>("cb_upgrade");
     QVERIFY(!upgrade->isVisible());
     QCOMPARE(upgrade->text(), QStringLiteral("Upgrade"));
@@ -528,6 +537,9 @@ void MainWindowTest::hiddenUpgradeButtonConvertsTheTextDatabase() {
     QVERIFY(QFileInfo(folder.filePath("mechdata.bin")).size() > 0);
     QVERIFY(!f.host.messages.empty());
     QVERIFY(f.window->isVisible());
+    // The running window shows the converted table at once.
+    QCOMPARE(f.caption("d_list_box(1)").trimmed(), QStringLiteral("Pulse Cutter"));
+    QCOMPARE(f.caption("d_list_box_weight(1)").trimmed(), QStringLiteral("2.5"));
 }
 
 // The close box runs Exit's question: No keeps the window, Yes closes it.

@@ -106,10 +106,11 @@ inline void doubleClickCell(const GridCellAt& cell, std::optional<QPoint> offset
 
 // The default design after start-up, and the main window over it, shown offscreen.
 struct WindowFixture {
+    EquipmentTable table = shippedTable();  // the window's own, which the Upgrade replaces
     MechDesign design;
     WindowState state;
     QuietHost host;
-    WindowEditor editor{{design, shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
+    WindowEditor editor{{design, table, host, TARVEX_PROGRAM_DIR}, state};
     std::unique_ptr<MainWindow> window;
 
     // The window's remembered choices: as a fresh installation has them, or (the
@@ -121,6 +122,7 @@ struct WindowFixture {
         // Each test program keeps its settings apart from the user's.
         QStandardPaths::setTestModeEnabled(true);
         QSettings().clear();
+        editor.ownedTable = &table;
         if (settings == Settings::ratingsByHand)
             QSettings().setValue(QStringLiteral("window/keepRatingsCurrent"), false);
         openMainWindow(editor);
