@@ -9,6 +9,7 @@
 #include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
+#include "files/file_checks.h"
 #include "files/program_folder.h"
 #include "model/formats.h"
 #include "model/summary.h"
@@ -61,6 +62,12 @@ WindowEditor& DesignLoader::editor() {
     return window_->editor;
 }
 
+std::string DesignLoader::lastHalt() const {
+    for (auto it = host_->shown.rbegin(); it != host_->shown.rend(); ++it)
+        if (it->first.empty()) return it->second;
+    return "Program Halted.";
+}
+
 std::optional<std::string> DesignLoader::load(const std::filesystem::path& file) {
     // A fresh window for each file, so that nothing of one design reaches the next.
     window_ = std::make_unique<Window>(table_, *host_, programFolder_);
@@ -90,8 +97,12 @@ const char* techBaseName(TechBase techBase) {
 }
 
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = "\"";
+    // A field that a spreadsheet would take for a formula (a design name such as
+    // "=HYPERLINK(...)") is kept as text by a leading apostrophe, inside quotes.
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text[0]) !=
+                                              std::string_view::npos;
+    if (!formula && text.find_first_of(",\"\n\r") == std::string::npos) return text;
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
         quoted += c;
@@ -155,8 +166,10 @@ std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::stri
         std::vector<std::filesystem::path> inFolder;
         for (std::filesystem::directory_iterator it(arg, ec), end; !ec && it != end;
              it.increment(ec)) {
+            // Only what looks like a design (NAME.TONS) is taken from a folder: the sheets
+            // written beside the designs, notes and the like are not designs.
             const std::string name = it->path().filename().string();
-            if (!name.empty() && name[0] != '.' && !it->is_directory(ec))
+            if (name[0] != '.' && looksLikeDesignFileName(name) && !it->is_directory(ec))
                 inFolder.push_back(it->path());
         }
         if (ec) {
@@ -181,7 +194,12 @@ const char* const infoUsage =
     "    and the same rule re-runs) and prints one line per design: the file, name,\n"
     "    tonnage, tech base, battle value, price in C-bills, tonnage used, movement\n"
     "    (walk/run/jump MP) and heat sinks. A FILE that is a folder stands for the\n"
-    "    design files in it, in name order.\n"
+    "    design files in it (named NAME.TONS, TONS a tonnage from 10 to 100 in steps\n"
+    "    of 5), in name order; a FILE named on its own is tried whatever its name.\n"
+    "\n"
+    "    In --csv rows, a text field beginning with =, +, -, @, a tab or a carriage\n"
+    "    return is written with a leading apostrophe inside its quotes ('=A1), so that\n"
+    "    spreadsheets show it as text instead of running it as a formula.\n"
     "\n"
     "    A file that cannot be loaded is reported on standard error with the message\n"
     "    the window would show; the other files go on.\n"
@@ -215,11 +233,13 @@ const char* const sheetUsage =
     "    as \"&Print Mech\" does, the ratings computed just before. Each sheet goes to\n"
     "    a PDF of the file's own name with .pdf added (Hunter.55 -> Hunter.55.pdf),\n"
     "    beside the file or in OUTDIR. A FILE that is a folder stands for the design\n"
-    "    files in it, in name order.\n"
+    "    files in it (named NAME.TONS), in name order.\n"
     "\n"
-    "    A file that cannot be loaded or written is reported on standard error and\n"
-    "    skipped; the others go on. With more than five files, progress is shown on\n"
-    "    standard error.\n"
+    "    A file that cannot be loaded, printed or written is reported on standard\n"
+    "    error and skipped; the others go on. A sheet never replaces one of the\n"
+    "    design files read, nor anything that is not a plain file (a device, a FIFO):\n"
+    "    such an output is refused. With more than five files, progress is shown\n"
+    "    on standard error.\n"
     "\n"
     "OPTIONS\n"
     "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
@@ -317,8 +337,18 @@ int usageError(const char* command, const std::string& text, const char* usage, 
     return status::usage;
 }
 
+// A printer that draws nothing: the sheet is drawn on it first, so that a design whose
+// sheet a rule refuses (a halt) is skipped before a PDF or a book's page is begun.
+class NoPrinter : public SheetPrinter {
+public:
+    void text(const SheetText&) override {}
+    void line(const SheetLine&) override {}
+    void endDocument() override {}
+};
+
 // "Hunter.55" -> "Hunter.55.pdf": the tonnage stays in the name, so that designs of one
 // name at several tonnages keep their own sheets.
+
 std::filesystem::path sheetFileFor(const std::filesystem::path& file,
                                    const std::optional<std::filesystem::path>& outFolder) {
     const std::filesystem::path name = file.filename().string() + ".pdf";
@@ -384,6 +414,12 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             return status::someFailed;
         }
     }
+    if (o.oneFile) {
+        if (const auto refused = outputRefusal(*o.oneFile, files)) {
+            err << "tarvex-tool sheet: " << *refused << '\n';
+            return status::someFailed;
+        }
+    }
     std::unique_ptr<SheetBook> book;
     if (o.oneFile) book = targets.book(*o.oneFile);
 
@@ -406,7 +442,23 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             failed = true;
             continue;
         }
+        try {
+            NoPrinter trial;
+            drawRecordSheet(editor, trial);
+        } catch (const ProgramHalted&) {
+            // The rule's message; the design is not printed, the batch goes on.
+            err << file.string() << ": " << loader.lastHalt() << '\n';
+            failed = true;
+            continue;
+        }
         const fs::path pdf = sheetFileFor(file, o.outFolder);
+        if (!book) {
+            if (const auto refused = outputRefusal(pdf, files)) {
+                err << file.string() << ": " << *refused << '\n';
+                failed = true;
+                continue;
+            }
+        }
         // Two designs of one file name from different folders would share a sheet.
         if (!book && !written.insert(fs::weakly_canonical(pdf)).second) {
             err << file.string() << ": its sheet " << pdf.string()
