@@ -214,7 +214,7 @@ std::int16_t ratingField(const std::optional<int>& value, const char* field) {
 
 // The price as the file stores it, within what a load accepts: a save never writes a
 // file that will not load again.
-float priceField(const std::optional<float>& value) {
+float priceField(const std::optional<double>& value) {
     const double shown = shownNumber(ratingText(value));
     if (shown < 0.0 || static_cast<float>(shown) > maxPrice)
         throw DesignFileError("Overflow: the price " + ratingText(value) +

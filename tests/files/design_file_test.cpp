@@ -198,15 +198,16 @@ TEST(DesignFileFormat, BattleValueBeyondSixteenBitsIsAnError) {
 // within it loads back. A save never writes a file the program refuses to load.
 TEST(DesignFileFormat, SaveAndLoadAgreeOnThePrice) {
     Fixture f;
-    f.design.mechCost = 6007412000.0f;
+    f.design.mechCost = 6007412000.0;
     try {
         encodeDesignFile(designFileOf(f.design));
         ADD_FAILURE() << "a price of 6,007,412,000 was written";
     } catch (const DesignFileError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Overflow: the price 6,007,412", 0), 0u) << e.what();
     }
-    f.design.mechCost = 2.0e9f;
-    const DesignFile back = decodeDesignFile(encodeDesignFile(designFileOf(f.design)), f.table);
+    f.design.mechCost = 2.0e9;
+    const DesignFile back =
+        decodeDesignFile(encodeDesignFile(designFileOf(f.design)), f.editor.table);
     EXPECT_EQ(back.mechCost, 2.0e9f);
 }
 
