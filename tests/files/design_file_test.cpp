@@ -517,12 +517,15 @@ TEST(LoadMech, ImpossibleLayoutsAreRefused) {
     const ItemRef medium = findItem(1, "Medium Laser");
     const ItemRef large = findItem(1, "Large Laser");
     addMounted(a.editor, ac20);
-    placeEverything(a, {Location::RightTorso});
+    placeByHand(a, {{Location::RightTorso, 1}, {Location::RightTorso, 2}, {Location::RightTorso, 3},
+                    {Location::RightTorso, 4}, {Location::RightTorso, 5}, {Location::RightTorso, 6},
+                    {Location::RightTorso, 7}, {Location::RightTorso, 8}, {Location::RightTorso, 9},
+                    {Location::RightTorso, 10}});
     addMounted(a.editor, medium);
-    placeEverything(a, {Location::RightArm});
+    placeByHand(a, {{Location::RightArm, 5}});
     addMounted(a.editor, large);
-    placeEverything(a, {Location::LeftTorso});
-    placeEverything(a);
+    placeByHand(a, {{Location::LeftTorso, 1}, {Location::LeftTorso, 2}});
+    placeEverything(a, {Location::LeftTorso, Location::CenterTorso, Location::LeftLeg});
     const DesignFile good = designFileOf(a.design);
 
     using Slot = DesignFile::Slot;
@@ -562,14 +565,14 @@ TEST(LoadMech, ImpossibleLayoutsAreRefused) {
         {"Medium Laser in 3 slots",
          [&](DesignFile& f) {
              const Slot laser = *slotsOf(f, medium).front();
+             cell(f, Location::RightArm, 10) = laser;
              cell(f, Location::RightArm, 11) = laser;
-             cell(f, Location::RightArm, 12) = laser;
          },
          "Medium Laser fills 3 slots (in the Right Arm) but needs 1"},
         {"Large Laser in the torso and the other arm",
          [&](DesignFile& f) {
              Slot* second = slotsOf(f, large).back();
-             cell(f, Location::RightArm, 12) = *second;
+             cell(f, Location::RightArm, 11) = *second;
              *second = Slot{};
          },
          "Large Laser lies in the Left Torso and the Right Arm, which cannot share an item"},
