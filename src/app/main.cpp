@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "database/binary_database.h"
+#include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "model/editor.h"
 #include "model/startup.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     } catch (const ProgramHalted&) {
         return qt::QtHost::haltedStatus;
     }
+
+    // Saves that an earlier run was ended in the middle of left their temporary files.
+    removeStaleSaves(mechsFolder(programFolder));
 
     MechDesign design;
     WindowState window;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/table_reading.h"
+#include "files/file_checks.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -34,7 +35,9 @@ void failLoading(Host& host, const std::string& text) {
 
 std::ifstream openDatabase(const std::filesystem::path& path, Host& host) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) failLoading(host, openingMessage);
+    // A folder, a FIFO or a device is no database; a FIFO would also hold the opening
+    // until some writer came.
+    if (existsButIsNotRegular(path)) failLoading(host, openingMessage);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const auto status = std::filesystem::status(path, ec);

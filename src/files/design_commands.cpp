@@ -1,17 +1,21 @@
 #include "files/design_commands.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <optional>
 
 #include "files/draft_file.h"
+#include "files/file_checks.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
+#include "model/layout_check.h"
 #include "model/new_design.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
@@ -58,7 +62,7 @@ bool accessError(const std::error_code& ec) {
 
 // A save's error as the user reads it; the file name follows the three plain causes.
 std::string saveErrorText(const std::error_code& ec, const std::filesystem::path& file) {
-    const std::string where = "\r\n" + file.string();
+    const std::string where = "\r\n" + printable(file.string());
     if (badPath(ec)) return "Bad Path or File Name.  Could not save game." + where;
     if (isOneOf(ec, {std::errc::no_space_on_device, std::errc::file_too_large}) ||
         ec.value() == EDQUOT)
@@ -99,6 +103,37 @@ std::error_code writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return {};
 }
 
+// The temporary file a save writes first: ".NAME.TONS.saving-PID-N".
+std::string temporaryName(const std::filesystem::path& target, unsigned serial) {
+    return "." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" +
+           std::to_string(serial);
+}
+
+// The process that wrote a temporary file of a save, read from its name.
+std::optional<pid_t> savingProcess(std::string_view name) {
+    const auto at = name.rfind(".saving-");
+    if (name.empty() || name.front() != '.' || at == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = name.substr(at + 8);
+    long pid = 0;
+    unsigned serial = 0;
+    const char* end = rest.data() + rest.size();
+    const auto p = std::from_chars(rest.data(), end, pid);
+    if (p.ec != std::errc{} || p.ptr == end || *p.ptr != '-' || pid <= 0) return std::nullopt;
+    const auto s = std::from_chars(p.ptr + 1, end, serial);
+    if (s.ec != std::errc{} || s.ptr != end) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// Whether a file exists that the user may not overwrite: one the system would not let
+// them write, or one whose owner took every write permission away (kept as read-only
+// even for a user the system would let write it).
+bool readOnlyFile(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(file.c_str(), W_OK) != 0 && errno != ENOENT;
+}
+
 // ---------------------------------------------------------------------------------------
 // Reading.
 
@@ -115,29 +150,19 @@ struct ReadResult {
 
 ReadResult readDesignBytes(const std::filesystem::path& file) {
     ReadResult r;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        r.error = lastError();
-        return r;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        r.error = lastError();
-    } else if (!S_ISREG(st.st_mode)) {
-        r.error = std::make_error_code(std::errc::is_a_directory);
-    } else {
-        std::uint8_t buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                r.error = lastError();
-                break;
-            }
-            if (n == 0) break;
-            r.bytes.insert(r.bytes.end(), buffer, buffer + n);
-            if (r.bytes.size() > longestDesignFile) break;
+    const int fd = openRegularFile(file, r.error);
+    if (fd < 0) return r;
+    std::uint8_t buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.error = lastError();
+            break;
         }
+        if (n == 0) break;
+        r.bytes.insert(r.bytes.end(), buffer, buffer + n);
+        if (r.bytes.size() > longestDesignFile) break;
     }
     ::close(fd);
     return r;
@@ -233,6 +258,9 @@ std::string designNameFault(std::string_view name) {
             return std::string("The name may not contain the character ") + c +
                    " (none of / \\ < > : \" | ? * is taken).";
     }
+    // A name with a leading dot would make a hidden file, which the Mech Bay dialog and
+    // the folder listings leave out: a design saved under it could not be found again.
+    if (name.front() == '.') return "The name may not begin with a dot (it would be a hidden file).";
     return {};
 }
 
@@ -245,6 +273,20 @@ std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
     return mechsFolder(programFolder) / (name + "." + std::to_string(tonnage));
 }
 
+void removeStaleSaves(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::optional<pid_t> pid = savingProcess(it->path().filename().string());
+        std::error_code kind;
+        if (!pid || !it->is_regular_file(kind)) continue;
+        // A save still running (of this or another program) keeps its file.
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removed;
+        std::filesystem::remove(it->path(), removed);
+    }
+}
+
 std::error_code writeFileAtomically(const std::filesystem::path& target,
                                     std::span<const std::uint8_t> bytes, const ChunkWriter& write) {
     static std::atomic<unsigned> serial{0};
@@ -252,14 +294,17 @@ std::error_code writeFileAtomically(const std::filesystem::path& target,
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + ".saving-" +
-                              std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        temporary = folder / temporaryName(target, serial++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return lastError();
     }
     if (fd < 0) return std::make_error_code(std::errc::file_exists);
 
     std::error_code ec = write ? write(fd, bytes) : writeAll(fd, bytes);
+    // A file replaced keeps its permissions (a file shared with a group stays shared).
+    if (struct stat old {}; !ec && ::stat(target.c_str(), &old) == 0 &&
+                            ::fchmod(fd, old.st_mode & 0777) != 0)
+        ec = lastError();
     if (!ec && ::fsync(fd) != 0) ec = lastError();
     if (::close(fd) != 0 && !ec) ec = lastError();
     if (!ec && ::rename(temporary.c_str(), target.c_str()) != 0) ec = lastError();
@@ -299,6 +344,14 @@ bool saveDesign(Editor& editor, bool asDraft, const ChunkWriter& write) {
         host.message(text, saveErrorTitle);
         return false;
     }
+    // A file the user may not write is not replaced behind their back: the rename below
+    // would need only the folder's permission.
+    if (readOnlyFile(file)) {
+        host.message(saveErrorText(std::make_error_code(std::errc::permission_denied), file),
+                     saveErrorTitle);
+        return false;
+    }
+    removeStaleSaves(file.parent_path());
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // The old file stays until the new one is complete: the rename replaces it.
@@ -358,6 +411,10 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
             if (read.bytes.size() > longestDesignFile)
                 throw DesignFileError("the file is longer than any design file");
             applyDesignBytes(editor, read.bytes);
+            // Every field may be within its range and the slots still hold what no
+            // editing could build (an item in too few slots, a leg without its hip).
+            if (const std::string broken = firstLayoutBreak(editor); !broken.empty())
+                throw DesignFileError("the layout cannot be built: " + broken);
             editor.design.designName = file.stem().string();
             return LoadOutcome::Loaded;
         } catch (const DesignFileError& e) {

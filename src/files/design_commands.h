@@ -31,7 +31,8 @@ std::string trimBlanks(std::string_view text);
 
 // Whether a design name can be a file name inside the Mechs folder and nowhere else:
 // no path separators, no "..", no control characters, none of the characters common
-// file systems reserve (< > : " | ? *), and short enough for any file system.
+// file systems reserve (< > : " | ? *), no leading dot (a hidden file), and short enough
+// for any file system.
 bool safeDesignName(std::string_view name);
 // Why a name is refused, in a sentence for the user; empty for a name that is taken.
 std::string designNameFault(std::string_view name);
@@ -43,6 +44,11 @@ std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
 // Writes one chunk of a file; the error of the write, or none. Tests pass one that
 // fails part way to stand in for a full disk.
 using ChunkWriter = std::function<std::error_code(int fd, std::span<const std::uint8_t> bytes)>;
+
+// Removes the temporary files that saves into the folder left behind when their
+// program was ended part way (".NAME.TONS.saving-PID-N" of a process no longer
+// running); the files being saved were never touched by them.
+void removeStaleSaves(const std::filesystem::path& folder);
 
 // Writes the bytes to a temporary file beside the target and renames it over the
 // target only once every byte is written and flushed. On any error the target is as

@@ -221,6 +221,17 @@ std::int16_t ratingField(const std::optional<int>& value, const char* field) {
     return static_cast<std::int16_t>(shown);
 }
 
+// The price as the file stores it, within what a load accepts: a save never writes a
+// file that will not load again.
+float priceField(const std::optional<double>& value) {
+    const double shown = shownNumber(ratingText(value));
+    if (shown < 0.0 || static_cast<float>(shown) > maxPrice)
+        throw DesignFileError("Overflow: the price " + ratingText(value) +
+                              " C-Bills does not fit the design file (at most " +
+                              formatThousands(maxPrice) + ").");
+    return static_cast<float>(shown);
+}
+
 }  // namespace
 
 DesignFile designFileOf(const MechDesign& d) {
@@ -229,7 +240,7 @@ DesignFile designFileOf(const MechDesign& d) {
     f.mechWeight = i16(d.mechWeight);
     f.combatValue = ratingField(d.combatValue, "combat value");
     f.battleValue = ratingField(d.battleValue, "battle value");
-    f.mechCost = static_cast<float>(shownNumber(ratingText(d.mechCost)));
+    f.mechCost = priceField(d.mechCost);
     f.lockArmor = d.lockArmor;
     f.restrictCriticals = d.restrictCriticals;
     f.techBase = i16(code(d.techBase));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/design_helpers.h"
+#include "model/layout_check.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"
@@ -167,7 +168,7 @@ std::string firstBrokenInvariant(const Editor& editor) {
          {slotCountBreak(d), placementBreak(editor),
           internalCountBreak(editor, jumpJetItemIndex(d), d.jumpRating.value, "jump jets"),
           internalCountBreak(editor, heatSinkItemIndex(d), d.heatSinkItems, "heat sinks"),
-          slotItemsBreak(editor), weightBreak(editor)})
+          slotItemsBreak(editor), weightBreak(editor), firstLayoutBreak(editor)})
         if (!found.empty()) return found;
     return {};
 }

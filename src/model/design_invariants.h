@@ -12,7 +12,9 @@ namespace tarvex {
 // same item, the jump jet and heat sink items the options call for are all there
 // once, so are the slot items the armor and structure types call for (and none of
 // another type's), the weapon and other-equipment totals are what the design's items weigh, and
-// every location's slot count agrees with its blocked slots. Answers a description of
+// every location's slot count agrees with its blocked slots, and the layout is one the
+// rules can build (firstLayoutBreak: items within adjoining locations, the fixed
+// components where the frame and options put them). Answers a description of
 // the first break found, or "" when everything holds. Used by tests and the event
 // fuzzer alike; it changes nothing.
 std::string firstBrokenInvariant(const Editor& editor);

@@ -26,10 +26,6 @@ constexpr std::array<const char*, 5> engineNames{"", "Engine", "Compact Engine",
 constexpr std::array<const char*, 5> gyroNames{"", "Gyro", "Compact Gyro", "Heavy Duty Gyro",
                                                "XL Gyro"};
 
-constexpr int compactEngineGap = 3;  // Center Torso engine slots a Compact engine gives up
-constexpr int largeEngineSlots = 2;  // Center Torso engine slots a large engine adds
-constexpr int xlGyroExtra = 2;       // gyro slots an XL gyro needs beyond the standard four
-
 // Center Torso slots that could take a built-in component: empty ones and ones whose
 // item can be sent back to the critical list.
 int centreTorsoRoom(const MechDesign& design) {
@@ -190,7 +186,8 @@ void selectGyro(Editor& editor, GyroType type) {
     if (type == d.gyro) return;
 
     if (d.gyro == GyroType::Compact) {
-        if (claimCentreTorsoSlots(editor, 1, FixedItem::Gyro, gyroNames[1]) != 1) {
+        if (claimCentreTorsoSlots(editor, compactGyroGap, FixedItem::Gyro, gyroNames[1]) !=
+            compactGyroGap) {
             editor.host.message(
                 "Error: not enough room in the Center Torso to place a standard Gyro!  Compact "
                 "Gyro was not removed.");
@@ -203,7 +200,7 @@ void selectGyro(Editor& editor, GyroType type) {
     d.gyro = type;
 
     if (type == GyroType::Compact) {
-        releaseCentreTorsoSlots(editor, 1, FixedItem::Gyro);
+        releaseCentreTorsoSlots(editor, compactGyroGap, FixedItem::Gyro);
     } else if (type == GyroType::XL) {
         if (centreTorsoRoom(d) < xlGyroExtra) {
             editor.host.message(

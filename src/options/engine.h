@@ -10,6 +10,15 @@ namespace tarvex {
 constexpr int largeEngineRating = 400;
 constexpr int maximumEngineRating = 500;
 
+// The Center Torso's engine and gyro slots: a standard engine's and gyro's, and what the
+// other types and a large engine change.
+constexpr int centreTorsoEngineSlots = 6;
+constexpr int compactEngineGap = 3;  // Center Torso engine slots a Compact engine gives up
+constexpr int largeEngineSlots = 2;  // Center Torso engine slots a large engine adds
+constexpr int standardGyroSlots = 4;
+constexpr int compactGyroGap = 1;  // gyro slots a Compact gyro gives up
+constexpr int xlGyroExtra = 2;     // gyro slots an XL gyro needs beyond the standard four
+
 // Whether the engine the walk and tonnage now call for is a large engine.
 bool largeEngine(const MechDesign& design);
 // Engine slots each side torso holds for the engine type and tech base.

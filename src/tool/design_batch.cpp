@@ -10,6 +10,7 @@
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/draft_file.h"
+#include "files/file_checks.h"
 #include "files/program_folder.h"
 #include "model/formats.h"
 #include "model/summary.h"
@@ -62,6 +63,12 @@ WindowEditor& DesignLoader::editor() {
     return window_->editor;
 }
 
+std::string DesignLoader::lastHalt() const {
+    for (auto it = host_->shown.rbegin(); it != host_->shown.rend(); ++it)
+        if (it->first.empty()) return it->second;
+    return "Program Halted.";
+}
+
 std::optional<std::string> DesignLoader::load(const std::filesystem::path& file) {
     // A fresh window for each file, so that nothing of one design reaches the next.
     window_ = std::make_unique<Window>(table_, *host_, programFolder_);
@@ -91,8 +98,12 @@ const char* techBaseName(TechBase techBase) {
 }
 
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = "\"";
+    // A field that a spreadsheet would take for a formula (a design name such as
+    // "=HYPERLINK(...)") is kept as text by a leading apostrophe, inside quotes.
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text[0]) !=
+                                              std::string_view::npos;
+    if (!formula && text.find_first_of(",\"\n\r") == std::string::npos) return text;
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
         quoted += c;
@@ -159,8 +170,10 @@ std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::stri
         std::vector<std::filesystem::path> inFolder;
         for (std::filesystem::directory_iterator it(arg, ec), end; !ec && it != end;
              it.increment(ec)) {
+            // Only what looks like a design (NAME.TONS) is taken from a folder: the sheets
+            // written beside the designs, notes and the like are not designs.
             const std::string name = it->path().filename().string();
-            if (!name.empty() && name[0] != '.' && !it->is_directory(ec))
+            if (name[0] != '.' && looksLikeDesignFileName(name) && !it->is_directory(ec))
                 inFolder.push_back(it->path());
         }
         if (ec) {
@@ -186,8 +199,13 @@ const char* const infoUsage =
     "    tonnage, tech base, battle value, price in C-bills, tonnage used, movement\n"
     "    (walk/run/jump MP) and heat sinks, and \"draft (not finished)\" for a draft\n"
     "    (\"Save &Draft...\": items still wait in the critical list, or the design is\n"
-    "    over its tonnage). A FILE that is a folder stands for the design files in it,\n"
-    "    in name order.\n"
+    "    over its tonnage). A FILE that is a folder stands for the design files in it\n"
+    "    (named NAME.TONS, TONS a tonnage from 10 to 100 in steps of 5), in name order;\n"
+    "    a FILE named on its own is tried whatever its name.\n"
+    "\n"
+    "    In --csv rows, a text field beginning with =, +, -, @, a tab or a carriage\n"
+    "    return is written with a leading apostrophe inside its quotes ('=A1), so that\n"
+    "    spreadsheets show it as text instead of running it as a formula.\n"
     "\n"
     "    A file that cannot be loaded is reported on standard error with the message\n"
     "    the window would show; the other files go on.\n"
@@ -223,11 +241,13 @@ const char* const sheetUsage =
     "    as \"&Print Mech\" does, the ratings computed just before. Each sheet goes to\n"
     "    a PDF of the file's own name with .pdf added (Hunter.55 -> Hunter.55.pdf),\n"
     "    beside the file or in OUTDIR. A FILE that is a folder stands for the design\n"
-    "    files in it, in name order.\n"
+    "    files in it (named NAME.TONS), in name order.\n"
     "\n"
-    "    A file that cannot be loaded or written is reported on standard error and\n"
-    "    skipped; the others go on. So is a draft, which has no sheet until it is\n"
-    "    finished. With more than five files, progress is shown on standard error.\n"
+    "    A file that cannot be loaded, printed or written is reported on standard\n"
+    "    error and skipped; the others go on. So is a draft, which has no sheet until\n"
+    "    it is finished. A sheet never replaces one of the design files read, nor\n"
+    "    anything that is not a plain file (a device, a FIFO): such an output is\n"
+    "    refused. With more than five files, progress is shown on standard error.\n"
     "\n"
     "OPTIONS\n"
     "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
@@ -334,8 +354,18 @@ std::optional<EquipmentTable> openProgramTable(const std::optional<std::filesyst
 
 namespace {
 
+// A printer that draws nothing: the sheet is drawn on it first, so that a design whose
+// sheet a rule refuses (a halt) is skipped before a PDF or a book's page is begun.
+class NoPrinter : public SheetPrinter {
+public:
+    void text(const SheetText&) override {}
+    void line(const SheetLine&) override {}
+    void endDocument() override {}
+};
+
 // "Hunter.55" -> "Hunter.55.pdf": the tonnage stays in the name, so that designs of one
 // name at several tonnages keep their own sheets.
+
 std::filesystem::path sheetFileFor(const std::filesystem::path& file,
                                    const std::optional<std::filesystem::path>& outFolder) {
     const std::filesystem::path name = file.filename().string() + ".pdf";
@@ -401,6 +431,12 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             return status::someFailed;
         }
     }
+    if (o.oneFile) {
+        if (const auto refused = outputRefusal(*o.oneFile, files)) {
+            err << "tarvex-tool sheet: " << *refused << '\n';
+            return status::someFailed;
+        }
+    }
     std::unique_ptr<SheetBook> book;
     if (o.oneFile) book = targets.book(*o.oneFile);
 
@@ -431,7 +467,23 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             failed = true;
             continue;
         }
+        try {
+            NoPrinter trial;
+            drawRecordSheet(editor, trial);
+        } catch (const ProgramHalted&) {
+            // The rule's message; the design is not printed, the batch goes on.
+            err << file.string() << ": " << loader.lastHalt() << '\n';
+            failed = true;
+            continue;
+        }
         const fs::path pdf = sheetFileFor(file, o.outFolder);
+        if (!book) {
+            if (const auto refused = outputRefusal(pdf, files)) {
+                err << file.string() << ": " << *refused << '\n';
+                failed = true;
+                continue;
+            }
+        }
         // Two designs of one file name from different folders would share a sheet.
         if (!book && !written.insert(fs::weakly_canonical(pdf)).second) {
             err << file.string() << ": its sheet " << pdf.string()

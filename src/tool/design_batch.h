@@ -41,6 +41,9 @@ public:
     // The window holding the last loaded design.
     WindowEditor& editor();
 
+    // The text of the last halt a rule raised in that window.
+    std::string lastHalt() const;
+
 private:
     class QuietHost;
     struct Window;

@@ -6,6 +6,7 @@
 
 #include "core/exit_status.h"
 #include "database/text_database.h"
+#include "files/file_checks.h"
 #include "files/program_folder.h"
 #include "tool/console_host.h"
 #include "tool/design_batch.h"
@@ -77,6 +78,13 @@ constexpr const char* convertUsage =
 int convert(int argc, char** argv) {
     if (argc > 3) {
         std::cerr << "tarvex-tool convert: one folder at most\n" << shortUsage;
+        return tarvex::exit_status::usage;
+    }
+    if (argc == 3 && (argv[2][0] == '\0' || argv[2][0] == '-')) {
+        std::cerr << "tarvex-tool convert: "
+                  << (argv[2][0] == '\0' ? std::string("the folder is empty")
+                                         : "unknown option " + tarvex::printable(argv[2]))
+                  << "\n" << shortUsage;
         return tarvex::exit_status::usage;
     }
     const std::filesystem::path folder =
@@ -178,11 +186,13 @@ int main(int argc, char** argv) {
         std::cout << convertUsage;
         return tarvex::exit_status::done;
     }
-    if (command == "--help" || command == "-h" || help) {
+    if (command == "--help" || command == "-h") {
         std::cout << usage;
         return tarvex::exit_status::done;
     }
     if (command == "convert") return convert(argc, argv);
-    std::cerr << "tarvex-tool: unknown command " << command << "\n" << shortUsage;
+    // An unknown command is a usage error whatever follows it, --help included.
+    std::cerr << "tarvex-tool: unknown command " << tarvex::printable(command) << "\n"
+              << shortUsage;
     return tarvex::exit_status::usage;
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "database/binary_database.h"
+#include "files/file_checks.h"
 #include "files/program_folder.h"
 #include "model/startup.h"
 #include "sheet/readout.h"
@@ -49,6 +50,22 @@ std::string menuBarList() {
     for (const std::string& c : menuBarCaptions())
         out += (out.empty() ? "" : ", ") + quoteForMessage(c);
     return out;
+}
+
+// One line of a recipe without its newline; false at the end of the recipe. A line
+// longer than longestRecipeLine ends one character beyond it, so that an endless line
+// (standard input from a device) is caught without being read whole.
+bool readRecipeLine(std::istream& in, std::string& text) {
+    text.clear();
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') return true;
+        text.push_back(c);
+        if (text.size() > longestRecipeLine) return true;
+    }
+    return any;
 }
 
 }  // namespace
@@ -426,8 +443,16 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
         };
         std::string text;
         int line = 0;
-        while (std::getline(recipe, text)) {
+        std::size_t total = 0;
+        while (readRecipeLine(recipe, text)) {
             ++line;
+            total += text.size() + 1;
+            if (text.size() > longestRecipeLine)
+                throw RecipeError(line, "the line is longer than " +
+                                            std::to_string(longestRecipeLine) + " characters");
+            if (total > longestRecipe)
+                throw RecipeError(line, "the recipe is longer than " +
+                                            std::to_string(longestRecipe) + " bytes");
             if (auto command = parseLine(text, line)) {
                 if (command->kind != Command::Kind::Answer) start(line);
                 runner.execute(*command);
@@ -528,6 +553,13 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     std::error_code ec;
     if (std::filesystem::is_directory(*recipePath, ec)) {
         err << "tarvex-tool: cannot read the recipe " << *recipePath << ": it is a folder\n";
+        return status::unreadableRecipe;
+    }
+    // A FIFO or a device is refused before it is opened: opening a FIFO would wait for
+    // a writer, and a device may never end.
+    if (existsButIsNotRegular(*recipePath)) {
+        err << "tarvex-tool: cannot read the recipe " << printable(*recipePath)
+            << ": it is not a plain file\n";
         return status::unreadableRecipe;
     }
     std::ifstream file(*recipePath);

@@ -25,6 +25,11 @@ constexpr int recipeError = exit_status::usage;
 constexpr int halted = exit_status::halted;  // a rule ended the program, or no database
 }  // namespace status
 
+// A recipe is read a line at a time within these bounds; beyond them it is a recipe
+// error naming the line, rather than memory and time without end.
+constexpr std::size_t longestRecipeLine = 16 * 1024;         // characters a line
+constexpr std::size_t longestRecipe = 64 * 1024 * 1024;     // bytes a recipe
+
 // Where `print PATH` draws the sheet: a printer writing a PDF file at the path. Empty
 // in a tool built without Qt, which then refuses the command.
 using SheetOutput =

@@ -184,6 +184,24 @@ TEST(ShippedDatabase, AmmunitionIsNeverTurretMountable) {
     });
 }
 
+// The Clan ATM launchers' prices as the construction tables give them; the medium- and
+// long-range launchers' prices are easily mistaken for them.
+TEST(ShippedDatabase, AtmLaunchersCarryTheirPublishedPrices) {
+    const std::vector<std::pair<std::string, std::int32_t>> prices{
+        {"ATM 3", 75000}, {"ATM 6", 150000}, {"ATM 9", 225000}, {"ATM 12", 350000}};
+    const EquipmentTable& t = shippedText();
+    for (const auto& [name, price] : prices) {
+        int found = 0;
+        for (int item = 1; item <= t.count(clan, 4); ++item) {
+            const EquipmentRecord& r = t.at(clan, 4, item);
+            if (r.name != name) continue;
+            ++found;
+            EXPECT_EQ(r.price, price) << name;
+        }
+        EXPECT_EQ(found, 1) << name;
+    }
+}
+
 TEST(ShippedDatabase, StreakRacksAndTheirAmmunitionStayOutOfArtemis) {
     const EquipmentTable& t = shippedText();
     int streakRacks = 0;

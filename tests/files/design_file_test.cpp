@@ -1,8 +1,12 @@
 // The design file: its bytes, saving, loading and every way a file can be damaged.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "files/files_support.h"
 #include "model/armor.h"
@@ -191,6 +195,23 @@ TEST(DesignFileFormat, BattleValueBeyondSixteenBitsIsAnError) {
     }
 }
 
+// A price the file cannot hold is refused when saving, as the battle value is; a price
+// within it loads back. A save never writes a file the program refuses to load.
+TEST(DesignFileFormat, SaveAndLoadAgreeOnThePrice) {
+    Fixture f;
+    f.design.mechCost = 6007412000.0;
+    try {
+        encodeDesignFile(designFileOf(f.design));
+        ADD_FAILURE() << "a price of 6,007,412,000 was written";
+    } catch (const DesignFileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Overflow: the price 6,007,412", 0), 0u) << e.what();
+    }
+    f.design.mechCost = 2.0e9;
+    const DesignFile back =
+        decodeDesignFile(encodeDesignFile(designFileOf(f.design)), f.editor.table);
+    EXPECT_EQ(back.mechCost, 2.0e9f);
+}
+
 // ---------------------------------------------------------------------------------------
 
 TEST(SaveMech, NamesTheFileAfterTheDesignAndTonnage) {
@@ -249,7 +270,8 @@ TEST(SaveMech, CancelAndNoWriteNothing) {
 TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
     const std::string names[] = {
         "../Escape", "a/b", "a\\b",  "..",    ".",       "Tab\there", "What?",
-        "A:B",       "x<y", "Star*", "Pipe|", "Quote\"", "Bell\a",    std::string(201, 'n')};
+        "A:B",       "x<y", "Star*", "Pipe|", "Quote\"", "Bell\a",    std::string(201, 'n'),
+        ".hidden",   "\x1b]0;title\a"};
     for (const std::string& name : names) {
         Fixture f;
         ProgramFolder folder;
@@ -265,11 +287,19 @@ TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
                       0),
                   0u)
             << name;
+        // A refused name is shown with its control characters escaped, never raw.
+        const std::string& shown = f.host.messages.back();
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20 &&
+                                                    c != '\r' && c != '\n'; }),
+                  0)
+            << name;
         EXPECT_TRUE(folder.names().empty()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "Escape.20")) << name;
         EXPECT_EQ(f.design.designName, "");
     }
     EXPECT_TRUE(safeDesignName("Hunter HTR-1b (Mk. II)"));
+    EXPECT_TRUE(safeDesignName("Hunter.v2"));
     EXPECT_EQ(designNameFault("Hunter HTR-1b (Mk. II)"), "");
 }
 
@@ -364,6 +394,62 @@ TEST(SaveMech, ReadOnlyMechsFolder) {
     EXPECT_EQ(readBytes(folder.mechs() / "Hunter.20"), old);
 }
 
+// A file the user may not write is refused with the access message; a file replaced
+// keeps its permissions.
+TEST(SaveMech, ReadOnlyFilesAreKeptAndPermissionsStay) {
+    Fixture f;
+    ProgramFolder folder;
+    f.editor.programFolder = folder.path();
+    const auto file = folder.mechs() / "Hunter.20";
+    const std::vector<std::uint8_t> old{9, 9};
+    writeBytes(file, old);
+    ::chmod(file.c_str(), 0444);
+    f.host.textAnswers = {"Hunter"};
+    f.host.confirmAnswers = {true};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.titles.back(), "Save Error");
+    EXPECT_EQ(f.host.messages.back(),
+              "Failed to access specified device; the device is not ready, or you have "
+              "insufficient privileges to access that device.\r\n" +
+                  file.string());
+    EXPECT_EQ(readBytes(file), old);
+
+    ::chmod(file.c_str(), 0640);
+    f.host.textAnswers = {"Hunter"};
+    f.host.confirmAnswers = {true};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.messages.back(), "Mech: Hunter was successfully saved.");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_NE(readBytes(file), old);
+}
+
+// The temporary files of saves whose program was ended part way are removed at the
+// next save; those of a program still running stay.
+TEST(SaveMech, LeftoversOfEndedSavesAreRemoved) {
+    Fixture f;
+    ProgramFolder folder;
+    f.editor.programFolder = folder.path();
+    // A process that has ended: a child that exited and was waited for.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = ".Other.55.saving-" + std::to_string(ended) + "-3";
+    const std::string running = ".Other.55.saving-" + std::to_string(::getppid()) + "-0";
+    for (const std::string& name : {stale, running, std::string(".notes.saving-x-1")})
+        writeBytes(folder.mechs() / name, {1});
+    f.host.textAnswers = {"Hunter"};
+    saveMech(f.editor);
+    EXPECT_EQ(f.host.messages.back(), "Mech: Hunter was successfully saved.");
+    auto names = folder.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".Other.55.saving-" + std::to_string(::getppid()) +
+                                                   "-0",
+                                               ".notes.saving-x-1", "Hunter.20"}));
+}
+
 // ---------------------------------------------------------------------------------------
 
 TEST(LoadMech, RoundTripGivesBackTheDesign) {
@@ -447,6 +533,113 @@ TEST(LoadMech, ArmlessDesignTakesItemsOutOfTheArms) {
     for (int s = 1; s <= slotsPerLocation; ++s) {
         EXPECT_LE(b.design.grid.at(Location::LeftArm, s).content, 0) << s;
         EXPECT_EQ(b.design.grid.at(Location::LeftArm, s).flags, 0) << s;
+    }
+}
+
+// A file whose fields are each in range but whose slots hold what no editing builds is
+// refused, the message naming the item or the component and where it lies.
+TEST(LoadMech, ImpossibleLayoutsAreRefused) {
+    ProgramFolder folder;
+    Fixture a;
+    setMechWeight(a.editor, 60);
+    const ItemRef ac20 = findItem(1, "AC/20");
+    const ItemRef medium = findItem(1, "Medium Laser");
+    const ItemRef large = findItem(1, "Large Laser");
+    addMounted(a.editor, ac20);
+    placeByHand(a, {{Location::RightTorso, 1}, {Location::RightTorso, 2}, {Location::RightTorso, 3},
+                    {Location::RightTorso, 4}, {Location::RightTorso, 5}, {Location::RightTorso, 6},
+                    {Location::RightTorso, 7}, {Location::RightTorso, 8}, {Location::RightTorso, 9},
+                    {Location::RightTorso, 10}});
+    addMounted(a.editor, medium);
+    placeByHand(a, {{Location::RightArm, 5}});
+    addMounted(a.editor, large);
+    placeByHand(a, {{Location::LeftTorso, 1}, {Location::LeftTorso, 2}});
+    placeEverything(a, {Location::LeftTorso, Location::CenterTorso, Location::LeftLeg});
+    const DesignFile good = designFileOf(a.design);
+
+    using Slot = DesignFile::Slot;
+    // The slots holding an item, in location and slot order.
+    const auto slotsOf = [](DesignFile& f, const ItemRef& ref) {
+        std::vector<Slot*> found;
+        for (Location location : allLocations)
+            for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+                Slot& s = f.grid[location][slot];
+                if (s.content > 0 && s.content == ref.itemIndex &&
+                    s.listType == listNumber(ref.listType))
+                    found.push_back(&s);
+            }
+        return found;
+    };
+    const auto cell = [](DesignFile& f, Location location, int slot) -> Slot& {
+        return f.grid[location][slot];
+    };
+    const struct {
+        const char* what;
+        std::function<void(DesignFile&)> damage;
+        std::string message;
+    } cases[] = {
+        {"AC/20 in 4 slots",
+         [&](DesignFile& f) {
+             auto s = slotsOf(f, ac20);
+             for (std::size_t i = 4; i < s.size(); ++i) *s[i] = Slot{};
+         },
+         "AC/20 fills 4 slots (in the Right Torso) but needs 10"},
+        {"AC/20 in 8 slots",
+         [&](DesignFile& f) {
+             auto s = slotsOf(f, ac20);
+             *s[8] = Slot{};
+             *s[9] = Slot{};
+         },
+         "AC/20 fills 8 slots (in the Right Torso) but needs 10"},
+        {"Medium Laser in 3 slots",
+         [&](DesignFile& f) {
+             const Slot laser = *slotsOf(f, medium).front();
+             cell(f, Location::RightArm, 10) = laser;
+             cell(f, Location::RightArm, 11) = laser;
+         },
+         "Medium Laser fills 3 slots (in the Right Arm) but needs 1"},
+        {"Large Laser in the torso and the other arm",
+         [&](DesignFile& f) {
+             Slot* second = slotsOf(f, large).back();
+             cell(f, Location::RightArm, 11) = *second;
+             *second = Slot{};
+         },
+         "Large Laser lies in the Left Torso and the Right Arm, which cannot share an item"},
+        {"a laser for the hip",
+         [&](DesignFile& f) {
+             Slot* laser = slotsOf(f, medium).front();
+             cell(f, Location::LeftLeg, 1) = *laser;
+             *laser = Slot{};
+         },
+         "the Left Leg lacks its hip actuator in slot 1"},
+        {"no cockpit",
+         [&](DesignFile& f) {
+             for (int slot = 1; slot <= slotsPerLocation; ++slot)
+                 if (cell(f, Location::Head, slot).content == fixedContent(FixedItem::Cockpit))
+                     cell(f, Location::Head, slot) = Slot{};
+         },
+         "the design holds 0 cockpit slots instead of one"},
+        {"an engine slot emptied",
+         [&](DesignFile& f) { cell(f, Location::CenterTorso, 1) = Slot{}; },
+         "the Center Torso holds 5 engine slots where the engine calls for 6"},
+    };
+    const auto file = folder.mechs() / "Broken.60";
+    writeBytes(file, encodeDesignFile(good));
+    {
+        Fixture b;
+        ASSERT_EQ(loadFile(b, file), LoadOutcome::Loaded)
+            << (b.host.messages.empty() ? "" : b.host.messages.back());
+    }
+    for (const auto& c : cases) {
+        DesignFile broken = good;
+        c.damage(broken);
+        writeBytes(file, encodeDesignFile(broken));
+        Fixture b;
+        EXPECT_EQ(loadFile(b, file), LoadOutcome::Failed) << c.what;
+        ASSERT_FALSE(b.host.messages.empty()) << c.what;
+        EXPECT_EQ(b.host.messages.back(), "Unknown Error: the layout cannot be built: " + c.message)
+            << c.what;
+        EXPECT_EQ(b.design.mounted.count, 0) << c.what;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -290,6 +292,95 @@ TEST_F(DesignBatch, UsageErrorsAndHelp) {
     }
 }
 
+std::vector<std::uint8_t> fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFileBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// A spreadsheet takes a field beginning with =, +, -, @, a tab or a carriage return for a
+// formula: such a design name is written as text behind an apostrophe.
+TEST_F(DesignBatch, CsvFieldsThatWouldBeFormulasStayText) {
+    ScratchFolder own;
+    for (const std::string name : {"=HYPERLINK(1)", "+1", "-2", "@SUM(A1)", "\tTab"}) {
+        fs::copy_file(mechs() / "Hunter.50", own.path() / (name + ".50"));
+        const ToolRun r = runTool(tool("info --csv " + quoted(own.path() / (name + ".50"))));
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto lines = linesOf(r.out);
+        ASSERT_EQ(lines.size(), 2u) << r.out;
+        EXPECT_NE(lines[1].find(",\"'" + name + "\","), std::string::npos) << lines[1];
+        EXPECT_EQ(csvFields(lines[1])[1], "'" + name);
+    }
+}
+
+// A folder stands for the files in it named as designs are; a file named on its own is
+// tried whatever its name.
+TEST_F(DesignBatch, AFolderStandsForItsDesignFilesOnly) {
+    ScratchFolder own;
+    fs::copy_file(mechs() / "Hunter.50", own.path() / "Hunter.50");
+    fs::copy_file(mechs() / "Stalker.75", own.path() / "Stalker.75");
+    for (const char* other : {"Hunter.50.pdf", "README", "notes.txt", "Odd.7", "Heavy.105",
+                              "Zero.050", ".Hidden.50", ".Hunter.50.saving-1-0"})
+        own.write(other, "not a design");
+    fs::create_directory(own.path() / "Folder.55");
+    const ToolRun r = runTool(tool("info " + quoted(own.path())));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_NE(lines[0].find("Hunter.50: Hunter,"), std::string::npos);
+    EXPECT_NE(lines[1].find("Stalker.75: Stalker,"), std::string::npos);
+
+    const ToolRun named = runTool(tool("info " + quoted(own.path() / "notes.txt")));
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.err.rfind((own.path() / "notes.txt").string() + ": ", 0), 0u) << named.err;
+}
+
+// A FIFO where a design, a recipe or the database is expected is refused at once with
+// the usual file message; none of them waits for a writer.
+TEST_F(DesignBatch, FifosAreRefusedWithoutWaiting) {
+    ScratchFolder own;
+    const fs::path fifo = own.path() / "Pipe.50";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const ToolRun info = runToolWithin(60, tool("info " + quoted(fifo)));
+    EXPECT_EQ(info.status, 1) << info.err;
+    EXPECT_EQ(info.err, fifo.string() + ": Bad Path or File Name.  Invalid Mech name.\n");
+
+    const ToolRun load = runToolWithin(
+        60, tool("run -"),
+        [&] {
+            own.write("load.recipe", "answer file \"" + fifo.string() +
+                                         "\"\nmenu \"&File\" \"&Load Mech\"\n");
+            return own.path() / "load.recipe";
+        }());
+    EXPECT_EQ(load.status, 0) << load.err;
+    EXPECT_NE(load.out.find("Invalid Mech name."), std::string::npos) << load.out;
+
+    const ToolRun recipe = runToolWithin(60, tool("run " + quoted(fifo)));
+    EXPECT_EQ(recipe.status, 1);
+    EXPECT_NE(recipe.err.find("not a plain file"), std::string::npos) << recipe.err;
+
+    ScratchFolder program;
+    fs::create_directory(program.path() / "Mechs");
+    ASSERT_EQ(::mkfifo((program.path() / "mechdata.bin").c_str(), 0600), 0);
+    const ToolRun database = runToolWithin(
+        60, "info " + quoted(mechs() / "Hunter.50") + " --folder " + quoted(program.path()));
+    EXPECT_EQ(database.status, 3) << database.err;
+}
+
+// A recipe is read a line at a time within bounds: an endless line ends the run with a
+// recipe error naming the line, instead of memory without end.
+TEST_F(DesignBatch, AnEndlessRecipeLineIsARecipeError) {
+    const ToolRun zero = runToolWithin(120, tool("run -"), "/dev/zero");
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.err, "recipe:1: the line is longer than 16384 characters\n");
+    EXPECT_EQ(runToolWithin(60, tool("run /dev/zero")).status, 1);
+}
+
 #ifdef TARVEX_TOOL_PDF
 std::string fileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -356,7 +447,103 @@ TEST_F(DesignBatch, OneFileHasAPagePerDesignAndShowsProgress) {
     EXPECT_EQ(none.status, 1);
     EXPECT_FALSE(fs::exists(out.path() / "none.pdf"));
 }
+
+// A design whose sheet the print rule refuses (a weapon left waiting in the critical
+// list: the saved laser design with its stored frame changed to armless) is reported
+// with the rule's message and skipped; the other sheets are written.
+TEST_F(DesignBatch, ASheetARuleRefusesIsSkippedNotTheBatch) {
+    ScratchFolder out;
+    DesignFile armless = decodeDesignFile(fileBytes(mechs() / "Laser Hound.55"), shippedTable());
+    armless.mechType = static_cast<std::int16_t>(code(MechType::Armless));
+    writeFileBytes(out.path() / "Armless.55", encodeDesignFile(armless));
+    const std::string files =
+        " " + quoted(out.path() / "Armless.55") + " " + quoted(mechs() / "Hunter.50");
+
+    const fs::path book = out.path() / "lance.pdf";
+    const ToolRun one = runTool(tool("sheet --one-file " + quoted(book) + files));
+    EXPECT_EQ(one.status, 1) << one.err;
+    EXPECT_EQ(one.err, (out.path() / "Armless.55").string() +
+                           ": Critical Error during Print: Error checking Clan CASE locations, "
+                           "Program Halted.\n");
+    EXPECT_EQ(pageCount(fileText(book)), 1);
+
+    const ToolRun each = runTool(tool("sheet -o " + quoted(out.path() / "each") + files));
+    EXPECT_EQ(each.status, 1) << each.err;
+    EXPECT_EQ(linesOf(each.err).size(), 1u) << each.err;
+    EXPECT_EQ(pageCount(fileText(out.path() / "each" / "Hunter.50.pdf")), 1);
+    EXPECT_FALSE(fs::exists(out.path() / "each" / "Armless.55.pdf"));
+}
+
+// A sheet never replaces a design it reads (also through a link) nor anything that is
+// not a plain file: the output is refused and the status tells of it.
+TEST_F(DesignBatch, ASheetNeverReplacesAnInputOrASpecialFile) {
+    ScratchFolder out;
+    for (const std::string& name : savedNames) fs::copy_file(mechs() / name, out.path() / name);
+    const fs::path stalker = out.path() / "Stalker.75";
+    const std::vector<std::uint8_t> before = fileBytes(stalker);
+    fs::create_symlink(stalker, out.path() / "link.pdf");
+    ASSERT_EQ(::mkfifo((out.path() / "fifo.pdf").c_str(), 0600), 0);
+    for (const char* target : {"Stalker.75", "link.pdf", "fifo.pdf"}) {
+        const ToolRun r = runToolWithin(
+            120, tool("sheet --one-file " + quoted(out.path() / target) + " " +
+                      quoted(out.path() / "Hunter.50") + " " + quoted(stalker)));
+        EXPECT_EQ(r.status, 1) << target << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("tarvex-tool sheet: " + (out.path() / target).string() + " is ", 0),
+                  0u)
+            << r.err;
+    }
+    EXPECT_EQ(fileBytes(stalker), before);
+    EXPECT_TRUE(fs::is_symlink(out.path() / "link.pdf"));
+    EXPECT_EQ(fs::status(out.path() / "fifo.pdf").type(), fs::file_type::fifo);
+
+    // Into a folder: the one sheet whose path is taken is refused, the others written.
+    fs::create_directory(out.path() / "sheets");
+    ASSERT_EQ(::mkfifo((out.path() / "sheets" / "Hunter.50.pdf").c_str(), 0600), 0);
+    const ToolRun folder =
+        runToolWithin(120, tool("sheet -o " + quoted(out.path() / "sheets") + " " +
+                                quoted(out.path() / "Hunter.50") + " " + quoted(stalker)));
+    EXPECT_EQ(folder.status, 1) << folder.err;
+    EXPECT_EQ(linesOf(folder.err).size(), 1u) << folder.err;
+    EXPECT_EQ(fs::status(out.path() / "sheets" / "Hunter.50.pdf").type(), fs::file_type::fifo);
+    EXPECT_EQ(pageCount(fileText(out.path() / "sheets" / "Stalker.75.pdf")), 1);
+
+    // A design file explicitly named X.pdf is not replaced by another's sheet either.
+    fs::copy_file(mechs() / "Hunter.50", out.path() / "Hunter.50.pdf");
+    const std::vector<std::uint8_t> design = fileBytes(out.path() / "Hunter.50.pdf");
+    const ToolRun beside = runTool(tool("sheet " + quoted(out.path() / "Hunter.50") + " " +
+                                        quoted(out.path() / "Hunter.50.pdf")));
+    EXPECT_EQ(beside.status, 1) << beside.err;
+    EXPECT_EQ(fileBytes(out.path() / "Hunter.50.pdf"), design);
+}
 #endif
+
+// The smaller edges of the command line: usage errors are status 2 whatever follows.
+TEST_F(DesignBatch, UnknownCommandsAndConvertArgumentsAreUsageErrors) {
+    for (const char* wrong : {"bogus --help", "bogus", "convert --bogus", "convert ''"}) {
+        const ToolRun r = runTool(wrong);
+        EXPECT_EQ(r.status, 2) << wrong << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << wrong;
+    }
+    const ToolRun escaped = runTool("\"$(printf 'bo\\033gus')\"");
+    EXPECT_EQ(escaped.status, 2);
+    EXPECT_NE(escaped.err.find("bo\\x1Bgus"), std::string::npos) << escaped.err;
+}
+
+// The long random recipes that compare two builds must be valid recipes from end to end.
+TEST(RandomRecipe, RunsToItsEnd) {
+    ScratchFolder own;
+    own.holdDatabase();
+    for (const char* seed : {"5", "19"}) {
+        const fs::path recipe = own.path() / (std::string("random-") + seed + ".recipe");
+        const std::string make = "python3 " +
+                                 shellQuoted((sourceFolder() / "bench" / "random_recipe").string()) +
+                                 " 1000 " + seed + " > " + shellQuoted(recipe.string());
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        const ToolRun r = runToolWithin(
+            300, "run " + shellQuoted(recipe.string()) + " --folder " + shellQuoted(own.path().string()));
+        EXPECT_EQ(r.status, 0) << seed << ": " << r.err;
+    }
+}
 
 }  // namespace
 }  // namespace tarvex::test

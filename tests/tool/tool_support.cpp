@@ -59,11 +59,15 @@ std::string shellQuoted(const std::string& word) {
     return out + "'";
 }
 
-ToolRun runTool(const std::string& arguments, const std::string& input) {
+namespace {
+
+ToolRun runToolCommand(const std::string& prefix, const std::string& arguments,
+                       const std::string& input, const std::filesystem::path* inputFile) {
     ScratchFolder io;
     io.write("in", input);
-    const std::string command = shellQuoted(toolPath().string()) + " " + arguments + " < " +
-                                shellQuoted((io.path() / "in").string()) + " > " +
+    const std::filesystem::path in = inputFile ? *inputFile : io.path() / "in";
+    const std::string command = prefix + shellQuoted(toolPath().string()) + " " + arguments +
+                                " < " + shellQuoted(in.string()) + " > " +
                                 shellQuoted((io.path() / "out").string()) + " 2> " +
                                 shellQuoted((io.path() / "err").string());
     const int raw = std::system(command.c_str());
@@ -72,6 +76,17 @@ ToolRun runTool(const std::string& arguments, const std::string& input) {
     run.out = readAll(io.path() / "out");
     run.err = readAll(io.path() / "err");
     return run;
+}
+
+}  // namespace
+
+ToolRun runTool(const std::string& arguments, const std::string& input) {
+    return runToolCommand("", arguments, input, nullptr);
+}
+
+ToolRun runToolWithin(int seconds, const std::string& arguments,
+                      const std::filesystem::path& input) {
+    return runToolCommand("timeout -k 5 " + std::to_string(seconds) + " ", arguments, "", &input);
 }
 
 }  // namespace tarvex::test

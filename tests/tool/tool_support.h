@@ -34,6 +34,11 @@ std::filesystem::path toolPath();
 // given arguments, feeding `input` on standard input.
 ToolRun runTool(const std::string& arguments, const std::string& input = "");
 
+// Runs the tool as runTool does, standard input read from `input`, and ends it after
+// `seconds` (status 124): a tool that would wait for ever fails its test instead.
+ToolRun runToolWithin(int seconds, const std::string& arguments,
+                      const std::filesystem::path& input = "/dev/null");
+
 // Quotes a path or word for the shell.
 std::string shellQuoted(const std::string& word);
 

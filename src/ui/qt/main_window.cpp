@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "files/file_checks.h"
 #include "model/formats.h"
 #include "model/slot_counts.h"
 #include "model/summary.h"
@@ -276,11 +277,24 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
 // ---- Events -----------------------------------------------------------------------
 
 void MainWindow::handle(const std::function<void()>& operation) {
+    if (!guarded(operation)) return;
+    if (!editor_.window.visible && isVisible()) {
+        // The Exit command was confirmed.
+        closing_ = true;
+        close();
+        return;
+    }
+    // Redrawing runs rules too (the live sheet draws the record sheet): a halt or a
+    // fault there ends the program with its message as one in the operation does.
+    if (!guarded([this] { refresh(); })) return;
+    keepRecovery();
+}
+
+bool MainWindow::guarded(const std::function<void()>& operation) {
     try {
         operation();
+        return true;
     } catch (const ProgramHalted&) {
-        halted();
-        return;
     } catch (const std::exception& error) {
         // A fault of the program itself: say so and end, rather than go on with a
         // design in an unknown state.
@@ -288,17 +302,9 @@ void MainWindow::handle(const std::function<void()>& operation) {
             editor_.host.halt(std::string("Internal error: ") + error.what() + "  Program Halted.");
         } catch (const ProgramHalted&) {
         }
-        halted();
-        return;
     }
-    if (!editor_.window.visible && isVisible()) {
-        // The Exit command was confirmed.
-        closing_ = true;
-        close();
-        return;
-    }
-    refresh();
-    keepRecovery();
+    halted();
+    return false;
 }
 
 void MainWindow::keepRecovery() {
@@ -503,6 +509,12 @@ void MainWindow::exportSheet() {
                                                       QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+    // The PDF is written beside its target and renamed over it: a device or a FIFO
+    // at that path would be replaced, not written to.
+    if (const auto refused = outputRefusal(file.toStdString(), {})) {
+        editor_.host.message(*refused, "Print Error");
+        return;
+    }
     PdfSheetPrinter sheet(file.toStdString());
     if (printPreparedSheet(editor_, sheet))
         editor_.host.message("Record sheet saved to " + file.toStdString());

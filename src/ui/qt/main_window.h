@@ -75,6 +75,8 @@ protected:
 private:
     // Runs an event's operation, ends the program after a halting message, redraws.
     void handle(const std::function<void()>& operation);
+    // Runs the operation; a halt or a fault in it ends the program (false).
+    bool guarded(const std::function<void()>& operation);
     void halted();
     void runMenuItem(const MenuItem& item);
     void rightPressed(const Cell& cell, QPoint globalPosition);

@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "sheet/record_sheet.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_printer.h"
@@ -60,6 +62,7 @@ private slots:
     void pdfIsReplacedOnlyWhenComplete();
     void unwritablePdfFails();
     void exportWritesTheSheet();
+    void exportRefusesASpecialFile();
     void printUsesTheChosenPrinter();
     void previewShowsTheSheet();
     void printErrorShowsTheStopSign();
@@ -161,6 +164,23 @@ void SheetPrintingTest::exportWritesTheSheet() {
     f.window->setSaveFileChooser([](const QString&) { return QString(); });
     trigger(f, "m_export_pdf");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A FIFO or a device at the chosen path is not replaced by the PDF.
+void SheetPrintingTest::exportRefusesASpecialFile() {
+    test::WindowFixture f;
+    makePrintable(f, "Hunter");
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    f.window->setSaveFileChooser([&](const QString&) { return fifo; });
+    trigger(f, "m_export_pdf");
+    QCOMPARE(f.host.messages.size(), std::size_t{1});
+    QVERIFY2(f.host.messages.front().find("is not a plain file") != std::string::npos,
+             f.host.messages.front().c_str());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void SheetPrintingTest::printUsesTheChosenPrinter() {
