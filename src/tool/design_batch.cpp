@@ -233,8 +233,8 @@ const char* const sheetUsage =
     "    tarvex-tool sheet - write the record sheets of design files as PDF\n"
     "\n"
     "SYNOPSIS\n"
-    "    tarvex-tool sheet [-o OUTDIR] [--folder DIR] FILE...\n"
-    "    tarvex-tool sheet --one-file OUT.pdf [--folder DIR] FILE...\n"
+    "    tarvex-tool sheet [-o OUTDIR] [--paper letter|a4] [--folder DIR] FILE...\n"
+    "    tarvex-tool sheet --one-file OUT.pdf [--paper letter|a4] [--folder DIR] FILE...\n"
     "\n"
     "DESCRIPTION\n"
     "    Loads each FILE as the window's \"&Load Mech\" does and draws its record sheet\n"
@@ -252,6 +252,9 @@ const char* const sheetUsage =
     "OPTIONS\n"
     "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
     "    --one-file OUT.pdf  write all sheets into OUT.pdf, one page per design\n"
+    "    --paper letter|a4   the paper (default: the locale's where it tells, else\n"
+    "                        letter); a sheet larger than the paper's printable area\n"
+    "                        is scaled down to fit\n"
     "    --folder DIR        the program folder holding mechdata.bin (default: the\n"
     "                        tool's own folder)\n"
     "    -h, --help          this text\n"
@@ -266,6 +269,39 @@ const char* const sheetUsage =
     "    tarvex-tool sheet -o sheets Mechs\n"
     "    tarvex-tool sheet --one-file lance.pdf Mechs/Hunter.55 Mechs/Stalker.85\n";
 
+const char* const printUsage =
+    "NAME\n"
+    "    tarvex-tool print - print the record sheets of design files\n"
+    "\n"
+    "SYNOPSIS\n"
+    "    tarvex-tool print [--printer NAME] [--paper letter|a4] [--folder DIR] FILE...\n"
+    "\n"
+    "DESCRIPTION\n"
+    "    Loads each FILE as the window's \"&Load Mech\" does and prints its record sheet\n"
+    "    as \"&Print Mech\" does: one job per design, named \"Tarvex - NAME.TONS\", the\n"
+    "    sheet scaled down only where it does not fit the paper's printable area. A\n"
+    "    FILE that is a folder stands for the design files in it, in name order. The\n"
+    "    print server is CUPS, at CUPS_SERVER where that is set.\n"
+    "\n"
+    "    A file that cannot be loaded, or whose job the printer does not take, is\n"
+    "    reported on standard error with the reason; the others go on.\n"
+    "\n"
+    "OPTIONS\n"
+    "    --printer NAME      the printer (default: the print server's default printer)\n"
+    "    --paper letter|a4   the paper (default: the printer's own)\n"
+    "    --folder DIR        the program folder holding mechdata.bin (default: the\n"
+    "                        tool's own folder)\n"
+    "    -h, --help          this text\n"
+    "\n"
+    "EXIT STATUS\n"
+    "    0 every sheet queued; 1 some file failed; 2 a usage error, or a tool built\n"
+    "    without printing; 3 the equipment database could not be read (the program\n"
+    "    halted).\n"
+    "\n"
+    "EXAMPLES\n"
+    "    tarvex-tool print Mechs/Hunter.55\n"
+    "    tarvex-tool print --printer Lobby --paper a4 Mechs\n";
+
 namespace {
 
 struct Options {
@@ -273,10 +309,20 @@ struct Options {
     std::optional<std::filesystem::path> folder;
     std::optional<std::filesystem::path> outFolder;
     std::optional<std::filesystem::path> oneFile;
+    std::optional<std::string> paper;
     bool json = false;
     bool csv = false;
     bool help = false;
 };
+
+// The value of --paper: letter or a4.
+std::optional<std::string> paperOf(int& i, int argc, char** argv, std::optional<std::string>& into) {
+    if (into) return "--paper is given twice";
+    if (i + 1 >= argc) return "--paper needs a value";
+    into = argv[++i];
+    if (*into != "letter" && *into != "a4") return "--paper is letter or a4, not " + *into;
+    return std::nullopt;
+}
 
 // Parses the arguments after the command; the message of a usage error, or nothing.
 std::optional<std::string> parseOptions(int argc, char** argv, bool sheet, Options& o) {
@@ -306,6 +352,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, bool sheet, Optio
             if (auto e = valueOf(i, arg, o.outFolder)) return e;
         } else if (sheet && arg == "--one-file") {
             if (auto e = valueOf(i, arg, o.oneFile)) return e;
+        } else if (sheet && arg == "--paper") {
+            if (auto e = paperOf(i, argc, argv, o.paper)) return e;
         } else {
             return "unknown option " + arg;
         }
@@ -437,6 +485,7 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             return status::someFailed;
         }
     }
+    if (o.paper && targets.paper) targets.paper(*o.paper);
     std::unique_ptr<SheetBook> book;
     if (o.oneFile) book = targets.book(*o.oneFile);
 
@@ -522,6 +571,73 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
         failed = true;
     }
     if (progress) err << pages << " of " << files.size() << " sheets written\n";
+    out.flush();
+    return failed ? status::someFailed : status::done;
+}
+
+int printCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+                 const SheetSender& send) {
+    Options o;
+    std::optional<std::string> printer;
+    std::optional<std::string> paper;
+    bool onlyFiles = false;
+    std::optional<std::string> error;
+    for (int i = 2; i < argc && !error; ++i) {
+        const std::string arg = argv[i];
+        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
+            o.files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--folder") {
+            if (o.folder) error = arg + " is given twice";
+            else if (i + 1 >= argc) error = arg + " needs a value";
+            else o.folder = argv[++i];
+        } else if (arg == "--printer") {
+            if (printer) error = arg + " is given twice";
+            else if (i + 1 >= argc || argv[i + 1][0] == '\0') error = arg + " needs a value";
+            else printer = argv[++i];
+        } else if (arg == "--paper") {
+            error = paperOf(i, argc, argv, paper);
+        } else {
+            error = "unknown option " + arg;
+        }
+    }
+    if (!error && !o.help && o.files.empty()) error = "no design file given";
+    if (error && !o.help) return usageError("print", *error, printUsage, err);
+    if (o.help) {
+        out << printUsage;
+        return status::done;
+    }
+    if (!send) {
+        err << "tarvex-tool print: this tarvex-tool was built without printing\n";
+        return status::usage;
+    }
+    const std::optional<EquipmentTable> table = openTable(o, "print", err);
+    if (!table) return status::unreadable;
+    bool failed = false;
+    const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
+    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    for (const std::filesystem::path& file : files) {
+        if (const auto failure = loader.load(file)) {
+            err << file.string() << ": " << *failure << '\n';
+            failed = true;
+            continue;
+        }
+        WindowEditor& editor = loader.editor();
+        if (!prepareRecordSheet(editor)) {
+            err << file.string() << ": the design has no name\n";
+            failed = true;
+            continue;
+        }
+        try {
+            send(editor, printer.value_or(""), paper.value_or(""));
+        } catch (const PrinterFailure& failure) {
+            err << file.string() << ": " << failure.what() << '\n';
+            failed = true;
+        }
+    }
     out.flush();
     return failed ? status::someFailed : status::done;
 }

@@ -85,14 +85,26 @@ public:
 struct SheetTargets {
     std::function<std::unique_ptr<SheetPrinter>(const std::filesystem::path&)> file;
     std::function<std::unique_ptr<SheetBook>(const std::filesystem::path&)> book;
+    // The paper asked for with --paper ("letter" or "a4"), told before any sheet is drawn.
+    std::function<void(const std::string&)> paper;
 };
+
+// `print`'s hand-over of one loaded design's sheet to a printer ("" for the default
+// one), on the paper asked for ("letter", "a4", or "" for the printer's own). Throws
+// PrinterFailure with the reason the job was not queued.
+using SheetSender = std::function<void(WindowEditor& editor, const std::string& printer,
+                                       const std::string& paper)>;
 
 extern const char* const infoUsage;
 extern const char* const sheetUsage;
+extern const char* const printUsage;
 
 // `tarvex-tool info ...` and `tarvex-tool sheet ...`; argv[1] is the command.
 int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets);
+// `tarvex-tool print ...`; an empty sender refuses the command (a tool without printing).
+int printCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+                 const SheetSender& send);
 
 }  // namespace tarvex::batch

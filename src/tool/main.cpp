@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -16,7 +17,9 @@
 #ifdef TARVEX_TOOL_PDF
 #include <QGuiApplication>
 
+#include "sheet/record_sheet.h"
 #include "ui/qt/qt_sheet_book.h"
+#include "ui/qt/qt_sheet_job.h"
 #include "ui/qt/qt_sheet_printer.h"
 #endif
 
@@ -38,12 +41,14 @@ constexpr const char* usage =
     "        replay the window events of RECIPE headless (- reads standard input)\n"
     "    info [--json | --csv] FILE...\n"
     "        load design files as the window does and summarize each in one line\n"
-    "    sheet [-o OUTDIR | --one-file OUT.pdf] FILE...\n"
+    "    sheet [-o OUTDIR | --one-file OUT.pdf] [--paper letter|a4] FILE...\n"
     "        write the record sheets of design files as PDF\n"
     "    readout [--text | --markdown | --html] FILE...\n"
     "        print design files as text to post or print\n"
     "    check [--json] FILE...\n"
     "        list what keeps design files from being ready for the table\n"
+    "    print [--printer NAME] [--paper letter|a4] FILE...\n"
+    "        print the record sheets of design files\n"
     "\n"
     "EXIT STATUS\n"
     "    The same for every command and for the desktop program:\n"
@@ -53,7 +58,7 @@ constexpr const char* usage =
     "    database that could not be read.\n";
 
 constexpr const char* shortUsage =
-    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check)\n"
+    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check, print)\n"
     "       tarvex-tool --help           tells more\n";
 
 constexpr const char* convertUsage =
@@ -108,10 +113,19 @@ int convert(int argc, char** argv) {
 // platform unless the environment names another, so the tool runs without a display.
 class PdfSheets {
 public:
+    // A recipe's print writes letter sheets, as the window's export does before any
+    // printer is set up on a machine without a locale.
+    explicit PdfSheets(QPageSize paper = QPageSize(QPageSize::Letter)) : paper_(paper) {}
+
     std::unique_ptr<tarvex::SheetPrinter> open(const std::filesystem::path& file) {
         start();
-        return std::make_unique<tarvex::qt::PdfSheetPrinter>(file);
+        return std::make_unique<tarvex::qt::PdfSheetPrinter>(file, layout());
     }
+
+    void setPaper(const std::string& name) {
+        if (auto paper = tarvex::qt::sheetPaperNamed(name)) paper_ = *paper;
+    }
+    QPageLayout layout() const { return tarvex::qt::sheetPageLayout(paper_); }
 
     void start() {
         if (QGuiApplication::instance() == nullptr) {
@@ -129,6 +143,7 @@ public:
     }
 
 private:
+    QPageSize paper_;
     int argc_ = 1;
     char name_[12] = "tarvex-tool";
     char* argv_[2] = {name_, nullptr};
@@ -138,13 +153,34 @@ private:
 // The one-file form of `sheet`: Qt's multi-page PDF behind the tool's book.
 class PdfBook : public tarvex::batch::SheetBook {
 public:
-    explicit PdfBook(const std::filesystem::path& file) : book_(file) {}
+    PdfBook(const std::filesystem::path& file, const QPageLayout& layout) : book_(file, layout) {}
     tarvex::SheetPrinter& nextPage() override { return book_.nextPage(); }
     void close() override { book_.close(); }
 
 private:
     tarvex::qt::PdfSheetBook book_;
 };
+
+// `print`: the window's print path. The sheet is drawn on the printer's own page (its
+// paper or the one asked for, its printable area), fitted to it, and handed to CUPS.
+void printSheet(PdfSheets& sheets, tarvex::WindowEditor& editor, const std::string& printer,
+                const std::string& paper) {
+    sheets.start();
+    const std::atomic<bool> never{false};
+    const std::string media = paper == "a4"       ? "iso_a4_210x297mm"
+                              : paper == "letter" ? "na_letter_8.5x11in"
+                                                  : "";
+    tarvex::qt::PrintJob job;
+    job.printer = printer;
+    job.title = tarvex::qt::printJobTitle(editor.design.designName, editor.design.mechWeight);
+    const QPageLayout page = tarvex::qt::printerPage(printer, media, job.timeLimit, never);
+    tarvex::qt::PdfDataSheetPrinter sheet(page, QString::fromStdString(job.title));
+    tarvex::drawRecordSheet(editor, sheet);
+    sheet.endDocument();
+    job.document = sheet.data().toStdString();
+    if (!media.empty()) job.options.emplace_back("media", media);
+    tarvex::qt::sendPrintJob(job, never);
+}
 #endif
 
 }  // namespace
@@ -173,14 +209,24 @@ int main(int argc, char** argv) {
     if (command == "sheet") {
         tarvex::batch::SheetTargets targets;
 #ifdef TARVEX_TOOL_PDF
-        PdfSheets sheets;
+        PdfSheets sheets(tarvex::qt::defaultSheetPaper());
         targets.file = [&sheets](const std::filesystem::path& file) { return sheets.open(file); };
         targets.book = [&sheets](const std::filesystem::path& file) {
             sheets.start();
-            return std::make_unique<PdfBook>(file);
+            return std::make_unique<PdfBook>(file, sheets.layout());
         };
+        targets.paper = [&sheets](const std::string& paper) { sheets.setPaper(paper); };
 #endif
         return tarvex::batch::sheetCommand(argc, argv, std::cout, std::cerr, targets);
+    }
+    if (command == "print") {
+        tarvex::batch::SheetSender send;
+#ifdef TARVEX_TOOL_PDF
+        PdfSheets sheets;
+        send = [&sheets](tarvex::WindowEditor& editor, const std::string& printer,
+                         const std::string& paper) { printSheet(sheets, editor, printer, paper); };
+#endif
+        return tarvex::batch::printCommand(argc, argv, std::cout, std::cerr, send);
     }
     if (command == "convert" && help) {
         std::cout << convertUsage;

@@ -279,12 +279,14 @@ TEST_F(DesignBatch, RatingsAreComputedAfreshNotReadFromTheFile) {
 
 TEST_F(DesignBatch, UsageErrorsAndHelp) {
     for (const char* wrong : {"info", "info --frob x", "info --json --csv x", "sheet",
-                              "sheet -o a --one-file b.pdf x", "sheet --one-file"}) {
+                              "sheet -o a --one-file b.pdf x", "sheet --one-file",
+                              "sheet --paper legal x", "print", "print --printer",
+                              "print --paper a4 --paper letter x", "print --frob x"}) {
         const ToolRun r = runTool(wrong);
         EXPECT_EQ(r.status, 2) << wrong;
         EXPECT_NE(r.err.find("SYNOPSIS"), std::string::npos) << wrong;
     }
-    for (const char* command : {"info", "sheet", "convert"}) {
+    for (const char* command : {"info", "sheet", "print", "convert"}) {
         const ToolRun help = runTool(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         for (const char* section : {"NAME\n", "SYNOPSIS\n", "DESCRIPTION\n", "EXAMPLES\n"})
@@ -425,6 +427,32 @@ TEST_F(DesignBatch, SheetsBesideEachFileOrInAFolderSkippingTheDamaged) {
     EXPECT_EQ(twice.err.rfind((out.path() / "Hunter.50").string() + ": its sheet ", 0), 0u)
         << twice.err;
     EXPECT_TRUE(fs::exists(out.path() / "both" / "Hunter.50.pdf"));
+}
+
+// Letter unless asked otherwise in the C locale, which names no paper; A4 when asked,
+// on one sheet and on a book alike.
+TEST_F(DesignBatch, SheetPaperIsLetterOrA4) {
+    const char* earlier = std::getenv("LC_ALL");
+    const std::string kept = earlier ? earlier : "";
+    setenv("LC_ALL", "C", 1);
+    ScratchFolder out;
+    const std::string letterBox = "/MediaBox [0 0 612.000000 792.000000]";
+    const std::string a4Box = "/MediaBox [0 0 595.000000 842.000000]";
+    const fs::path hunter = mechs() / "Hunter.50";
+    for (const auto& [options, box] :
+         {std::pair{std::string(), letterBox}, std::pair{std::string("--paper letter "), letterBox},
+          std::pair{std::string("--paper a4 "), a4Box}}) {
+        const fs::path folder = out.path() / (options.empty() ? "default" : options.substr(8, 2));
+        const ToolRun one = runTool(tool("sheet " + options + "-o " + quoted(folder) + " " + quoted(hunter)));
+        EXPECT_EQ(one.status, 0) << one.err;
+        EXPECT_NE(fileText(folder / "Hunter.50.pdf").find(box), std::string::npos) << options;
+        const ToolRun book = runTool(tool("sheet " + options + "--one-file " +
+                                          quoted(folder / "book.pdf") + " " + quoted(hunter)));
+        EXPECT_EQ(book.status, 0) << book.err;
+        EXPECT_NE(fileText(folder / "book.pdf").find(box), std::string::npos) << options;
+    }
+    if (earlier) setenv("LC_ALL", kept.c_str(), 1);
+    else unsetenv("LC_ALL");
 }
 
 TEST_F(DesignBatch, OneFileHasAPagePerDesignAndShowsProgress) {

@@ -42,6 +42,7 @@
 #include "ui/qt/live_sheet_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/qt_sheet_print.h"
 #include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/readout_actions.h"
 #include "ui/qt/text_windows.h"
@@ -376,41 +377,87 @@ MainWindow::~MainWindow() {
     editor_.drawNow = nullptr;
 }
 
+// A printer chosen while no print server answered has no name; it is looked for again,
+// so that printing recovers once the server is back, without a visit to Printer Setup.
 QPrinter& MainWindow::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_ || (printer_->printerName().isEmpty() && printer_->outputFileName().isEmpty()))
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
 // The printer set-up dialog: it chooses the printer and its settings (paper,
 // orientation) for the next sheet and prints nothing, so its accepting button says OK
-// rather than Print. A cancel keeps the earlier choice.
+// rather than Print. It works on a copy, so that a cancel keeps the earlier choice.
 void MainWindow::showPrinterSetup() {
-    QPrintDialog dialog(&printer(), this);
+    auto choice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    copyPrinterSettings(printer(), *choice);
+    QPrintDialog dialog(choice.get(), this);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    // The sheet is one page: there is no range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setMinMax(1, 1);
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted) printer_ = std::move(choice);
 }
 
 void MainWindow::printSheet() {
-    if (!prepareRecordSheet(editor_)) return;
-    QtSheetPrinter sheet(printer());
-    printPreparedSheet(editor_, sheet);
+    if (printing_ || !prepareRecordSheet(editor_)) return;
+    QPrinter& target = printer();
+    if (target.printRange() == QPrinter::PageRange && target.fromPage() > 1) {
+        editor_.host.message("The record sheet is one page; the pages " +
+                                 std::to_string(target.fromPage()) + " to " +
+                                 std::to_string(target.toPage()) +
+                                 " hold nothing, so nothing was printed.",
+                             "Print Error");
+        return;
+    }
+    const std::string title = printJobTitle(editor_.design.designName, editor_.design.mechWeight);
+    PdfDataSheetPrinter sheet(target.pageLayout(), qs(title));
+    if (!printPreparedSheet(editor_, sheet)) return;
+    printing_ = true;
+    try {
+        // With no printer found, Qt offers a PDF without a file; the job then goes to
+        // the server's default printer, and the server says what is wrong.
+        if (target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty()) {
+            writePrintFile(target.outputFileName(), sheet.data().toStdString());
+        } else {
+            PrintJob job{target.printerName().toStdString(), title, sheet.data().toStdString(),
+                         printJobOptions(target), printTimeLimit_};
+            sendPrintJobWithProgress(this, job);
+        }
+    } catch (const PrintCancelled&) {
+        // The person's own choice: nothing to tell.
+    } catch (const PrinterFailure& failure) {
+        editor_.host.message(failure.what(), "Print Error");
+    }
+    printing_ = false;
 }
 
-// The preview draws the sheet again whenever it needs the page, and its Print button
-// sends that same drawing to the printer.
+// The preview draws the sheet again whenever it needs the page, fitted as it will print.
+// Its Print button prints through "&Print Mech", so that the job is handed over, named
+// and its failures reported the same way.
 void MainWindow::previewSheet() {
     if (!prepareRecordSheet(editor_)) return;
     QPrintPreviewDialog dialog(&printer(), this);
     dialog.setObjectName(QStringLiteral("f_print_preview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) {
-        QtSheetPrinter sheet(*target);
+        QtSheetPrinter sheet(*target, QtSheetPrinter::Fit::ToPage);
         printPreparedSheet(editor_, sheet);
     });
+    bool print = false;
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != QPrintPreviewDialog::tr("Print")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
+            print = true;
+            dialog.accept();
+        });
+    }
     dialog.exec();
+    if (print) printSheet();
 }
 
 void MainWindow::showLiveSheet() {
@@ -515,7 +562,9 @@ void MainWindow::exportSheet() {
         editor_.host.message(*refused, "Print Error");
         return;
     }
-    PdfSheetPrinter sheet(file.toStdString());
+    // On the paper Printer Setup chose, or, before any printer is set up, the locale's.
+    const QPageSize paper = printer_ ? printer_->pageLayout().pageSize() : defaultSheetPaper();
+    PdfSheetPrinter sheet(file.toStdString(), sheetPageLayout(paper));
     if (printPreparedSheet(editor_, sheet))
         editor_.host.message("Record sheet saved to " + file.toStdString());
 }

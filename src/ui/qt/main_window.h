@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +63,8 @@ public:
     // The printer "Printer Setup" chooses and "&Print Mech" prints on; the system's
     // default printer until the user picks another.
     QPrinter& printer();
+    // How long "&Print Mech" waits for a print server that does not answer.
+    void setPrintTimeLimit(std::chrono::milliseconds limit) { printTimeLimit_ = limit; }
     // The last pop-up opened, after its opening step.
     const std::optional<Menu>& lastPopup() const { return lastPopup_; }
     // The area below the menu bar that holds the six panels.
@@ -137,6 +140,8 @@ private:
     SaveFileChooser saveFileChooser_;
     ItemPicker itemPicker_;
     std::unique_ptr<QPrinter> printer_;
+    std::chrono::milliseconds printTimeLimit_{std::chrono::seconds(60)};
+    bool printing_ = false;
     std::optional<Menu> lastPopup_;
     bool closing_ = false;
     QTimer* recoveryTimer_ = nullptr;

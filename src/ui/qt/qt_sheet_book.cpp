@@ -5,12 +5,8 @@
 
 namespace tarvex::qt {
 
-namespace {
-constexpr int twipsPerInch = 1440;
-}
-
-PdfSheetBook::PdfSheetBook(const std::filesystem::path& path)
-    : file_(QString::fromStdString(path.string())) {}
+PdfSheetBook::PdfSheetBook(const std::filesystem::path& path, const QPageLayout& layout)
+    : file_(QString::fromStdString(path.string())), layout_(layout) {}
 
 PdfSheetBook::~PdfSheetBook() {
     // Without close the book is unfinished; the file is not replaced.
@@ -24,13 +20,8 @@ QtSheetPrinter& PdfSheetBook::painter() {
     if (!file_.open(QIODevice::WriteOnly))
         throw PrinterFailure("Cannot write " + file_.fileName().toStdString() + ": " +
                              file_.errorString().toStdString());
-    writer_ = std::make_unique<QPdfWriter>(&file_);
-    writer_->setResolution(twipsPerInch);
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                       QMarginsF(18, 18, 18, 18), QPageLayout::Point));
-    writer_->setTitle(QStringLiteral("Record Sheets"));
-    writer_->setCreator(QStringLiteral("Tarvex"));
-    painter_ = std::make_unique<QtSheetPrinter>(*writer_);
+    writer_ = sheetPdfWriter(file_, layout_, QStringLiteral("Record Sheets"));
+    painter_ = std::make_unique<QtSheetPrinter>(*writer_, QtSheetPrinter::Fit::ToPage);
     return *painter_;
 }
 

@@ -14,7 +14,8 @@ namespace tarvex::qt {
 // sheet's PDF. The file is replaced only at close, once every page is complete.
 class PdfSheetBook {
 public:
-    explicit PdfSheetBook(const std::filesystem::path& path);
+    explicit PdfSheetBook(const std::filesystem::path& path,
+                          const QPageLayout& layout = sheetPageLayout());
     ~PdfSheetBook();
 
     // The printer for the next page; its endDocument ends that page only.
@@ -37,6 +38,7 @@ private:
     QtSheetPrinter& painter();
 
     QSaveFile file_;
+    QPageLayout layout_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QtSheetPrinter> painter_;
     Page page_{*this};

@@ -1,10 +1,14 @@
 #include "ui/qt/qt_sheet_printer.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintDevice>
 #include <QPen>
+#include <algorithm>
+
+#include "sheet/record_sheet.h"
 
 namespace tarvex::qt {
 
@@ -37,7 +41,44 @@ QFont sheetFont(SheetFont font, int size, bool bold, bool italic) {
     return f;
 }
 
-QtSheetPrinter::QtSheetPrinter(QPaintDevice& device) : device_(device) {}
+QtSheetPrinter::QtSheetPrinter(QPaintDevice& device, Fit fit) : device_(device), fit_(fit) {}
+
+double sheetFitScale(const QPaintDevice& device) {
+    const double width = dataColumnRight * device.logicalDpiX() / twipsPerInch;
+    const double height = sheetBottom * device.logicalDpiY() / twipsPerInch;
+    if (width <= 0.0 || height <= 0.0) return 1.0;
+    return std::min({1.0, device.width() / width, device.height() / height});
+}
+
+QPageLayout sheetPageLayout(const QPageSize& paper) {
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                       QPageLayout::Point);
+}
+
+QPageSize defaultSheetPaper() {
+    const QLocale locale = QLocale::system();
+    // The C locale says nothing about paper, though Qt calls its measures metric.
+    if (locale.language() != QLocale::C && locale.measurementSystem() == QLocale::MetricSystem)
+        return QPageSize(QPageSize::A4);
+    return QPageSize(QPageSize::Letter);
+}
+
+std::optional<QPageSize> sheetPaperNamed(const std::string& name) {
+    const QString n = QString::fromStdString(name).toLower();
+    if (n == QLatin1String("letter")) return QPageSize(QPageSize::Letter);
+    if (n == QLatin1String("a4")) return QPageSize(QPageSize::A4);
+    return std::nullopt;
+}
+
+std::unique_ptr<QPdfWriter> sheetPdfWriter(QIODevice& device, const QPageLayout& layout,
+                                           const QString& title) {
+    auto writer = std::make_unique<QPdfWriter>(&device);
+    writer->setResolution(static_cast<int>(twipsPerInch));
+    writer->setPageLayout(layout);
+    writer->setTitle(title);
+    writer->setCreator(QStringLiteral("Tarvex"));
+    return writer;
+}
 
 QtSheetPrinter::~QtSheetPrinter() {
     if (painter_.isActive()) painter_.end();
@@ -46,6 +87,11 @@ QtSheetPrinter::~QtSheetPrinter() {
 void QtSheetPrinter::open() {
     if (painter_.isActive()) return;
     if (!painter_.begin(&device_)) throw PrinterFailure("The printer could not start the page.");
+    // Left as it is where the sheet fits, so that such pages come out exactly as drawn.
+    if (fit_ == Fit::ToPage) {
+        const double scale = sheetFitScale(device_);
+        if (scale < 1.0) painter_.scale(scale, scale);
+    }
     QPen pen(Qt::black);
     pen.setWidthF(lineTwips * device_.logicalDpiX() / twipsPerInch);
     painter_.setPen(pen);
@@ -74,8 +120,8 @@ void QtSheetPrinter::endDocument() {
     if (!painter_.end()) throw PrinterFailure("The printer could not finish the page.");
 }
 
-PdfSheetPrinter::PdfSheetPrinter(const std::filesystem::path& path)
-    : file_(QString::fromStdString(path.string())) {}
+PdfSheetPrinter::PdfSheetPrinter(const std::filesystem::path& path, const QPageLayout& layout)
+    : file_(QString::fromStdString(path.string())), layout_(layout) {}
 
 PdfSheetPrinter::~PdfSheetPrinter() {
     // Without endDocument the page is unfinished; the file is not replaced.
@@ -89,13 +135,8 @@ QtSheetPrinter& PdfSheetPrinter::page() {
     if (!file_.open(QIODevice::WriteOnly))
         throw PrinterFailure("Cannot write " + file_.fileName().toStdString() + ": " +
                              file_.errorString().toStdString());
-    writer_ = std::make_unique<QPdfWriter>(&file_);
-    writer_->setResolution(static_cast<int>(twipsPerInch));
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                       QMarginsF(18, 18, 18, 18), QPageLayout::Point));
-    writer_->setTitle(QStringLiteral("Record Sheet"));
-    writer_->setCreator(QStringLiteral("Tarvex"));
-    page_ = std::make_unique<QtSheetPrinter>(*writer_);
+    writer_ = sheetPdfWriter(file_, layout_, QStringLiteral("Record Sheet"));
+    page_ = std::make_unique<QtSheetPrinter>(*writer_, QtSheetPrinter::Fit::ToPage);
     return *page_;
 }
 
@@ -112,6 +153,28 @@ void PdfSheetPrinter::endDocument() {
     if (!file_.commit())
         throw PrinterFailure("Cannot write " + file_.fileName().toStdString() + ": " +
                              file_.errorString().toStdString());
+}
+
+PdfDataSheetPrinter::PdfDataSheetPrinter(const QPageLayout& layout, const QString& title)
+    : buffer_(&data_) {
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = sheetPdfWriter(buffer_, layout, title);
+    page_ = std::make_unique<QtSheetPrinter>(*writer_, QtSheetPrinter::Fit::ToPage);
+}
+
+PdfDataSheetPrinter::~PdfDataSheetPrinter() = default;
+
+void PdfDataSheetPrinter::text(const SheetText& text) {
+    page_->text(text);
+}
+
+void PdfDataSheetPrinter::line(const SheetLine& line) {
+    page_->line(line);
+}
+
+void PdfDataSheetPrinter::endDocument() {
+    page_->endDocument();
+    buffer_.close();
 }
 
 }  // namespace tarvex::qt

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QBuffer>
 #include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -8,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "sheet/sheet_printer.h"
 
@@ -24,9 +28,15 @@ QFont sheetFont(SheetFont font, int size, bool bold, bool italic);
 // Twips become device units by the device's resolution; each text is placed by its
 // top-left corner. The painter opens at the first drawing call, so a printer that
 // cannot start fails inside the drawing, where the failure is reported.
+//
+// On paper (Fit::ToPage) the device's size is the printable area. A sheet that fits in
+// it is drawn exactly where its positions say; one that does not is scaled down
+// uniformly, never up, until it lies whole inside it: on A4, in landscape, or on a
+// printer with wide margins, the sheet shrinks rather than losing its edges.
 class QtSheetPrinter : public SheetPrinter {
 public:
-    explicit QtSheetPrinter(QPaintDevice& device);
+    enum class Fit { AsDrawn, ToPage };
+    explicit QtSheetPrinter(QPaintDevice& device, Fit fit = Fit::AsDrawn);
     ~QtSheetPrinter() override;
 
     void text(const SheetText& text) override;
@@ -39,14 +49,30 @@ private:
 
     QPaintDevice& device_;
     QPainter painter_;
+    Fit fit_;
 };
 
-// A one-page PDF on letter paper with quarter-inch margins, which hold the sheet's
-// 11500 x 15100 twips. The file is replaced only when the page is complete: a
+// The factor that fits the sheet in the printable area of a device: 1 where it fits.
+double sheetFitScale(const QPaintDevice& device);
+
+// The sheet's page in a PDF: the paper with quarter-inch margins, which hold the sheet's
+// 11500 x 15100 twips on letter paper.
+QPageLayout sheetPageLayout(const QPageSize& paper = QPageSize(QPageSize::Letter));
+
+// The paper a sheet is written on when none is asked for: the locale's where Qt can tell
+// it (A4 where the metric system is used), else letter.
+QPageSize defaultSheetPaper();
+
+// "letter" or "a4" (any case) as a paper; nothing for any other name.
+std::optional<QPageSize> sheetPaperNamed(const std::string& name);
+
+// A one-page PDF, on letter paper with quarter-inch margins unless another page is given,
+// the sheet fitted to it. The file is replaced only when the page is complete: a
 // failure part-way leaves any earlier file as it was.
 class PdfSheetPrinter : public SheetPrinter {
 public:
-    explicit PdfSheetPrinter(const std::filesystem::path& path);
+    explicit PdfSheetPrinter(const std::filesystem::path& path,
+                             const QPageLayout& layout = sheetPageLayout());
     ~PdfSheetPrinter() override;
 
     void text(const SheetText& text) override;
@@ -57,8 +83,35 @@ private:
     QtSheetPrinter& page();
 
     QSaveFile file_;
+    QPageLayout layout_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QtSheetPrinter> page_;
 };
+
+// The sheet as a finished one-page PDF in memory, on a printer's page (its paper,
+// orientation and printable area), fitted to it: what a print job hands to the print
+// server. The document carries the job's title.
+class PdfDataSheetPrinter : public SheetPrinter {
+public:
+    PdfDataSheetPrinter(const QPageLayout& layout, const QString& title);
+    ~PdfDataSheetPrinter() override;
+
+    void text(const SheetText& text) override;
+    void line(const SheetLine& line) override;
+    void endDocument() override;
+
+    // The document, complete once endDocument has returned.
+    const QByteArray& data() const { return data_; }
+
+private:
+    QByteArray data_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QtSheetPrinter> page_;
+};
+
+// The writer every PDF sheet is drawn through: twips as its units, the page given.
+std::unique_ptr<QPdfWriter> sheetPdfWriter(QIODevice& device, const QPageLayout& layout,
+                                           const QString& title);
 
 }  // namespace tarvex::qt

@@ -1,6 +1,7 @@
 // The sheet on Qt's paint devices: fonts, placement by the top-left corner, the PDF
 // file, and the File menu's print, preview and export commands.
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -66,6 +67,8 @@ private slots:
     void printUsesTheChosenPrinter();
     void previewShowsTheSheet();
     void printErrorShowsTheStopSign();
+    void sheetIsFittedToThePrintableArea();
+    void exportTakesThePaperOfPrinterSetup();
 };
 
 void SheetPrintingTest::fontsResolveToMetricTwins() {
@@ -202,13 +205,73 @@ void SheetPrintingTest::printUsesTheChosenPrinter() {
     QCOMPARE(f.host.messages.size(), std::size_t{1});
     QCOMPARE(f.host.messages[0], std::string("Mech name not specified; Print request cancelled."));
 
-    // A printer that cannot start the page: the failure is reported, nothing is written.
+    // Print to File into a folder that is not there: the file and the reason are named,
+    // nothing is written.
     f.design.designName = "Hunter";
-    f.window->printer().setOutputFileName(dir.filePath(QStringLiteral("missing/printed.pdf")));
+    const QString missing = dir.filePath(QStringLiteral("missing/printed.pdf"));
+    f.window->printer().setOutputFileName(missing);
     trigger(f, "m_print");
     QCOMPARE(f.host.messages.size(), std::size_t{2});
-    QCOMPARE(f.host.messages[1], std::string("The printer could not start the page."));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/printed.pdf"))));
+    QVERIFY2(QString::fromStdString(f.host.messages[1]).startsWith("Cannot write " + missing + ": "),
+             f.host.messages[1].c_str());
+    QVERIFY(!QFile::exists(missing));
+
+    // A range past the sheet's one page prints nothing, and says so.
+    f.window->printer().setOutputFileName(path);
+    f.window->printer().setPrintRange(QPrinter::PageRange);
+    f.window->printer().setFromTo(2, 2);
+    trigger(f, "m_print");
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(f.host.messages.size(), std::size_t{3});
+    QCOMPARE(f.host.messages[2], std::string("The record sheet is one page; the pages 2 to 2 "
+                                             "hold nothing, so nothing was printed."));
+}
+
+// Where the sheet fits the printable area it is drawn as it is; where it does not it is
+// scaled down uniformly to fit, never up.
+void SheetPrintingTest::sheetIsFittedToThePrintableArea() {
+    QBuffer letterPdf;
+    letterPdf.open(QIODevice::WriteOnly);
+    const auto letter = sheetPdfWriter(letterPdf, sheetPageLayout(), QString());
+    QCOMPARE(sheetFitScale(*letter), 1.0);
+    QBuffer a4Pdf;
+    a4Pdf.open(QIODevice::WriteOnly);
+    const auto a4 = sheetPdfWriter(a4Pdf, sheetPageLayout(QPageSize(QPageSize::A4)), QString());
+    // A4's printable width, 595 - 36 pt, against the sheet's 11500 twips (575 pt).
+    QVERIFY(qAbs(sheetFitScale(*a4) - 559.0 / 575.0) < 0.002);
+    QBuffer landscapePdf;
+    landscapePdf.open(QIODevice::WriteOnly);
+    QPageLayout turned = sheetPageLayout();
+    turned.setOrientation(QPageLayout::Landscape);
+    const auto landscape = sheetPdfWriter(landscapePdf, turned, QString());
+    // 612 - 36 pt high, against the sheet's 15100 twips (755 pt).
+    QVERIFY(qAbs(sheetFitScale(*landscape) - 576.0 / 755.0) < 0.002);
+
+    // Drawn on A4, the sheet's right edge lands inside the margin.
+    QImage image(QSize(559 * 2, 806 * 2), QImage::Format_RGB32);
+    image.setDotsPerMeterX(5669);  // 144 dpi: 2 dots a point
+    image.setDotsPerMeterY(5669);
+    image.fill(Qt::white);
+    {
+        QtSheetPrinter sheet(image, QtSheetPrinter::Fit::ToPage);
+        sheet.line(SheetLine{0, 100, 11500, 100});
+        sheet.endDocument();
+    }
+    QVERIFY(qGray(image.pixel(image.width() - 3, 10)) < 128);
+}
+
+// Export takes its paper from Printer Setup.
+void SheetPrintingTest::exportTakesThePaperOfPrinterSetup() {
+    test::WindowFixture f;
+    makePrintable(f, "Hunter");
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("hunter.pdf"));
+    f.window->setSaveFileChooser([&](const QString&) { return chosen; });
+    f.window->printer().setPageSize(QPageSize(QPageSize::A4));
+    trigger(f, "m_export_pdf");
+    // The page's box in points: A4 is 595 x 842.
+    QVERIFY2(contents(chosen).contains("/MediaBox [0 0 595.000000 842.000000]"), contents(chosen).left(2000).constData());
+    QVERIFY(f.host.messages.empty());
 }
 
 void SheetPrintingTest::printErrorShowsTheStopSign() {
