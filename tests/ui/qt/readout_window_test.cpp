@@ -70,6 +70,8 @@ void ReadoutWindowTest::newItemsHaveLettersOfTheirOwn() {
     for (const auto& [menuName, name] : added) {
         auto* menu = f.window->menuBar()->findChild<QMenu*>(menuName);
         QVERIFY(menu != nullptr);
+        // A menu is filled when it first opens.
+        menu->popup(QPoint(0, 0));
         QAction* mine = menu->findChild<QAction*>(name);
         QVERIFY2(mine != nullptr, name);
         const QChar letter = mnemonic(mine->text());
@@ -78,6 +80,7 @@ void ReadoutWindowTest::newItemsHaveLettersOfTheirOwn() {
             if (other != mine && !other->isSeparator())
                 QVERIFY2(mnemonic(other->text()) != letter,
                          qPrintable(mine->text() + " and " + other->text()));
+        menu->hide();
     }
 }
 

@@ -2,6 +2,8 @@
 // keyboard and the wheel act on the control the user is at, the window scrolls to what
 // it changed, and the current choices show at a glance.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -285,11 +287,14 @@ void chooseAndCompare(UseFixture& f, DialogCloser& dialogs, const std::string& w
     const int hostBefore = f.host.dialogs;
     const int skinBefore = dialogs.closed;
     const MechDesign designBefore = f.design;
+    // A command may act outside the window only, as the readout's copy does.
+    QGuiApplication::clipboard()->clear();
     choose();
     QApplication::processEvents();
     ++result.chosen;
-    const bool untouched =
-        look(f) == before && f.host.dialogs == hostBefore && dialogs.closed == skinBefore;
+    const bool untouched = look(f) == before && f.host.dialogs == hostBefore &&
+                           dialogs.closed == skinBefore &&
+                           QGuiApplication::clipboard()->text().isEmpty();
     if (untouched && !nothingIsTheRule(item, designBefore, result.freshDesign))
         result.dead << QString::fromStdString(where + " \"" + item.caption + "\" (" + item.name +
                                               ")");
