@@ -219,7 +219,12 @@ std::filesystem::path mechsFolder(const std::filesystem::path& programFolder) {
 }
 
 std::vector<std::string> mechBayFilters() {
-    std::vector<std::string> filters;
+    // Every tonnage at once comes first: a folder of designs of one tonnage would look
+    // empty under another tonnage's filter.
+    std::string all = "All designs (";
+    for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
+        all += (tons == minimumTonnage ? "*." : " *.") + std::to_string(tons);
+    std::vector<std::string> filters{all + ")"};
     for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
         filters.push_back("*." + std::to_string(tons));
     return filters;
@@ -232,20 +237,32 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool safeDesignName(std::string_view name) {
+std::string designNameFault(std::string_view name) {
     // Room for ".100" and for the temporary name a save writes first, inside the 255
     // bytes every common file system allows.
     constexpr std::size_t longestName = 200;
-    if (name.empty() || name.size() > longestName) return false;
-    if (name.find("..") != std::string_view::npos) return false;
+    if (name.empty()) return "The name is empty.";
+    if (name.size() > longestName)
+        return "The name is " + std::to_string(name.size()) + " characters long; at most " +
+               std::to_string(longestName) + " are taken.";
+    if (name == ".") return "The name may not be \".\".";
+    if (name.find("..") != std::string_view::npos) return "The name may not contain \"..\".";
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) return false;
-        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) return false;
+        if (u < 0x20 || u == 0x7F)
+            return "The name may not contain a control character (such as a tab).";
+        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos)
+            return std::string("The name may not contain the character ") + c +
+                   " (none of / \\ < > : \" | ? * is taken).";
     }
     // A name with a leading dot would make a hidden file, which the Mech Bay dialog and
     // the folder listings leave out: a design saved under it could not be found again.
-    return name.front() != '.';
+    if (name.front() == '.') return "The name may not begin with a dot (a hidden file).";
+    return {};
+}
+
+bool safeDesignName(std::string_view name) {
+    return designNameFault(name).empty();
 }
 
 std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
@@ -313,9 +330,11 @@ void saveMech(Editor& editor, const ChunkWriter& write) {
     const std::filesystem::path file = designFilePath(editor.programFolder, name, d.mechWeight);
     // A name that would reach outside the Mechs folder, or that no file system takes,
     // is refused before anything is looked at or written.
-    if (!safeDesignName(name)) {
-        host.message(saveErrorText(std::make_error_code(std::errc::invalid_argument), file),
-                     saveErrorTitle);
+    if (const std::string fault = designNameFault(name); !fault.empty()) {
+        // The first line stays as every refusal starts; the next says what was refused.
+        std::string text = saveErrorText(std::make_error_code(std::errc::invalid_argument), file);
+        text.insert(text.find("\r\n"), "\r\n" + fault);
+        host.message(text, saveErrorTitle);
         return;
     }
     // A file the user may not write is not replaced behind their back: the rename below
