@@ -283,6 +283,10 @@ void saveMech(Editor& editor, const ChunkWriter& write) {
         }
     }
 
+    // An installed program keeps designs in the user's own folder, which a first save
+    // may have to make; a write into a missing folder then fails as before.
+    if (!editor.shippedFolder.empty()) std::filesystem::create_directories(file.parent_path(), ec);
+
     Busy busy(host);
     computeRatings(d, editor.table);
     std::vector<std::uint8_t> bytes;

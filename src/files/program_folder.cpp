@@ -1,5 +1,9 @@
 #include "files/program_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <system_error>
 
 #ifndef TARVEX_DATA_FROM_BIN
@@ -12,10 +16,18 @@ namespace tarvex {
 
 namespace {
 
-bool holdsDatabase(const std::filesystem::path& folder) {
+bool holds(const std::filesystem::path& folder, const std::string& fileName) {
     std::error_code ec;
-    return std::filesystem::exists(folder / "mechdata.bin", ec) ||
-           std::filesystem::exists(folder / "mechdata.sav", ec);
+    return std::filesystem::exists(folder / fileName, ec);
+}
+
+bool holdsDatabase(const std::filesystem::path& folder) {
+    return holds(folder, "mechdata.bin") || holds(folder, "mechdata.sav");
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 }  // namespace
@@ -27,16 +39,49 @@ std::filesystem::path executableFolder() {
     return exe.parent_path();
 }
 
-std::filesystem::path programFolderFor(const std::filesystem::path& executables) {
-    if (holdsDatabase(executables)) return executables;
-    const std::filesystem::path installed = (executables / TARVEX_DATA_FROM_BIN).lexically_normal();
-    std::error_code ec;
-    if (std::filesystem::is_directory(installed, ec)) return installed;
-    return executables;
+std::filesystem::path ProgramFolders::readFrom(const std::string& fileName) const {
+    return !portable() && holds(user, fileName) ? user : shipped;
 }
 
-std::filesystem::path programFolder() {
-    return programFolderFor(executableFolder());
+FolderEnvironment FolderEnvironment::current() {
+    FolderEnvironment e;
+    e.xdgDataHome = environmentValue("XDG_DATA_HOME");
+    e.home = environmentValue("HOME");
+    if (e.home.empty()) {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+            e.home = entry->pw_dir;
+    }
+    e.writable = [](const std::filesystem::path& folder) {
+        return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    };
+    return e;
+}
+
+std::filesystem::path userDataFolder(const FolderEnvironment& environment) {
+    const std::filesystem::path xdg = environment.xdgDataHome;
+    if (xdg.is_absolute()) return xdg / "tarvex";
+    return std::filesystem::path(environment.home) / ".local" / "share" / "tarvex";
+}
+
+ProgramFolders programFoldersFor(const std::filesystem::path& executables,
+                                 const FolderEnvironment& environment) {
+    if (holdsDatabase(executables)) {
+        if (environment.writable(executables)) return ProgramFolders(executables);
+        return {executables, userDataFolder(environment)};
+    }
+    const std::filesystem::path installed = (executables / TARVEX_DATA_FROM_BIN).lexically_normal();
+    if (holdsDatabase(installed)) return {installed, userDataFolder(environment)};
+    return ProgramFolders(executables);
+}
+
+ProgramFolders programFolders() {
+    return programFoldersFor(executableFolder(), FolderEnvironment::current());
+}
+
+std::error_code makeMechsFolder(const ProgramFolders& folders) {
+    std::error_code ec;
+    std::filesystem::create_directories(folders.mechs(), ec);
+    return ec;
 }
 
 }  // namespace tarvex

@@ -169,130 +169,11 @@ std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::stri
     return files;
 }
 
-const char* const infoUsage =
-    "NAME\n"
-    "    tarvex-tool info - summarize design files\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool info [--json | --csv] [--folder DIR] FILE...\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Loads each FILE exactly as the window's \"&Load Mech\" does (the same checks\n"
-    "    and the same rule re-runs) and prints one line per design: the file, name,\n"
-    "    tonnage, tech base, battle value, price in C-bills, tonnage used, movement\n"
-    "    (walk/run/jump MP) and heat sinks. A FILE that is a folder stands for the\n"
-    "    design files in it, in name order.\n"
-    "\n"
-    "    A file that cannot be loaded is reported on standard error with the message\n"
-    "    the window would show; the other files go on.\n"
-    "\n"
-    "OPTIONS\n"
-    "    --json        one JSON object per design: {\"file\":FILE,\"dump\":STATE}, STATE\n"
-    "                  being the whole state as `tarvex-tool run` prints it for `dump`\n"
-    "    --csv         a header line, then one comma-separated row per design\n"
-    "    --folder DIR  the program folder holding mechdata.bin (default: the tool's\n"
-    "                  own folder)\n"
-    "    -h, --help    this text\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 every file loaded; 1 some file failed; 2 a usage error; 3 the equipment\n"
-    "    database could not be read (the program halted).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool info Mechs/Hunter.55\n"
-    "    tarvex-tool info --csv Mechs > force.csv\n";
-
-const char* const sheetUsage =
-    "NAME\n"
-    "    tarvex-tool sheet - write the record sheets of design files as PDF\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool sheet [-o OUTDIR] [--folder DIR] FILE...\n"
-    "    tarvex-tool sheet --one-file OUT.pdf [--folder DIR] FILE...\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Loads each FILE as the window's \"&Load Mech\" does and draws its record sheet\n"
-    "    as \"&Print Mech\" does, the ratings computed just before. Each sheet goes to\n"
-    "    a PDF of the file's own name with .pdf added (Hunter.55 -> Hunter.55.pdf),\n"
-    "    beside the file or in OUTDIR. A FILE that is a folder stands for the design\n"
-    "    files in it, in name order.\n"
-    "\n"
-    "    A file that cannot be loaded or written is reported on standard error and\n"
-    "    skipped; the others go on. With more than five files, progress is shown on\n"
-    "    standard error.\n"
-    "\n"
-    "OPTIONS\n"
-    "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
-    "    --one-file OUT.pdf  write all sheets into OUT.pdf, one page per design\n"
-    "    --folder DIR        the program folder holding mechdata.bin (default: the\n"
-    "                        tool's own folder)\n"
-    "    -h, --help          this text\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 every sheet written; 1 some file failed; 2 a usage error, or a tool built\n"
-    "    without printing; 3 the equipment database could not be read (the program\n"
-    "    halted).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool sheet Mechs/Hunter.55\n"
-    "    tarvex-tool sheet -o sheets Mechs\n"
-    "    tarvex-tool sheet --one-file lance.pdf Mechs/Hunter.55 Mechs/Stalker.85\n";
-
 namespace {
 
-struct Options {
-    std::vector<std::string> files;
-    std::optional<std::filesystem::path> folder;
-    std::optional<std::filesystem::path> outFolder;
-    std::optional<std::filesystem::path> oneFile;
-    bool json = false;
-    bool csv = false;
-    bool help = false;
-};
-
-// Parses the arguments after the command; the message of a usage error, or nothing.
-std::optional<std::string> parseOptions(int argc, char** argv, bool sheet, Options& o) {
-    auto valueOf = [&](int& i, const std::string& arg,
-                       std::optional<std::filesystem::path>& into) -> std::optional<std::string> {
-        if (into) return arg + " is given twice";
-        if (i + 1 >= argc) return arg + " needs a value";
-        into = argv[++i];
-        return std::nullopt;
-    };
-    bool onlyFiles = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
-            o.files.push_back(arg);
-        } else if (arg == "--") {
-            onlyFiles = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--folder") {
-            if (auto e = valueOf(i, arg, o.folder)) return e;
-        } else if (!sheet && arg == "--json") {
-            o.json = true;
-        } else if (!sheet && arg == "--csv") {
-            o.csv = true;
-        } else if (sheet && arg == "-o") {
-            if (auto e = valueOf(i, arg, o.outFolder)) return e;
-        } else if (sheet && arg == "--one-file") {
-            if (auto e = valueOf(i, arg, o.oneFile)) return e;
-        } else {
-            return "unknown option " + arg;
-        }
-    }
-    if (o.help) return std::nullopt;
-    if (o.json && o.csv) return "--json and --csv exclude each other";
-    if (o.outFolder && o.oneFile) return "-o and --one-file exclude each other";
-    if (o.files.empty()) return "no design file given";
-    return std::nullopt;
-}
-
-std::optional<EquipmentTable> openTable(const Options& o, const char* command, std::ostream& err) {
-    std::filesystem::path folder;
+std::optional<EquipmentTable> openTable(const BatchOptions& o, const char* command,
+                                        std::ostream& err) {
     try {
-        folder = o.folder ? *o.folder : executableFolder();
         struct StartHost : SilentHost {
             std::ostream& err;
             explicit StartHost(std::ostream& e) : err(e) {}
@@ -303,18 +184,13 @@ std::optional<EquipmentTable> openTable(const Options& o, const char* command, s
             }
             void showHalt(const std::string& text) override { err << text << '\n'; }
         } host(err);
-        return loadProgramDatabase(folder, host);
+        return loadProgramDatabase(o.folders.readFrom("mechdata.bin"), host);
     } catch (const ProgramHalted&) {
     } catch (const std::exception& error) {
         err << "tarvex-tool " << command
             << ": the equipment database could not be read: " << error.what() << '\n';
     }
     return std::nullopt;
-}
-
-int usageError(const char* command, const std::string& text, const char* usage, std::ostream& err) {
-    err << "tarvex-tool " << command << ": " << text << "\n\n" << usage;
-    return status::usage;
 }
 
 // "Hunter.55" -> "Hunter.55.pdf": the tonnage stays in the name, so that designs of one
@@ -327,18 +203,12 @@ std::filesystem::path sheetFileFor(const std::filesystem::path& file,
 
 }  // namespace
 
-int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    Options o;
-    if (auto e = parseOptions(argc, argv, false, o)) return usageError("info", *e, infoUsage, err);
-    if (o.help) {
-        out << infoUsage;
-        return status::done;
-    }
+int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err) {
     const std::optional<EquipmentTable> table = openTable(o, "info", err);
     if (!table) return status::unreadable;
     bool failed = false;
     const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
-    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    DesignLoader loader(*table, o.folders.user);
     if (o.csv) out << csvHeader() << '\n';
     for (const std::filesystem::path& file : files) {
         if (const auto failure = loader.load(file)) {
@@ -360,14 +230,8 @@ int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return failed ? status::someFailed : status::done;
 }
 
-int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets) {
-    Options o;
-    if (auto e = parseOptions(argc, argv, true, o)) return usageError("sheet", *e, sheetUsage, err);
-    if (o.help) {
-        out << sheetUsage;
-        return status::done;
-    }
     if (!targets.file || !targets.book) {
         err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
         return status::usage;
@@ -391,7 +255,7 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     int pages = 0;
     bool bookFailed = false;
     std::set<fs::path> written;
-    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    DesignLoader loader(*table, o.folders.user);
     for (std::size_t n = 0; n < files.size(); ++n) {
         const std::filesystem::path& file = files[n];
         if (progress) err << "[" << n + 1 << "/" << files.size() << "] " << file.string() << '\n';

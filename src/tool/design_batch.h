@@ -10,6 +10,7 @@
 
 #include "core/exit_status.h"
 #include "database/equipment.h"
+#include "files/program_folder.h"
 #include "sheet/sheet_printer.h"
 #include "tool/json.h"
 #include "ui/window_state.h"
@@ -79,12 +80,19 @@ struct SheetTargets {
     std::function<std::unique_ptr<SheetBook>(const std::filesystem::path&)> book;
 };
 
-extern const char* const infoUsage;
-extern const char* const sheetUsage;
+// What `info` and `sheet` are asked to do, their command lines checked.
+struct BatchOptions {
+    std::vector<std::string> files;
+    ProgramFolders folders;
+    std::optional<std::filesystem::path> outFolder;  // sheet -o
+    std::optional<std::filesystem::path> oneFile;    // sheet --one-file
+    bool json = false;                               // info --json
+    bool csv = false;                                // info --csv
+};
 
-// `tarvex-tool info ...` and `tarvex-tool sheet ...`; argv[1] is the command.
-int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
-int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+// `tarvex-tool info ...` and `tarvex-tool sheet ...`.
+int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err);
+int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets);
 
 }  // namespace tarvex::batch

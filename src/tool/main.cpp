@@ -1,15 +1,7 @@
-#include <cstring>
-#include <exception>
 #include <iostream>
 #include <memory>
-#include <string>
 
-#include "core/exit_status.h"
-#include "database/text_database.h"
-#include "files/program_folder.h"
-#include "tool/console_host.h"
-#include "tool/design_batch.h"
-#include "tool/run_recipe.h"
+#include "tool/commands.h"
 
 #ifdef TARVEX_TOOL_PDF
 #include <QGuiApplication>
@@ -19,75 +11,6 @@
 #endif
 
 namespace {
-
-constexpr const char* usage =
-    "NAME\n"
-    "    tarvex-tool - the mech designer's tools for the command line\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool COMMAND [ARGS]\n"
-    "    tarvex-tool COMMAND --help\n"
-    "\n"
-    "COMMANDS\n"
-    "    convert [FOLDER]\n"
-    "        convert FOLDER/mechdata.sav into FOLDER/mechdata.bin (FOLDER defaults to\n"
-    "        the tool's own program folder)\n"
-    "    run RECIPE [--folder DIR]\n"
-    "        replay the window events of RECIPE headless (- reads standard input)\n"
-    "    info [--json | --csv] FILE...\n"
-    "        load design files as the window does and summarize each in one line\n"
-    "    sheet [-o OUTDIR | --one-file OUT.pdf] FILE...\n"
-    "        write the record sheets of design files as PDF\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    The same for every command and for the desktop program:\n"
-    "    0 done; 1 a file named on the command line could not be read, loaded or\n"
-    "    written (in a batch, the others go on); 2 a usage error or an error in a\n"
-    "    recipe; 3 the program halted: a rule's \"Program Halted.\" or an equipment\n"
-    "    database that could not be read.\n";
-
-constexpr const char* shortUsage =
-    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet)\n"
-    "       tarvex-tool --help           tells more\n";
-
-constexpr const char* convertUsage =
-    "NAME\n"
-    "    tarvex-tool convert - build the binary equipment database\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool convert [FOLDER]\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Reads FOLDER/mechdata.sav, the equipment database in its text form, and writes\n"
-    "    FOLDER/mechdata.bin, the form the program and the other commands load. FOLDER\n"
-    "    defaults to the tool's own program folder.\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 written; 2 a usage error; 3 the database could not be read or written (the\n"
-    "    program halted, as the window's Upgrade does).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool convert /opt/tarvex\n";
-
-int convert(int argc, char** argv) {
-    if (argc > 3) {
-        std::cerr << "tarvex-tool convert: one folder at most\n" << shortUsage;
-        return tarvex::exit_status::usage;
-    }
-    const std::filesystem::path folder =
-        argc == 3 ? std::filesystem::path(argv[2]) : tarvex::programFolder();
-    tarvex::ConsoleHost host;
-    try {
-        tarvex::upgradeDatabase(folder, host);
-    } catch (const tarvex::ProgramHalted&) {
-        // The host has already written the message to standard error.
-        return tarvex::exit_status::halted;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return tarvex::exit_status::halted;
-    }
-    return tarvex::exit_status::done;
-}
 
 #ifdef TARVEX_TOOL_PDF
 // Qt draws the PDF sheets with the desktop program's own printer code. Its fonts need a
@@ -137,44 +60,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << shortUsage;
-        return tarvex::exit_status::usage;
-    }
-    const std::string command = argv[1];
-    const bool help = argc >= 3 && std::strcmp(argv[2], "--help") == 0;
-    if (command == "run") {
+    tarvex::tool::Outputs outputs;
 #ifdef TARVEX_TOOL_PDF
-        PdfSheets sheets;
-        return tarvex::recipe::runCommand(
-            argc, argv, std::cout, std::cerr,
-            [&sheets](const std::filesystem::path& file) { return sheets.open(file); });
-#else
-        return tarvex::recipe::runCommand(argc, argv, std::cout, std::cerr);
+    PdfSheets sheets;
+    outputs.recipeSheets = [&sheets](const std::filesystem::path& file) { return sheets.open(file); };
+    outputs.sheets.file = outputs.recipeSheets;
+    outputs.sheets.book = [&sheets](const std::filesystem::path& file) {
+        sheets.start();
+        return std::make_unique<PdfBook>(file);
+    };
 #endif
-    }
-    if (command == "info") return tarvex::batch::infoCommand(argc, argv, std::cout, std::cerr);
-    if (command == "sheet") {
-        tarvex::batch::SheetTargets targets;
-#ifdef TARVEX_TOOL_PDF
-        PdfSheets sheets;
-        targets.file = [&sheets](const std::filesystem::path& file) { return sheets.open(file); };
-        targets.book = [&sheets](const std::filesystem::path& file) {
-            sheets.start();
-            return std::make_unique<PdfBook>(file);
-        };
-#endif
-        return tarvex::batch::sheetCommand(argc, argv, std::cout, std::cerr, targets);
-    }
-    if (command == "convert" && help) {
-        std::cout << convertUsage;
-        return tarvex::exit_status::done;
-    }
-    if (command == "--help" || command == "-h" || help) {
-        std::cout << usage;
-        return tarvex::exit_status::done;
-    }
-    if (command == "convert") return convert(argc, argv);
-    std::cerr << "tarvex-tool: unknown command " << command << "\n" << shortUsage;
-    return tarvex::exit_status::usage;
+    return tarvex::tool::toolMain(argc, argv, std::cout, std::cerr, outputs);
 }

@@ -332,15 +332,15 @@ void Runner::statePopup(const Command& c) {
     endPopup(editor_);
 }
 
-int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
+int runRecipe(std::istream& recipe, const ProgramFolders& folders, std::ostream& out,
               std::ostream& err, const SheetOutput& output) {
-    ScriptedHost host(out, err, folder);
+    ScriptedHost host(out, err, folders.user);
     // Start exactly as the program does: the database first (a failure ends the run
     // before any window exists), then the default design.
     host.setStartingUp(true);
     EquipmentTable table;
     try {
-        table = loadProgramDatabase(folder, host);
+        table = loadProgramDatabase(folders.readFrom("mechdata.bin"), host);
     } catch (const ProgramHalted&) {
         return status::halted;
     } catch (const std::exception& error) {
@@ -354,7 +354,8 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     const auto ownedDesign = std::make_unique<MechDesign>();
     MechDesign& design = *ownedDesign;
     WindowState window;
-    WindowEditor editor{{design, table, host, folder}, window};
+    WindowEditor editor{{design, table, host, folders.user}, window};
+    if (!folders.portable()) editor.shippedFolder = folders.shipped;
     EditHistory history;
     editor.history = &history;
     host.attach(design);
@@ -395,70 +396,22 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     return status::done;
 }
 
-int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
-               const SheetOutput& output) {
-    std::optional<std::string> recipePath;
-    std::optional<std::filesystem::path> folder;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            out << runUsage;
-            return status::done;
-        }
-        if (arg == "--folder" || arg.rfind("--folder=", 0) == 0) {
-            if (folder) {
-                err << "tarvex-tool run: --folder is given twice\n\n" << runUsage;
-                return status::recipeError;
-            }
-            if (arg == "--folder") {
-                if (i + 1 >= argc) {
-                    err << "tarvex-tool run: --folder needs a folder\n\n" << runUsage;
-                    return status::recipeError;
-                }
-                folder = argv[++i];
-            } else {
-                folder = arg.substr(std::strlen("--folder="));
-            }
-            continue;
-        }
-        if (arg.size() > 1 && arg[0] == '-') {
-            err << "tarvex-tool run: unknown option " << arg << "\n\n" << runUsage;
-            return status::recipeError;
-        }
-        if (recipePath) {
-            err << "tarvex-tool run: one recipe at a time\n\n" << runUsage;
-            return status::recipeError;
-        }
-        recipePath = arg;
-    }
-    if (!recipePath) {
-        err << "tarvex-tool run: no recipe given\n\n" << runUsage;
-        return status::recipeError;
-    }
-    if (!folder) {
-        try {
-            folder = programFolder();
-        } catch (const std::exception& error) {
-            // Without its program folder the tool has no database: as unreadable as a
-            // damaged one.
-            err << "tarvex-tool: " << error.what() << '\n';
-            return status::halted;
-        }
-    }
-    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output);
+int runRecipeFile(const std::string& recipePath, const ProgramFolders& folders, std::ostream& out,
+                  std::ostream& err, const SheetOutput& output) {
+    if (recipePath == "-") return runRecipe(std::cin, folders, out, err, output);
 
     std::error_code ec;
-    if (std::filesystem::is_directory(*recipePath, ec)) {
-        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": it is a folder\n";
+    if (std::filesystem::is_directory(recipePath, ec)) {
+        err << "tarvex-tool: cannot read the recipe " << recipePath << ": it is a folder\n";
         return status::unreadableRecipe;
     }
-    std::ifstream file(*recipePath);
+    std::ifstream file(recipePath);
     if (!file) {
-        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": " << std::strerror(errno)
+        err << "tarvex-tool: cannot read the recipe " << recipePath << ": " << std::strerror(errno)
             << '\n';
         return status::unreadableRecipe;
     }
-    return runRecipe(file, *folder, out, err, output);
+    return runRecipe(file, folders, out, err, output);
 }
 
 }  // namespace tarvex::recipe

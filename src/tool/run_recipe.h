@@ -10,6 +10,7 @@
 #include "core/exit_status.h"
 #include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
+#include "files/program_folder.h"
 #include "tool/scripted_host.h"
 #include "ui/menu_model.h"
 #include "ui/window_state.h"
@@ -72,13 +73,13 @@ private:
     int closedAt_ = 0;
 };
 
-// `tarvex-tool run RECIPE [--folder DIR]`: starts as the program does over DIR, runs
-// the recipe read from `recipe`, and answers the exit status.
-int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
+// `tarvex-tool run RECIPE [--folder DIR]`: starts as the program does over the
+// folders, runs the recipe read from `recipe`, and answers the exit status.
+int runRecipe(std::istream& recipe, const ProgramFolders& folders, std::ostream& out,
               std::ostream& err, const SheetOutput& output = {});
 
-// The whole `run` command line (argv[1] is "run"): options, --help, the recipe file.
-int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
-               const SheetOutput& output = {});
+// The same for the recipe file at `recipePath` ("-": standard input).
+int runRecipeFile(const std::string& recipePath, const ProgramFolders& folders, std::ostream& out,
+                  std::ostream& err, const SheetOutput& output = {});
 
 }  // namespace tarvex::recipe

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "database/text_database.h"
+#include "files/program_folder.h"
 #include "files/design_commands.h"
 #include "model/armor.h"
 #include "model/exit_command.h"
@@ -457,7 +458,12 @@ void clickListType(WindowEditor& editor, int type) {
 }
 
 void clickUpgrade(WindowEditor& editor) {
-    upgradeDatabase(editor.programFolder, editor.host);
+    // The user's own text database when they keep one, the shipped one otherwise; the
+    // result always goes to the user's folder, which is read first from then on.
+    const ProgramFolders folders =
+        editor.shippedFolder.empty() ? ProgramFolders(editor.programFolder)
+                                     : ProgramFolders(editor.shippedFolder, editor.programFolder);
+    upgradeDatabase(folders.readFrom("mechdata.sav"), folders.user, editor.host);
     redrawLists(editor);
 }
 
