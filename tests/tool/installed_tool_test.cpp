@@ -68,7 +68,8 @@ protected:
     }
 
     static constexpr const char* saving =
-        "scroll v_mech_weight 50\nanswer text \"Hunter\"\nmenu \"&File\" \"&Save Mech\"\n";
+        "scroll v_mech_weight 50\nscroll v_walk 5\nscroll v_armor(1) 9\nanswer text \"Hunter\"\n"
+        "menu \"&File\" \"&Save Mech\"\n";
 
 private:
     ScratchFolder root_;

@@ -30,7 +30,8 @@ Names helpOptions(const std::string& help) {
     return names;
 }
 
-// The options a manual page lists in its OPTIONS section, written \fB\-\-name\fR.
+// The options a manual page lists in its OPTIONS section: each entry's first line (after
+// .TP) names them, written \fB\-\-name\fR.
 Names pageOptions(const fs::path& page) {
     std::ifstream in(page);
     std::stringstream text;
@@ -41,9 +42,13 @@ Names pageOptions(const fs::path& page) {
     if (from == std::string::npos) return {};
     const std::string section = all.substr(from, to - from);
     Names names;
-    const std::regex option(R"(\\fB((?:\\-)+[A-Za-z][\w.-]*))");
-    for (std::sregex_iterator it(section.begin(), section.end(), option), end; it != end; ++it)
-        names.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
+    const std::regex entry(R"(\.TP\n([^\n]*))");
+    const std::regex option(R"(\\fB((?:\\-)+[A-Za-z](?:[\w.]|\\-)*))");
+    for (std::sregex_iterator e(section.begin(), section.end(), entry), end; e != end; ++e) {
+        const std::string line = (*e)[1];
+        for (std::sregex_iterator it(line.begin(), line.end(), option); it != end; ++it)
+            names.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
+    }
     return names;
 }
 
