@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     // Settings go where the platform keeps them (~/.config/Tarvex on Linux).
     QApplication::setOrganizationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
+    QApplication::setOrganizationName(QStringLiteral("Tarvex"));
 
     using namespace tarvex;
     qt::QtHost host;

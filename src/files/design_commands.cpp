@@ -194,7 +194,12 @@ std::filesystem::path mechsFolder(const std::filesystem::path& programFolder) {
 }
 
 std::vector<std::string> mechBayFilters() {
-    std::vector<std::string> filters;
+    // Every tonnage at once comes first: a folder of designs of one tonnage would look
+    // empty under another tonnage's filter.
+    std::string all = "All designs (";
+    for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
+        all += (tons == minimumTonnage ? "*." : " *.") + std::to_string(tons);
+    std::vector<std::string> filters{all + ")"};
     for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
         filters.push_back("*." + std::to_string(tons));
     return filters;
@@ -207,18 +212,29 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool safeDesignName(std::string_view name) {
+std::string designNameFault(std::string_view name) {
     // Room for ".100" and for the temporary name a save writes first, inside the 255
     // bytes every common file system allows.
     constexpr std::size_t longestName = 200;
-    if (name.empty() || name.size() > longestName) return false;
-    if (name.find("..") != std::string_view::npos) return false;
+    if (name.empty()) return "The name is empty.";
+    if (name.size() > longestName)
+        return "The name is " + std::to_string(name.size()) + " characters long; at most " +
+               std::to_string(longestName) + " are taken.";
+    if (name == ".") return "The name may not be \".\".";
+    if (name.find("..") != std::string_view::npos) return "The name may not contain \"..\".";
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) return false;
-        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) return false;
+        if (u < 0x20 || u == 0x7F)
+            return "The name may not contain a control character (such as a tab).";
+        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos)
+            return std::string("The name may not contain the character ") + c +
+                   " (none of / \\ < > : \" | ? * is taken).";
     }
-    return name != ".";
+    return {};
+}
+
+bool safeDesignName(std::string_view name) {
+    return designNameFault(name).empty();
 }
 
 std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
@@ -269,9 +285,11 @@ void saveMech(Editor& editor, const ChunkWriter& write) {
     const std::filesystem::path file = designFilePath(editor.programFolder, name, d.mechWeight);
     // A name that would reach outside the Mechs folder, or that no file system takes,
     // is refused before anything is looked at or written.
-    if (!safeDesignName(name)) {
-        host.message(saveErrorText(std::make_error_code(std::errc::invalid_argument), file),
-                     saveErrorTitle);
+    if (const std::string fault = designNameFault(name); !fault.empty()) {
+        // The first line stays as every refusal starts; the next says what was refused.
+        std::string text = saveErrorText(std::make_error_code(std::errc::invalid_argument), file);
+        text.insert(text.find("\r\n"), "\r\n" + fault);
+        host.message(text, saveErrorTitle);
         return;
     }
     std::error_code ec;

@@ -22,7 +22,8 @@ namespace tarvex {
 // created by the program.
 std::filesystem::path mechsFolder(const std::filesystem::path& programFolder);
 
-// The open dialog's filters: one per tonnage, "*.10" to "*.100".
+// The open dialog's filters: all designs ("All designs (*.10 ... *.100)") first, then
+// one per tonnage, "*.10" to "*.100".
 std::vector<std::string> mechBayFilters();
 
 // A name without its leading and trailing blanks.
@@ -32,6 +33,8 @@ std::string trimBlanks(std::string_view text);
 // no path separators, no "..", no control characters, none of the characters common
 // file systems reserve (< > : " | ? *), and short enough for any file system.
 bool safeDesignName(std::string_view name);
+// Why a name is refused, in a sentence for the user; empty for a name that is taken.
+std::string designNameFault(std::string_view name);
 
 // The design's file: the Mechs folder, the name, a dot and the tonnage ("Hunter.55").
 std::filesystem::path designFilePath(const std::filesystem::path& programFolder,

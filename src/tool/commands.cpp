@@ -329,9 +329,12 @@ quotes (\" and \\ inside quotes stand for a quote and a backslash).
                          cb_upgrade
   menu CAPTION...        open a menu and choose an item, e.g.
                          menu "E&ngine" "&XL Engine"
+                         menu "&Edit" "Keep Ratings &Current" checks (or unchecks)
+                         working both ratings out after every change, as the window
+                         does by default; a recipe starts with it unchecked
   undo                   undo the last change to the design, as menu "&Edit" "&Undo"
                          does (Ctrl+Z in the window); an error when there is none
-  redo                   redo the last undone change, as menu "&Edit" "&Redo"
+  redo                   redo the last undone change, as menu "&Edit" "Re&do"
                          (Ctrl+Y or Ctrl+Shift+Z); New and Load forget both
   dblclick CELL          double-click a cell
   popup CELL CAPTION     right-button press on a cell, then choose from its pop-up
@@ -346,6 +349,10 @@ quotes (\" and \\ inside quotes stand for a quote and a backslash).
                          (array elements are numbered from 1, as rows are)
   print PATH             "&Print Mech" to a one-page PDF file at PATH (relative to
                          DIR): asks for the name as the window does when there is none
+  find TEXT              "&Find Item..." (Ctrl+F in the window): shows the first item
+                         whose name holds TEXT (either case), the design's own tech
+                         base first, in the lists panel; then dblclick list "NAME"
+                         adds it; an error when no item matches
 
 Cells: slot LOC N (LOC one of HD LT CT RT LA RA LL RL), list K, list "NAME",
 critical K, critical "NAME", armor.

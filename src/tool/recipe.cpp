@@ -353,7 +353,7 @@ std::optional<Command> parseLine(std::string_view text, int line) {
     if (verb == "undo" || verb == "redo") {
         expectCount(words, 1, line, verb);
         c.kind = Command::Kind::Menu;
-        c.captions = {"&Edit", verb == "undo" ? "&Undo" : "&Redo"};
+        c.captions = {"&Edit", verb == "undo" ? "&Undo" : "Re&do"};
         return c;
     }
     if (verb == "dblclick") {
@@ -406,9 +406,15 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.path = words[1].text;
         return c;
     }
+    if (verb == "find") {
+        expectCount(words, 2, line, "find TEXT");
+        c.kind = Command::Kind::Find;
+        c.path = words[1].text;
+        return c;
+    }
     throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
                                 "; one of scroll, click, menu, undo, redo, dblclick, popup, "
-                                "answer, state, dump, print");
+                                "answer, state, dump, print, find");
 }
 
 }  // namespace tarvex::recipe

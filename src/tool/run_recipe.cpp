@@ -96,6 +96,9 @@ void Runner::run(const Command& c) {
         case Command::Kind::Print:
             print(c);
             return;
+        case Command::Kind::Find:
+            find(c);
+            return;
     }
 }
 
@@ -110,6 +113,13 @@ void Runner::print(const Command& c) {
     if (!prepareRecordSheet(editor_)) return;
     const std::unique_ptr<SheetPrinter> printer = output_(editor_.programFolder / c.path);
     printPreparedSheet(editor_, *printer);
+}
+
+// As "&Find Item..." does when the first match is taken.
+void Runner::find(const Command& c) {
+    const std::vector<FoundItem> found = findItems(editor_, c.path);
+    if (found.empty()) throw RecipeError(c.line, "no item's name holds " + quoteForMessage(c.path));
+    showFoundItem(editor_, found.front());
 }
 
 void Runner::dump(const Command& c) {

@@ -59,6 +59,7 @@ private:
     void statePopup(const Command& c);
     void dump(const Command& c);
     void print(const Command& c);
+    void find(const Command& c);
 
     // The window cell a recipe cell stands for; a named row is scrolled into view
     // first. A slot cell must be on screen (its location shown) and exist.

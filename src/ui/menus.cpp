@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "model/formats.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
@@ -71,7 +72,7 @@ Menu fileMenu() {
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
          item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
-         item("&Live Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
+         item("L&ive Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
          separator(), item("&Exit", "m_exit")}};
 }
 
@@ -80,7 +81,7 @@ Menu editMenu() {
     // Nothing to undo or redo before the first change.
     m.items.push_back(item("&Undo", "m_undo", false));
     m.items.back().shortcuts = {"Ctrl+Z"};
-    m.items.push_back(item("&Redo", "m_redo", false));
+    m.items.push_back(item("Re&do", "m_redo", false));
     m.items.back().shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
     m.items.push_back(separator());
     appendArray(m.items, "m_max_armor", 0, armorPresets, FirstChecked::no);
@@ -91,9 +92,15 @@ Menu editMenu() {
     m.items.push_back(separator());
     m.items.push_back(item("Calculate &Battle Value", "m_battle_value"));
     m.items.push_back(item("Calculate &Price of Mech", "m_price"));
+    // The window's own choice, not the design's: checked by the window from what the user
+    // chose last time; a recipe starts without it.
+    m.items.push_back(item("Keep Ratings &Current", "m_keep_ratings"));
     m.items.push_back(separator());
     m.items.push_back(item("Remove All Items", "m_remove_all"));
     m.items.push_back(item("Uninstall All Items", "m_uninstall_all"));
+    m.items.push_back(separator());
+    m.items.push_back(item("&Find Item...", "m_find_item"));
+    m.items.back().shortcuts = {"Ctrl+F"};
     return m;
 }
 
@@ -370,10 +377,19 @@ void openFileMenu(WindowEditor& editor, Menu& menu) {
     const MechDesign& d = editor.design;
     const bool ready =
         d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
-    setEnabled(menu, "m_save", ready);
-    setEnabled(menu, "m_print", ready);
-    setEnabled(menu, "m_print_preview", ready);
-    setEnabled(menu, "m_export_pdf", ready);
+    // A greyed command says what stands in its way.
+    std::string why;
+    if (const int waiting = d.unplaced.size(); waiting > 0)
+        why = std::to_string(waiting) + (waiting == 1 ? " item is" : " items are") +
+              " not placed yet";
+    if (d.tonnage[summary::total] > static_cast<float>(d.mechWeight))
+        why += (why.empty() ? "" : "; ") + std::string("over weight by ") +
+               formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) +
+               " tons";
+    for (const char* name : {"m_save", "m_print", "m_print_preview", "m_export_pdf"}) {
+        setEnabled(menu, name, ready);
+        if (MenuItem* m = named(menu, name)) m->toolTip = ready ? "" : why;
+    }
 }
 
 void openEditMenu(WindowEditor& editor, Menu& menu) {
@@ -381,6 +397,7 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
     bool anyItem = false;
     for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
     setEnabled(menu, "m_remove_all", anyItem);
+    checkToggle(menu, "m_keep_ratings", editor.keepRatingsCurrent);
     enableHistoryItems(editor, menu);
 }
 

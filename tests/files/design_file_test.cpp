@@ -257,14 +257,42 @@ TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
         saveMech(f.editor);
         ASSERT_FALSE(f.host.titles.empty()) << name;
         EXPECT_EQ(f.host.titles.back(), "Save Error") << name;
-        EXPECT_EQ(
-            f.host.messages.back().rfind("Bad Path or File Name.  Could not save game.\r\n", 0), 0u)
+        // The first line as always, then what was refused, then the file.
+        EXPECT_EQ(f.host.messages.back().rfind(
+                      "Bad Path or File Name.  Could not save game.\r\n" + designNameFault(name) +
+                          "\r\n",
+                      0),
+                  0u)
             << name;
         EXPECT_TRUE(folder.names().empty()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "Escape.20")) << name;
         EXPECT_EQ(f.design.designName, "");
     }
     EXPECT_TRUE(safeDesignName("Hunter HTR-1b (Mk. II)"));
+    EXPECT_EQ(designNameFault("Hunter HTR-1b (Mk. II)"), "");
+}
+
+TEST(SaveMech, ARefusedNameSaysWhatWasRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a/b", "The name may not contain the character / (none of / \\ < > : \" | ? * is taken)."},
+        {"What?", "The name may not contain the character ? (none of / \\ < > : \" | ? * is taken)."},
+        {"../Escape", "The name may not contain \"..\"."},
+        {".", "The name may not be \".\"."},
+        {"Tab\there", "The name may not contain a control character (such as a tab)."},
+        {std::string(201, 'n'), "The name is 201 characters long; at most 200 are taken."},
+    };
+    for (const auto& [name, why] : cases) EXPECT_EQ(designNameFault(name), why) << name;
+    EXPECT_EQ(designNameFault(std::string(200, 'n')), "");
+}
+
+TEST(LoadMech, TheOpenDialogOffersAllDesignsFirst) {
+    const std::vector<std::string> filters = mechBayFilters();
+    ASSERT_EQ(filters.size(), 20u);
+    EXPECT_EQ(filters.front(),
+              "All designs (*.10 *.15 *.20 *.25 *.30 *.35 *.40 *.45 *.50 *.55 *.60 *.65 *.70 *.75 "
+              "*.80 *.85 *.90 *.95 *.100)");
+    EXPECT_EQ(filters[1], "*.10");
+    EXPECT_EQ(filters.back(), "*.100");
 }
 
 // A write that fails part way, whatever the cause, leaves the previous file as it was

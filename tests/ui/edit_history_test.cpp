@@ -298,7 +298,7 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
     ASSERT_GE(edit.items.size(), 4u);
     EXPECT_EQ(edit.items[0].caption, "&Undo");
     EXPECT_EQ(edit.items[0].shortcuts, (std::vector<std::string>{"Ctrl+Z"}));
-    EXPECT_EQ(edit.items[1].caption, "&Redo");
+    EXPECT_EQ(edit.items[1].caption, "Re&do");
     EXPECT_EQ(edit.items[1].shortcuts, (std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"}));
     EXPECT_TRUE(edit.items[2].isSeparator());
     EXPECT_EQ(edit.items[3].caption, "&Maximum Armor");
@@ -315,14 +315,14 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
         {"a second change", [&] { scroll(f.editor, ScrollControl::Walk, 3); }, true, false},
         {"undo", [&] { chooseMenuItem(f.editor, editItem(f, "&Undo")); }, true, true},
         {"undo again", [&] { chooseMenuItem(f.editor, editItem(f, "&Undo")); }, false, true},
-        {"redo", [&] { chooseMenuItem(f.editor, editItem(f, "&Redo")); }, true, true},
+        {"redo", [&] { chooseMenuItem(f.editor, editItem(f, "Re&do")); }, true, true},
         {"a new change", [&] { scroll(f.editor, ScrollControl::HeatSinks, 14); }, true, false},
     };
     for (const Expect& c : cases) {
         SCOPED_TRACE(c.after);
         c.act();
         EXPECT_EQ(editItem(f, "&Undo").enabled, c.undo);
-        EXPECT_EQ(editItem(f, "&Redo").enabled, c.redo);
+        EXPECT_EQ(editItem(f, "Re&do").enabled, c.redo);
     }
     EXPECT_EQ(f.design.heatSinks.value, 14);
     EXPECT_EQ(f.design.walk.value, 0);
@@ -331,7 +331,7 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
     WindowFixture plain;
     const Menu none = *openMenu(plain.editor, "&Edit");
     EXPECT_FALSE(itemNamed(none, "&Undo").enabled);
-    EXPECT_FALSE(itemNamed(none, "&Redo").enabled);
+    EXPECT_FALSE(itemNamed(none, "Re&do").enabled);
 }
 
 }  // namespace

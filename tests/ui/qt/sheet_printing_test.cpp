@@ -151,9 +151,11 @@ void SheetPrintingTest::exportWritesTheSheet() {
         return chosen;
     });
     trigger(f, "m_export_pdf");
-    QVERIFY2(proposed.endsWith(QStringLiteral("/Mechs/Hunter.pdf")), qPrintable(proposed));
+    // Named as the tool names the sheet of Mechs/Hunter.55, and said where it went.
+    QVERIFY2(proposed.endsWith(QStringLiteral("/Mechs/Hunter.55.pdf")), qPrintable(proposed));
     QVERIFY(contents(chosen + QStringLiteral(".pdf")).startsWith("%PDF-"));
-    QVERIFY(f.host.messages.empty());
+    QCOMPARE(f.host.messages, std::vector<std::string>{"Record sheet saved to " +
+                                                        (chosen + QStringLiteral(".pdf")).toStdString()});
 
     // Cancelling the file dialog writes nothing.
     f.window->setSaveFileChooser([](const QString&) { return QString(); });
