@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
+#include <iostream>
+#include <string_view>
 
 #include "database/binary_database.h"
 #include "files/design_commands.h"
@@ -16,36 +18,79 @@
 #include "ui/qt/qt_host.h"
 #include "ui/work_guard.h"
 
+#ifndef TARVEX_VERSION
+#define TARVEX_VERSION "0"
+#endif
+
+namespace {
+
+// Answered before any window system is asked for, so that the manual page is made
+// from it at build time without a display.
+constexpr const char* help =
+    "Usage: tarvex [OPTION]...\n"
+    "Design walking war machines under a tabletop wargame's construction rules.\n"
+    "\n"
+    "Opens the designer's window on the default design. The equipment database and\n"
+    "the Mechs folder of design files are found as tarvex-tool --print-folders names\n"
+    "them. The options of Qt programs (-platform, -style, ...) are understood too.\n"
+    "\n"
+    "Exit status:\n"
+    "  0 done; 3 the program halted: a rule's \"Program Halted.\" or an equipment\n"
+    "  database that could not be read.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << help;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "tarvex " TARVEX_VERSION "\n";
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
+    // Settings go where the platform keeps them (~/.config/Tarvex on Linux).
+    QApplication::setOrganizationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
     QApplication::setOrganizationName(QStringLiteral("Tarvex"));
 
     using namespace tarvex;
     qt::QtHost host;
-    const std::filesystem::path programFolder =
-        programFolderFor(QCoreApplication::applicationDirPath().toStdString());
+    const ProgramFolders folders = programFoldersFor(
+        QCoreApplication::applicationDirPath().toStdString(), FolderEnvironment::current());
+    // The Load and Save dialogs open in the Mechs folder, so an installed program makes
+    // the user's on its first start; a failure shows when a design is saved.
+    if (!folders.portable()) makeMechsFolder(folders);
 
     // An unreadable database ends the program before any window is shown; the host
     // has already shown why.
     EquipmentTable table;
     try {
-        table = loadProgramDatabase(programFolder, host);
+        table = loadProgramDatabase(folders.readFrom("mechdata.bin"), host);
     } catch (const ProgramHalted&) {
         return qt::QtHost::haltedStatus;
     }
 
     // Saves that an earlier run was ended in the middle of left their temporary files.
-    removeStaleSaves(mechsFolder(programFolder));
+    removeStaleSaves(folders.mechs());
 
     MechDesign design;
     WindowState window;
-    WindowEditor editor{{design, table, host, programFolder}, window};
+    WindowEditor editor{{design, table, host, folders.user}, window};
+    if (!folders.portable()) editor.shippedFolder = folders.shipped;
     EditHistory history;
     editor.history = &history;
     // The work of a window that ended without saving is offered back before anything
     // else; this window's own changes are kept the same way from here on.
-    WorkGuard work(recoveryFolder(programFolder));
+    WorkGuard work(recoveryFolder(folders));
     editor.work = &work;
     editor.ownedTable = &table;
     host.setSplitDesign(&design);

@@ -157,9 +157,14 @@ EquipmentTable loadEquipmentText(const std::filesystem::path& programFolder, Hos
                                      [](FieldReader& in) { return readRecord(in); });
 }
 
-EquipmentTable upgradeDatabase(const std::filesystem::path& programFolder, Host& host) {
-    EquipmentTable table = loadEquipmentText(programFolder, host);
-    writeEquipmentTable(table, programFolder, host);
+EquipmentTable upgradeDatabase(const std::filesystem::path& from, const std::filesystem::path& to,
+                               Host& host) {
+    EquipmentTable table = loadEquipmentText(from, host);
+    // The user's own folder may not exist before their first Upgrade; when it cannot be
+    // made, the write below fails with the loading messages as any unwritable folder.
+    std::error_code ignored;
+    std::filesystem::create_directories(to, ignored);
+    writeEquipmentTable(table, to, host);
     host.message(savedMessage);
     return table;
 }

@@ -15,9 +15,11 @@ constexpr const char* savedMessage = "File Saved ...";
 // Reads <programFolder>/mechdata.sav; halts with the loading messages on failure.
 EquipmentTable loadEquipmentText(const std::filesystem::path& programFolder, Host& host);
 
-// The Upgrade command: reads the text database and writes <programFolder>/mechdata.bin,
+// The Upgrade command: reads <from>/mechdata.sav and writes <to>/mechdata.bin (the same
+// folder in a build's program folder; the user's own folder when installed),
 // then reports "File Saved ...". Halts on failure. Answers the table it read, which
 // replaces the one in memory.
-EquipmentTable upgradeDatabase(const std::filesystem::path& programFolder, Host& host);
+EquipmentTable upgradeDatabase(const std::filesystem::path& from, const std::filesystem::path& to,
+                               Host& host);
 
 }  // namespace tarvex

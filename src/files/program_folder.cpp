@@ -1,5 +1,6 @@
 #include "files/program_folder.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,10 +16,18 @@ namespace tarvex {
 
 namespace {
 
-bool holdsDatabase(const std::filesystem::path& folder) {
+bool holds(const std::filesystem::path& folder, const std::string& fileName) {
     std::error_code ec;
-    return std::filesystem::exists(folder / "mechdata.bin", ec) ||
-           std::filesystem::exists(folder / "mechdata.sav", ec);
+    return std::filesystem::exists(folder / fileName, ec);
+}
+
+bool holdsDatabase(const std::filesystem::path& folder) {
+    return holds(folder, "mechdata.bin") || holds(folder, "mechdata.sav");
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 }  // namespace
@@ -30,29 +39,49 @@ std::filesystem::path executableFolder() {
     return exe.parent_path();
 }
 
-std::filesystem::path programFolderFor(const std::filesystem::path& executables) {
-    if (holdsDatabase(executables)) return executables;
+std::filesystem::path ProgramFolders::readFrom(const std::string& fileName) const {
+    return !portable() && holds(user, fileName) ? user : shipped;
+}
+
+FolderEnvironment FolderEnvironment::current() {
+    FolderEnvironment e;
+    e.xdgDataHome = environmentValue("XDG_DATA_HOME");
+    e.home = environmentValue("HOME");
+    if (e.home.empty()) {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+            e.home = entry->pw_dir;
+    }
+    e.writable = [](const std::filesystem::path& folder) {
+        return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    };
+    return e;
+}
+
+std::filesystem::path userDataFolder(const FolderEnvironment& environment) {
+    const std::filesystem::path xdg = environment.xdgDataHome;
+    if (xdg.is_absolute()) return xdg / "tarvex";
+    return std::filesystem::path(environment.home) / ".local" / "share" / "tarvex";
+}
+
+ProgramFolders programFoldersFor(const std::filesystem::path& executables,
+                                 const FolderEnvironment& environment) {
+    if (holdsDatabase(executables)) {
+        if (environment.writable(executables)) return ProgramFolders(executables);
+        return {executables, userDataFolder(environment)};
+    }
     const std::filesystem::path installed = (executables / TARVEX_DATA_FROM_BIN).lexically_normal();
+    if (holdsDatabase(installed)) return {installed, userDataFolder(environment)};
+    return ProgramFolders(executables);
+}
+
+ProgramFolders programFolders() {
+    return programFoldersFor(executableFolder(), FolderEnvironment::current());
+}
+
+std::error_code makeMechsFolder(const ProgramFolders& folders) {
     std::error_code ec;
-    if (std::filesystem::is_directory(installed, ec)) return installed;
-    return executables;
-}
-
-std::filesystem::path programFolder() {
-    return programFolderFor(executableFolder());
-}
-
-std::filesystem::path userDataFolder(const std::filesystem::path& programFolder) {
-    const std::filesystem::path database = programFolder / "mechdata.bin";
-    if (::access(database.c_str(), W_OK) == 0 && ::access(programFolder.c_str(), W_OK) == 0)
-        return programFolder;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "tarvex";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && std::filesystem::path(home).is_absolute())
-        return std::filesystem::path(home) / ".local" / "share" / "tarvex";
-    return programFolder;
+    std::filesystem::create_directories(folders.mechs(), ec);
+    return ec;
 }
 
 }  // namespace tarvex

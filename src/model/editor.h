@@ -16,8 +16,12 @@ struct Editor {
     MechDesign& design;
     const EquipmentTable& table;
     Host& host;
+    // The folder the program writes into: the Mechs folder and an upgraded database.
     std::filesystem::path programFolder;
     PlacementRequest request{};
+    // Where the installed database lies when it is not programFolder (see
+    // files/program_folder.h); empty when everything is in programFolder.
+    std::filesystem::path shippedFolder{};
 
     const EquipmentRecord& record(const ItemRef& ref) const { return table.record(ref); }
     const ItemTraits& traits(const ItemRef& ref) const { return table.traits(ref); }

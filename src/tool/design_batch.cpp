@@ -186,201 +186,18 @@ std::vector<std::filesystem::path> expandDesignFiles(const std::vector<std::stri
     return files;
 }
 
-const char* const infoUsage =
-    "NAME\n"
-    "    tarvex-tool info - summarize design files\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool info [--json | --csv] [--folder DIR] FILE...\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Loads each FILE exactly as the window's \"&Load Mech\" does (the same checks\n"
-    "    and the same rule re-runs) and prints one line per design: the file, name,\n"
-    "    tonnage, tech base, battle value, price in C-bills, tonnage used, movement\n"
-    "    (walk/run/jump MP) and heat sinks, and \"draft (not finished)\" for a draft\n"
-    "    (\"Save &Draft...\": items still wait in the critical list, or the design is\n"
-    "    over its tonnage). A FILE that is a folder stands for the design files in it\n"
-    "    (named NAME.TONS, TONS a tonnage from 10 to 100 in steps of 5), in name order;\n"
-    "    a FILE named on its own is tried whatever its name.\n"
-    "\n"
-    "    In --csv rows, a text field beginning with =, +, -, @, a tab or a carriage\n"
-    "    return is written with a leading apostrophe inside its quotes ('=A1), so that\n"
-    "    spreadsheets show it as text instead of running it as a formula.\n"
-    "\n"
-    "    A file that cannot be loaded is reported on standard error with the message\n"
-    "    the window would show; the other files go on.\n"
-    "\n"
-    "OPTIONS\n"
-    "    --json        one JSON object per design: {\"file\":FILE,\"draft\":BOOL,\n"
-    "                  \"dump\":STATE}, STATE being the whole state as `tarvex-tool run`\n"
-    "                  prints it for `dump`\n"
-    "    --csv         a header line, then one comma-separated row per design; its\n"
-    "                  last field, draft, is yes for a draft\n"
-    "    --folder DIR  the program folder holding mechdata.bin (default: the tool's\n"
-    "                  own folder)\n"
-    "    -h, --help    this text\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 every file loaded; 1 some file failed; 2 a usage error; 3 the equipment\n"
-    "    database could not be read (the program halted).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool info Mechs/Hunter.55\n"
-    "    tarvex-tool info --csv Mechs > force.csv\n";
-
-const char* const sheetUsage =
-    "NAME\n"
-    "    tarvex-tool sheet - write the record sheets of design files as PDF\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool sheet [-o OUTDIR] [--paper letter|a4] [--folder DIR] FILE...\n"
-    "    tarvex-tool sheet --one-file OUT.pdf [--paper letter|a4] [--folder DIR] FILE...\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Loads each FILE as the window's \"&Load Mech\" does and draws its record sheet\n"
-    "    as \"&Print Mech\" does, the ratings computed just before. Each sheet goes to\n"
-    "    a PDF of the file's own name with .pdf added (Hunter.55 -> Hunter.55.pdf),\n"
-    "    beside the file or in OUTDIR. A FILE that is a folder stands for the design\n"
-    "    files in it (named NAME.TONS), in name order.\n"
-    "\n"
-    "    A file that cannot be loaded, printed or written is reported on standard\n"
-    "    error and skipped; the others go on. So is a draft, which has no sheet until\n"
-    "    it is finished. A sheet never replaces one of the design files read, nor\n"
-    "    anything that is not a plain file (a device, a FIFO): such an output is\n"
-    "    refused. With more than five files, progress is shown on standard error.\n"
-    "\n"
-    "OPTIONS\n"
-    "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
-    "    --one-file OUT.pdf  write all sheets into OUT.pdf, one page per design\n"
-    "    --paper letter|a4   the paper (default: the locale's where it tells, else\n"
-    "                        letter); a sheet larger than the paper's printable area\n"
-    "                        is scaled down to fit\n"
-    "    --folder DIR        the program folder holding mechdata.bin (default: the\n"
-    "                        tool's own folder)\n"
-    "    -h, --help          this text\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 every sheet written; 1 some file failed; 2 a usage error, or a tool built\n"
-    "    without printing; 3 the equipment database could not be read (the program\n"
-    "    halted).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool sheet Mechs/Hunter.55\n"
-    "    tarvex-tool sheet -o sheets Mechs\n"
-    "    tarvex-tool sheet --one-file lance.pdf Mechs/Hunter.55 Mechs/Stalker.85\n";
-
-const char* const printUsage =
-    "NAME\n"
-    "    tarvex-tool print - print the record sheets of design files\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool print [--printer NAME] [--paper letter|a4] [--folder DIR] FILE...\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Loads each FILE as the window's \"&Load Mech\" does and prints its record sheet\n"
-    "    as \"&Print Mech\" does: one job per design, named \"Tarvex - NAME.TONS\", the\n"
-    "    sheet scaled down only where it does not fit the paper's printable area. A\n"
-    "    FILE that is a folder stands for the design files in it, in name order. The\n"
-    "    print server is CUPS, at CUPS_SERVER where that is set.\n"
-    "\n"
-    "    A file that cannot be loaded, or whose job the printer does not take, is\n"
-    "    reported on standard error with the reason; the others go on.\n"
-    "\n"
-    "OPTIONS\n"
-    "    --printer NAME      the printer (default: the print server's default printer)\n"
-    "    --paper letter|a4   the paper (default: the printer's own)\n"
-    "    --folder DIR        the program folder holding mechdata.bin (default: the\n"
-    "                        tool's own folder)\n"
-    "    -h, --help          this text\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 every sheet queued; 1 some file failed; 2 a usage error, or a tool built\n"
-    "    without printing; 3 the equipment database could not be read (the program\n"
-    "    halted).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool print Mechs/Hunter.55\n"
-    "    tarvex-tool print --printer Lobby --paper a4 Mechs\n";
-
 namespace {
 
-struct Options {
-    std::vector<std::string> files;
-    std::optional<std::filesystem::path> folder;
-    std::optional<std::filesystem::path> outFolder;
-    std::optional<std::filesystem::path> oneFile;
-    std::optional<std::string> paper;
-    bool json = false;
-    bool csv = false;
-    bool help = false;
-};
-
-// The value of --paper: letter or a4.
-std::optional<std::string> paperOf(int& i, int argc, char** argv, std::optional<std::string>& into) {
-    if (into) return "--paper is given twice";
-    if (i + 1 >= argc) return "--paper needs a value";
-    into = argv[++i];
-    if (*into != "letter" && *into != "a4") return "--paper is letter or a4, not " + *into;
-    return std::nullopt;
-}
-
-// Parses the arguments after the command; the message of a usage error, or nothing.
-std::optional<std::string> parseOptions(int argc, char** argv, bool sheet, Options& o) {
-    auto valueOf = [&](int& i, const std::string& arg,
-                       std::optional<std::filesystem::path>& into) -> std::optional<std::string> {
-        if (into) return arg + " is given twice";
-        if (i + 1 >= argc) return arg + " needs a value";
-        into = argv[++i];
-        return std::nullopt;
-    };
-    bool onlyFiles = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
-            o.files.push_back(arg);
-        } else if (arg == "--") {
-            onlyFiles = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--folder") {
-            if (auto e = valueOf(i, arg, o.folder)) return e;
-        } else if (!sheet && arg == "--json") {
-            o.json = true;
-        } else if (!sheet && arg == "--csv") {
-            o.csv = true;
-        } else if (sheet && arg == "-o") {
-            if (auto e = valueOf(i, arg, o.outFolder)) return e;
-        } else if (sheet && arg == "--one-file") {
-            if (auto e = valueOf(i, arg, o.oneFile)) return e;
-        } else if (sheet && arg == "--paper") {
-            if (auto e = paperOf(i, argc, argv, o.paper)) return e;
-        } else {
-            return "unknown option " + arg;
-        }
-    }
-    if (o.help) return std::nullopt;
-    if (o.json && o.csv) return "--json and --csv exclude each other";
-    if (o.outFolder && o.oneFile) return "-o and --one-file exclude each other";
-    if (o.files.empty()) return "no design file given";
-    return std::nullopt;
-}
-
-std::optional<EquipmentTable> openTable(const Options& o, const char* command, std::ostream& err) {
-    return openProgramTable(o.folder, command, err);
-}
-
-int usageError(const char* command, const std::string& text, const char* usage, std::ostream& err) {
-    err << "tarvex-tool " << command << ": " << text << "\n\n" << usage;
-    return status::usage;
+std::optional<EquipmentTable> openTable(const BatchOptions& o, const char* command,
+                                        std::ostream& err) {
+    return openProgramTable(o.folders, command, err);
 }
 
 }  // namespace
 
-std::optional<EquipmentTable> openProgramTable(const std::optional<std::filesystem::path>& given,
-                                               const char* command, std::ostream& err) {
-    std::filesystem::path folder;
+std::optional<EquipmentTable> openProgramTable(const ProgramFolders& folders, const char* command,
+                                               std::ostream& err) {
     try {
-        folder = given ? *given : executableFolder();
         struct StartHost : SilentHost {
             std::ostream& err;
             explicit StartHost(std::ostream& e) : err(e) {}
@@ -391,7 +208,7 @@ std::optional<EquipmentTable> openProgramTable(const std::optional<std::filesyst
             }
             void showHalt(const std::string& text) override { err << text << '\n'; }
         } host(err);
-        return loadProgramDatabase(folder, host);
+        return loadProgramDatabase(folders.readFrom("mechdata.bin"), host);
     } catch (const ProgramHalted&) {
     } catch (const std::exception& error) {
         err << "tarvex-tool " << command
@@ -422,18 +239,12 @@ std::filesystem::path sheetFileFor(const std::filesystem::path& file,
 
 }  // namespace
 
-int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    Options o;
-    if (auto e = parseOptions(argc, argv, false, o)) return usageError("info", *e, infoUsage, err);
-    if (o.help) {
-        out << infoUsage;
-        return status::done;
-    }
+int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err) {
     const std::optional<EquipmentTable> table = openTable(o, "info", err);
     if (!table) return status::unreadable;
     bool failed = false;
     const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
-    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    DesignLoader loader(*table, o.folders.user);
     if (o.csv) out << csvHeader() << '\n';
     for (const std::filesystem::path& file : files) {
         if (const auto failure = loader.load(file)) {
@@ -455,14 +266,8 @@ int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return failed ? status::someFailed : status::done;
 }
 
-int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets) {
-    Options o;
-    if (auto e = parseOptions(argc, argv, true, o)) return usageError("sheet", *e, sheetUsage, err);
-    if (o.help) {
-        out << sheetUsage;
-        return status::done;
-    }
     if (!targets.file || !targets.book) {
         err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
         return status::usage;
@@ -493,7 +298,7 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     int pages = 0;
     bool bookFailed = false;
     std::set<fs::path> written;
-    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    DesignLoader loader(*table, o.folders.user);
     for (std::size_t n = 0; n < files.size(); ++n) {
         const std::filesystem::path& file = files[n];
         if (progress) err << "[" << n + 1 << "/" << files.size() << "] " << file.string() << '\n';
@@ -575,41 +380,8 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     return failed ? status::someFailed : status::done;
 }
 
-int printCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+int printCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetSender& send) {
-    Options o;
-    std::optional<std::string> printer;
-    std::optional<std::string> paper;
-    bool onlyFiles = false;
-    std::optional<std::string> error;
-    for (int i = 2; i < argc && !error; ++i) {
-        const std::string arg = argv[i];
-        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
-            o.files.push_back(arg);
-        } else if (arg == "--") {
-            onlyFiles = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--folder") {
-            if (o.folder) error = arg + " is given twice";
-            else if (i + 1 >= argc) error = arg + " needs a value";
-            else o.folder = argv[++i];
-        } else if (arg == "--printer") {
-            if (printer) error = arg + " is given twice";
-            else if (i + 1 >= argc || argv[i + 1][0] == '\0') error = arg + " needs a value";
-            else printer = argv[++i];
-        } else if (arg == "--paper") {
-            error = paperOf(i, argc, argv, paper);
-        } else {
-            error = "unknown option " + arg;
-        }
-    }
-    if (!error && !o.help && o.files.empty()) error = "no design file given";
-    if (error && !o.help) return usageError("print", *error, printUsage, err);
-    if (o.help) {
-        out << printUsage;
-        return status::done;
-    }
     if (!send) {
         err << "tarvex-tool print: this tarvex-tool was built without printing\n";
         return status::usage;
@@ -618,7 +390,7 @@ int printCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
     if (!table) return status::unreadable;
     bool failed = false;
     const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
-    DesignLoader loader(*table, o.folder ? *o.folder : executableFolder());
+    DesignLoader loader(*table, o.folders.user);
     for (const std::filesystem::path& file : files) {
         if (const auto failure = loader.load(file)) {
             err << file.string() << ": " << *failure << '\n';
@@ -632,7 +404,7 @@ int printCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             continue;
         }
         try {
-            send(editor, printer.value_or(""), paper.value_or(""));
+            send(editor, o.printer.value_or(""), o.paper.value_or(""));
         } catch (const PrinterFailure& failure) {
             err << file.string() << ": " << failure.what() << '\n';
             failed = true;

@@ -10,6 +10,7 @@
 
 #include "core/exit_status.h"
 #include "database/equipment.h"
+#include "files/program_folder.h"
 #include "sheet/sheet_printer.h"
 #include "tool/json.h"
 #include "ui/window_state.h"
@@ -61,10 +62,10 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& design);
 // One line of `info --json`: the file and the whole state as `run`'s `dump` prints it.
 json::Value jsonEntry(const std::filesystem::path& file, const WindowEditor& editor);
 
-// The equipment database of the program folder (the tool's own unless given), loaded as
-// the program loads it; nothing when it cannot be read, after saying why on err.
-std::optional<EquipmentTable> openProgramTable(const std::optional<std::filesystem::path>& folder,
-                                               const char* command, std::ostream& err);
+// The equipment database the folders hold, loaded as the program loads it; nothing when
+// it cannot be read, after saying why on err.
+std::optional<EquipmentTable> openProgramTable(const ProgramFolders& folders, const char* command,
+                                               std::ostream& err);
 
 // The design files named on a command line: a file as given, a folder as its files in
 // name order (hidden files, such as an unfinished save, left out).
@@ -95,16 +96,24 @@ struct SheetTargets {
 using SheetSender = std::function<void(WindowEditor& editor, const std::string& printer,
                                        const std::string& paper)>;
 
-extern const char* const infoUsage;
-extern const char* const sheetUsage;
-extern const char* const printUsage;
+// What `info`, `sheet` and `print` are asked to do, their command lines checked.
+struct BatchOptions {
+    std::vector<std::string> files;
+    ProgramFolders folders;
+    std::optional<std::filesystem::path> outFolder;  // sheet -o
+    std::optional<std::filesystem::path> oneFile;    // sheet --one-file
+    std::optional<std::string> paper;                // sheet and print --paper: letter or a4
+    std::optional<std::string> printer;              // print --printer
+    bool json = false;                               // info --json
+    bool csv = false;                                // info --csv
+};
 
-// `tarvex-tool info ...` and `tarvex-tool sheet ...`; argv[1] is the command.
-int infoCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
-int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+// `tarvex-tool info ...` and `tarvex-tool sheet ...`.
+int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err);
+int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets);
 // `tarvex-tool print ...`; an empty sender refuses the command (a tool without printing).
-int printCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
+int printCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetSender& send);
 
 }  // namespace tarvex::batch

@@ -1,18 +1,9 @@
 #include <atomic>
-#include <cstring>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "core/exit_status.h"
-#include "database/text_database.h"
-#include "files/file_checks.h"
-#include "files/program_folder.h"
-#include "tool/console_host.h"
-#include "tool/design_batch.h"
-#include "tool/readout_commands.h"
-#include "tool/run_recipe.h"
+#include "tool/commands.h"
 
 #ifdef TARVEX_TOOL_PDF
 #include <QGuiApplication>
@@ -24,88 +15,6 @@
 #endif
 
 namespace {
-
-constexpr const char* usage =
-    "NAME\n"
-    "    tarvex-tool - the mech designer's tools for the command line\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool COMMAND [ARGS]\n"
-    "    tarvex-tool COMMAND --help\n"
-    "\n"
-    "COMMANDS\n"
-    "    convert [FOLDER]\n"
-    "        convert FOLDER/mechdata.sav into FOLDER/mechdata.bin (FOLDER defaults to\n"
-    "        the tool's own program folder)\n"
-    "    run RECIPE [--folder DIR] [--recovery RDIR]\n"
-    "        replay the window events of RECIPE headless (- reads standard input)\n"
-    "    info [--json | --csv] FILE...\n"
-    "        load design files as the window does and summarize each in one line\n"
-    "    sheet [-o OUTDIR | --one-file OUT.pdf] [--paper letter|a4] FILE...\n"
-    "        write the record sheets of design files as PDF\n"
-    "    readout [--text | --markdown | --html] FILE...\n"
-    "        print design files as text to post or print\n"
-    "    check [--json] FILE...\n"
-    "        list what keeps design files from being ready for the table\n"
-    "    print [--printer NAME] [--paper letter|a4] FILE...\n"
-    "        print the record sheets of design files\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    The same for every command and for the desktop program:\n"
-    "    0 done; 1 a file named on the command line could not be read, loaded or\n"
-    "    written (in a batch, the others go on); 2 a usage error or an error in a\n"
-    "    recipe; 3 the program halted: a rule's \"Program Halted.\" or an equipment\n"
-    "    database that could not be read.\n";
-
-constexpr const char* shortUsage =
-    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check, print)\n"
-    "       tarvex-tool --help           tells more\n";
-
-constexpr const char* convertUsage =
-    "NAME\n"
-    "    tarvex-tool convert - build the binary equipment database\n"
-    "\n"
-    "SYNOPSIS\n"
-    "    tarvex-tool convert [FOLDER]\n"
-    "\n"
-    "DESCRIPTION\n"
-    "    Reads FOLDER/mechdata.sav, the equipment database in its text form, and writes\n"
-    "    FOLDER/mechdata.bin, the form the program and the other commands load. FOLDER\n"
-    "    defaults to the tool's own program folder.\n"
-    "\n"
-    "EXIT STATUS\n"
-    "    0 written; 2 a usage error; 3 the database could not be read or written (the\n"
-    "    program halted, as the window's Upgrade does).\n"
-    "\n"
-    "EXAMPLES\n"
-    "    tarvex-tool convert /opt/tarvex\n";
-
-int convert(int argc, char** argv) {
-    if (argc > 3) {
-        std::cerr << "tarvex-tool convert: one folder at most\n" << shortUsage;
-        return tarvex::exit_status::usage;
-    }
-    if (argc == 3 && (argv[2][0] == '\0' || argv[2][0] == '-')) {
-        std::cerr << "tarvex-tool convert: "
-                  << (argv[2][0] == '\0' ? std::string("the folder is empty")
-                                         : "unknown option " + tarvex::printable(argv[2]))
-                  << "\n" << shortUsage;
-        return tarvex::exit_status::usage;
-    }
-    const std::filesystem::path folder =
-        argc == 3 ? std::filesystem::path(argv[2]) : tarvex::programFolder();
-    tarvex::ConsoleHost host;
-    try {
-        tarvex::upgradeDatabase(folder, host);
-    } catch (const tarvex::ProgramHalted&) {
-        // The host has already written the message to standard error.
-        return tarvex::exit_status::halted;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return tarvex::exit_status::halted;
-    }
-    return tarvex::exit_status::done;
-}
 
 #ifdef TARVEX_TOOL_PDF
 // Qt draws the PDF sheets with the desktop program's own printer code. Its fonts need a
@@ -186,59 +95,23 @@ void printSheet(PdfSheets& sheets, tarvex::WindowEditor& editor, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << shortUsage;
-        return tarvex::exit_status::usage;
-    }
-    const std::string command = argv[1];
-    const bool help = argc >= 3 && std::strcmp(argv[2], "--help") == 0;
-    if (command == "run") {
+    tarvex::tool::Outputs outputs;
 #ifdef TARVEX_TOOL_PDF
-        PdfSheets sheets;
-        return tarvex::recipe::runCommand(
-            argc, argv, std::cout, std::cerr,
-            [&sheets](const std::filesystem::path& file) { return sheets.open(file); });
-#else
-        return tarvex::recipe::runCommand(argc, argv, std::cout, std::cerr);
+    // A recipe's print keeps to letter; the sheet command takes the locale's paper unless
+    // --paper names one.
+    PdfSheets recipeSheets;
+    PdfSheets sheets(tarvex::qt::defaultSheetPaper());
+    outputs.recipeSheets = [&recipeSheets](const std::filesystem::path& file) {
+        return recipeSheets.open(file);
+    };
+    outputs.sheets.file = [&sheets](const std::filesystem::path& file) { return sheets.open(file); };
+    outputs.sheets.book = [&sheets](const std::filesystem::path& file) {
+        sheets.start();
+        return std::make_unique<PdfBook>(file, sheets.layout());
+    };
+    outputs.sheets.paper = [&sheets](const std::string& paper) { sheets.setPaper(paper); };
+    outputs.send = [&sheets](tarvex::WindowEditor& editor, const std::string& printer,
+                             const std::string& paper) { printSheet(sheets, editor, printer, paper); };
 #endif
-    }
-    if (command == "info") return tarvex::batch::infoCommand(argc, argv, std::cout, std::cerr);
-    if (command == "readout")
-        return tarvex::batch::readoutCommand(argc, argv, std::cout, std::cerr);
-    if (command == "check") return tarvex::batch::checkCommand(argc, argv, std::cout, std::cerr);
-    if (command == "sheet") {
-        tarvex::batch::SheetTargets targets;
-#ifdef TARVEX_TOOL_PDF
-        PdfSheets sheets(tarvex::qt::defaultSheetPaper());
-        targets.file = [&sheets](const std::filesystem::path& file) { return sheets.open(file); };
-        targets.book = [&sheets](const std::filesystem::path& file) {
-            sheets.start();
-            return std::make_unique<PdfBook>(file, sheets.layout());
-        };
-        targets.paper = [&sheets](const std::string& paper) { sheets.setPaper(paper); };
-#endif
-        return tarvex::batch::sheetCommand(argc, argv, std::cout, std::cerr, targets);
-    }
-    if (command == "print") {
-        tarvex::batch::SheetSender send;
-#ifdef TARVEX_TOOL_PDF
-        PdfSheets sheets;
-        send = [&sheets](tarvex::WindowEditor& editor, const std::string& printer,
-                         const std::string& paper) { printSheet(sheets, editor, printer, paper); };
-#endif
-        return tarvex::batch::printCommand(argc, argv, std::cout, std::cerr, send);
-    }
-    if (command == "convert" && help) {
-        std::cout << convertUsage;
-        return tarvex::exit_status::done;
-    }
-    if (command == "--help" || command == "-h") {
-        std::cout << usage;
-        return tarvex::exit_status::done;
-    }
-    if (command == "convert") return convert(argc, argv);
-    // An unknown command is a usage error whatever follows it, --help included.
-    std::cerr << "tarvex-tool: unknown command " << tarvex::printable(command) << "\n"
-              << shortUsage;
-    return tarvex::exit_status::usage;
+    return tarvex::tool::toolMain(argc, argv, std::cout, std::cerr, outputs);
 }

@@ -108,7 +108,4 @@ int locationCode(std::string_view word);
 // "HD", "LT", ... for a location number; "" for a number that names none.
 const char* locationWord(int number);
 
-// The usage text of `tarvex-tool run`, the recipe language included.
-extern const char* const runUsage;
-
 }  // namespace tarvex::recipe

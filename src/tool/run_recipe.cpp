@@ -387,16 +387,16 @@ void Runner::statePopup(const Command& c) {
     endPopup(editor_);
 }
 
-int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
+int runRecipe(std::istream& recipe, const ProgramFolders& folders, std::ostream& out,
               std::ostream& err, const SheetOutput& output,
               const std::optional<std::filesystem::path>& recovery) {
-    ScriptedHost host(out, err, folder);
+    ScriptedHost host(out, err, folders.user);
     // Start exactly as the program does: the database first (a failure ends the run
     // before any window exists), then the default design.
     host.setStartingUp(true);
     EquipmentTable table;
     try {
-        table = loadProgramDatabase(folder, host);
+        table = loadProgramDatabase(folders.readFrom("mechdata.bin"), host);
     } catch (const ProgramHalted&) {
         return status::halted;
     } catch (const std::exception& error) {
@@ -410,7 +410,8 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     const auto ownedDesign = std::make_unique<MechDesign>();
     MechDesign& design = *ownedDesign;
     WindowState window;
-    WindowEditor editor{{design, table, host, folder}, window};
+    WindowEditor editor{{design, table, host, folders.user}, window};
+    if (!folders.portable()) editor.shippedFolder = folders.shipped;
     EditHistory history;
     editor.history = &history;
     editor.ownedTable = &table;
@@ -492,83 +493,30 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     return status::done;
 }
 
-int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
-               const SheetOutput& output) {
-    std::optional<std::string> recipePath;
-    std::optional<std::filesystem::path> folder;
-    std::optional<std::filesystem::path> recovery;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            out << runUsage;
-            return status::done;
-        }
-        // --folder DIR and --recovery DIR, each also as --NAME=DIR and once at most.
-        bool taken = false;
-        for (auto [name, into] :
-             {std::pair{"--folder", &folder}, std::pair{"--recovery", &recovery}}) {
-            const std::string joined = std::string(name) + "=";
-            if (arg != name && arg.rfind(joined, 0) != 0) continue;
-            taken = true;
-            if (*into) {
-                err << "tarvex-tool run: " << name << " is given twice\n\n" << runUsage;
-                return status::recipeError;
-            }
-            if (arg != name) {
-                *into = arg.substr(joined.size());
-            } else if (i + 1 < argc) {
-                *into = argv[++i];
-            } else {
-                err << "tarvex-tool run: " << name << " needs a folder\n\n" << runUsage;
-                return status::recipeError;
-            }
-        }
-        if (taken) continue;
-        if (arg.size() > 1 && arg[0] == '-') {
-            err << "tarvex-tool run: unknown option " << arg << "\n\n" << runUsage;
-            return status::recipeError;
-        }
-        if (recipePath) {
-            err << "tarvex-tool run: one recipe at a time\n\n" << runUsage;
-            return status::recipeError;
-        }
-        recipePath = arg;
-    }
-    if (!recipePath) {
-        err << "tarvex-tool run: no recipe given\n\n" << runUsage;
-        return status::recipeError;
-    }
-    if (!folder) {
-        try {
-            folder = programFolder();
-        } catch (const std::exception& error) {
-            // Without its program folder the tool has no database: as unreadable as a
-            // damaged one.
-            err << "tarvex-tool: " << error.what() << '\n';
-            return status::halted;
-        }
-    }
-    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output, recovery);
+int runRecipeFile(const std::string& recipePath, const ProgramFolders& folders, std::ostream& out,
+                  std::ostream& err, const SheetOutput& output,
+                  const std::optional<std::filesystem::path>& recovery) {
+    if (recipePath == "-") return runRecipe(std::cin, folders, out, err, output, recovery);
 
     std::error_code ec;
-    if (std::filesystem::is_directory(*recipePath, ec)) {
-        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": it is a folder\n";
+    if (std::filesystem::is_directory(recipePath, ec)) {
+        err << "tarvex-tool: cannot read the recipe " << recipePath << ": it is a folder\n";
         return status::unreadableRecipe;
     }
     // A FIFO or a device is refused before it is opened: opening a FIFO would wait for
     // a writer, and a device may never end.
-    if (existsButIsNotRegular(*recipePath)) {
-        err << "tarvex-tool: cannot read the recipe " << printable(*recipePath)
+    if (existsButIsNotRegular(recipePath)) {
+        err << "tarvex-tool: cannot read the recipe " << printable(recipePath)
             << ": it is not a plain file\n";
         return status::unreadableRecipe;
     }
-    std::ifstream file(*recipePath);
+    std::ifstream file(recipePath);
     if (!file) {
-        err << "tarvex-tool: cannot read the recipe " << *recipePath << ": " << std::strerror(errno)
+        err << "tarvex-tool: cannot read the recipe " << recipePath << ": " << std::strerror(errno)
             << '\n';
         return status::unreadableRecipe;
     }
-    return runRecipe(file, *folder, out, err, output, recovery);
+    return runRecipe(file, folders, out, err, output, recovery);
 }
 
 }  // namespace tarvex::recipe

@@ -11,6 +11,7 @@
 #include "core/exit_status.h"
 #include "sheet/sheet_printer.h"
 #include "tool/recipe.h"
+#include "files/program_folder.h"
 #include "tool/scripted_host.h"
 #include "ui/menu_model.h"
 #include "ui/window_state.h"
@@ -84,17 +85,18 @@ private:
 };
 
 // `tarvex-tool run RECIPE [--folder DIR] [--recovery RDIR]`: starts as the program does
-// over DIR, runs the recipe read from `recipe`, and answers the exit status. With a
-// recovery folder the run keeps its work there as the window does: it offers a file a
+// over the folders, runs the recipe read from `recipe`, and answers the exit status. With
+// a recovery folder the run keeps its work there as the window does: it offers a file a
 // run or window that ended without saving left behind (answered by the recipe's answers
 // before its first event), writes its own after changes, and leaves it when the recipe
 // ends without Exit or Save, or halts.
-int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
+int runRecipe(std::istream& recipe, const ProgramFolders& folders, std::ostream& out,
               std::ostream& err, const SheetOutput& output = {},
               const std::optional<std::filesystem::path>& recovery = std::nullopt);
 
-// The whole `run` command line (argv[1] is "run"): options, --help, the recipe file.
-int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
-               const SheetOutput& output = {});
+// The same for the recipe file at `recipePath` ("-": standard input).
+int runRecipeFile(const std::string& recipePath, const ProgramFolders& folders, std::ostream& out,
+                  std::ostream& err, const SheetOutput& output = {},
+                  const std::optional<std::filesystem::path>& recovery = std::nullopt);
 
 }  // namespace tarvex::recipe

@@ -16,6 +16,7 @@
 
 #include "database/binary_database.h"
 #include "database/text_database.h"
+#include "files/program_folder.h"
 #include "files/design_commands.h"
 #include "model/armor.h"
 #include "model/exit_command.h"
@@ -557,10 +558,15 @@ void clickUpgrade(WindowEditor& editor) {
     if (editor.ownedTable != &editor.table)
         throw std::logic_error("the Upgrade needs the table the window works with");
     Host& host = editor.host;
+    // The user's own text database when they keep one, the shipped one otherwise; the
+    // result always goes to the user's folder, which is read first from then on.
+    const ProgramFolders folders =
+        editor.shippedFolder.empty() ? ProgramFolders(editor.programFolder)
+                                     : ProgramFolders(editor.shippedFolder, editor.programFolder);
     // The table as the program will read it from the new binary file at its next start,
     // so that this session and the next agree on every name and figure. A damaged text
     // file halts here, before anything is written or replaced.
-    EquipmentTable next = storedForm(loadEquipmentText(editor.programFolder, host));
+    EquipmentTable next = storedForm(loadEquipmentText(folders.readFrom(database::textFileName), host));
     // A table the rules would be blind in is refused before it replaces the binary file,
     // as the next start would refuse it.
     const std::string missing = missingItemHaltText(next);
@@ -572,7 +578,11 @@ void clickUpgrade(WindowEditor& editor) {
         reliedOnRecordsChanged(editor.design, editor.table, next);
     if (!changed.empty() && !host.confirm(upgradeReplacesDesignWarning(changed))) return;
 
-    writeEquipmentTable(next, editor.programFolder, host);
+    // The user's own folder may not exist before their first Upgrade; when it cannot be
+    // made, the write below fails with the loading messages as any unwritable folder.
+    std::error_code ignored;
+    std::filesystem::create_directories(folders.user, ignored);
+    writeEquipmentTable(next, folders.user, host);
     host.message(database::savedMessage);
     *editor.ownedTable = std::move(next);
     // The list panel keeps rows drawn from the same table object; they are stale now.

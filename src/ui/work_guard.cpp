@@ -46,8 +46,8 @@ std::vector<std::uint8_t> readAll(const fs::path& file) {
 
 }  // namespace
 
-fs::path recoveryFolder(const fs::path& programFolder) {
-    return userDataFolder(programFolder) / "Recovery";
+fs::path recoveryFolder(const ProgramFolders& folders) {
+    return folders.user / "Recovery";
 }
 
 bool differsFromNewDesign(const Editor& editor) {

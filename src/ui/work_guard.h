@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/program_folder.h"
 #include "model/design.h"
 #include "ui/window_state.h"
 
@@ -21,8 +22,9 @@
 
 namespace tarvex {
 
-// "Recovery" in the user's data folder (files/program_folder.h).
-std::filesystem::path recoveryFolder(const std::filesystem::path& programFolder);
+// "Recovery" in the folder the user's files go to: the program folder of a portable
+// build, the user's own folder of an installed program (files/program_folder.h).
+std::filesystem::path recoveryFolder(const ProgramFolders& folders);
 
 // The design a New would give with the player's preferences: Save Draft is offered once
 // the design differs from it.

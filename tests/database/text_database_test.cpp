@@ -56,7 +56,7 @@ std::unique_ptr<Outcome> loadText(const std::filesystem::path& folder) {
 }
 
 std::unique_ptr<Outcome> upgrade(const std::filesystem::path& folder) {
-    return attempt([&](Host& host) { return upgradeDatabase(folder, host); });
+    return attempt([&](Host& host) { return upgradeDatabase(folder, folder, host); });
 }
 
 std::unique_ptr<Outcome> loadBinary(const std::filesystem::path& folder) {

@@ -284,12 +284,15 @@ TEST_F(DesignBatch, UsageErrorsAndHelp) {
                               "print --paper a4 --paper letter x", "print --frob x"}) {
         const ToolRun r = runTool(wrong);
         EXPECT_EQ(r.status, 2) << wrong;
-        EXPECT_NE(r.err.find("SYNOPSIS"), std::string::npos) << wrong;
+        EXPECT_NE(r.err.find("\n\nUsage: tarvex-tool " + std::string(wrong).substr(0, 4)),
+                  std::string::npos)
+            << wrong;
     }
     for (const char* command : {"info", "sheet", "print", "convert"}) {
         const ToolRun help = runTool(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
-        for (const char* section : {"NAME\n", "SYNOPSIS\n", "DESCRIPTION\n", "EXAMPLES\n"})
+        EXPECT_EQ(help.out.rfind("Usage: tarvex-tool " + std::string(command) + " ", 0), 0u);
+        for (const char* section : {"\nOptions:\n", "\nExit status:\n", "\nExamples:\n"})
             EXPECT_NE(help.out.find(section), std::string::npos) << command << " " << section;
     }
 }

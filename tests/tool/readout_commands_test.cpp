@@ -167,8 +167,16 @@ TEST_F(ReadoutCommands, UsageErrorsAndHelp) {
     for (const char* command : {"readout", "check"}) {
         const ToolRun help = runTool(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0);
-        EXPECT_EQ(help.out,
-                  command == std::string("readout") ? batch::readoutUsage : batch::checkUsage);
+        EXPECT_EQ(help.out.rfind("Usage: tarvex-tool " + std::string(command) + " [", 0), 0u)
+            << help.out;
+        for (const char* option : {"--folder DIR", "-h, --help"})
+            EXPECT_NE(help.out.find(option), std::string::npos) << command << ": " << option;
+        const std::vector<std::string> formats =
+            command == std::string("readout")
+                ? std::vector<std::string>{"--text", "--markdown", "--html"}
+                : std::vector<std::string>{"--json"};
+        for (const std::string& format : formats)
+            EXPECT_NE(help.out.find("  " + format + " "), std::string::npos) << command << format;
         for (const std::string wrong : {"", " --frob x", " --folder"}) {
             const ToolRun r = runTool(command + wrong);
             EXPECT_EQ(r.status, 2) << command << wrong;
@@ -177,8 +185,9 @@ TEST_F(ReadoutCommands, UsageErrorsAndHelp) {
     }
     EXPECT_EQ(runTool("readout --text --html x").status, 2);
     const ToolRun top = runTool("--help");
-    EXPECT_NE(top.out.find("readout [--text | --markdown | --html] FILE..."), std::string::npos);
-    EXPECT_NE(top.out.find("check [--json] FILE..."), std::string::npos);
+    EXPECT_NE(top.out.find("readout [--text | --markdown | --html] [--folder DIR] FILE..."),
+              std::string::npos);
+    EXPECT_NE(top.out.find("check [--json] [--folder DIR] FILE..."), std::string::npos);
 }
 
 }  // namespace

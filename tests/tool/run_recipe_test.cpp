@@ -261,16 +261,43 @@ TEST(ToolCommandLine, UsageExitStatusAndTheRecipeFile) {
 
     const ToolRun runHelp = runTool("run --help");
     EXPECT_EQ(runHelp.status, 0);
-    EXPECT_EQ(runHelp.out, recipe::runUsage);
+    EXPECT_EQ(runHelp.out.rfind("Usage: tarvex-tool run RECIPE [--folder DIR]\n", 0), 0u)
+        << runHelp.out;
+    EXPECT_NE(runHelp.out.find("  answer ANSWER "), std::string::npos) << "the recipe language";
 
-    for (const char* wrong :
-         {"frobnicate", "run", "run --frob x", "run a.recipe b.recipe", "run - --folder"}) {
+    // The first line says what is wrong; a short usage for the tool follows, the whole
+    // page for a command.
+    const std::vector<std::pair<const char*, const char*>> wrongs{
+        {"", "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check, print)"},
+        {"frobnicate", "tarvex-tool: unknown command frobnicate"},
+        {"frobnicate --help", "tarvex-tool: unknown command frobnicate"},
+        {"--frob", "tarvex-tool: unknown command --frob"},
+        {"run", "tarvex-tool run: no recipe given"},
+        {"run --frob x", "tarvex-tool run: unknown option --frob"},
+        {"run a.recipe b.recipe", "tarvex-tool run: one recipe at a time"},
+        {"run - --folder", "tarvex-tool run: --folder needs a value"},
+        {"run - --folder a --folder=b", "tarvex-tool run: --folder is given twice"},
+        {"run - --recovery", "tarvex-tool run: --recovery needs a value"},
+        {"convert a b", "tarvex-tool convert: one folder at most"},
+        {"info", "tarvex-tool info: no design file given"},
+        {"info --frob x", "tarvex-tool info: unknown option --frob"},
+        {"info --json --csv x", "tarvex-tool info: --json and --csv exclude each other"},
+        {"sheet", "tarvex-tool sheet: no design file given"},
+        {"sheet -o a --one-file b.pdf x", "tarvex-tool sheet: -o and --one-file exclude each other"},
+        {"sheet --one-file", "tarvex-tool sheet: --one-file needs a value"},
+    };
+    for (const auto& [wrong, firstLine] : wrongs) {
         const ToolRun r = runTool(wrong);
         EXPECT_EQ(r.status, 2) << wrong;
         EXPECT_EQ(r.out, "") << wrong;
-        // A short usage for the tool, the whole page for a command.
-        EXPECT_TRUE(r.err.find("Usage: tarvex-tool") != std::string::npos ||
-                    r.err.find("SYNOPSIS\n    tarvex-tool run") != std::string::npos)
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), firstLine) << wrong;
+        const std::string command = std::string(wrong).substr(0, std::string(wrong).find(' '));
+        const bool ofCommand = command == "run" || command == "convert" || command == "info" ||
+                               command == "sheet" || command == "readout" || command == "check" ||
+                               command == "print";
+        EXPECT_NE(r.err.find(ofCommand ? "\n\nUsage: tarvex-tool " + command + " "
+                                       : "Usage: tarvex-tool COMMAND"),
+                  std::string::npos)
             << wrong << ": " << r.err;
     }
 
