@@ -391,6 +391,7 @@ yes` or `answer no`; "&Load Mech" takes the file from `answer file Mechs/NAME.TO
   menu "&File" "&Save Mech"
   answer file Mechs/Hunter.20
   menu "&File" "&Load Mech"
+
 "Save &Draft..." saves as "&Save Mech" does, finished or not: a design with items
 waiting in the critical list or over its tonnage keeps them in the file. Load asks
 first (`answer yes`) when the design has changed since it was started, loaded or saved.

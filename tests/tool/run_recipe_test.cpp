@@ -261,7 +261,7 @@ TEST(ToolCommandLine, UsageExitStatusAndTheRecipeFile) {
 
     const ToolRun runHelp = runTool("run --help");
     EXPECT_EQ(runHelp.status, 0);
-    EXPECT_EQ(runHelp.out.rfind("Usage: tarvex-tool run RECIPE [--folder DIR]\n", 0), 0u)
+    EXPECT_EQ(runHelp.out.rfind("Usage: tarvex-tool run RECIPE [--folder DIR] [--recovery RDIR]\n", 0), 0u)
         << runHelp.out;
     EXPECT_NE(runHelp.out.find("  answer ANSWER "), std::string::npos) << "the recipe language";
 
