@@ -441,7 +441,7 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
     bool anyItem = false;
     for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
     setEnabled(menu, "m_remove_all", anyItem);
-    checkToggle(menu, "m_keep_ratings", editor.keepRatingsCurrent);
+    if (MenuItem* m = named(menu, "m_keep_ratings")) m->checked = editor.keepRatingsCurrent;
     enableHistoryItems(editor, menu);
 }
 
