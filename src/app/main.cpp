@@ -13,10 +13,12 @@
 #include "ui/edit_history.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"
+#include "ui/work_guard.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
+    QApplication::setOrganizationName(QStringLiteral("Tarvex"));
 
     using namespace tarvex;
     qt::QtHost host;
@@ -37,9 +39,14 @@ int main(int argc, char** argv) {
     WindowEditor editor{{design, table, host, programFolder}, window};
     EditHistory history;
     editor.history = &history;
+    // The work of a window that ended without saving is offered back before anything
+    // else; this window's own changes are kept the same way from here on.
+    WorkGuard work(recoveryFolder(programFolder));
+    editor.work = &work;
     host.setSplitDesign(&design);
     try {
         openMainWindow(editor);
+        offerRecovery(editor);
     } catch (const ProgramHalted&) {
         return qt::QtHost::haltedStatus;
     }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "files/draft_file.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
@@ -101,9 +102,11 @@ std::error_code writeAll(int fd, std::span<const std::uint8_t> bytes) {
 // ---------------------------------------------------------------------------------------
 // Reading.
 
-// Every design file is at most this long; a longer one is refused before it is read.
+// Every design file is at most this long, its draft part included; a longer one is
+// refused before it is read.
 constexpr std::size_t longestDesignFile =
-    designFileFixedBytes + designFileRowBytes * designFileMaxRows;
+    designFileFixedBytes + designFileRowBytes * designFileMaxRows + draftMarker.size() + 4 +
+    8 * static_cast<std::size_t>(draftMaxWaiting);
 
 struct ReadResult {
     std::vector<std::uint8_t> bytes;
@@ -194,7 +197,12 @@ std::filesystem::path mechsFolder(const std::filesystem::path& programFolder) {
 }
 
 std::vector<std::string> mechBayFilters() {
-    std::vector<std::string> filters;
+    // Every tonnage at once comes first: a folder of designs of one tonnage would look
+    // empty under another tonnage's filter.
+    std::string all = "All designs (";
+    for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
+        all += (tons == minimumTonnage ? "*." : " *.") + std::to_string(tons);
+    std::vector<std::string> filters{all + ")"};
     for (int tons = minimumTonnage; tons <= maximumTonnage; tons += tonnageStep)
         filters.push_back("*." + std::to_string(tons));
     return filters;
@@ -207,18 +215,29 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool safeDesignName(std::string_view name) {
+std::string designNameFault(std::string_view name) {
     // Room for ".100" and for the temporary name a save writes first, inside the 255
     // bytes every common file system allows.
     constexpr std::size_t longestName = 200;
-    if (name.empty() || name.size() > longestName) return false;
-    if (name.find("..") != std::string_view::npos) return false;
+    if (name.empty()) return "The name is empty.";
+    if (name.size() > longestName)
+        return "The name is " + std::to_string(name.size()) + " characters long; at most " +
+               std::to_string(longestName) + " are taken.";
+    if (name == ".") return "The name may not be \".\".";
+    if (name.find("..") != std::string_view::npos) return "The name may not contain \"..\".";
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) return false;
-        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) return false;
+        if (u < 0x20 || u == 0x7F)
+            return "The name may not contain a control character (such as a tab).";
+        if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos)
+            return std::string("The name may not contain the character ") + c +
+                   " (none of / \\ < > : \" | ? * is taken).";
     }
-    return name != ".";
+    return {};
+}
+
+bool safeDesignName(std::string_view name) {
+    return designNameFault(name).empty();
 }
 
 std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
@@ -257,29 +276,35 @@ std::error_code writeFileAtomically(const std::filesystem::path& target,
     return {};
 }
 
-void saveMech(Editor& editor, const ChunkWriter& write) {
+namespace {
+
+// Save and Save Draft: the same questions, folder, ratings and atomic write; only the
+// bytes differ for a design that is not finished.
+bool saveDesign(Editor& editor, bool asDraft, const ChunkWriter& write) {
     MechDesign& d = editor.design;
     Host& host = editor.host;
     const std::string name =
         trimBlanks(host.askText("Enter the Mech Name:", "Mech Name", d.designName));
     if (name.empty()) {
         host.message("The Mech was not saved.");
-        return;
+        return false;
     }
     const std::filesystem::path file = designFilePath(editor.programFolder, name, d.mechWeight);
     // A name that would reach outside the Mechs folder, or that no file system takes,
     // is refused before anything is looked at or written.
-    if (!safeDesignName(name)) {
-        host.message(saveErrorText(std::make_error_code(std::errc::invalid_argument), file),
-                     saveErrorTitle);
-        return;
+    if (const std::string fault = designNameFault(name); !fault.empty()) {
+        // The first line stays as every refusal starts; the next says what was refused.
+        std::string text = saveErrorText(std::make_error_code(std::errc::invalid_argument), file);
+        text.insert(text.find("\r\n"), "\r\n" + fault);
+        host.message(text, saveErrorTitle);
+        return false;
     }
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // The old file stays until the new one is complete: the rename replaces it.
         if (!host.ask("That mech already exists! Do you wish to overwrite it?", "Save Game")) {
             host.message("Mech was not saved!");
-            return;
+            return false;
         }
     }
 
@@ -287,17 +312,28 @@ void saveMech(Editor& editor, const ChunkWriter& write) {
     computeRatings(d, editor.table);
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = encodeDesignFile(designFileOf(d));
+        bytes = asDraft ? encodeDesignOrDraft(d) : encodeDesignFile(designFileOf(d));
     } catch (const DesignFileError& e) {
         host.message(e.what(), saveErrorTitle);
-        return;
+        return false;
     }
     if (const std::error_code written = writeFileAtomically(file, bytes, write)) {
         host.message(saveErrorText(written, file), saveErrorTitle);
-        return;
+        return false;
     }
     d.designName = name;
     host.message("Mech: " + name + " was successfully saved.");
+    return true;
+}
+
+}  // namespace
+
+bool saveMech(Editor& editor, const ChunkWriter& write) {
+    return saveDesign(editor, false, write);
+}
+
+bool saveDraft(Editor& editor, const ChunkWriter& write) {
+    return saveDesign(editor, true, write);
 }
 
 LoadOutcome loadMech(Editor& editor) {
@@ -321,10 +357,7 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
         try {
             if (read.bytes.size() > longestDesignFile)
                 throw DesignFileError("the file is longer than any design file");
-            const DesignFile parsed = decodeDesignFile(read.bytes, editor.table);
-            LoadingHost guard(editor.host);
-            Editor loading{editor.design, editor.table, guard, editor.programFolder};
-            applyDesignFile(loading, parsed);
+            applyDesignBytes(editor, read.bytes);
             editor.design.designName = file.stem().string();
             return LoadOutcome::Loaded;
         } catch (const DesignFileError& e) {
@@ -338,6 +371,17 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
     editor.design.restrictCriticals = restrictCriticals;
     newDesign(editor);
     return LoadOutcome::Failed;
+}
+
+void applyDesignBytes(Editor& editor, std::span<const std::uint8_t> bytes) {
+    const SplitDesignFile split = splitDraft(bytes);
+    const std::vector<std::int16_t> waiting = waitingMountedRows(split.draft);
+    const DesignFile parsed = decodeDesignFile(split.design, editor.table, waiting);
+    if (split.draft) checkDraftPart(*split.draft, parsed, editor.table);
+    LoadingHost guard(editor.host);
+    Editor loading{editor.design, editor.table, guard, editor.programFolder};
+    applyDesignFile(loading, parsed);
+    if (split.draft) applyDraftPart(loading, *split.draft);
 }
 
 namespace {

@@ -22,7 +22,8 @@ namespace tarvex {
 // created by the program.
 std::filesystem::path mechsFolder(const std::filesystem::path& programFolder);
 
-// The open dialog's filters: one per tonnage, "*.10" to "*.100".
+// The open dialog's filters: all designs ("All designs (*.10 ... *.100)") first, then
+// one per tonnage, "*.10" to "*.100".
 std::vector<std::string> mechBayFilters();
 
 // A name without its leading and trailing blanks.
@@ -32,6 +33,8 @@ std::string trimBlanks(std::string_view text);
 // no path separators, no "..", no control characters, none of the characters common
 // file systems reserve (< > : " | ? *), and short enough for any file system.
 bool safeDesignName(std::string_view name);
+// Why a name is refused, in a sentence for the user; empty for a name that is taken.
+std::string designNameFault(std::string_view name);
 
 // The design's file: the Mechs folder, the name, a dot and the tonnage ("Hunter.55").
 std::filesystem::path designFilePath(const std::filesystem::path& programFolder,
@@ -49,8 +52,13 @@ std::error_code writeFileAtomically(const std::filesystem::path& target,
                                     const ChunkWriter& write = {});
 
 // "&Save Mech": asks for the name, asks before replacing a file, computes the ratings
-// and writes the file; every failure is a message under "Save Error".
-void saveMech(Editor& editor, const ChunkWriter& write = {});
+// and writes the file; every failure is a message under "Save Error". True when the
+// file is written.
+bool saveMech(Editor& editor, const ChunkWriter& write = {});
+
+// "Save &Draft...": the same as "&Save Mech" for a design that need not be finished; an
+// unfinished one is written with its draft part (files/draft_file.h).
+bool saveDraft(Editor& editor, const ChunkWriter& write = {});
 
 enum class LoadOutcome { Cancelled, Loaded, Failed };
 
@@ -66,6 +74,11 @@ LoadOutcome loadMech(Editor& editor);
 // that cannot be read or makes no sense shows its message under "Save Error" and
 // leaves the default design.
 LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file);
+
+// Reads and checks the bytes of a design file or a draft and applies them to the
+// default design (the caller resets to it first). Throws DesignFileError naming the
+// first fault; a rule's halt while applying is the file's fault and throws it too.
+void applyDesignBytes(Editor& editor, std::span<const std::uint8_t> bytes);
 
 // Applies a checked file to the default design, in file order (the loading steps
 // themselves, without reading or resetting). Throws DesignFileError when the rules

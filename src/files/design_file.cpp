@@ -1,5 +1,6 @@
 #include "files/design_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -112,7 +113,10 @@ void checkSlot(const DesignFile& f, const EquipmentTable& table, Location locati
     const int count = f.grid[location][0].techBase;
     const std::string where = slotName(location, slot);
     if (slot > count) {
-        if (s != DesignFile::Slot{0, 0, fixedContent(FixedItem::Blocked), 0, 0})
+        // An arm that was a quad's front leg keeps its six slots when the design turns
+        // armless, the rest left empty: the program writes such files itself.
+        if (s != DesignFile::Slot{0, 0, fixedContent(FixedItem::Blocked), 0, 0} &&
+            !(isArm(location) && s == DesignFile::Slot{}))
             fail(where + " lies beyond the location's " + std::to_string(count) +
                  " slots but is not blocked");
         return;
@@ -164,7 +168,8 @@ bool validSlotCount(Location location, int count) {
     }
 }
 
-void checkGrid(const DesignFile& f, const EquipmentTable& table) {
+void checkGrid(const DesignFile& f, const EquipmentTable& table,
+               std::span<const std::int16_t> waitingRows) {
     for (Location location : allLocations) {
         const DesignFile::Slot& head = f.grid[location][0];
         if (!validSlotCount(location, head.techBase))
@@ -176,7 +181,8 @@ void checkGrid(const DesignFile& f, const EquipmentTable& table) {
         for (int slot = 1; slot <= slotsPerLocation; ++slot) checkSlot(f, table, location, slot);
     }
     // Every live row was placed when the design was saved (only a design with nothing
-    // left to place can be saved), in one location or split over two.
+    // left to place can be saved), in one location or split over two; a draft's rows may
+    // still wait in the critical list.
     for (int row = 1; row <= static_cast<int>(f.mounted.size()); ++row) {
         if (f.mounted[row - 1].itemIndex == 0) continue;
         int locations = 0;
@@ -186,6 +192,9 @@ void checkGrid(const DesignFile& f, const EquipmentTable& table) {
                 here = here || f.grid[location][slot].mountedRow == row;
             locations += here ? 1 : 0;
         }
+        if (locations == 0 && std::find(waitingRows.begin(), waitingRows.end(), row) !=
+                                  waitingRows.end())
+            continue;
         if (locations == 0)
             fail("weapon list row " + std::to_string(row) + " is not placed in any slot");
         if (locations > 2)
@@ -326,7 +335,8 @@ std::vector<std::uint8_t> encodeDesignFile(const DesignFile& f) {
     return std::move(out.bytes);
 }
 
-DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const EquipmentTable& table) {
+DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const EquipmentTable& table,
+                            std::span<const std::int16_t> waitingRows) {
     // The length comes first: every read below stays inside a file of the right size.
     constexpr std::size_t rowCountAt = 104;
     if (bytes.size() < designFileFixedBytes)
@@ -409,7 +419,7 @@ DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const Equipment
     f.controlComponents = amount(in, "control components weight", maxWeight);
     f.weaponsAmmo = amount(in, "weapons and ammunition weight", maxWeight);
     f.otherEquipment = amount(in, "other equipment weight", maxWeight);
-    checkGrid(f, table);
+    checkGrid(f, table, waitingRows);
     return f;
 }
 

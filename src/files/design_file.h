@@ -93,7 +93,10 @@ std::vector<std::uint8_t> encodeDesignFile(const DesignFile& file);
 
 // Reads and checks a whole file: its length against its n, every choice index, the
 // tonnage, the movement and armor ranges, the mounted rows and every slot against the
-// database. Throws DesignFileError naming the first fault.
-DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const EquipmentTable& table);
+// database. Throws DesignFileError naming the first fault. Every live mounted row must
+// be placed, except the rows a draft keeps waiting in the critical list
+// (`waitingRows`, see files/draft_file.h).
+DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const EquipmentTable& table,
+                            std::span<const std::int16_t> waitingRows = {});
 
 }  // namespace tarvex

@@ -1,5 +1,8 @@
 #include "files/program_folder.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <system_error>
 
 #ifndef TARVEX_DATA_FROM_BIN
@@ -37,6 +40,19 @@ std::filesystem::path programFolderFor(const std::filesystem::path& executables)
 
 std::filesystem::path programFolder() {
     return programFolderFor(executableFolder());
+}
+
+std::filesystem::path userDataFolder(const std::filesystem::path& programFolder) {
+    const std::filesystem::path database = programFolder / "mechdata.bin";
+    if (::access(database.c_str(), W_OK) == 0 && ::access(programFolder.c_str(), W_OK) == 0)
+        return programFolder;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "tarvex";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".local" / "share" / "tarvex";
+    return programFolder;
 }
 
 }  // namespace tarvex

@@ -18,4 +18,10 @@ std::filesystem::path programFolderFor(const std::filesystem::path& executables)
 // programFolderFor(executableFolder()).
 std::filesystem::path programFolder();
 
+// The folder a person's own files live in. A portable build keeps them in its program
+// folder, which then holds a database it may write; an installed program keeps them in
+// $XDG_DATA_HOME/tarvex, by default ~/.local/share/tarvex (a relative XDG_DATA_HOME
+// counts as unset). Without a home folder, the program folder.
+std::filesystem::path userDataFolder(const std::filesystem::path& programFolder);
+
 }  // namespace tarvex

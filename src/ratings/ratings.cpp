@@ -21,13 +21,17 @@ void computeRatings(MechDesign& design, const EquipmentTable& table) {
     computeCost(design, table);
 }
 
-void calculateBattleValue(MechDesign& design, const EquipmentTable& table, Host& host) {
+void calculateBattleValue(MechDesign& design, const EquipmentTable& table, Host& host,
+                          const std::function<void()>& shown) {
     computeBattleValue(design, table);
+    if (shown) shown();
     host.message(battleValueNote);
 }
 
-void calculatePrice(MechDesign& design, const EquipmentTable& table, Host& host) {
+void calculatePrice(MechDesign& design, const EquipmentTable& table, Host& host,
+                    const std::function<void()>& shown) {
     computeCost(design, table);
+    if (shown) shown();
     host.message(priceNote);
 }
 

@@ -9,6 +9,7 @@
 #include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
+#include "files/draft_file.h"
 #include "files/program_folder.h"
 #include "model/formats.h"
 #include "model/summary.h"
@@ -120,11 +121,12 @@ std::string infoLine(const std::filesystem::path& file, const MechDesign& d) {
         << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[summary::total])
         << " tons used, MP " << d.walk.value << "/" << d.run << "/" << d.jumpRating.value << ", "
         << d.heatSinks.value << " heat sinks";
+    if (!designFinished(d)) out << ", draft (not finished)";
     return out.str();
 }
 
 std::string csvHeader() {
-    return "file,name,tonnage,techBase,battleValue,price,tonnageUsed,walk,run,jump,heatSinks";
+    return "file,name,tonnage,techBase,battleValue,price,tonnageUsed,walk,run,jump,heatSinks,draft";
 }
 
 std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
@@ -132,13 +134,15 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
     out << csvField(file.string()) << ',' << csvField(d.designName) << ',' << d.mechWeight << ','
         << techBaseName(d.techBase) << ',' << plainRating(d.battleValue) << ','
         << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
-        << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value;
+        << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value
+        << ',' << (designFinished(d) ? "no" : "yes");
     return out.str();
 }
 
 json::Value jsonEntry(const std::filesystem::path& file, const WindowEditor& editor) {
     json::Value entry = json::Value::object();
     entry["file"] = file.string();
+    entry["draft"] = !designFinished(editor.design);
     entry["dump"] = recipe::stateDump(editor);
     return entry;
 }
@@ -180,16 +184,20 @@ const char* const infoUsage =
     "    Loads each FILE exactly as the window's \"&Load Mech\" does (the same checks\n"
     "    and the same rule re-runs) and prints one line per design: the file, name,\n"
     "    tonnage, tech base, battle value, price in C-bills, tonnage used, movement\n"
-    "    (walk/run/jump MP) and heat sinks. A FILE that is a folder stands for the\n"
-    "    design files in it, in name order.\n"
+    "    (walk/run/jump MP) and heat sinks, and \"draft (not finished)\" for a draft\n"
+    "    (\"Save &Draft...\": items still wait in the critical list, or the design is\n"
+    "    over its tonnage). A FILE that is a folder stands for the design files in it,\n"
+    "    in name order.\n"
     "\n"
     "    A file that cannot be loaded is reported on standard error with the message\n"
     "    the window would show; the other files go on.\n"
     "\n"
     "OPTIONS\n"
-    "    --json        one JSON object per design: {\"file\":FILE,\"dump\":STATE}, STATE\n"
-    "                  being the whole state as `tarvex-tool run` prints it for `dump`\n"
-    "    --csv         a header line, then one comma-separated row per design\n"
+    "    --json        one JSON object per design: {\"file\":FILE,\"draft\":BOOL,\n"
+    "                  \"dump\":STATE}, STATE being the whole state as `tarvex-tool run`\n"
+    "                  prints it for `dump`\n"
+    "    --csv         a header line, then one comma-separated row per design; its\n"
+    "                  last field, draft, is yes for a draft\n"
     "    --folder DIR  the program folder holding mechdata.bin (default: the tool's\n"
     "                  own folder)\n"
     "    -h, --help    this text\n"
@@ -218,8 +226,8 @@ const char* const sheetUsage =
     "    files in it, in name order.\n"
     "\n"
     "    A file that cannot be loaded or written is reported on standard error and\n"
-    "    skipped; the others go on. With more than five files, progress is shown on\n"
-    "    standard error.\n"
+    "    skipped; the others go on. So is a draft, which has no sheet until it is\n"
+    "    finished. With more than five files, progress is shown on standard error.\n"
     "\n"
     "OPTIONS\n"
     "    -o OUTDIR           write the PDFs into OUTDIR (made when missing)\n"
@@ -450,6 +458,14 @@ int sheetCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             continue;
         }
         WindowEditor& editor = loader.editor();
+        // The window offers no printing for an unfinished design either.
+        if (!designFinished(editor.design)) {
+            err << file.string()
+                << ": a draft, not finished (items wait in the critical list or it is over "
+                   "its tonnage): no record sheet\n";
+            failed = true;
+            continue;
+        }
         if (!prepareRecordSheet(editor)) {
             err << file.string() << ": the design has no name\n";
             failed = true;

@@ -35,7 +35,7 @@ constexpr const char* usage =
     "    convert [FOLDER]\n"
     "        convert FOLDER/mechdata.sav into FOLDER/mechdata.bin (FOLDER defaults to\n"
     "        the tool's own program folder)\n"
-    "    run RECIPE [--folder DIR]\n"
+    "    run RECIPE [--folder DIR] [--recovery RDIR]\n"
     "        replay the window events of RECIPE headless (- reads standard input)\n"
     "    info [--json | --csv] FILE...\n"
     "        load design files as the window does and summarize each in one line\n"

@@ -353,7 +353,7 @@ std::optional<Command> parseLine(std::string_view text, int line) {
     if (verb == "undo" || verb == "redo") {
         expectCount(words, 1, line, verb);
         c.kind = Command::Kind::Menu;
-        c.captions = {"&Edit", verb == "undo" ? "&Undo" : "&Redo"};
+        c.captions = {"&Edit", verb == "undo" ? "&Undo" : "Re&do"};
         return c;
     }
     if (verb == "dblclick") {
@@ -406,9 +406,15 @@ std::optional<Command> parseLine(std::string_view text, int line) {
         c.path = words[1].text;
         return c;
     }
+    if (verb == "find") {
+        expectCount(words, 2, line, "find TEXT");
+        c.kind = Command::Kind::Find;
+        c.path = words[1].text;
+        return c;
+    }
     throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
                                 "; one of scroll, click, menu, undo, redo, dblclick, popup, "
-                                "answer, state, dump, print");
+                                "answer, state, dump, print, find");
 }
 
 const char* const runUsage =
@@ -416,7 +422,7 @@ const char* const runUsage =
     "    tarvex-tool run - replay window events headless\n"
     "\n"
     "SYNOPSIS\n"
-    "    tarvex-tool run RECIPE [--folder DIR]\n"
+    "    tarvex-tool run RECIPE [--folder DIR] [--recovery RDIR]\n"
     "\n"
     "DESCRIPTION\n"
     "Starts as the program does (the equipment database DIR/mechdata.bin, DIR being the\n"
@@ -433,9 +439,12 @@ const char* const runUsage =
     "                         cb_upgrade\n"
     "  menu CAPTION...        open a menu and choose an item, e.g.\n"
     "                         menu \"E&ngine\" \"&XL Engine\"\n"
+    "                         menu \"&Edit\" \"Keep Ratings &Current\" checks (or unchecks)\n"
+    "                         working both ratings out after every change, as the window\n"
+    "                         does by default; a recipe starts with it unchecked\n"
     "  undo                   undo the last change to the design, as menu \"&Edit\" \"&Undo\"\n"
     "                         does (Ctrl+Z in the window); an error when there is none\n"
-    "  redo                   redo the last undone change, as menu \"&Edit\" \"&Redo\"\n"
+    "  redo                   redo the last undone change, as menu \"&Edit\" \"Re&do\"\n"
     "                         (Ctrl+Y or Ctrl+Shift+Z); New and Load forget both\n"
     "  dblclick CELL          double-click a cell\n"
     "  popup CELL CAPTION     right-button press on a cell, then choose from its pop-up\n"
@@ -450,6 +459,10 @@ const char* const runUsage =
     "                         (array elements are numbered from 1, as rows are)\n"
     "  print PATH             \"&Print Mech\" to a one-page PDF file at PATH (relative to\n"
     "                         DIR): asks for the name as the window does when there is none\n"
+    "  find TEXT              \"&Find Item...\" (Ctrl+F in the window): shows the first item\n"
+    "                         whose name holds TEXT (either case), the design's own tech\n"
+    "                         base first, in the lists panel; then dblclick list \"NAME\"\n"
+    "                         adds it; an error when no item matches\n"
     "\n"
     "Cells: slot LOC N (LOC one of HD LT CT RT LA RA LL RL), list K, list \"NAME\",\n"
     "critical K, critical \"NAME\", armor.\n"
@@ -467,6 +480,15 @@ const char* const runUsage =
     "  menu \"&File\" \"&Save Mech\"\n"
     "  answer file Mechs/Hunter.20\n"
     "  menu \"&File\" \"&Load Mech\"\n"
+    "\"Save &Draft...\" saves as \"&Save Mech\" does, finished or not: a design with items\n"
+    "waiting in the critical list or over its tonnage keeps them in the file. Load asks\n"
+    "first (`answer yes`) when the design has changed since it was started, loaded or saved.\n"
+    "\n"
+    "Recovery: --recovery RDIR keeps the run's work in RDIR as the window keeps it in its\n"
+    "Recovery folder: written after changes, left when the recipe ends without Exit or\n"
+    "Save or the program halts, removed by Save, Save Draft and a confirmed Exit. A run\n"
+    "that finds a file a run or window left there asks first whether to restore it;\n"
+    "`answer yes` or `answer no` before the recipe's first event answers.\n"
     "\n"
     "EXIT STATUS\n"
     "    0 done; 1 the recipe could not be read; 2 a usage error or an error in the\n"

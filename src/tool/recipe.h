@@ -78,7 +78,8 @@ struct Command {
         StateMenu,
         StatePopup,
         Dump,
-        Print
+        Print,
+        Find
     };
     Kind kind = Kind::Dump;
     int line = 0;
@@ -90,7 +91,7 @@ struct Command {
                                         // Dump: the parts asked for (none: everything)
     Cell cell;                          // DoubleClick, Popup, StatePopup
     recipe::Answer answer;              // Answer
-    std::string path;                   // Print: the PDF file as written
+    std::string path;                   // Print: the PDF file as written; Find: the text
     friend bool operator==(const Command&, const Command&) = default;
 };
 

@@ -15,6 +15,7 @@
 #include "tool/state_dump.h"
 #include "ui/edit_history.h"
 #include "ui/window_model.h"
+#include "ui/work_guard.h"
 
 namespace tarvex::recipe {
 
@@ -96,6 +97,9 @@ void Runner::run(const Command& c) {
         case Command::Kind::Print:
             print(c);
             return;
+        case Command::Kind::Find:
+            find(c);
+            return;
     }
 }
 
@@ -110,6 +114,13 @@ void Runner::print(const Command& c) {
     if (!prepareRecordSheet(editor_)) return;
     const std::unique_ptr<SheetPrinter> printer = output_(editor_.programFolder / c.path);
     printPreparedSheet(editor_, *printer);
+}
+
+// As "&Find Item..." does when the first match is taken.
+void Runner::find(const Command& c) {
+    const std::vector<FoundItem> found = findItems(editor_, c.path);
+    if (found.empty()) throw RecipeError(c.line, "no item's name holds " + quoteForMessage(c.path));
+    showFoundItem(editor_, found.front());
 }
 
 void Runner::dump(const Command& c) {
@@ -333,7 +344,8 @@ void Runner::statePopup(const Command& c) {
 }
 
 int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
-              std::ostream& err, const SheetOutput& output) {
+              std::ostream& err, const SheetOutput& output,
+              const std::optional<std::filesystem::path>& recovery) {
     ScriptedHost host(out, err, folder);
     // Start exactly as the program does: the database first (a failure ends the run
     // before any window exists), then the default design.
@@ -358,28 +370,59 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
     EditHistory history;
     editor.history = &history;
     host.attach(design);
+    // The unsaved-change mark always (Load asks by it); a recovery file only when asked.
+    std::optional<WorkGuard> work;
+    if (recovery) {
+        work.emplace(*recovery);
+        if (!work->failure().empty()) err << "tarvex-tool: " << work->failure() << '\n';
+    } else {
+        work.emplace();
+    }
+    editor.work = &*work;
+    // The work so far, for the next run: at a halt, at the end, and whenever the run
+    // waits for more of the recipe (its interval then is over before anything follows).
+    const auto keepWork = [&] {
+        if (work) work->writeNow(editor);
+    };
     try {
         openMainWindow(editor);
         window.visible = true;
         Runner runner(editor, host, out, output);
+        // The start-up question waits for the answers the recipe gives before its first
+        // event.
+        bool started = false;
+        const auto start = [&](int line) {
+            if (std::exchange(started, true)) return;
+            host.setLine(line);
+            offerRecovery(editor);
+        };
         std::string text;
         int line = 0;
         while (std::getline(recipe, text)) {
             ++line;
-            if (auto command = parseLine(text, line)) runner.execute(*command);
+            if (auto command = parseLine(text, line)) {
+                if (command->kind != Command::Kind::Answer) start(line);
+                runner.execute(*command);
+                if (work) work->afterEvent(editor);
+            }
+            if (recipe.rdbuf()->in_avail() <= 0) keepWork();
         }
         if (recipe.bad()) {
             out.flush();
             err << "tarvex-tool: the recipe could not be read past line " << line << '\n';
             return status::unreadableRecipe;
         }
+        start(line);
         runner.finish();
+        keepWork();
     } catch (const RecipeError& error) {
+        keepWork();
         out.flush();
         err << error.report() << '\n';
         return status::recipeError;
     } catch (const ProgramHalted&) {
         // The host has shown the halting text on standard error.
+        keepWork();
         out.flush();
         return status::halted;
     } catch (const std::exception& error) {
@@ -389,6 +432,7 @@ int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::os
             host.halt(std::string("Internal error: ") + error.what() + "  Program Halted.");
         } catch (const ProgramHalted&) {
         }
+        keepWork();
         return status::halted;
     }
     out.flush();
@@ -399,28 +443,34 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
                const SheetOutput& output) {
     std::optional<std::string> recipePath;
     std::optional<std::filesystem::path> folder;
+    std::optional<std::filesystem::path> recovery;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             out << runUsage;
             return status::done;
         }
-        if (arg == "--folder" || arg.rfind("--folder=", 0) == 0) {
-            if (folder) {
-                err << "tarvex-tool run: --folder is given twice\n\n" << runUsage;
+        // --folder DIR and --recovery DIR, each also as --NAME=DIR and once at most.
+        bool taken = false;
+        for (auto [name, into] :
+             {std::pair{"--folder", &folder}, std::pair{"--recovery", &recovery}}) {
+            const std::string joined = std::string(name) + "=";
+            if (arg != name && arg.rfind(joined, 0) != 0) continue;
+            taken = true;
+            if (*into) {
+                err << "tarvex-tool run: " << name << " is given twice\n\n" << runUsage;
                 return status::recipeError;
             }
-            if (arg == "--folder") {
-                if (i + 1 >= argc) {
-                    err << "tarvex-tool run: --folder needs a folder\n\n" << runUsage;
-                    return status::recipeError;
-                }
-                folder = argv[++i];
+            if (arg != name) {
+                *into = arg.substr(joined.size());
+            } else if (i + 1 < argc) {
+                *into = argv[++i];
             } else {
-                folder = arg.substr(std::strlen("--folder="));
+                err << "tarvex-tool run: " << name << " needs a folder\n\n" << runUsage;
+                return status::recipeError;
             }
-            continue;
         }
+        if (taken) continue;
         if (arg.size() > 1 && arg[0] == '-') {
             err << "tarvex-tool run: unknown option " << arg << "\n\n" << runUsage;
             return status::recipeError;
@@ -445,7 +495,7 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             return status::halted;
         }
     }
-    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output);
+    if (*recipePath == "-") return runRecipe(std::cin, *folder, out, err, output, recovery);
 
     std::error_code ec;
     if (std::filesystem::is_directory(*recipePath, ec)) {
@@ -458,7 +508,7 @@ int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,
             << '\n';
         return status::unreadableRecipe;
     }
-    return runRecipe(file, *folder, out, err, output);
+    return runRecipe(file, *folder, out, err, output, recovery);
 }
 
 }  // namespace tarvex::recipe

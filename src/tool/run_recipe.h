@@ -4,6 +4,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -58,6 +59,7 @@ private:
     void statePopup(const Command& c);
     void dump(const Command& c);
     void print(const Command& c);
+    void find(const Command& c);
 
     // The window cell a recipe cell stands for; a named row is scrolled into view
     // first. A slot cell must be on screen (its location shown) and exist.
@@ -72,10 +74,15 @@ private:
     int closedAt_ = 0;
 };
 
-// `tarvex-tool run RECIPE [--folder DIR]`: starts as the program does over DIR, runs
-// the recipe read from `recipe`, and answers the exit status.
+// `tarvex-tool run RECIPE [--folder DIR] [--recovery RDIR]`: starts as the program does
+// over DIR, runs the recipe read from `recipe`, and answers the exit status. With a
+// recovery folder the run keeps its work there as the window does: it offers a file a
+// run or window that ended without saving left behind (answered by the recipe's answers
+// before its first event), writes its own after changes, and leaves it when the recipe
+// ends without Exit or Save, or halts.
 int runRecipe(std::istream& recipe, const std::filesystem::path& folder, std::ostream& out,
-              std::ostream& err, const SheetOutput& output = {});
+              std::ostream& err, const SheetOutput& output = {},
+              const std::optional<std::filesystem::path>& recovery = std::nullopt);
 
 // The whole `run` command line (argv[1] is "run"): options, --help, the recipe file.
 int runCommand(int argc, char** argv, std::ostream& out, std::ostream& err,

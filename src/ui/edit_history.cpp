@@ -1,8 +1,11 @@
 #include "ui/edit_history.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/window_model.h"
 
 namespace tarvex {
 
@@ -92,6 +95,15 @@ HistoryStep::HistoryStep(WindowEditor& editor)
 }
 
 HistoryStep::~HistoryStep() {
+    // The ratings follow the event before it is kept, so that undoing it brings back the
+    // figures that went with the design. An event that failed leaves them be.
+    if (editor_.keepRatingsCurrent && std::uncaught_exceptions() == 0) {
+        try {
+            keepRatingsCurrent(editor_);
+        } catch (...) {
+            // A rating that cannot be worked out keeps its last figure; the event stands.
+        }
+    }
     EditHistory* history = editor_.history;
     if (!owner_ || history->popupOpen()) return;
     try {

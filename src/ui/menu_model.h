@@ -18,6 +18,9 @@ struct MenuItem {
     // ("Ctrl+Z"); the first is the one the menu shows.
     std::vector<std::string> shortcuts;
     std::vector<MenuItem> items;  // a submenu's items
+    // Why a greyed item cannot be chosen now ("3 items are not placed yet"); shown as the
+    // item's tooltip. Empty when there is nothing to say.
+    std::string toolTip;
 
     bool isSeparator() const { return caption == "-"; }
 };

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "model/formats.h"
+#include "files/draft_file.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
@@ -21,6 +23,7 @@
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
 #include "ui/window_model.h"
+#include "ui/work_guard.h"
 
 namespace tarvex {
 
@@ -69,9 +72,10 @@ Menu fileMenu() {
         "&File",
         "",
         {item("&New Mech", "m_new"), item("&Load Mech", "m_load"), separator(),
-         item("&Save Mech", "m_save", false), separator(), item("Printer Setup", "m_printer_setup"),
+         item("&Save Mech", "m_save", false), item("Save &Draft...", "m_save_draft", false),
+         separator(), item("Printer Setup", "m_printer_setup"),
          item("&Print Mech", "m_print"), item("Print Pre&view...", "m_print_preview"),
-         item("&Live Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
+         item("L&ive Sheet", "m_live_sheet"), item("E&xport Record Sheet (PDF)...", "m_export_pdf"),
          separator(), item("&Exit", "m_exit")}};
 }
 
@@ -80,7 +84,7 @@ Menu editMenu() {
     // Nothing to undo or redo before the first change.
     m.items.push_back(item("&Undo", "m_undo", false));
     m.items.back().shortcuts = {"Ctrl+Z"};
-    m.items.push_back(item("&Redo", "m_redo", false));
+    m.items.push_back(item("Re&do", "m_redo", false));
     m.items.back().shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
     m.items.push_back(separator());
     appendArray(m.items, "m_max_armor", 0, armorPresets, FirstChecked::no);
@@ -91,9 +95,15 @@ Menu editMenu() {
     m.items.push_back(separator());
     m.items.push_back(item("Calculate &Battle Value", "m_battle_value"));
     m.items.push_back(item("Calculate &Price of Mech", "m_price"));
+    // The window's own choice, not the design's: checked by the window from what the user
+    // chose last time; a recipe starts without it.
+    m.items.push_back(item("Keep Ratings &Current", "m_keep_ratings"));
     m.items.push_back(separator());
     m.items.push_back(item("Remove All Items", "m_remove_all"));
     m.items.push_back(item("Uninstall All Items", "m_uninstall_all"));
+    m.items.push_back(separator());
+    m.items.push_back(item("&Find Item...", "m_find_item"));
+    m.items.back().shortcuts = {"Ctrl+F"};
     return m;
 }
 
@@ -368,12 +378,22 @@ void applyChecks(const MechDesign& d, Menu& menu) {
 // and the PDF export draw the same sheet, so they follow Print.
 void openFileMenu(WindowEditor& editor, Menu& menu) {
     const MechDesign& d = editor.design;
-    const bool ready =
-        d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
-    setEnabled(menu, "m_save", ready);
-    setEnabled(menu, "m_print", ready);
-    setEnabled(menu, "m_print_preview", ready);
-    setEnabled(menu, "m_export_pdf", ready);
+    const bool ready = designFinished(d);
+    // A greyed command says what stands in its way.
+    std::string why;
+    if (const int waiting = d.unplaced.size(); waiting > 0)
+        why = std::to_string(waiting) + (waiting == 1 ? " item is" : " items are") +
+              " not placed yet";
+    if (d.tonnage[summary::total] > static_cast<float>(d.mechWeight))
+        why += (why.empty() ? "" : "; ") + std::string("over weight by ") +
+               formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) +
+               " tons";
+    for (const char* name : {"m_save", "m_print", "m_print_preview", "m_export_pdf"}) {
+        setEnabled(menu, name, ready);
+        if (MenuItem* m = named(menu, name)) m->toolTip = ready ? "" : why;
+    }
+    // A draft keeps whatever differs from a new design, finished or not.
+    setEnabled(menu, "m_save_draft", differsFromNewDesign(editor));
 }
 
 void openEditMenu(WindowEditor& editor, Menu& menu) {
@@ -381,6 +401,7 @@ void openEditMenu(WindowEditor& editor, Menu& menu) {
     bool anyItem = false;
     for (int row = 1; row <= mounted.size(); ++row) anyItem = anyItem || mounted[row].itemIndex > 0;
     setEnabled(menu, "m_remove_all", anyItem);
+    checkToggle(menu, "m_keep_ratings", editor.keepRatingsCurrent);
     enableHistoryItems(editor, menu);
 }
 

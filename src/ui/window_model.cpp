@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <concepts>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
 #include "ui/unbuilt.h"
+#include "ui/work_guard.h"
 
 namespace tarvex {
 
@@ -50,12 +52,16 @@ constexpr std::array<int, slotsPerLocation + 1> slotCellTops{
 // List. A failed load leaves the default design, whose tech base is Inner Sphere. The
 // lists are redrawn after the event.
 void loadMechCommand(WindowEditor& editor) {
+    if (!mayReplaceWork(editor)) return;
     const LoadOutcome outcome = loadMech(editor);
     if (outcome == LoadOutcome::Cancelled) return;
+    keepWork(editor);
     WindowState& w = editor.window;
     if (!locationShown(editor.design, w.shownLocation)) w.shownLocation = Location::Head;
     w.listBase = code(editor.design.techBase);
-    if (outcome == LoadOutcome::Loaded) w.criticalListMode = 2;
+    // A draft opens on the items still waiting to be placed.
+    if (outcome == LoadOutcome::Loaded)
+        w.criticalListMode = editor.design.unplaced.size() > 0 ? 1 : 2;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -106,11 +112,16 @@ Command onSelectedSlot(F f) {
 }
 
 // The window's part of the commands that reset or reshape the design: the lists panel
-// returns to Inner Sphere after New and follows a tech base switch, and a location that
+// returns to Inner Sphere after New (the Critical List showing) and follows a tech base switch, and a location that
 // is gone from the design cannot stay the one shown. The lists are redrawn after every
 // command anyway.
 void newMech(WindowEditor& editor) {
-    if (newMechCommand(editor)) editor.window.listBase = code(TechBase::InnerSphere);
+    if (!newMechCommand(editor)) return;
+    editor.window.listBase = code(TechBase::InnerSphere);
+    // A new design's heat sinks wait in the Critical List: show it, or nothing says why
+    // the design cannot be saved yet.
+    switchCriticalListMode(editor, 1);
+    keepWork(editor);
 }
 
 void chooseTechBase(WindowEditor& editor, int index) {
@@ -131,9 +142,21 @@ void chooseMechType(WindowEditor& editor, int index) {
 
 }  // namespace
 
+void setKeepRatingsCurrent(WindowEditor& editor, bool on) {
+    editor.keepRatingsCurrent = on;
+    keepRatingsCurrent(editor);
+}
+
+void keepRatingsCurrent(WindowEditor& editor) {
+    if (editor.keepRatingsCurrent) computeRatings(editor.design, editor.table);
+}
+
 void exitWindow(WindowEditor& editor) {
     // A closed window ends the program: the Qt window closes itself, the tool stops.
-    if (exitCommand(editor)) editor.window.visible = false;
+    if (!exitCommand(editor)) return;
+    editor.window.visible = false;
+    // A clean exit: the player chose to leave the changes.
+    if (editor.work) editor.work->discard();
 }
 
 namespace {
@@ -145,7 +168,12 @@ const std::vector<Route>& routes() {
         // the sheet's own operations, and they change nothing here.
         {"m_new", plain([](WindowEditor& e) { startOverWith(e, [&] { newMech(e); }); })},
         {"m_load", plain([](WindowEditor& e) { startOverWith(e, [&] { loadMechCommand(e); }); })},
-        {"m_save", plain([](WindowEditor& e) { saveMech(e); })},
+        {"m_save", plain([](WindowEditor& e) {
+             if (saveMech(e)) keepWork(e);
+         })},
+        {"m_save_draft", plain([](WindowEditor& e) {
+             if (saveDraft(e)) keepWork(e);
+         })},
         {"m_printer_setup", plain([](WindowEditor&) {})},
         {"m_print", plain([](WindowEditor&) {})},
         {"m_print_preview", plain([](WindowEditor&) {})},
@@ -158,11 +186,18 @@ const std::vector<Route>& routes() {
         {"m_max_armor", applyArmorPreset},
         {"m_lock_armor", plain(toggleArmorLock)},
         {"m_restrict", plain(toggleRestrictCriticals)},
-        {"m_battle_value",
-         plain([](Editor& e) { calculateBattleValue(e.design, e.table, e.host); })},
-        {"m_price", plain([](Editor& e) { calculatePrice(e.design, e.table, e.host); })},
+        {"m_battle_value", plain([](WindowEditor& e) {
+             calculateBattleValue(e.design, e.table, e.host, e.drawNow);
+         })},
+        {"m_price",
+         plain([](WindowEditor& e) { calculatePrice(e.design, e.table, e.host, e.drawNow); })},
+        {"m_keep_ratings",
+         plain([](WindowEditor& e) { setKeepRatingsCurrent(e, !e.keepRatingsCurrent); })},
         {"m_remove_all", plain(removeAllItems)},
         {"m_uninstall_all", plain(uninstallAllItems)},
+        // The window asks for the item in a dialog of its own and shows it through
+        // showFoundItem; a recipe writes `find TEXT`.
+        {"m_find_item", plain([](WindowEditor&) {})},
         // Mech Type.
         {"m_tech_base", chooseTechBase},
         {"m_omni", choice(selectOmni)},
@@ -241,9 +276,9 @@ std::pair<std::string_view, int> splitName(std::string_view name) {
     return {name.substr(0, open), index};
 }
 
-// Runs an event and redraws the lists; when the event sent an item back to the critical
-// list out of sight (the list scrolled past it), scrolls so that the item's row shows:
-// the user has to find it there to install it again.
+// Runs an event and redraws the lists; when the event brought an item into the critical
+// list out of sight (added, or sent back, past the rows shown), scrolls so that the last
+// such row shows: the user has to find it there to install it.
 template <typename F>
 void keepingReturnsInSight(WindowEditor& editor, F event) {
     const UnplacedList before = editor.design.unplaced;
@@ -252,10 +287,19 @@ void keepingReturnsInSight(WindowEditor& editor, F event) {
     const WindowState& w = editor.window;
     if (w.criticalListMode != 1) return;
     const UnplacedList& after = editor.design.unplaced;
+    // Rows matched one for one, so that a second heat sink like the first still counts
+    // as arrived.
+    std::vector<bool> matched(before.rows.size(), false);
     int returned = 0;
-    for (int row = 1; row <= after.size(); ++row)
-        if (std::find(before.rows.begin(), before.rows.end(), after[row]) == before.rows.end())
-            returned = row;
+    for (int row = 1; row <= after.size(); ++row) {
+        bool found = false;
+        for (std::size_t b = 0; b < before.rows.size() && !found; ++b) {
+            if (matched[b] || !(before.rows[b] == after[row])) continue;
+            matched[b] = true;
+            found = true;
+        }
+        if (!found) returned = row;
+    }
     if (returned == 0) return;
     const int top = w.criticalScroll.value;
     if (returned <= top)
@@ -273,6 +317,7 @@ constexpr std::array<const char*, 8> scrollNames{
 void openMainWindow(WindowEditor& editor) {
     startUp(editor);
     redrawLists(editor);
+    keepWork(editor);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -422,6 +467,43 @@ void endPopup(WindowEditor& editor) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Find Item.
+
+std::vector<FoundItem> findItems(const WindowEditor& editor, std::string_view text) {
+    const auto lower = [](std::string_view from) {
+        std::string to(from);
+        for (char& c : to) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return to;
+    };
+    const std::string wanted = lower(text);
+    std::vector<FoundItem> found;
+    if (wanted.find_first_not_of(' ') == std::string::npos) return found;
+    const int own = code(editor.design.techBase);
+    for (const int base : {own, 3 - own}) {
+        for (int type = 1; type <= 6; ++type) {
+            const ListType list = listTypeFromNumber(type);
+            const int count = editor.table.count(base, list);
+            for (int index = 1; index <= count; ++index) {
+                const std::string& name = editor.record(itemRef(base, list, index)).name;
+                if (lower(name).find(wanted) != std::string::npos)
+                    found.push_back({base, type, index, name});
+            }
+        }
+    }
+    return found;
+}
+
+int showFoundItem(WindowEditor& editor, const FoundItem& item) {
+    const HistoryStep step(editor);
+    clickListBase(editor, item.base);
+    clickListType(editor, item.listType);
+    // The item on the top row, or as near it as the list's end allows.
+    setListScroll(editor, item.index - 1);
+    redrawLists(editor);
+    return item.index - editor.window.listScroll.value;
+}
+
+// ---------------------------------------------------------------------------------------
 // Clicks and double-clicks.
 
 void clickLocation(WindowEditor& editor, int location) {
@@ -473,9 +555,8 @@ void doubleClickListRow(WindowEditor& editor, int k) {
     if (k < 1 || k > listPanelRows) return;
     const WindowState& w = editor.window;
     if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
-    addFromList(editor,
-                itemRef(w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value));
-    redrawLists(editor);
+    const ItemRef item = itemRef(w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value);
+    keepingReturnsInSight(editor, [&] { addFromList(editor, item); });
 }
 
 void doubleClickCriticalRow(WindowEditor& editor, int k) {

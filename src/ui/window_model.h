@@ -83,6 +83,13 @@ const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& p
 // (an unknown name) throws std::invalid_argument.
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
 
+// "Keep Ratings &Current" (m_keep_ratings) checked or not. Checking it works both
+// ratings out at once; unchecked, they change only through the Calculate commands.
+void setKeepRatingsCurrent(WindowEditor& editor, bool on);
+// While it is checked: both ratings, as the Calculate commands compute them (without
+// their notes). Every event runs it at its end.
+void keepRatingsCurrent(WindowEditor& editor);
+
 // "E&xit" and the window's close box: asks whether to quit; on Yes the window is no
 // longer visible.
 void exitWindow(WindowEditor& editor);
@@ -95,6 +102,24 @@ bool commandBuilt(std::string_view itemName);
 // Greys every item of these whose command is not built, and every submenu left with
 // nothing to choose. Run after each opening step and on every menu template.
 void withdrawUnbuilt(std::vector<MenuItem>& items);
+
+// ---------------------------------------------------------------------------------------
+// "&Find Item..." (Ctrl+F).
+
+// An item of a list of the lists panel: base (1..2), list type (1..6), index in the list.
+struct FoundItem {
+    int base = 0;
+    int listType = 0;
+    int index = 0;
+    std::string name;
+    friend bool operator==(const FoundItem&, const FoundItem&) = default;
+};
+// Every item whose name holds `text` (letters of either case alike), across the six
+// lists of the design's own tech base and then of the other; nothing for blank text.
+std::vector<FoundItem> findItems(const WindowEditor& editor, std::string_view text);
+// Shows a found item in the lists panel: its base and list chosen, scrolled so that its
+// row shows. Answers that row (1..9), which Enter or a double-click then adds.
+int showFoundItem(WindowEditor& editor, const FoundItem& item);
 
 // ---------------------------------------------------------------------------------------
 // Right-button presses and the pop-ups they open.

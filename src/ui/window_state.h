@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace tarvex {
 
 class EditHistory;
+class WorkGuard;
 
 // One row of a list panel as drawn: the lists panel fills all six cells (name, weight,
 // criticals, damage, heat, range), the critical list the first three (name, weight,
@@ -79,6 +81,16 @@ struct WindowEditor : Editor {
     WindowState& window;
     // The window's undo and redo steps; null where nothing is recorded.
     EditHistory* history = nullptr;
+    // "Keep Ratings &Current": both ratings are worked out again after every event, as
+    // the Calculate commands would. The window's choice, kept outside WindowState so
+    // that undoing a step never flips it.
+    bool keepRatingsCurrent = false;
+    // Draws the window as the design stands, in the middle of an event: a note about a
+    // figure comes after the figure is on screen. Empty where nothing is drawn.
+    std::function<void()> drawNow{};
+    // What keeps the player's work: the unsaved-change mark and the recovery file; null
+    // where nothing is kept (a batch's windows).
+    WorkGuard* work = nullptr;
 };
 
 }  // namespace tarvex

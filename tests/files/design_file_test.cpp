@@ -15,6 +15,7 @@
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/mech_type.h"
 #include "options/structure.h"
 
 namespace tarvex::test {
@@ -257,14 +258,42 @@ TEST(SaveMech, UnsafeNamesAreRefusedAndNothingIsWritten) {
         saveMech(f.editor);
         ASSERT_FALSE(f.host.titles.empty()) << name;
         EXPECT_EQ(f.host.titles.back(), "Save Error") << name;
-        EXPECT_EQ(
-            f.host.messages.back().rfind("Bad Path or File Name.  Could not save game.\r\n", 0), 0u)
+        // The first line as always, then what was refused, then the file.
+        EXPECT_EQ(f.host.messages.back().rfind(
+                      "Bad Path or File Name.  Could not save game.\r\n" + designNameFault(name) +
+                          "\r\n",
+                      0),
+                  0u)
             << name;
         EXPECT_TRUE(folder.names().empty()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "Escape.20")) << name;
         EXPECT_EQ(f.design.designName, "");
     }
     EXPECT_TRUE(safeDesignName("Hunter HTR-1b (Mk. II)"));
+    EXPECT_EQ(designNameFault("Hunter HTR-1b (Mk. II)"), "");
+}
+
+TEST(SaveMech, ARefusedNameSaysWhatWasRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a/b", "The name may not contain the character / (none of / \\ < > : \" | ? * is taken)."},
+        {"What?", "The name may not contain the character ? (none of / \\ < > : \" | ? * is taken)."},
+        {"../Escape", "The name may not contain \"..\"."},
+        {".", "The name may not be \".\"."},
+        {"Tab\there", "The name may not contain a control character (such as a tab)."},
+        {std::string(201, 'n'), "The name is 201 characters long; at most 200 are taken."},
+    };
+    for (const auto& [name, why] : cases) EXPECT_EQ(designNameFault(name), why) << name;
+    EXPECT_EQ(designNameFault(std::string(200, 'n')), "");
+}
+
+TEST(LoadMech, TheOpenDialogOffersAllDesignsFirst) {
+    const std::vector<std::string> filters = mechBayFilters();
+    ASSERT_EQ(filters.size(), 20u);
+    EXPECT_EQ(filters.front(),
+              "All designs (*.10 *.15 *.20 *.25 *.30 *.35 *.40 *.45 *.50 *.55 *.60 *.65 *.70 *.75 "
+              "*.80 *.85 *.90 *.95 *.100)");
+    EXPECT_EQ(filters[1], "*.10");
+    EXPECT_EQ(filters.back(), "*.100");
 }
 
 // A write that fails part way, whatever the cause, leaves the previous file as it was
@@ -616,6 +645,28 @@ TEST(LoadMech, UnreadableFiles) {
     EXPECT_EQ(loadFile(b, folder.mechs() / "Folder.55"), LoadOutcome::Failed);
     EXPECT_EQ(b.host.messages.back(), "Bad Path or File Name.  Invalid Mech name.");
     EXPECT_EQ(bytesOf(b.design), defaultBytes());
+}
+
+// A quad turned armless keeps its former front legs' six slots, the rest empty: the
+// program writes that file itself, so it must load again.
+TEST(LoadMech, AnArmlessDesignThatWasAQuadLoadsAgain) {
+    ProgramFolder folder;
+    Fixture a;
+    a.editor.programFolder = folder.path();
+    setMechWeight(a.editor, 50);
+    setWalk(a.editor, 4);
+    selectMechType(a.editor, MechType::Quad);
+    selectMechType(a.editor, MechType::Armless);
+    ASSERT_EQ(a.design.grid.slotCount(Location::LeftArm), 6);
+    ASSERT_EQ(a.design.grid.at(Location::LeftArm, 7).content, 0);
+    placeEverything(a);
+    a.host.textAnswers = {"Stump"};
+    ASSERT_TRUE(saveMech(a.editor));
+
+    Fixture b;
+    ASSERT_EQ(loadFile(b, folder.mechs() / "Stump.50"), LoadOutcome::Loaded)
+        << b.host.messages.front();
+    expectSameDesign(a.design, b.design);
 }
 
 }  // namespace

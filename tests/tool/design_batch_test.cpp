@@ -144,10 +144,12 @@ TEST_F(DesignBatch, CsvRowsAgreeWithTheWindowAfterLoadMech) {
     const auto lines = linesOf(r.out);
     ASSERT_EQ(lines.size(), savedNames.size() + 1) << r.out;
     EXPECT_EQ(lines[0],
-              "file,name,tonnage,techBase,battleValue,price,tonnageUsed,walk,run,jump,heatSinks");
+              "file,name,tonnage,techBase,battleValue,price,tonnageUsed,walk,run,jump,heatSinks,"
+              "draft");
     for (std::size_t i = 0; i < savedNames.size(); ++i) {
         const auto fields = csvFields(lines[i + 1]);
-        ASSERT_EQ(fields.size(), 11u) << lines[i + 1];
+        ASSERT_EQ(fields.size(), 12u) << lines[i + 1];
+        EXPECT_EQ(fields[11], "no");
         EXPECT_EQ(fields[0], (mechs() / savedNames[i]).string());
         EXPECT_EQ(fields[1], fs::path(savedNames[i]).stem().string());
         const auto shown = json::Value::parse(
@@ -169,6 +171,7 @@ TEST_F(DesignBatch, JsonIsTheWholeDumpOfTheLoadedWindow) {
     const json::Value entry = json::Value::parse(r.out);
     const json::Value window = json::Value::parse(windowDump("Laser Hound.55"));
     EXPECT_EQ(entry.at("file"), (mechs() / "Laser Hound.55").string());
+    EXPECT_EQ(entry.at("draft"), false);
     EXPECT_EQ(entry.at("dump"), window);
     EXPECT_EQ(json::dump(entry.at("dump")), json::dump(window));
     EXPECT_NE(r.out.find("Medium Laser"), std::string::npos);

@@ -20,12 +20,12 @@ std::string readAll(const std::filesystem::path& file) {
     return text.str();
 }
 
+}  // namespace
+
 std::filesystem::path toolPath() {
     if (const char* fromTest = std::getenv("TARVEX_TOOL"); fromTest && *fromTest) return fromTest;
     return programFolder() / "tarvex-tool";
 }
-
-}  // namespace
 
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarvex-tool-XXXXXX").string();

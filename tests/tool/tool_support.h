@@ -27,6 +27,9 @@ struct ToolRun {
     std::string err;
 };
 
+// The built tarvex-tool: TARVEX_TOOL, or the one in the program folder.
+std::filesystem::path toolPath();
+
 // Runs the built tarvex-tool (TARVEX_TOOL, or the one in the program folder) with the
 // given arguments, feeding `input` on standard input.
 ToolRun runTool(const std::string& arguments, const std::string& input = "");

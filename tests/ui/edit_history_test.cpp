@@ -10,165 +10,10 @@
 #include <vector>
 
 #include "model/frame.h"
-#include "ui/ui_support.h"
+#include "ui/journey.h"
 
 namespace tarvex::test {
 namespace {
-
-struct HistoryFixture : WindowFixture {
-    EditHistory history;
-    HistoryFixture() { editor.history = &history; }
-
-    Snapshot state() const { return Snapshot{design, window}; }
-};
-
-bool sameState(const Snapshot& a, const Snapshot& b) {
-    return a.design == b.design && a.window == b.window;
-}
-
-// Leaf items of a menu that a user may choose, submenus included.
-void leaves(const std::vector<MenuItem>& items, std::vector<const MenuItem*>& into) {
-    for (const MenuItem& item : items) {
-        if (item.isSeparator() || !item.visible || !item.enabled) continue;
-        if (!item.items.empty()) {
-            leaves(item.items, into);
-            continue;
-        }
-        into.push_back(&item);
-    }
-}
-
-// Commands a journey leaves alone: history itself, the program's end, the file
-// commands (their dialogs), and the conversion of the database file.
-bool outsideJourney(const MenuItem& item) {
-    static const std::vector<std::string> names{
-        "m_undo",  "m_redo",          "m_exit",    "m_new",      "m_load", "m_save",
-        "m_print", "m_printer_setup", "m_changes", "m_contents", "m_about"};
-    for (const std::string& n : names)
-        if (item.name == n) return true;
-    return false;
-}
-
-// Random user events: anything the window offers except the history's own items.
-// Every state before an event that changed the design is kept, so that undoing must
-// walk back through exactly those states.
-class Journey {
-public:
-    Journey(HistoryFixture& f, unsigned seed) : f_(f), random_(seed) {}
-
-    std::vector<Snapshot> beforeSteps;
-
-    void act() {
-        switch (pick(8)) {
-            case 0:
-            case 1:
-                scrollDesignBar();
-                break;
-            case 2:
-                chooseFromBar();
-                break;
-            case 3:
-                event([&] { clickListBase(f_.editor, 1 + pick(2)); });
-                event([&] { clickListType(f_.editor, 1 + pick(6)); });
-                event([&] {
-                    scroll(f_.editor, ScrollControl::ListBox, pick(f_.window.listScroll.max + 1));
-                });
-                event([&] { doubleClickListRow(f_.editor, 1 + pick(listPanelRows)); });
-                break;
-            case 4:
-                event([&] { clickLocation(f_.editor, 1 + pick(choiceCount<Location>)); });
-                event([&] { clickMode(f_.editor, 1 + pick(2)); });
-                event([&] { doubleClickCriticalRow(f_.editor, 1 + pick(criticalListRows)); });
-                break;
-            case 5:
-                event([&] {
-                    doubleClickSlot(f_.editor, 1 + pick(choiceCount<Location>),
-                                    1 + pick(slotsPerLocation));
-                });
-                break;
-            case 6:
-                event([&] { popupCommand(); });
-                break;
-            default:
-                event([&] { scroll(f_.editor, ScrollControl::CriticalList, pick(6)); });
-                event([&] { clickLocation(f_.editor, 1 + pick(choiceCount<Location>)); });
-                break;
-        }
-    }
-
-private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-    // One window event; a pop-up's press, command and closing are one event.
-    void event(const std::function<void()>& run) {
-        Snapshot before{f_.design, f_.window};
-        const std::size_t steps = f_.history.undoSteps();
-        run();
-        ASSERT_TRUE(f_.host.halts.empty());
-        if (f_.history.undoSteps() > steps) {
-            ASSERT_EQ(f_.history.undoSteps(), steps + 1);
-            ASSERT_FALSE(before.design == f_.design);
-            beforeSteps.push_back(std::move(before));
-        } else {
-            ASSERT_TRUE(before.design == f_.design) << "a change that is no step";
-        }
-    }
-
-    void scrollDesignBar() {
-        static const std::vector<ScrollControl> bars{
-            ScrollControl::MechWeight, ScrollControl::Walk,         ScrollControl::JumpRating,
-            ScrollControl::HeatSinks,  ScrollControl::JumpBoosters, ScrollControl::Armor};
-        const ScrollControl bar = bars[static_cast<std::size_t>(pick(6))];
-        const int position = code(allArmorPositions[static_cast<std::size_t>(pick(11))]);
-        const Bounded now = scrollBar(f_.editor, bar, position);
-        event([&] { scroll(f_.editor, bar, now.min + pick(now.max - now.min + 1), position); });
-    }
-
-    void chooseFrom(const Menu& menu) {
-        std::vector<const MenuItem*> items;
-        leaves(menu.items, items);
-        std::erase_if(items, [](const MenuItem* i) { return outsideJourney(*i); });
-        if (items.empty()) return;
-        // Confirmations (Remove All Items and the like) go through now and then.
-        if (pick(2) == 0) f_.host.confirmAnswers.push_back(true);
-        const int chosen = pick(static_cast<int>(items.size()));
-        chooseMenuItem(f_.editor, *items[static_cast<std::size_t>(chosen)]);
-        f_.host.confirmAnswers.clear();
-    }
-
-    void chooseFromBar() {
-        const auto& bar = menuBarCaptions();
-        const std::string& caption =
-            bar[static_cast<std::size_t>(pick(static_cast<int>(bar.size())))];
-        std::optional<Menu> menu;
-        event([&] { menu = openMenu(f_.editor, caption); });
-        if (menu) event([&] { chooseFrom(*menu); });
-    }
-
-    void popupCommand() {
-        Cell cell = Cell::armor();
-        switch (pick(4)) {
-            case 0:
-                cell = Cell::slot(1 + pick(choiceCount<Location>), 1 + pick(slotsPerLocation));
-                break;
-            case 1:
-                cell = Cell::listRow(1 + pick(listPanelRows));
-                break;
-            case 2:
-                cell = Cell::criticalRow(1 + pick(criticalListRows));
-                break;
-            default:
-                break;
-        }
-        if (const std::optional<Menu> menu = rightPress(f_.editor, cell)) {
-            if (pick(4) != 0) chooseFrom(*menu);
-            endPopup(f_.editor);
-        }
-    }
-
-    HistoryFixture& f_;
-    std::mt19937 random_;
-};
 
 TEST(EditHistory, RandomJourneyUndoneAndRedoneStepByStep) {
     for (unsigned seed : {1u, 2u, 3u}) {
@@ -298,7 +143,7 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
     ASSERT_GE(edit.items.size(), 4u);
     EXPECT_EQ(edit.items[0].caption, "&Undo");
     EXPECT_EQ(edit.items[0].shortcuts, (std::vector<std::string>{"Ctrl+Z"}));
-    EXPECT_EQ(edit.items[1].caption, "&Redo");
+    EXPECT_EQ(edit.items[1].caption, "Re&do");
     EXPECT_EQ(edit.items[1].shortcuts, (std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"}));
     EXPECT_TRUE(edit.items[2].isSeparator());
     EXPECT_EQ(edit.items[3].caption, "&Maximum Armor");
@@ -315,14 +160,14 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
         {"a second change", [&] { scroll(f.editor, ScrollControl::Walk, 3); }, true, false},
         {"undo", [&] { chooseMenuItem(f.editor, editItem(f, "&Undo")); }, true, true},
         {"undo again", [&] { chooseMenuItem(f.editor, editItem(f, "&Undo")); }, false, true},
-        {"redo", [&] { chooseMenuItem(f.editor, editItem(f, "&Redo")); }, true, true},
+        {"redo", [&] { chooseMenuItem(f.editor, editItem(f, "Re&do")); }, true, true},
         {"a new change", [&] { scroll(f.editor, ScrollControl::HeatSinks, 14); }, true, false},
     };
     for (const Expect& c : cases) {
         SCOPED_TRACE(c.after);
         c.act();
         EXPECT_EQ(editItem(f, "&Undo").enabled, c.undo);
-        EXPECT_EQ(editItem(f, "&Redo").enabled, c.redo);
+        EXPECT_EQ(editItem(f, "Re&do").enabled, c.redo);
     }
     EXPECT_EQ(f.design.heatSinks.value, 14);
     EXPECT_EQ(f.design.walk.value, 0);
@@ -331,7 +176,7 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
     WindowFixture plain;
     const Menu none = *openMenu(plain.editor, "&Edit");
     EXPECT_FALSE(itemNamed(none, "&Undo").enabled);
-    EXPECT_FALSE(itemNamed(none, "&Redo").enabled);
+    EXPECT_FALSE(itemNamed(none, "Re&do").enabled);
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ TEST(FileMenu, SaveThenLoadThroughTheMenus) {
     const auto& dialog = b.host.openDialogs[0];
     EXPECT_EQ(dialog.title, "Mech Bay");
     EXPECT_EQ(dialog.folder, folder.mechs());
-    ASSERT_EQ(dialog.filters.size(), 19u);
-    EXPECT_EQ(dialog.filters.front(), "*.10");
-    EXPECT_EQ(dialog.filters[9], "*.55");
+    ASSERT_EQ(dialog.filters.size(), 20u);
+    EXPECT_EQ(dialog.filters.front().rfind("All designs (*.10 *.15 ", 0), 0u);
+    EXPECT_EQ(dialog.filters[1], "*.10");
+    EXPECT_EQ(dialog.filters[10], "*.55");
     EXPECT_EQ(dialog.filters.back(), "*.100");
     // The caption drops only the last extension; the Weapon List shows; the lists panel
     // follows the loaded tech base.

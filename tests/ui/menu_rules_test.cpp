@@ -1,9 +1,13 @@
 // The opening steps of the menus and pop-ups: which items each offers and marks.
 
+#include <cctype>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "model/summary.h"
+#include "ratings/ratings.h"
+#include "ui/edit_history.h"
 #include "ui/ui_support.h"
 
 namespace tarvex::test {
@@ -495,12 +499,13 @@ TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     WindowFixture f;
     const std::pair<const char*, std::vector<std::string>> menus[] = {
         {"&File",
-         {"&New Mech", "&Load Mech", "-", "&Save Mech", "-", "Printer Setup", "&Print Mech",
-          "Print Pre&view...", "&Live Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
+         {"&New Mech", "&Load Mech", "-", "&Save Mech", "Save &Draft...", "-", "Printer Setup",
+          "&Print Mech", "Print Pre&view...", "L&ive Sheet", "E&xport Record Sheet (PDF)...", "-", "&Exit"}},
         {"&Edit",
-         {"&Undo", "&Redo", "-", "&Maximum Armor", "&Half Armor", "&Zero Armor", "-",
+         {"&Undo", "Re&do", "-", "&Maximum Armor", "&Half Armor", "&Zero Armor", "-",
           "&Lock Armor (Left/Right)", "-", "&Restrict Criticals", "-", "Calculate &Battle Value",
-          "Calculate &Price of Mech", "-", "Remove All Items", "Uninstall All Items"}},
+          "Calculate &Price of Mech", "Keep Ratings &Current", "-", "Remove All Items",
+          "Uninstall All Items", "-", "&Find Item..."}},
         {"&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"}},
         {"&Help", {"Changes since v2.00", "&Contents", "-", "&About"}},
         {"Artemis &IV", {"&None", "&SRMs", "&LRMs", "&Both"}},
@@ -784,6 +789,177 @@ TEST(MechTypeMenu, AnOmniWithHardenedArmorOpensAsAStandardDesign) {
     EXPECT_FALSE(itemNamed(menu, "&Omni").checked);
     EXPECT_FALSE(itemNamed(menu, "&Omni").enabled);
     EXPECT_STREQ(remainingLabel(f.design), "Tonnage Remaining:");
+}
+
+}  // namespace
+}  // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+// The letter an "&" marks in a caption (lower case); 0 when it marks none.
+char mnemonic(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
+
+// Within one menu (each submenu a menu of its own) no two items share a letter: Alt and
+// the letter would only move the highlight between them instead of choosing. The menu
+// bar's own captions are checked the same way, apart from the one pair the rules name
+// ("&Heat Sinks" and "&Help").
+TEST(MenuBar, EveryMenuGivesEachLetterToOneItem) {
+    std::vector<std::string> clashes;
+    std::function<void(const std::string&, const std::vector<MenuItem>&)> walk =
+        [&](const std::string& where, const std::vector<MenuItem>& items) {
+            std::map<char, std::string> taken;
+            for (const MenuItem& item : items) {
+                if (item.isSeparator()) continue;
+                if (const char letter = mnemonic(item.caption)) {
+                    const auto [it, fresh] = taken.emplace(letter, item.caption);
+                    if (!fresh) clashes.push_back(where + ": " + it->second + " / " + item.caption);
+                }
+                if (!item.items.empty()) walk(where + " > " + item.caption, item.items);
+            }
+        };
+    for (const std::string& caption : menuBarCaptions()) walk(caption, menuTemplate(caption)->items);
+    for (const std::string& caption : popupCaptions()) walk(caption, menuTemplate(caption)->items);
+    EXPECT_EQ(clashes, std::vector<std::string>{});
+
+    std::map<char, std::vector<std::string>> bar;
+    for (const std::string& caption : menuBarCaptions()) bar[mnemonic(caption)].push_back(caption);
+    for (const auto& [letter, captions] : bar) {
+        if (captions.size() < 2) continue;
+        EXPECT_EQ(captions, (std::vector<std::string>{"&Heat Sinks", "&Help"}));
+    }
+}
+
+TEST(FileMenu, AGreyedCommandSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(WindowEditor&)> setUp;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"the default design's ten heat sinks", [](WindowEditor&) {},
+         "10 items are not placed yet"},
+        {"one laser waiting",
+         [](WindowEditor& e) {
+             placeHeatSinks(e);
+             addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+         },
+         "1 item is not placed yet"},
+        {"over weight",
+         [](WindowEditor& e) {
+             placeHeatSinks(e);
+             e.design.tonnage[summary::total] = 21.5f;
+         },
+         "over weight by 1.50 tons"},
+        {"both",
+         [](WindowEditor& e) { e.design.tonnage[summary::total] = 20.25f; },
+         "10 items are not placed yet; over weight by 0.25 tons"},
+        {"ready", placeHeatSinks, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowFixture f;
+        c.setUp(f.editor);
+        const Menu file = *openMenu(f.editor, "&File");
+        for (const char* caption : {"&Save Mech", "&Print Mech", "Print Pre&view...",
+                                    "E&xport Record Sheet (PDF)..."})
+            EXPECT_EQ(itemNamed(file, caption).toolTip, c.why) << caption;
+        EXPECT_EQ(itemNamed(file, "&New Mech").toolTip, "");
+    }
+}
+
+void chooseItem(WindowEditor& e, const std::string& menu, const std::string& caption) {
+    const std::optional<Menu> opened = openMenu(e, menu);
+    ASSERT_TRUE(opened) << menu;
+    const MenuItem* item = findMenuItem(*opened, {caption});
+    ASSERT_NE(item, nullptr) << caption;
+    ASSERT_TRUE(item->enabled) << caption;
+    chooseMenuItem(e, *item);
+}
+
+TEST(EditMenu, KeepRatingsCurrent) {
+    WindowFixture f;
+    WindowEditor& e = f.editor;
+    EditHistory history;
+    e.history = &history;
+    const auto figures = [&] { return std::pair(e.design.battleValue, e.design.mechCost); };
+    const auto calculated = [&] {
+        MechDesign copy = e.design;
+        computeRatings(copy, e.table);
+        return std::pair(copy.battleValue, copy.mechCost);
+    };
+    // Off, as a recipe starts: the figures stay "n/a" until a Calculate command.
+    EXPECT_FALSE(e.keepRatingsCurrent);
+    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Keep Ratings &Current").checked);
+    scroll(e, ScrollControl::Armor, 20, code(ArmorPosition::CenterTorso));
+    EXPECT_FALSE(e.design.battleValue);
+    EXPECT_FALSE(e.design.mechCost);
+
+    // Checked: at once, and after every change, exactly the Calculate commands' figures.
+    chooseItem(e, "&Edit", "Keep Ratings &Current");
+    EXPECT_TRUE(e.keepRatingsCurrent);
+    EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "Keep Ratings &Current").checked);
+    ASSERT_TRUE(e.design.battleValue);
+    EXPECT_EQ(figures(), calculated());
+    const auto armored = figures();
+    scroll(e, ScrollControl::Armor, 5, code(ArmorPosition::CenterTorso));
+    EXPECT_NE(figures(), armored);
+    EXPECT_EQ(figures(), calculated());
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    EXPECT_EQ(figures(), calculated());
+    EXPECT_TRUE(f.host.messages.empty()) << "no note comes with a kept figure";
+
+    // Undoing brings back the earlier design with its figures, and keeps the choice.
+    const auto withLaser = figures();
+    undoStep(e);
+    EXPECT_TRUE(e.keepRatingsCurrent);
+    EXPECT_NE(figures(), withLaser);
+    EXPECT_EQ(figures(), calculated());
+
+    // Unchecked again: the figures stand still.
+    chooseItem(e, "&Edit", "Keep Ratings &Current");
+    EXPECT_FALSE(e.keepRatingsCurrent);
+    const auto kept = figures();
+    scroll(e, ScrollControl::Armor, 20, code(ArmorPosition::CenterTorso));
+    EXPECT_EQ(figures(), kept);
+}
+
+TEST(NewMech, ShowsTheCriticalListWithItsHeatSinks) {
+    WindowFixture f;
+    clickMode(f.editor, 2);
+    f.host.confirmAnswers = {true};
+    chooseItem(f.editor, "&File", "&New Mech");
+    EXPECT_EQ(f.window.criticalListMode, 1);
+    ASSERT_GT(f.design.unplaced.size(), 0);
+    EXPECT_FALSE(f.window.criticalRows[1].name().empty());
+}
+
+// Whatever arrives in the critical list is scrolled into view: a second item of a kind
+// already there as much as a first, and an item added from the lists panel.
+TEST(CriticalList, EveryArrivalIsScrolledIntoView) {
+    WindowFixture f;
+    WindowEditor& e = f.editor;
+    scroll(e, ScrollControl::MechWeight, 100);
+    for (int i = 0; i < 6; ++i) addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    const int last = e.design.unplaced.size();
+    ASSERT_GT(last, criticalListRows);
+    const int top = e.window.criticalScroll.value;
+    EXPECT_LE(top + 1, last);
+    EXPECT_GE(top + criticalListRows, last);
+    EXPECT_EQ(e.window.criticalRows[static_cast<std::size_t>(last - top)].name(), "Medium Laser");
+    scroll(e, ScrollControl::CriticalList, 0);
+    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    EXPECT_GE(e.window.criticalScroll.value + criticalListRows, e.design.unplaced.size());
 }
 
 }  // namespace

@@ -447,7 +447,7 @@ TEST(Routing, MechTypeMenu) {
     });
 }
 
-TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheWindow) {
+TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheRestOfTheWindow) {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         WindowFixture fresh;
@@ -467,7 +467,8 @@ TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheWindow) {
         EXPECT_EQ(f.window.listBase, yes ? 1 : 2);
         EXPECT_EQ(f.window.listType, window.listType);
         EXPECT_EQ(f.window.shownLocation, Location::CenterTorso);
-        EXPECT_EQ(f.window.criticalListMode, 2);
+        // A new design shows its heat sinks waiting in the Critical List.
+        EXPECT_EQ(f.window.criticalListMode, yes ? 1 : 2);
         EXPECT_EQ(f.host.busyDepth, 0);
     }
 }

@@ -1,7 +1,10 @@
 #include "ui/qt/controls.h"
 
 #include <QEvent>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,7 +61,9 @@ QStaticText sharedLayout(const QString& text, const QFont& font, Qt::Alignment a
     if (layouts.size() >= 4096) layouts.clear();
     QTextOption option(alignment);
     option.setWrapMode(width >= 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
-    QStaticText laidOut(text);
+    // A plain text's line break only breaks a line as a line separator.
+    QStaticText laidOut(width >= 0 ? QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator)
+                                   : text);
     laidOut.setTextWidth(width);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setTextOption(option);
@@ -80,8 +85,21 @@ QRect captionArea(const Face& face, const QRect& r) {
 void Face::paint(QPainter& painter, const QRect& r, const QFont& font, bool enabled) {
     if (filled) painter.fillRect(r, emphasised ? emphasisedFace : backgroundColour());
     drawBevel(painter, r, bevel);
+    QRect area = captionArea(*this, r);
+    if (!badge.isEmpty()) {
+        // The chip stands inside the right end; the caption gives way to it.
+        QFont bold = font;
+        bold.setBold(true);
+        const int width = QFontMetrics(bold).horizontalAdvance(badge) + 6;
+        const QRect chip(r.right() - 1 - width, r.top() + 2, width, r.height() - 4);
+        painter.fillRect(chip, emphasisedFace);
+        drawBevel(painter, chip, Bevel::raised);
+        painter.setPen(enabled ? textColour : shadow);
+        painter.setFont(bold);
+        painter.drawText(chip, Qt::AlignCenter, badge);
+        area.setRight(chip.left() - 2);
+    }
     if (caption.isEmpty()) return;
-    const QRect area = captionArea(*this, r);
     if (area != laidOutArea) {
         const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
         if (wordWrap)
@@ -252,6 +270,14 @@ void CellGrid::setCellBevel(int cell, Bevel bevel) {
     updateCell(cell);
 }
 
+void CellGrid::setCellBadge(int cell, const QString& badge) {
+    Face& face = at(cell).face;
+    if (badge == face.badge) return;
+    face.badge = badge;
+    face.forgetLayout();
+    updateCell(cell);
+}
+
 void CellGrid::setCellTextColour(int cell, const QColor& colour) {
     Face& face = at(cell).face;
     if (colour == face.textColour) return;
@@ -283,6 +309,68 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     for (GridCell& cell : cells_)
         if (cell.visible && region.intersects(cell.rect))
             cell.face.paint(painter, cell.rect, shown, enabled);
+    // The keyboard's row or slot: a dotted frame, as the platform marks a focused item.
+    if (hasFocus() && !focusMark_.isEmpty()) {
+        QPen pen(buttonTextColour());
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(focusMark_.adjusted(0, 0, -1, -1));
+    }
+}
+
+void CellGrid::setFocusMark(const QRect& r) {
+    if (r == focusMark_) return;
+    update(focusMark_.adjusted(-1, -1, 1, 1));
+    focusMark_ = r;
+    update(focusMark_.adjusted(-1, -1, 1, 1));
+}
+
+void CellGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool menuKey =
+        key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        emit keyPressed(Qt::Key_Menu);
+        return;
+    }
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Delete:
+            if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            emit keyPressed(key == Qt::Key_Enter ? Qt::Key_Return : key);
+            return;
+        default:
+            break;
+    }
+    Panel3D::keyPressEvent(event);
+}
+
+// The platform's own context-menu key arrives here rather than as a key: the same pop-up.
+void CellGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        emit keyPressed(Qt::Key_Menu);
+        return;
+    }
+    Panel3D::contextMenuEvent(event);
+}
+
+void CellGrid::focusInEvent(QFocusEvent* event) {
+    Panel3D::focusInEvent(event);
+    update(focusMark_.adjusted(-1, -1, 1, 1));
+}
+
+void CellGrid::focusOutEvent(QFocusEvent* event) {
+    Panel3D::focusOutEvent(event);
+    update(focusMark_.adjusted(-1, -1, 1, 1));
 }
 
 void CellGrid::changeEvent(QEvent* event) {
@@ -375,6 +463,9 @@ ValueScrollBar::ValueScrollBar(const QString& name, bool largerAtTop, QWidget* p
     : QScrollBar(Qt::Vertical, parent), largerAtTop_(largerAtTop) {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+    // The toolkit's own menu (Scroll here, Top, Bottom, ...) would move a design's value
+    // by a jump nobody meant: a press of Top took a 70-ton design to 100 tons.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit moved(fromRaw(raw)); });
 }
 

@@ -31,6 +31,9 @@ struct Face {
     int captionHeight = 0;
     bool wordWrap = false;
     bool emphasised = false;
+    // A short tag at the face's right end, on a raised chip of its own (the slot cells'
+    // "T" for a slot attached to a turret, "A" for an armored one). Empty: none.
+    QString badge;
 
     // Shaping a caption costs far more than drawing it, and a window refresh repaints a
     // few hundred cells whose captions rarely change: the caption is laid out once for
@@ -121,6 +124,8 @@ public:
 
     void setCellCaption(int cell, const QString& caption);
     void setCellBevel(int cell, Bevel bevel);
+    QString cellBadge(int cell) const { return at(cell).face.badge; }
+    void setCellBadge(int cell, const QString& badge);
     void setCellTextColour(int cell, const QColor& colour);
     void setCellVisible(int cell, bool visible);
     // A cell without a fill lets the grid's face show through (the list rows).
@@ -130,13 +135,24 @@ public:
     // Laid over a framed panel that answers presses of its own, the grid hands a press
     // beside every cell on to the panel beneath.
     void setPassesPressesBeside(bool passes) { passesBeside_ = passes; }
+    // The rectangle of the row or slot the keyboard acts on, marked while the grid has
+    // the keyboard; an empty one marks nothing.
+    QRect focusMark() const { return focusMark_; }
+    void setFocusMark(const QRect& r);
 
 signals:
     void cellPressed(int cell, Qt::MouseButton button, QPoint globalPosition);
     void cellDoubleClicked(int cell);
+    // A key for the marked row or slot: an arrow, Enter, Delete, or the pop-up's keys
+    // (the Menu key and Shift+F10, reported as Qt::Key_Menu).
+    void keyPressed(int key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -156,6 +172,7 @@ private:
 
     std::vector<GridCell> cells_;
     bool passesBeside_ = false;
+    QRect focusMark_;
 };
 
 // A framed group with its caption set into the top edge.

@@ -1,16 +1,20 @@
 #include "ui/qt/live_sheet_window.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/silent_host.h"
+#include "ratings/ratings.h"
 #include "sheet/record_sheet.h"
 #include "ui/qt/qt_sheet_printer.h"
 
@@ -19,6 +23,8 @@ namespace tarvex::qt {
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
+// Where the user left the sheet window, kept between runs.
+const QString geometrySetting = QStringLiteral("liveSheet/geometry");
 
 }  // namespace
 
@@ -26,6 +32,9 @@ QPicture drawSheetPicture(const Editor& editor, std::string* note) {
     // The sheet of what is placed: items waiting in the critical list have no location
     // to print yet.
     MechDesign placed = editor.design;
+    // Print works both ratings out before it draws, so the preview does too: the
+    // figures shown are the ones that would print, whatever the window shows.
+    computeRatings(placed, editor.table);
     int waiting = 0;
     for (const UnplacedRow& row : placed.unplaced.rows) {
         if (row.mountedRow <= 0 || !placed.mounted.isLive(row.mountedRow)) continue;
@@ -157,7 +166,46 @@ void LiveSheetWindow::applyFit() {
 
 void LiveSheetWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (isVisible()) QSettings().setValue(geometrySetting, saveGeometry());
     if (fitting_) applyFit();
+}
+
+void LiveSheetWindow::place(const QWidget& main) {
+    if (restoreGeometry(QSettings().value(geometrySetting).toByteArray())) {
+        const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+        if (screen != nullptr && screen->availableGeometry().intersects(frameGeometry())) return;
+    }
+    const QScreen* screen = main.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QRect beside = main.frameGeometry();
+    // The frame the window manager adds around the sheet window, as around the main one.
+    const QSize frame = main.frameGeometry().size() - main.geometry().size();
+    QSize size(520, 700);
+    size = size.boundedTo(room.size() - frame);
+    const int rightRoom = room.right() - beside.right();
+    const int leftRoom = beside.left() - room.left();
+    int x = beside.right() + 1;
+    if (rightRoom < size.width() + frame.width() && leftRoom > rightRoom) {
+        size.setWidth(std::min(size.width(), leftRoom - frame.width()));
+        x = beside.left() - size.width() - frame.width();
+    } else {
+        size.setWidth(std::max(200, std::min(size.width(), rightRoom - frame.width())));
+    }
+    int y = std::clamp(beside.top(), room.top(),
+                       std::max(room.top(), room.bottom() + 1 - size.height() - frame.height()));
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width() - frame.width()));
+    resize(size);
+    move(x, y);
+}
+
+void LiveSheetWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QSettings().setValue(geometrySetting, saveGeometry());
+}
+
+void LiveSheetWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) QSettings().setValue(geometrySetting, saveGeometry());
 }
 
 void LiveSheetWindow::showEvent(QShowEvent* event) {

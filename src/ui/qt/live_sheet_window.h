@@ -12,8 +12,9 @@ class QScrollArea;
 namespace tarvex::qt {
 
 // The record sheet of the design as it stands, drawn once into a picture. The ratings
-// are printed as last computed: a preview that recomputed them would change the design
-// behind the user's back. Print only ever meets designs with every item placed, and its
+// are worked out afresh on the copy drawn, as Print works them out before it draws, so
+// the preview shows the figures Print would print and the design is left as it is.
+// Print only ever meets designs with every item placed, and its
 // rules stop the program on an item without a location; a design in progress has such
 // items, so the preview leaves them off the sheet and says so in `note`. Should a rule
 // still refuse the sheet, the page stays empty and `note` says why: a preview never
@@ -52,11 +53,17 @@ public:
     void zoomToFit();
     void zoomToActualSize();
     bool fitting() const { return fitting_; }
+    // Where the window opens: where the user left it last time, when that still lies
+    // on a screen; else beside `main` (right, or left when there is no room), inside
+    // the screen's available area.
+    void place(const QWidget& main);
     const SheetView& view() const { return *view_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void applyFit();

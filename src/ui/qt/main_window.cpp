@@ -4,11 +4,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -16,9 +22,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <exception>
 
 #include "model/formats.h"
@@ -34,10 +44,13 @@
 #include "ui/qt/qt_sheet_print.h"
 #include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/text_windows.h"
+#include "ui/work_guard.h"
 
 namespace tarvex::qt {
 
 namespace {
+
+const QString keepRatingsSetting = QStringLiteral("window/keepRatingsCurrent");
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -199,6 +212,7 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     popupRunner_ = [this](const Menu& menu, QPoint at) { return execPopup(menu, at); };
+    editor_.drawNow = [this] { refresh(); };
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("area"));
@@ -249,6 +263,13 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     // only a control the user has chosen.
     area_->setFocusPolicy(Qt::ClickFocus);
     area_->setFocus();
+    // The window keeps the ratings current unless the user unchecked it last time.
+    setKeepRatingsCurrent(editor_, QSettings().value(keepRatingsSetting, true).toBool());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        if (editor_.work) editor_.work->writeNow(editor_);
+    });
     refresh();
 }
 
@@ -277,9 +298,20 @@ void MainWindow::handle(const std::function<void()>& operation) {
         return;
     }
     refresh();
+    keepRecovery();
+}
+
+void MainWindow::keepRecovery() {
+    WorkGuard* work = editor_.work;
+    if (!work) return;
+    work->afterEvent(editor_);
+    if (work->writeDue() && !recoveryTimer_->isActive())
+        recoveryTimer_->start(static_cast<int>(work->dueIn().count()));
 }
 
 void MainWindow::halted() {
+    // What the player did up to the halt is kept for the next start.
+    if (editor_.work) editor_.work->writeNow(editor_);
     closing_ = true;
     hide();
     QCoreApplication::exit(QtHost::haltedStatus);
@@ -315,15 +347,21 @@ void MainWindow::runMenuItem(const MenuItem& item) {
         previewSheet();
     } else if (item.name == "m_live_sheet") {
         showLiveSheet();
+    } else if (item.name == "m_find_item") {
+        findItem();
     } else if (item.name == "m_export_pdf") {
         exportSheet();
     }
     chooseMenuItem(editor_, item);
+    if (item.name == "m_keep_ratings")
+        QSettings().setValue(keepRatingsSetting, editor_.keepRatingsCurrent);
 }
 
 // ---- Record sheet -----------------------------------------------------------------
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    editor_.drawNow = nullptr;
+}
 
 // A printer chosen while no print server answered has no name; it is looked for again,
 // so that printing recovers once the server is back, without a visit to Printer Setup.
@@ -413,6 +451,7 @@ void MainWindow::previewSheet() {
 void MainWindow::showLiveSheet() {
     if (liveSheet_ == nullptr) {
         liveSheet_ = new LiveSheetWindow(editor_, this);
+        liveSheet_->place(*this);
         // Undo and Redo answer their keys in the sheet's window too, so that a change
         // seen there can be taken back without turning to the main window.
         for (auto& [action, where] : barActions_) {
@@ -426,10 +465,78 @@ void MainWindow::showLiveSheet() {
     liveSheet_->raise();
 }
 
+namespace {
+
+// A search box over the matching items, each shown with its list; Enter or a
+// double-click takes the chosen match (the first one while none is chosen).
+std::optional<FoundItem> pickFoundItem(const WindowEditor& editor, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("f_find_item"));
+    dialog.setWindowTitle(QStringLiteral("Find Item"));
+    auto* prompt = new QLabel(QStringLiteral("Part of the item's &name:"), &dialog);
+    auto* text = new QLineEdit(&dialog);
+    text->setObjectName(QStringLiteral("t_find_text"));
+    prompt->setBuddy(text);
+    auto* matches = new QListWidget(&dialog);
+    matches->setObjectName(QStringLiteral("l_find_matches"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(prompt);
+    layout->addWidget(text);
+    layout->addWidget(matches);
+    layout->addWidget(buttons);
+    dialog.resize(420, 360);
+    std::vector<FoundItem> found;
+    QObject::connect(text, &QLineEdit::textChanged, &dialog, [&](const QString& typed) {
+        found = findItems(editor, typed.toStdString());
+        matches->clear();
+        for (const FoundItem& f : found)
+            matches->addItem(QStringLiteral("%1    (%2, %3)")
+                                 .arg(qs(f.name), QString::fromLatin1(listBaseCaption(f.base)),
+                                      QString::fromLatin1(listTypeCaption(f.listType))));
+        if (!found.empty()) matches->setCurrentRow(0);
+    });
+    QObject::connect(text, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
+    QObject::connect(matches, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    struct Arrows : QObject {
+        QListWidget* list;
+        explicit Arrows(QListWidget* l) : list(l) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::KeyPress) return false;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+            const int row = list->currentRow() + (key == Qt::Key_Up ? -1 : 1);
+            if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+            return true;
+        }
+    } arrows(matches);
+    // The arrows in the box move through the matches.
+    text->installEventFilter(&arrows);
+    if (dialog.exec() != QDialog::Accepted || found.empty()) return std::nullopt;
+    const int row = std::max(0, matches->currentRow());
+    return found[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+void MainWindow::findItem() {
+    const std::optional<FoundItem> chosen =
+        itemPicker_ ? itemPicker_() : pickFoundItem(editor_, this);
+    if (!chosen) return;
+    handle([&] { listMark_ = showFoundItem(editor_, *chosen); });
+    // The keyboard on the found row: Enter adds it.
+    listGrid_->setFocus();
+    refreshFocusMarks();
+}
+
 void MainWindow::exportSheet() {
     if (!prepareRecordSheet(editor_)) return;
+    // Named as the tool names a design's sheet: the design file's name with ".pdf" added.
     const std::filesystem::path proposed =
-        editor_.programFolder / "Mechs" / (editor_.design.designName + ".pdf");
+        editor_.programFolder / "Mechs" /
+        (editor_.design.designName + "." + std::to_string(editor_.design.mechWeight) + ".pdf");
     QString file = saveFileChooser_
                        ? saveFileChooser_(qs(proposed.string()))
                        : QFileDialog::getSaveFileName(this, QStringLiteral("Export Record Sheet"),
@@ -440,7 +547,8 @@ void MainWindow::exportSheet() {
     // On the paper Printer Setup chose, or, before any printer is set up, the locale's.
     const QPageSize paper = printer_ ? printer_->pageLayout().pageSize() : defaultSheetPaper();
     PdfSheetPrinter sheet(file.toStdString(), sheetPageLayout(paper));
-    printPreparedSheet(editor_, sheet);
+    if (printPreparedSheet(editor_, sheet))
+        editor_.host.message("Record sheet saved to " + file.toStdString());
 }
 
 void MainWindow::rightPressed(const Cell& cell, QPoint globalPosition) {
@@ -488,6 +596,8 @@ void MainWindow::buildMenuBar() {
         if (!model) continue;
         QMenu* menu = bar->addMenu(qs(caption));
         menu->setObjectName(qs(caption));
+        // A greyed command's tooltip says why it is greyed.
+        menu->setToolTipsVisible(true);
         if (answersKeys(model->items)) fillMenu(menu, caption);
         connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
             if (filledMenus_.count(caption) == 0) fillMenu(menu, caption);
@@ -564,6 +674,7 @@ void MainWindow::mirrorMenu(const std::string& caption) {
         if (item == nullptr) continue;
         action->setEnabled(item->enabled);
         action->setVisible(item->visible);
+        action->setToolTip(qs(item->toolTip));
         if (!item->items.empty()) continue;
         // Only a checked item shows a mark, as a plain menu does.
         action->setCheckable(item->checked);
@@ -609,7 +720,8 @@ void MainWindow::buildShortcuts() {
 }
 
 // Tab runs through the panels left to right, top to bottom: the armor, the
-// miscellaneous information, the lists, then the critical list's bar.
+// miscellaneous information, the lists with their rows, the shown location's slots, then
+// the critical list's rows and bar.
 void MainWindow::buildTabOrder() {
     std::vector<QWidget*> order;
     auto bar = [&](ScrollControl control, int position) {
@@ -624,7 +736,12 @@ void MainWindow::buildTabOrder() {
         bar(control, 0);
     for (int b = 1; b <= 2; ++b) order.push_back(listBases_[b]);
     for (int t = 1; t <= 6; ++t) order.push_back(listTypes_[t]);
+    order.push_back(listGrid_);
     bar(ScrollControl::ListBox, 0);
+    // The slots of the shown location (the hidden panels are passed over), then the
+    // critical list.
+    for (Location location : allLocations) order.push_back(slotPanels_[location]);
+    order.push_back(criticalGrid_);
     bar(ScrollControl::CriticalList, 0);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -635,8 +752,70 @@ void MainWindow::wheelOver(QWidget* grid, ValueScrollBar* bar) {
     wheelTargets_[grid] = bar;
 }
 
+void MainWindow::boxOfBar(CellGrid* grid, int cell, ValueScrollBar* bar) {
+    if (valueBoxes_.empty() || std::none_of(valueBoxes_.begin(), valueBoxes_.end(),
+                                            [grid](const auto& box) { return box.first.first == grid; }))
+        grid->installEventFilter(this);
+    valueBoxes_[{grid, cell}] = bar;
+}
+
+// A line editor laid over the box, holding the value selected so that typing replaces it.
+// Enter sets the number through the bar (the same rule and limits as its arrows); Escape
+// or a click elsewhere leaves the value as it was.
+void MainWindow::typeInto(CellGrid* grid, int cell, ValueScrollBar* bar) {
+    if (!bar->isVisible()) return;
+    auto* box = new QLineEdit(grid);
+    box->setObjectName(QStringLiteral("t_value_box"));
+    box->setGeometry(grid->cellRect(cell));
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrame(false);
+    box->setValidator(new QIntValidator(0, 9999, box));
+    box->setText(QString::number(bar->modelValue()));
+    box->selectAll();
+    box->show();
+    box->setFocus();
+    auto done = std::make_shared<bool>(false);
+    connect(box, &QLineEdit::returnPressed, this, [this, box, bar, done] {
+        if (*done) return;
+        *done = true;
+        bool number = false;
+        const int value = box->text().toInt(&number);
+        box->hide();
+        box->deleteLater();
+        bar->setFocus();
+        if (number) bar->moveTo(value);
+    });
+    connect(box, &QLineEdit::editingFinished, this, [box, done] {
+        if (*done) return;
+        *done = true;
+        box->hide();
+        box->deleteLater();
+    });
+    box->installEventFilter(this);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("t_value_box") &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        box->blockSignals(true);
+        box->hide();
+        box->deleteLater();
+        return true;
+    }
     if (event->type() == QEvent::Wheel) {
+        // Over a value box: one step of its bar a notch, up raising the value.
+        if (auto* grid = qobject_cast<CellGrid*>(watched)) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            const auto box = valueBoxes_.find({grid, grid->cellAt(wheel->position().toPoint())});
+            if (box != valueBoxes_.end()) {
+                ValueScrollBar* bar = box->second;
+                const int notch = wheel->angleDelta().y();
+                if (notch != 0 && bar->isVisible())
+                    bar->moveTo(bar->modelValue() + (notch > 0 ? 1 : -1) * bar->singleStep());
+                return true;
+            }
+        }
         const auto target = wheelTargets_.find(watched);
         if (target != wheelTargets_.end() && target->second->isVisible()) {
             QCoreApplication::sendEvent(target->second, event);
@@ -697,8 +876,9 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
         armorValues_[p] = armorGrid_->addCell(
             QStringLiteral("d_armor(%1)").arg(position),
             twipRect(pointsLeft, top, pointsWidth, armorCellHeight), Bevel::inset, Qt::AlignCenter);
-        addScrollBar(parent, ScrollControl::Armor, position,
-                     twipRect(barLeft, top, barWidth, armorCellHeight));
+        boxOfBar(armorGrid_, armorValues_[p],
+                 addScrollBar(parent, ScrollControl::Armor, position,
+                              twipRect(barLeft, top, barWidth, armorCellHeight)));
         armorMaxima_[p] = armorGrid_->addCell(QStringLiteral("d_armor_max(%1)").arg(position),
                                               twipRect(maxLeft, top, maxWidth, armorCellHeight),
                                               Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
@@ -707,6 +887,10 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
     // "Armor List"; the figures beside a label take no right press.
     connect(armorGrid_, &CellGrid::cellPressed, this,
             [this](int cell, Qt::MouseButton button, QPoint at) {
+                if (button == Qt::LeftButton) {
+                    const auto box = valueBoxes_.find({armorGrid_, cell});
+                    if (box != valueBoxes_.end()) typeInto(armorGrid_, cell, box->second);
+                }
                 if (button != Qt::RightButton) return;
                 for (ArmorPosition position : allArmorPositions)
                     if (armorLabels_[position] == cell) rightPressed(Cell::armor(), at);
@@ -754,12 +938,19 @@ void MainWindow::buildMiscPanel(FramePanel* parent) {
             line.value, twipRect(c.valueLeft, top, c.valueWidth, 255), Bevel::inset,
             line.column == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         const int afterValue = c.valueLeft + c.valueWidth;
-        if (line.bar) addScrollBar(parent, *line.bar, 0, twipRect(afterValue, top, 180, 255));
+        if (line.bar)
+            boxOfBar(miscGrid_, misc_[line.value],
+                     addScrollBar(parent, *line.bar, 0, twipRect(afterValue, top, 180, 255)));
         if (line.extra)
             misc_[line.extra] =
                 miscGrid_->addCell(line.extra, twipRect(afterValue + 210, top, 450, 255),
                                    Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    connect(miscGrid_, &CellGrid::cellPressed, this, [this](int cell, Qt::MouseButton button, QPoint) {
+        const auto box = valueBoxes_.find({miscGrid_, cell});
+        if (button == Qt::LeftButton && box != valueBoxes_.end())
+            typeInto(miscGrid_, cell, box->second);
+    });
 }
 
 void MainWindow::buildListsPanel(QWidget* parent) {
@@ -789,7 +980,8 @@ void MainWindow::buildListsPanel(QWidget* parent) {
             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(listsHeader()));
     listGrid_ = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
     connectRows(listGrid_, addRowCells(listGrid_, listColumns, listCells_), doubleClickListRow,
-                Cell::listRow);
+                Cell::listRow, &listMark_);
+    connect(listGrid_, &CellGrid::keyPressed, this, &MainWindow::listKey);
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
     wheelOver(listGrid_, bar);
@@ -846,23 +1038,153 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
         connect(panel, &CellGrid::cellPressed, this,
                 [this, index, slotOfCell](int cell, Qt::MouseButton button, QPoint at) {
                     const int slot = slotOfCell[static_cast<std::size_t>(cell)];
+                    slotMark_ = slot;
+                    refreshFocusMarks();
                     if (button == Qt::RightButton) rightPressed(Cell::slot(index, slot), at);
                 });
+        panel->setFocusPolicy(Qt::StrongFocus);
+        connect(panel, &CellGrid::keyPressed, this, &MainWindow::slotKey);
     }
 }
 
 // A double-click or right press anywhere on a list's row acts on the row.
 void MainWindow::connectRows(CellGrid* grid, std::vector<int> rowOfCell,
-                             void (*doubleClickRow)(WindowEditor&, int), Cell (*rowCell)(int)) {
+                             void (*doubleClickRow)(WindowEditor&, int), Cell (*rowCell)(int),
+                             int* mark) {
+    grid->setFocusPolicy(Qt::StrongFocus);
     connect(grid, &CellGrid::cellDoubleClicked, this, [this, rowOfCell, doubleClickRow](int cell) {
         const int row = rowOfCell[static_cast<std::size_t>(cell)];
         handle([&] { doubleClickRow(editor_, row); });
     });
+    // A press on a row also puts the keyboard's mark there.
     connect(grid, &CellGrid::cellPressed, this,
-            [this, rowOfCell, rowCell](int cell, Qt::MouseButton button, QPoint at) {
+            [this, rowOfCell, rowCell, mark](int cell, Qt::MouseButton button, QPoint at) {
+                *mark = rowOfCell[static_cast<std::size_t>(cell)];
+                refreshFocusMarks();
                 if (button == Qt::RightButton)
                     rightPressed(rowCell(rowOfCell[static_cast<std::size_t>(cell)]), at);
             });
+}
+
+// ---- Keyboard on the lists and slots ---------------------------------------------
+
+void MainWindow::moveRowMark(int& mark, int rows, ScrollControl control, int delta,
+                             const std::function<bool(int)>& filled) {
+    const Bounded bar = scrollBar(editor_, control);
+    int row = mark + bar.value + delta;  // the list's row
+    int last = bar.max + rows;           // the list's last row with anything to show
+    row = std::clamp(row, 1, std::max(1, last));
+    int top = bar.value;
+    if (row <= top) top = row - 1;
+    if (row > top + rows) top = row - rows;
+    if (top != bar.value) handle([&] { tarvex::scroll(editor_, control, top, 0); });
+    const int shownTop = scrollBar(editor_, control).value;
+    mark = std::clamp(row - shownTop, 1, rows);
+    // Not past the last row that shows an item.
+    while (mark > 1 && !filled(mark)) --mark;
+    refreshFocusMarks();
+}
+
+namespace {
+
+// How far a key moves a mark; 0 for a key that does not move it.
+int markStep(int key, int rows) {
+    switch (key) {
+        case Qt::Key_Up:
+            return -1;
+        case Qt::Key_Down:
+            return 1;
+        case Qt::Key_PageUp:
+            return -rows;
+        case Qt::Key_PageDown:
+            return rows;
+        case Qt::Key_Home:
+            return -100000;
+        case Qt::Key_End:
+            return 100000;
+        default:
+            return 0;
+    }
+}
+
+QPoint markCentre(CellGrid* grid) {
+    return grid->mapToGlobal(grid->focusMark().center());
+}
+
+}  // namespace
+
+void MainWindow::listKey(int key) {
+    const auto filled = [this](int k) {
+        return !editor_.window.listRows[static_cast<std::size_t>(k)].name().empty();
+    };
+    if (const int step = markStep(key, listPanelRows)) {
+        moveRowMark(listMark_, listPanelRows, ScrollControl::ListBox, step, filled);
+    } else if (key == Qt::Key_Return) {
+        handle([&] { doubleClickListRow(editor_, listMark_); });
+    } else if (key == Qt::Key_Menu) {
+        rightPressed(Cell::listRow(listMark_), markCentre(listGrid_));
+    }
+}
+
+void MainWindow::criticalKey(int key) {
+    const auto filled = [this](int k) {
+        return !editor_.window.criticalRows[static_cast<std::size_t>(k)].name().empty();
+    };
+    if (const int step = markStep(key, criticalListRows)) {
+        moveRowMark(criticalMark_, criticalListRows, ScrollControl::CriticalList, step, filled);
+    } else if (key == Qt::Key_Return) {
+        handle([&] { doubleClickCriticalRow(editor_, criticalMark_); });
+    } else if (key == Qt::Key_Menu) {
+        rightPressed(Cell::criticalRow(criticalMark_), markCentre(criticalGrid_));
+    }
+}
+
+void MainWindow::slotKey(int key) {
+    const Location location = editor_.window.shownLocation;
+    const int index = code(location);
+    const auto shown = [&](int slot) { return slotCellShown(editor_.design, index, slot); };
+    if (const int step = markStep(key, slotsPerLocation)) {
+        int slot = std::clamp(slotMark_ + step, 1, slotsPerLocation);
+        while (slot > 1 && !shown(slot)) --slot;
+        slotMark_ = slot;
+        refreshFocusMarks();
+    } else if (key == Qt::Key_Return) {
+        handle([&] { doubleClickSlot(editor_, index, slotMark_); });
+    } else if (key == Qt::Key_Menu) {
+        rightPressed(Cell::slot(index, slotMark_), markCentre(slotPanels_[location]));
+    } else if (key == Qt::Key_Delete) {
+        // What the slot pop-up's Remove does, when it offers it.
+        handle([&] {
+            if (std::optional<Menu> menu = rightPress(editor_, Cell::slot(index, slotMark_))) {
+                lastPopup_ = menu;
+                const MenuItem* remove = nullptr;
+                for (const MenuItem& item : menu->items)
+                    if (item.name == "m_layout_remove") remove = &item;
+                if (remove != nullptr && remove->enabled) runMenuItem(*remove);
+                endPopup(editor_);
+            }
+        });
+    }
+}
+
+void MainWindow::refreshFocusMarks() {
+    listMark_ = std::clamp(listMark_, 1, listPanelRows);
+    criticalMark_ = std::clamp(criticalMark_, 1, criticalListRows);
+    const auto& list = listCells_[static_cast<std::size_t>(listMark_)];
+    listGrid_->setFocusMark(listGrid_->cellRect(list.front()).united(listGrid_->cellRect(list.back())));
+    const auto& critical = criticalCells_[static_cast<std::size_t>(criticalMark_)];
+    criticalGrid_->setFocusMark(
+        criticalGrid_->cellRect(critical.front()).united(criticalGrid_->cellRect(critical.back())));
+    const Location shown = editor_.window.shownLocation;
+    int& slot = slotMark_;
+    slot = std::clamp(slot, 1, slotsPerLocation);
+    while (slot > 1 && !slotCellShown(editor_.design, code(shown), slot)) --slot;
+    for (Location location : allLocations) {
+        const int cell = slotCells_[location][static_cast<std::size_t>(slot)];
+        slotPanels_[location]->setFocusMark(location == shown && cell >= 0
+                                                ? slotPanels_[location]->cellRect(cell)
+                                                : QRect());
+    }
 }
 
 void MainWindow::buildCriticalPanel(QWidget* parent) {
@@ -874,7 +1196,8 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
     }
     criticalGrid_ = grid(parent, "p_list_box(2)", twipRect(120, 525, 3480, 3060));
     connectRows(criticalGrid_, addRowCells(criticalGrid_, criticalColumns, criticalCells_),
-                doubleClickCriticalRow, Cell::criticalRow);
+                doubleClickCriticalRow, Cell::criticalRow, &criticalMark_);
+    connect(criticalGrid_, &CellGrid::keyPressed, this, &MainWindow::criticalKey);
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
     wheelOver(criticalGrid_, bar);
@@ -892,7 +1215,9 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
 // ---- Redrawing ----------------------------------------------------------------------
 
 void MainWindow::refresh() {
-    setWindowTitle(qs(windowCaption(editor_.design)));
+    // The caption the rules set, with the place Qt marks an unsaved change in.
+    setWindowTitle(qs(windowCaption(editor_.design)) + QStringLiteral("[*]"));
+    setWindowModified(workChanged(editor_));
     for (auto& [bar, control] : scrollBars_) {
         const Bounded b = scrollBar(editor_, control.first, control.second);
         bar->mirror(b.value, b.min, b.max);
@@ -905,6 +1230,7 @@ void MainWindow::refresh() {
     refreshLayout();
     refreshCritical();
     refreshHistoryItems();
+    refreshFocusMarks();
     // Nothing is drawn for a closed sheet window; it catches up when shown again.
     if (liveSheet_ != nullptr && liveSheet_->isVisible()) liveSheet_->redraw();
 }
@@ -1012,7 +1338,14 @@ void MainWindow::refreshLayout() {
         button->setEmphasised(w.shownLocation == location);
         CellGrid* panel = slotPanels_[location];
         panel->setCaption(caption);
-        panel->resize(panel->width(), px(slotPanelHeight(d, location)));
+        // The panel ends just below its last cell shown: the rest of the height the
+        // location's slot count gives would show as an empty sliver.
+        int lastBottom = 0;
+        for (int slot = 1; slot <= slotsPerLocation; ++slot)
+            if (slotCells_[location][slot] >= 0 && slotCellShown(d, index, slot))
+                lastBottom = slotCellTop(slot) + slotCellHeight;
+        panel->resize(panel->width(), lastBottom > 0 ? px(lastBottom) + 2
+                                                     : px(slotPanelHeight(d, location)));
         panel->setVisible(w.shownLocation == location);
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
             const int cell = slotCells_[location][slot];
@@ -1020,6 +1353,11 @@ void MainWindow::refreshLayout() {
             const SlotEntry& entry = d.grid.at(location, slot);
             panel->setCellCaption(cell, qs(entry.text));
             panel->setCellBevel(cell, bevelOfStyle(entry.style));
+            // The slot's own attributes, which a one-pixel bevel alone hardly tells.
+            QString badge;
+            if ((entry.flags & slotflag::armored) != 0) badge += QLatin1Char('A');
+            if ((entry.flags & slotflag::turret) != 0) badge += QLatin1Char('T');
+            panel->setCellBadge(cell, badge);
             panel->setCellVisible(cell, slotCellShown(d, index, slot));
         }
     }

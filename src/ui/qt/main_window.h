@@ -20,6 +20,7 @@ class QAction;
 class QPrinter;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QRadioButton;
 
 namespace tarvex::qt {
@@ -53,6 +54,12 @@ public:
     using SaveFileChooser = std::function<QString(const QString& proposed)>;
     void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser_ = std::move(chooser); }
 
+    // "&Find Item...": picks one of the items found; nothing when cancelled. The window's
+    // own picker is a dialog with a search box over the matches; tests put in one that
+    // answers at once.
+    using ItemPicker = std::function<std::optional<FoundItem>()>;
+    void setItemPicker(ItemPicker picker) { itemPicker_ = std::move(picker); }
+
     // The printer "Printer Setup" chooses and "&Print Mech" prints on; the system's
     // default printer until the user picks another.
     QPrinter& printer();
@@ -79,6 +86,7 @@ private:
     void printSheet();
     void previewSheet();
     void showLiveSheet();
+    void findItem();
     void exportSheet();
 
     void buildMenuBar();
@@ -86,6 +94,10 @@ private:
     void buildShortcuts();
     void buildTabOrder();
     void wheelOver(QWidget* grid, ValueScrollBar* bar);
+    // The value box beside a bar: the wheel over it steps the bar, a click on it lets a
+    // number be typed, which Enter sets through the bar's own setter.
+    void boxOfBar(CellGrid* grid, int cell, ValueScrollBar* bar);
+    void typeInto(CellGrid* grid, int cell, ValueScrollBar* bar);
     void mirrorMenu(const std::string& caption);
     void buildArmorPanel(FramePanel* parent);
     void buildMiscPanel(FramePanel* parent);
@@ -94,7 +106,19 @@ private:
     void buildLayoutPanel(QWidget* parent);
     void buildCriticalPanel(QWidget* parent);
     void connectRows(CellGrid* grid, std::vector<int> rowOfCell,
-                     void (*doubleClickRow)(WindowEditor&, int), Cell (*rowCell)(int));
+                     void (*doubleClickRow)(WindowEditor&, int), Cell (*rowCell)(int),
+                     int* mark);
+    // The keyboard on the lists and the slots: arrows move the marked row or slot,
+    // Enter acts as a double-click, Delete removes a slot's item, the Menu key and
+    // Shift+F10 open the pop-up a right press would.
+    void listKey(int key);
+    void criticalKey(int key);
+    void slotKey(int key);
+    // Moves a list's mark by `delta` rows, scrolling the list when it leaves the rows
+    // shown; `filled` says whether a shown row has an item.
+    void moveRowMark(int& mark, int rows, ScrollControl bar, int delta,
+                     const std::function<bool(int)>& filled);
+    void refreshFocusMarks();
     ValueScrollBar* addScrollBar(QWidget* parent, ScrollControl control, int position, QRect r);
 
     void refreshArmor();
@@ -104,17 +128,21 @@ private:
     void refreshLayout();
     void refreshCritical();
     void refreshHistoryItems();
+    // The recovery file after an event: written now, or when its interval ends.
+    void keepRecovery();
 
     WindowEditor& editor_;
     QWidget* area_ = nullptr;
     PopupRunner popupRunner_;
     LiveSheetWindow* liveSheet_ = nullptr;  // made when first asked for
     SaveFileChooser saveFileChooser_;
+    ItemPicker itemPicker_;
     std::unique_ptr<QPrinter> printer_;
     std::chrono::milliseconds printTimeLimit_{std::chrono::seconds(60)};
     bool printing_ = false;
     std::optional<Menu> lastPopup_;
     bool closing_ = false;
+    QTimer* recoveryTimer_ = nullptr;
 
     // Menu bar: the menus' actions by their path of captions, and each menu as last
     // opened (the commands run from that).
@@ -131,6 +159,8 @@ private:
     std::vector<std::pair<ValueScrollBar*, std::pair<ScrollControl, int>>> scrollBars_;
     // The list grids and the bars their wheel events go to.
     std::map<QObject*, ValueScrollBar*> wheelTargets_;
+    // The value boxes by grid and cell, and the bars they stand for.
+    std::map<std::pair<QObject*, int>, ValueScrollBar*> valueBoxes_;
 
     // The cells are painted by one grid per panel; these are their numbers in it.
     // Armor panel, by armor position.
@@ -166,6 +196,12 @@ private:
     CellGrid* criticalGrid_ = nullptr;
     std::array<std::array<int, 3>, criticalListRows + 1> criticalCells_{};
     std::array<Panel3D*, 3> modeButtons_{};
+
+    // The rows and the slot the keyboard acts on: a shown row of each list (1..), a slot
+    // of the shown location. Where the keyboard stands is the window's, not the design's.
+    int listMark_ = 1;
+    int criticalMark_ = 1;
+    int slotMark_ = 1;
 };
 
 }  // namespace tarvex::qt

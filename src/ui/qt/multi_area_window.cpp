@@ -1,6 +1,7 @@
 #include "ui/qt/multi_area_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "ui/qt/controls.h"
@@ -103,6 +104,19 @@ MultiAreaWindow::MultiAreaWindow(const MechDesign& design, PlacementRequest& req
     // the focus; Confirm becomes the default button while it is enabled.
     confirm_->setAutoDefault(false);
     abort_->setAutoDefault(false);
+
+    // The title bar must hold the whole caption (the window manager elides it to
+    // "Multiple...tallation" otherwise): a wider window keeps every control where it
+    // stands relative to the others, centred as before.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 96;
+    if (wanted > width()) {
+        const int shift = (wanted - width()) / 2;
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + QPoint(shift, 0));
+        setFixedSize(wanted, height());
+    }
 
     refresh();
 }

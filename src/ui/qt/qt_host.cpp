@@ -26,6 +26,28 @@ QStringList nameFilters(const std::vector<std::string>& patterns) {
     return filters;
 }
 
+namespace {
+
+// A message box breaks its lines between words only: a long file name would run off the
+// box's edge. Such a run gets a place to break after each path separator and every
+// forty characters (an invisible zero-width space).
+QString breakable(const std::string& text) {
+    const QString plain = QString::fromStdString(text);
+    QString out;
+    int run = 0;
+    for (const QChar c : plain) {
+        out += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= 40 || (run > 0 && (c == QLatin1Char('/') || c == QLatin1Char('\\')))) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 QtHost::~QtHost() {
     while (busyDepth_ > 0) setBusy(false);
 }
@@ -33,8 +55,8 @@ QtHost::~QtHost() {
 void QtHost::showMessage(const std::string& text, const std::string& title) {
     // File and printer errors carry the stop icon; refusals and notices carry none.
     const bool error = title == "Save Error" || title == "Print Error";
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qs(title), qs(text),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, qs(title),
+                    breakable(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 

@@ -63,7 +63,7 @@ void LiveSheetTest::offeredAfterPrintPreview() {
     });
     QVERIFY(preview != actions.end() && preview + 1 != actions.end());
     QCOMPARE((*(preview + 1))->objectName(), QStringLiteral("m_live_sheet"));
-    QCOMPARE((*(preview + 1))->text(), QStringLiteral("&Live Sheet"));
+    QCOMPARE((*(preview + 1))->text(), QStringLiteral("L&ive Sheet"));
     // A design still being built can be watched: nothing needs to be placed first.
     QVERIFY(f.design.unplaced.size() > 0);
     QVERIFY((*(preview + 1))->isEnabled());

@@ -96,7 +96,8 @@ private slots:
 void MainWindowTest::windowKeepsItsLayoutSize() {
     WindowFixture f;
     QCOMPARE(f.window->objectName(), QStringLiteral("f_tarvex"));
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvex"));
+    // The place Qt marks an unsaved change in follows the caption the rules set.
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvex[*]"));
     // The area below the menu bar is 10830 x 8475 twips.
     QCOMPARE(f.window->area()->size(), QSize(722, 565));
     QCOMPARE(f.window->width(), 722);
@@ -499,8 +500,8 @@ void MainWindowTest::limbsFollowTheMechType() {
     QCOMPARE(caption(f, "l_armor_pos(8)"), QStringLiteral("Right Back Leg:"));
     QTest::mouseClick(f.find("p_layout(6)"), Qt::LeftButton);
     QCOMPARE(caption(f, "p_location(6)"), QStringLiteral("Right Front Leg"));
-    // Six slots: the panel ends below the sixth cell and the seventh is not shown.
-    QCOMPARE(f.find("p_location(6)")->height(), px(1980));
+    // Six slots: the panel ends just below the sixth cell and the seventh is not shown.
+    QCOMPARE(f.find("p_location(6)")->height(), px(slotCellTop(6) + slotCellHeight) + 2);
     QVERIFY(f.shown("d_critical_ra(6)"));
     QVERIFY(!f.shown("d_critical_ra(7)"));
     QCOMPARE(caption(f, "d_critical_ra(1)"), QStringLiteral("Hip Actuator"));
@@ -508,7 +509,8 @@ void MainWindowTest::limbsFollowTheMechType() {
     choose("m_mech_type(1)");
     QCOMPARE(caption(f, "l_armor_pos(5)"), QStringLiteral("Left Arm:"));
     QCOMPARE(caption(f, "p_location(6)"), QStringLiteral("Right Arm"));
-    QCOMPARE(f.find("p_location(6)")->height(), px(3130));
+    // Ten slots: the panel ends just below the tenth cell.
+    QCOMPARE(f.find("p_location(6)")->height(), px(slotCellTop(10) + slotCellHeight) + 2);
     QCOMPARE(caption(f, "d_critical_ra(1)"), QStringLiteral("Shoulder Actuator"));
 }
 

@@ -3,11 +3,14 @@
 
 #include "ui/qt/multi_area_window.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "model/design_helpers.h"
 #include "ui/qt/controls.h"
+#include "ui/qt/look.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
@@ -63,7 +66,14 @@ void MultiAreaWindowTest::opensOverThePrimaryLocation() {
     QCOMPARE(freeSlots(f.design, Location::CenterTorso), 8);
     MultiAreaWindow window(f.design, f.request);
     QCOMPARE(window.windowTitle(), QStringLiteral("Multiple Area Installation"));
-    QCOMPARE(window.size(), QSize(226, 210));
+    // Wide enough for the whole title in the title bar; the controls keep their places
+    // relative to each other, centred in the wider window.
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 96;
+    QCOMPARE(window.height(), 210);
+    QCOMPARE(window.width(), std::max(226, wanted));
+    QCOMPARE(child(window, "cb_confirm")->x(), px(240) + (window.width() - 226) / 2);
     QCOMPARE(text(window, "l_location(1)"), QStringLiteral("Left Torso:"));
     QCOMPARE(text(window, "l_location(2)"), QStringLiteral("Secondary Location:"));
     QCOMPARE(text(window, "d_location(0)"), QStringLiteral("10"));

@@ -154,9 +154,11 @@ void SheetPrintingTest::exportWritesTheSheet() {
         return chosen;
     });
     trigger(f, "m_export_pdf");
-    QVERIFY2(proposed.endsWith(QStringLiteral("/Mechs/Hunter.pdf")), qPrintable(proposed));
+    // Named as the tool names the sheet of Mechs/Hunter.55, and said where it went.
+    QVERIFY2(proposed.endsWith(QStringLiteral("/Mechs/Hunter.55.pdf")), qPrintable(proposed));
     QVERIFY(contents(chosen + QStringLiteral(".pdf")).startsWith("%PDF-"));
-    QVERIFY(f.host.messages.empty());
+    QCOMPARE(f.host.messages, std::vector<std::string>{"Record sheet saved to " +
+                                                        (chosen + QStringLiteral(".pdf")).toStdString()});
 
     // Cancelling the file dialog writes nothing.
     f.window->setSaveFileChooser([](const QString&) { return QString(); });
@@ -237,7 +239,6 @@ void SheetPrintingTest::exportTakesThePaperOfPrinterSetup() {
     trigger(f, "m_export_pdf");
     // The page's box in points: A4 is 595 x 842.
     QVERIFY2(contents(chosen).contains("/MediaBox [0 0 595.000000 842.000000]"), contents(chosen).left(2000).constData());
-    QVERIFY(f.host.messages.empty());
 }
 
 void SheetPrintingTest::printErrorShowsTheStopSign() {

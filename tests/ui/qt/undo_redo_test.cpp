@@ -52,7 +52,7 @@ void UndoRedoTest::editMenuStartsWithUndoAndRedo() {
     QCOMPARE(actions[0]->text(), QStringLiteral("&Undo"));
     QCOMPARE(actions[0]->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QCOMPARE(actions[1]->objectName(), QStringLiteral("m_redo"));
-    QCOMPARE(actions[1]->text(), QStringLiteral("&Redo"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Re&do"));
     const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
     QCOMPARE(actions[1]->shortcuts(), redoKeys);

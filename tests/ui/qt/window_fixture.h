@@ -4,10 +4,13 @@
 // main window over the default design and the shipped database.
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -29,9 +32,12 @@ public:
     std::deque<bool> confirmAnswers;  // empty: No
     std::vector<std::string> halts;
     bool haltOnConfirm = false;  // stands in for a rule that finds an inconsistency
+    // Runs as a message is shown, while the window stands as the user sees it then.
+    std::function<void()> onMessage;
 
     void showMessage(const std::string& text, const std::string&) override {
         messages.push_back(text);
+        if (onMessage) onMessage();
     }
     bool confirm(const std::string& text) override {
         messages.push_back(text);
@@ -42,6 +48,13 @@ public:
         return answer;
     }
     bool ask(const std::string& text, const std::string&) override { return confirm(text); }
+    std::deque<std::string> textAnswers;  // empty: cancelled
+    std::string askText(const std::string&, const std::string&, const std::string&) override {
+        if (textAnswers.empty()) return {};
+        std::string answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    }
 
 protected:
     void showHalt(const std::string& text) override { halts.push_back(text); }
@@ -99,7 +112,17 @@ struct WindowFixture {
     WindowEditor editor{{design, shippedTable(), host, TARVEX_PROGRAM_DIR}, state};
     std::unique_ptr<MainWindow> window;
 
-    WindowFixture() {
+    // The window's remembered choices: as a fresh installation has them, or (the
+    // default) with the ratings left as last calculated, the window's older behaviour
+    // that most tests describe.
+    enum class Settings { ratingsByHand, fresh };
+
+    explicit WindowFixture(Settings settings = Settings::ratingsByHand) {
+        // Each test program keeps its settings apart from the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        if (settings == Settings::ratingsByHand)
+            QSettings().setValue(QStringLiteral("window/keepRatingsCurrent"), false);
         openMainWindow(editor);
         window = std::make_unique<MainWindow>(editor);
         window->show();

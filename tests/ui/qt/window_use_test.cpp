@@ -249,6 +249,9 @@ bool nothingIsTheRule(const MenuItem& item, const MechDesign& d, bool freshDesig
     const bool arrayItem = item.name.find('(') != std::string::npos;
     // A new design in place of a design just started is the same design.
     if (item.name == "m_new" && freshDesign) return true;
+    // Unchecking "Keep Ratings Current" (the walk leaves it checked once chosen) keeps
+    // the figures as they stand: only later changes tell.
+    if (item.name == "m_keep_ratings" && item.checked) return true;
     // Choosing the choice already made.
     if (arrayItem && item.checked) return true;
     // The armor presets where the armor already stands at the preset.
@@ -584,12 +587,14 @@ void WindowUseTest::optionButtonsTakeArrowsOnlyWithTheFocus() {
 
 void WindowUseTest::tabRunsThroughThePanelsInReadingOrder() {
     UseFixture f;
-    // Armor top to bottom, then the miscellaneous bars row by row, then the lists.
+    // Armor top to bottom, then the miscellaneous bars row by row, then the lists with
+    // their rows, the shown location's slots and the critical list's rows.
     const QStringList expected{
-        "v_armor(1)",     "v_armor(2)",     "v_armor(12)",  "v_armor(3)",      "v_armor(13)",
-        "v_armor(4)",     "v_armor(14)",    "v_armor(5)",   "v_armor(6)",      "v_armor(7)",
-        "v_armor(8)",     "v_mech_weight",  "v_heat_sinks", "v_walk",          "v_jump_rating",
-        "o_list_base(1)", "o_list_type(1)", "v_list_box",   "v_critical_list",
+        "v_armor(1)",     "v_armor(2)",     "v_armor(12)",   "v_armor(3)",    "v_armor(13)",
+        "v_armor(4)",     "v_armor(14)",    "v_armor(5)",    "v_armor(6)",    "v_armor(7)",
+        "v_armor(8)",     "v_mech_weight",  "v_heat_sinks",  "v_walk",        "v_jump_rating",
+        "o_list_base(1)", "o_list_type(1)", "p_list_box(1)", "v_list_box",    "p_location(1)",
+        "p_list_box(2)",  "v_critical_list",
     };
     f.find(QStringLiteral("v_armor(1)"))->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
