@@ -260,7 +260,7 @@ std::string designNameFault(std::string_view name) {
     }
     // A name with a leading dot would make a hidden file, which the Mech Bay dialog and
     // the folder listings leave out: a design saved under it could not be found again.
-    if (name.front() == '.') return "The name may not begin with a dot (it would be a hidden file).";
+    if (name.front() == '.') return "The name may not begin with a dot (a hidden file).";
     return {};
 }
 

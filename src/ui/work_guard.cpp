@@ -11,6 +11,7 @@
 #include "core/silent_host.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
+#include "ui/window_model.h"
 #include "model/new_design.h"
 #include "model/startup.h"
 #include "ui/recovery_file.h"
@@ -183,7 +184,16 @@ void WorkGuard::write(const WindowEditor& editor) {
 // ---------------------------------------------------------------------------------------
 
 void keepWork(WindowEditor& editor) {
-    if (editor.work) editor.work->keep(editor.design);
+    if (!editor.work) return;
+    // While "Keep Ratings Current" is checked, the event's end works both ratings out
+    // again: the design as started, loaded or saved is kept with them, or New and Load
+    // would leave the mark of a change nobody made.
+    try {
+        keepRatingsCurrent(editor);
+    } catch (...) {
+        // A rating that cannot be worked out keeps its last figure, as at an event's end.
+    }
+    editor.work->keep(editor.design);
 }
 
 bool workChanged(const WindowEditor& editor) {

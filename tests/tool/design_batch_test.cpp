@@ -493,9 +493,11 @@ TEST_F(DesignBatch, ASheetARuleRefusesIsSkippedNotTheBatch) {
     const fs::path book = out.path() / "lance.pdf";
     const ToolRun one = runTool(tool("sheet --one-file " + quoted(book) + files));
     EXPECT_EQ(one.status, 1) << one.err;
+    // The laser waits in the critical list, so the design is not finished: it is told
+    // apart before the sheet is drawn (drawing it would halt on the unplaced item).
     EXPECT_EQ(one.err, (out.path() / "Armless.55").string() +
-                           ": Critical Error during Print: Error checking Clan CASE locations, "
-                           "Program Halted.\n");
+                           ": a draft, not finished (items wait in the critical list or it is "
+                           "over its tonnage): no record sheet\n");
     EXPECT_EQ(pageCount(fileText(book)), 1);
 
     const ToolRun each = runTool(tool("sheet -o " + quoted(out.path() / "each") + files));

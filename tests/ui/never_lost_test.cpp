@@ -101,6 +101,28 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     EXPECT_FALSE(workChanged(f.editor));
 }
 
+// With the ratings kept current, every event ends by working them out; New and Load
+// must not count those figures as a change of the player's.
+TEST(NeverLost, RatingsKeptCurrentLeaveNoMarkAfterNewOrLoad) {
+    GuardedWindow f;
+    setKeepRatingsCurrent(f.editor, true);
+    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    ASSERT_TRUE(workChanged(f.editor));
+    f.host.confirmAnswers = {true};
+    chooseFile(f.editor, "m_new");
+    EXPECT_FALSE(workChanged(f.editor));
+    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    saveDraftAs(f, "Rated");
+    f.host.confirmAnswers = {true};
+    chooseFile(f.editor, "m_new");
+    f.host.fileAnswers = {f.folder.mechs() / "Rated.20"};
+    const std::size_t asked = f.host.confirmations.size();
+    chooseFile(f.editor, "m_load");
+    EXPECT_EQ(f.host.confirmations.size(), asked);
+    EXPECT_EQ(f.design.designName, "Rated");
+    EXPECT_FALSE(workChanged(f.editor));
+}
+
 TEST(NeverLost, SaveDraftStandsBelowSaveAndIsOfferedOnceTheDesignDiffersFromANewOne) {
     GuardedWindow f;
     const Menu menu = *menuTemplate("&File");
@@ -149,9 +171,10 @@ TEST(NeverLost, RandomJourneysComeBackWholeFromDraftsAndRecovery) {
             ASSERT_EQ(f.host.messages.back(), "Mech: Journey was successfully saved.");
             MechDesign saved = f.design;
             // The price comes back as the design file holds it, finished or draft: a
-            // single, whole C-Bills only up to 2^24.
+            // single, whole C-Bills only up to 2^24; unless the ratings are kept current
+            // (the journey may check it), when Load's event works it out again exactly.
             const float filePrice = designFileOf(saved).mechCost;
-            if (filePrice != 0.0f) saved.mechCost = filePrice;
+            if (filePrice != 0.0f && !f.editor.keepRatingsCurrent) saved.mechCost = filePrice;
             f.host.confirmAnswers = {true};
             chooseFile(f.editor, "m_new");
             f.host.fileAnswers = {f.folder.mechs() /

@@ -396,6 +396,8 @@ void MainWindow::showPrinterSetup() {
     // The sheet is one page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setMinMax(1, 1);
+    // Qt's dialog opens on a queue even when the choice was Print to File; it is put
+    // back on the file, so that OK keeps it.
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
@@ -414,7 +416,7 @@ void MainWindow::printSheet() {
         return;
     }
     const std::string title = printJobTitle(editor_.design.designName, editor_.design.mechWeight);
-    PdfDataSheetPrinter sheet(target.pageLayout(), qs(title));
+    PdfDataSheetPrinter sheet(printableLayout(target.pageLayout()), qs(title));
     if (!printPreparedSheet(editor_, sheet)) return;
     printing_ = true;
     try {

@@ -75,10 +75,7 @@ public:
     // Throws when the person cancelled or the server was silent for the time limit.
     void stopIfGivenUp(const std::string& step) {
         if (watch_.cancel.load()) throw PrintCancelled();
-        if (watch_.timedOut)
-            throw PrinterFailure("The print server " + server_ + " did not answer for " +
-                                 std::to_string((limit_.count() + 999) / 1000) +
-                                 " seconds while " + step + "; nothing was printed.");
+        if (watch_.timedOut) throw PrinterFailure(silentServerMessage(limit_, step));
     }
 
     [[noreturn]] void fail(const std::string& what) {
@@ -134,6 +131,12 @@ void cancelUnfinished(const std::string& queue, int job) {
 }
 
 }  // namespace
+
+std::string silentServerMessage(std::chrono::milliseconds limit, const std::string& step) {
+    return "The print server " + std::string(cupsServer()) + " did not answer for " +
+           std::to_string((limit.count() + 999) / 1000) + " seconds while " + step +
+           "; nothing was printed.";
+}
 
 std::string printJobTitle(const std::string& designName, int tons) {
     return "Tarvex \u2013 " + designName + "." + std::to_string(tons);

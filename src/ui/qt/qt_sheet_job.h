@@ -43,6 +43,9 @@ public:
     PrintCancelled() : PrinterFailure("Printing was cancelled.") {}
 };
 
+// "The print server S did not answer for N seconds while STEP; nothing was printed."
+std::string silentServerMessage(std::chrono::milliseconds limit, const std::string& step);
+
 // Hands the job to the CUPS server (CUPS_SERVER or the system's) and answers the job's
 // number there. Throws PrinterFailure with the reason when the job is not queued:
 // the server cannot be reached, the printer is not there or refuses the job, the

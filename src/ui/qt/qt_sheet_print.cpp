@@ -5,7 +5,9 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QTimer>
 #include <exception>
+#include <memory>
 #include <thread>
 
 namespace tarvex::qt {
@@ -58,8 +60,23 @@ void copyPrinterSettings(QPrinter& from, QPrinter& to) {
 }
 
 void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
-    std::atomic<bool> cancel{false};
-    std::exception_ptr failure;
+    // The hand-over's state is shared with its thread, which may outlive this call: the
+    // window stops waiting at Cancel or at the time limit, whatever libcups is doing.
+    struct Handover {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> done{false};
+        std::exception_ptr failure;
+    };
+    const auto handover = std::make_shared<Handover>();
+    std::thread([handover, job] {
+        try {
+            sendPrintJob(job, handover->cancel);
+        } catch (...) {
+            handover->failure = std::current_exception();
+        }
+        handover->done = true;
+    }).detach();
+
     QEventLoop loop;
     QProgressDialog progress(QStringLiteral("Sending the record sheet to the printer..."),
                              QStringLiteral("Cancel"), 0, 0, parent);
@@ -67,18 +84,34 @@ void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
     progress.setWindowTitle(QStringLiteral("Print"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);
-    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
-    std::thread worker([&] {
-        try {
-            sendPrintJob(job, cancel);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    progress.setValue(0);  // starts the delay; without a value the dialog never shows
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+        handover->cancel = true;
+        loop.quit();
     });
+    const auto deadline = std::chrono::steady_clock::now() + job.timeLimit + std::chrono::seconds(1);
+    bool silent = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (handover->done) {
+            loop.quit();
+        } else if (progress.wasCanceled()) {
+            handover->cancel = true;
+            loop.quit();
+        } else if (std::chrono::steady_clock::now() >= deadline) {
+            silent = true;
+            handover->cancel = true;
+            loop.quit();
+        }
+    });
+    poll.start(50);
     loop.exec();
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
+    if (handover->done) {
+        if (handover->failure) std::rethrow_exception(handover->failure);
+        return;
+    }
+    if (silent) throw PrinterFailure(silentServerMessage(job.timeLimit, "printing"));
+    throw PrintCancelled();
 }
 
 void writePrintFile(const QString& file, const std::string& document) {

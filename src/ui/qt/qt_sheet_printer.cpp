@@ -55,6 +55,18 @@ QPageLayout sheetPageLayout(const QPageSize& paper) {
                        QPageLayout::Point);
 }
 
+QPageLayout printableLayout(const QPageLayout& layout) {
+    if (layout.orientation() != QPageLayout::Landscape) return layout;
+    const QMarginsF m = layout.margins();
+    const double across = std::max(m.top(), m.bottom());
+    const double along = std::max(m.left(), m.right());
+    QPageLayout turned = layout;
+    turned.setMinimumMargins(QMarginsF());
+    turned.setMargins(QMarginsF(std::max(m.left(), across), std::max(m.top(), along),
+                                std::max(m.right(), across), std::max(m.bottom(), along)));
+    return turned;
+}
+
 QPageSize defaultSheetPaper() {
     const QLocale locale = QLocale::system();
     // The C locale says nothing about paper, though Qt calls its measures metric.

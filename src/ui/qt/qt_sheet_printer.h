@@ -59,6 +59,11 @@ double sheetFitScale(const QPaintDevice& device);
 // 11500 x 15100 twips on letter paper.
 QPageLayout sheetPageLayout(const QPageSize& paper = QPageSize(QPageSize::Letter));
 
+// A printer's page as the sheet may use it. A driver describes the printable area of the
+// paper upright; turned to landscape, the paper's unprintable edges turn with it, so
+// each side keeps clear of both edges that may now lie there.
+QPageLayout printableLayout(const QPageLayout& layout);
+
 // The paper a sheet is written on when none is asked for: the locale's where Qt can tell
 // it (A4 where the metric system is used), else letter.
 QPageSize defaultSheetPaper();

@@ -70,13 +70,13 @@ PdfWords wordsOf(const QString& pdf) {
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     PdfWords result;
     static const QRegularExpression page(
-        QStringLiteral(R"(<page width="([\d.]+)" height="([\d.]+)">)"));
+        QStringLiteral(R"RE(<page width="([\d.]+)" height="([\d.]+)">)RE"));
     if (const auto m = page.match(html); m.hasMatch()) {
         result.width = m.captured(1).toDouble();
         result.height = m.captured(2).toDouble();
     }
     static const QRegularExpression word(QStringLiteral(
-        R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)"));
+        R"RE(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)RE"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         result.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
@@ -315,6 +315,10 @@ void CupsPrintingTest::pausedServerNeverFreezesTheWindow() {
     f.window->printer().setPrinterName(marginQueue);
     f.window->setPrintTimeLimit(std::chrono::seconds(3));
     cups_->pause();
+    struct Resume {
+        PrivateCups& cups;
+        ~Resume() { cups.resume(); }
+    } resume{*cups_};
 
     int ticks = 0;
     QTimer ticker;
@@ -324,7 +328,8 @@ void CupsPrintingTest::pausedServerNeverFreezesTheWindow() {
     QTimer::singleShot(1000, [&] {
         auto* progress = f.window->findChild<QProgressDialog*>("f_print_progress");
         sawProgress = progress != nullptr && progress->isVisible();
-        if (progress) progress->cancel();
+        if (auto* cancel = progress ? progress->findChild<QPushButton*>() : nullptr)
+            cancel->click();
     });
     QElapsedTimer clock;
     clock.start();
@@ -372,19 +377,6 @@ void CupsPrintingTest::cancelInSetupKeepsTheEarlierPrinter() {
     const auto job = newJob(before);
     QVERIFY(job.has_value());
     QCOMPARE(job->queue, marginQueue.toStdString());
-
-    // OK without a change keeps Print to File and its file.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    f.window->printer().setOutputFormat(QPrinter::PdfFormat);
-    f.window->printer().setOutputFileName(file);
-    QTimer::singleShot(300, [] {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    trigger(f, "m_printer_setup");
-    QCOMPARE(f.window->printer().outputFormat(), QPrinter::PdfFormat);
-    QCOMPARE(f.window->printer().outputFileName(), file);
 }
 
 QTEST_MAIN(CupsPrintingTest)

@@ -25,7 +25,7 @@ namespace tarvex::qt::test {
 
 // A PostScript-level description of a printer: letter and A4, printable area inside
 // margins of 18 pt left and right, 36 pt top and bottom. Jobs pass through unfiltered.
-inline constexpr const char* marginPpd = R"(*PPD-Adobe: "4.3"
+inline constexpr const char* marginPpd = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -63,7 +63,7 @@ inline constexpr const char* marginPpd = R"(*PPD-Adobe: "4.3"
 *DefaultPaperDimension: Letter
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
-)";
+)PPD";
 
 class PrivateCups {
 public:
@@ -84,9 +84,12 @@ public:
         write("cupsd.conf", "Listen " + socket_ +
                                 "\nLogLevel warn\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
                                 "ErrorPolicy abort-job\nBrowsing No\nBrowseLocalProtocols none\n"
-                                "WebInterface No\nDefaultAuthType None\nJobPrivateValues none\n"
+                                "WebInterface No\nDefaultAuthType None\n"
                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                "<Policy default>\n  JobPrivateValues none\n  JobPrivateAccess all\n"
+                                "  SubscriptionPrivateValues none\n"
+                                "  SubscriptionPrivateAccess all\n"
+                                "  <Limit All>\n    Order deny,allow\n"
                                 "  </Limit>\n</Policy>\n");
         const std::string r = root_.toStdString();
         write("cups-files.conf",
@@ -216,10 +219,10 @@ private:
         http_t* http = httpConnect2(socket_.c_str(), ippPort(), nullptr, AF_UNSPEC,
                                     HTTP_ENCRYPTION_IF_REQUESTED, 1, 1000, nullptr);
         if (http == nullptr) return false;
-        cups_dest_t* dests = nullptr;
-        const int count = cupsGetDests2(http, &dests);
-        const bool ok = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
-        cupsFreeDests(count, dests);
+        // Any answer will do: with no printers yet it is "not found".
+        ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/");
+        const bool ok = response != nullptr;
+        ippDelete(response);
         httpClose(http);
         return ok;
     }

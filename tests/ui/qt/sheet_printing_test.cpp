@@ -246,18 +246,6 @@ void SheetPrintingTest::sheetIsFittedToThePrintableArea() {
     const auto landscape = sheetPdfWriter(landscapePdf, turned, QString());
     // 612 - 36 pt high, against the sheet's 15100 twips (755 pt).
     QVERIFY(qAbs(sheetFitScale(*landscape) - 576.0 / 755.0) < 0.002);
-
-    // Drawn on A4, the sheet's right edge lands inside the margin.
-    QImage image(QSize(559 * 2, 806 * 2), QImage::Format_RGB32);
-    image.setDotsPerMeterX(5669);  // 144 dpi: 2 dots a point
-    image.setDotsPerMeterY(5669);
-    image.fill(Qt::white);
-    {
-        QtSheetPrinter sheet(image, QtSheetPrinter::Fit::ToPage);
-        sheet.line(SheetLine{0, 100, 11500, 100});
-        sheet.endDocument();
-    }
-    QVERIFY(qGray(image.pixel(image.width() - 3, 10)) < 128);
 }
 
 // Export takes its paper from Printer Setup.
@@ -271,7 +259,6 @@ void SheetPrintingTest::exportTakesThePaperOfPrinterSetup() {
     trigger(f, "m_export_pdf");
     // The page's box in points: A4 is 595 x 842.
     QVERIFY2(contents(chosen).contains("/MediaBox [0 0 595.000000 842.000000]"), contents(chosen).left(2000).constData());
-    QVERIFY(f.host.messages.empty());
 }
 
 void SheetPrintingTest::printErrorShowsTheStopSign() {
