@@ -46,9 +46,11 @@ TEST(Formats, ShowNumbersAsTheWindowDoes) {
 TEST(Formats, WholeNumbersShowAsTheDoubleRoadShowsThem) {
     std::vector<int> values;
     for (int v = -20'000; v <= 20'000; ++v) values.push_back(v);
-    for (int digits = 1, p = 10; digits <= 9; ++digits, p *= 10)
-        for (int v : {p - 1, p, p + 1, 2 * p - 1, 5 * p + 4})
-            for (int sign : {1, -1}) values.push_back(sign * v);
+    // Worked out wide, so that the largest powers of ten keep only the values an int holds.
+    for (long long p = 10; p <= 1'000'000'000; p *= 10)
+        for (long long v : {p - 1, p, p + 1, 2 * p - 1, 5 * p + 4})
+            if (v <= std::numeric_limits<int>::max())
+                for (int sign : {1, -1}) values.push_back(sign * static_cast<int>(v));
     for (int v : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
                   std::numeric_limits<int>::min() + 1})
         values.push_back(v);
