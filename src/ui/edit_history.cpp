@@ -37,7 +37,7 @@ std::size_t heapBytes(const std::vector<T>& rows) {
 
 void EditHistory::begin(const MechDesign& design, const WindowState& window) {
     if (pending_) return;
-    pending_ = std::make_unique<Snapshot>(design, window);
+    pending_ = std::make_unique<Snapshot>(Snapshot{design, window});
 }
 
 void EditHistory::commit(const MechDesign& design) {
@@ -52,7 +52,7 @@ void EditHistory::commit(const MechDesign& design) {
 
 bool EditHistory::undo(MechDesign& design, WindowState& window) {
     if (undo_.empty()) return false;
-    redo_.push_back(std::make_unique<Snapshot>(design, window));
+    redo_.push_back(std::make_unique<Snapshot>(Snapshot{design, window}));
     restore(std::move(*undo_.back()), design, window);
     undo_.pop_back();
     return true;
@@ -60,7 +60,7 @@ bool EditHistory::undo(MechDesign& design, WindowState& window) {
 
 bool EditHistory::redo(MechDesign& design, WindowState& window) {
     if (redo_.empty()) return false;
-    undo_.push_back(std::make_unique<Snapshot>(design, window));
+    undo_.push_back(std::make_unique<Snapshot>(Snapshot{design, window}));
     restore(std::move(*redo_.back()), design, window);
     redo_.pop_back();
     return true;
