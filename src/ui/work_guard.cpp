@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <vector>
 
@@ -52,7 +53,10 @@ fs::path recoveryFolder(const ProgramFolders& folders) {
 }
 
 bool differsFromNewDesign(const Editor& editor) {
-    MechDesign fresh;
+    // On the heap: the design is large, and clang 14 (the fuzz targets' compiler) fails on
+    // this function with it on the stack.
+    const auto owned = std::make_unique<MechDesign>();
+    MechDesign& fresh = *owned;
     SilentHost quiet;
     Editor making{fresh, editor.table, quiet, editor.programFolder};
     startUp(making);
