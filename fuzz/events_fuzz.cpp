@@ -315,13 +315,16 @@ std::string recipeLine(const recipe::Command& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const EquipmentTable& shipped = table();
+    // Each input starts from the shipped table: an Upgrade puts its converted table in the
+    // place of the one the window owns.
+    auto owned = std::make_unique<EquipmentTable>(table());
     std::ostream nowhere(nullptr);
     // On the heap: clang 14 crashes compiling a local of the design's grid type.
     const auto design = std::make_unique<MechDesign>();
     const auto window = std::make_unique<WindowState>();
     FuzzHost host(nowhere, nowhere, folder());
-    WindowEditor editor{{*design, shipped, host, folder()}, *window};
+    WindowEditor editor{{*design, *owned, host, folder()}, *window};
+    editor.ownedTable = owned.get();
     host.attach(*design);
     openMainWindow(editor);
     window->visible = true;
