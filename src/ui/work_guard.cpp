@@ -12,6 +12,7 @@
 #include "core/silent_host.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
+#include "ratings/ratings.h"
 #include "ui/window_model.h"
 #include "model/new_design.h"
 #include "model/startup.h"
@@ -52,7 +53,7 @@ fs::path recoveryFolder(const ProgramFolders& folders) {
     return folders.user / "Recovery";
 }
 
-bool differsFromNewDesign(const Editor& editor) {
+bool differsFromNewDesign(const WindowEditor& editor) {
     // On the heap: the design is large, and clang 14 (the fuzz targets' compiler) fails on
     // this function with it on the stack.
     const auto owned = std::make_unique<MechDesign>();
@@ -63,6 +64,8 @@ bool differsFromNewDesign(const Editor& editor) {
     fresh.lockArmor = editor.design.lockArmor;
     fresh.restrictCriticals = editor.design.restrictCriticals;
     newDesign(making);
+    // With the ratings kept current, a new design shows its figures too.
+    if (editor.keepRatingsCurrent) computeRatings(fresh, editor.table);
     return !(fresh == editor.design);
 }
 

@@ -28,7 +28,7 @@ std::filesystem::path recoveryFolder(const ProgramFolders& folders);
 
 // The design a New would give with the player's preferences: Save Draft is offered once
 // the design differs from it.
-bool differsFromNewDesign(const Editor& editor);
+bool differsFromNewDesign(const WindowEditor& editor);
 
 class WorkGuard {
 public:

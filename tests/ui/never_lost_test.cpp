@@ -111,6 +111,8 @@ TEST(NeverLost, RatingsKeptCurrentLeaveNoMarkAfterNewOrLoad) {
     f.host.confirmAnswers = {true};
     chooseFile(f.editor, "m_new");
     EXPECT_FALSE(workChanged(f.editor));
+    // Nor is a new design with its figures a draft to keep.
+    EXPECT_FALSE(fileItem(f.editor, "m_save_draft")->enabled);
     addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
     saveDraftAs(f, "Rated");
     f.host.confirmAnswers = {true};
