@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <map>
 #include <optional>
@@ -270,6 +271,18 @@ std::optional<std::string> paperOf(const CLI::Option& option, std::optional<std:
     return std::nullopt;
 }
 
+// --jobs N: a whole number from 1 to 64.
+std::optional<std::string> jobsOf(const CLI::Option& option, int& processes) {
+    if (option.count() == 0) return std::nullopt;
+    const std::string& value = option.results().front();
+    int n = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (error != std::errc() || end != value.data() + value.size() || n < 1 || n > 64)
+        return "--jobs is a whole number from 1 to 64, not " + value;
+    processes = n;
+    return std::nullopt;
+}
+
 int printFolders(std::ostream& out) {
     const ProgramFolders folders = programFolders();
     out << "database: " << (folders.readFrom("mechdata.bin") / "mechdata.bin").string() << '\n'
@@ -479,6 +492,10 @@ that finds a file a run or window left there asks first whether to restore it;
         "the paper (default: the locale's where it tells, else letter); a sheet larger than "
         "the paper's printable area is scaled down to fit", "letter|a4");
     const CLI::Option& sheetFolder = valueOption(sheetCommand, "--folder", folderHelp, "DIR");
+    const CLI::Option& sheetJobs = valueOption(
+        sheetCommand, "--jobs",
+        "draw separate sheets with up to N processes at once (default: one per core); the "
+        "messages keep the files' order", "N");
 
     std::vector<std::string> readoutFiles;
     bool text = false;
@@ -589,7 +606,10 @@ that finds a file a run or window left there asks first whether to restore it;
             if (const auto wrong = paperOf(sheetPaper, batch.paper))
                 return tool.usageError(*wrong, err);
             batch.folders = foldersOf(sheetFolder);
-            return batch::sheetCommand(batch, out, err, outputs.sheets);
+            batch::SheetTargets targets = outputs.sheets;
+            if (const auto wrong = jobsOf(sheetJobs, targets.processes))
+                return tool.usageError(*wrong, err);
+            return batch::sheetCommand(batch, out, err, targets);
         }
         if (&chosen == &readoutCommand) {
             if (readoutFiles.empty()) return tool.usageError("no design file given", err);

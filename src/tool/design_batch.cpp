@@ -16,6 +16,7 @@
 #include "model/summary.h"
 #include "ratings/ratings.h"
 #include "sheet/record_sheet.h"
+#include "tool/sheet_workers.h"
 #include "tool/state_dump.h"
 #include "ui/window_model.h"
 
@@ -266,6 +267,49 @@ int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err) {
     return failed ? status::someFailed : status::done;
 }
 
+namespace {
+
+// Loads a design for its sheet and draws it once on no printer: the reason it has no
+// sheet (not loaded, a draft, no name, a rule's halt), or nothing when it can be printed.
+std::optional<std::string> sheetRefusal(DesignLoader& loader, const fs::path& file) {
+    if (const auto failure = loader.load(file)) return *failure;
+    WindowEditor& editor = loader.editor();
+    // The window offers no printing for an unfinished design either.
+    if (!designFinished(editor.design))
+        return std::string("a draft, not finished (items wait in the critical list or it is over "
+                           "its tonnage): no record sheet");
+    if (!prepareRecordSheet(editor)) return std::string("the design has no name");
+    try {
+        NoPrinter trial;
+        drawRecordSheet(editor, trial);
+    } catch (const ProgramHalted&) {
+        // The rule's message; the design is not printed, the batch goes on.
+        return loader.lastHalt();
+    }
+    return std::nullopt;
+}
+
+// Draws the loaded design's sheet on a printer, as "&Print Mech" draws it; a printer's
+// failure is this file's error line instead of a dialog.
+std::optional<std::string> drawSheet(DesignLoader& loader, SheetPrinter& printer) {
+    try {
+        drawRecordSheet(loader.editor(), printer);
+        printer.endDocument();
+    } catch (const PrinterFailure& failure) {
+        return std::string(failure.what());
+    }
+    return std::nullopt;
+}
+
+// One file of `sheet`: what is said about it on standard error, and where its sheet goes
+// when it gets one.
+struct SheetPlan {
+    std::string said;
+    std::optional<fs::path> pdf;
+};
+
+}  // namespace
+
 int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets) {
     if (!targets.file || !targets.book) {
@@ -291,90 +335,110 @@ int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
         }
     }
     if (o.paper && targets.paper) targets.paper(*o.paper);
-    std::unique_ptr<SheetBook> book;
-    if (o.oneFile) book = targets.book(*o.oneFile);
-
     const bool progress = files.size() > 5;
     int pages = 0;
-    bool bookFailed = false;
-    std::set<fs::path> written;
     DesignLoader loader(*table, o.folders.user);
-    for (std::size_t n = 0; n < files.size(); ++n) {
-        const std::filesystem::path& file = files[n];
-        if (progress) err << "[" << n + 1 << "/" << files.size() << "] " << file.string() << '\n';
-        if (const auto failure = loader.load(file)) {
-            err << file.string() << ": " << *failure << '\n';
-            failed = true;
-            continue;
-        }
-        WindowEditor& editor = loader.editor();
-        // The window offers no printing for an unfinished design either.
-        if (!designFinished(editor.design)) {
-            err << file.string()
-                << ": a draft, not finished (items wait in the critical list or it is over "
-                   "its tonnage): no record sheet\n";
-            failed = true;
-            continue;
-        }
-        if (!prepareRecordSheet(editor)) {
-            err << file.string() << ": the design has no name\n";
-            failed = true;
-            continue;
-        }
-        try {
-            NoPrinter trial;
-            drawRecordSheet(editor, trial);
-        } catch (const ProgramHalted&) {
-            // The rule's message; the design is not printed, the batch goes on.
-            err << file.string() << ": " << loader.lastHalt() << '\n';
-            failed = true;
-            continue;
-        }
-        const fs::path pdf = sheetFileFor(file, o.outFolder);
-        if (!book) {
-            if (const auto refused = outputRefusal(pdf, files)) {
+    auto progressLine = [&](std::size_t n) {
+        return "[" + std::to_string(n + 1) + "/" + std::to_string(files.size()) + "] " +
+               files[n].string() + '\n';
+    };
+
+    if (o.oneFile) {
+        std::unique_ptr<SheetBook> book = targets.book(*o.oneFile);
+        bool bookFailed = false;
+        for (std::size_t n = 0; n < files.size(); ++n) {
+            const std::filesystem::path& file = files[n];
+            if (progress) err << progressLine(n);
+            if (const auto refused = sheetRefusal(loader, file)) {
                 err << file.string() << ": " << *refused << '\n';
                 failed = true;
                 continue;
             }
-        }
-        // Two designs of one file name from different folders would share a sheet.
-        if (!book && !written.insert(fs::weakly_canonical(pdf)).second) {
-            err << file.string() << ": its sheet " << pdf.string()
-                << " was already written for another file of that name\n";
-            failed = true;
-            continue;
-        }
-        try {
-            std::unique_ptr<SheetPrinter> own;
-            SheetPrinter& printer = book ? book->nextPage() : *(own = targets.file(pdf));
-            // Drawn as "&Print Mech" draws it; a printer's failure is this file's error
-            // line instead of a dialog.
-            drawRecordSheet(editor, printer);
-            printer.endDocument();
-            ++pages;
-        } catch (const PrinterFailure& failure) {
-            err << file.string() << ": " << failure.what() << '\n';
-            failed = true;
-            if (book) {
-                bookFailed = true;
+            if (const auto failure = drawSheet(loader, book->nextPage())) {
+                err << file.string() << ": " << *failure << '\n';
+                failed = bookFailed = true;
                 break;  // a book that cannot be written takes no further page
             }
+            ++pages;
         }
-    }
-    if (book && pages > 0) {
-        try {
-            book->close();
-        } catch (const PrinterFailure& failure) {
-            err << o.oneFile->string() << ": " << failure.what() << '\n';
+        if (pages > 0) {
+            try {
+                book->close();
+            } catch (const PrinterFailure& failure) {
+                err << o.oneFile->string() << ": " << failure.what() << '\n';
+                failed = true;
+            }
+        } else if (!bookFailed) {
+            err << "tarvex-tool sheet: no sheet to write; " << o.oneFile->string()
+                << " was not written\n";
             failed = true;
         }
+        if (progress) err << pages << " of " << files.size() << " sheets written\n";
+        out.flush();
+        return failed ? status::someFailed : status::done;
     }
-    if (book && pages == 0 && !bookFailed) {
-        err << "tarvex-tool sheet: no sheet to write; " << o.oneFile->string()
-            << " was not written\n";
-        failed = true;
+
+    // Every file is checked here first, in order, and its sheet's file settled; then the
+    // sheets are drawn, on several processes where there are several cores. What is said
+    // about each file comes in the files' order either way.
+    std::vector<SheetPlan> plans(files.size());
+    std::vector<std::size_t> drawn;  // the files whose sheets are drawn, in order
+    std::set<fs::path> written;
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        const std::filesystem::path& file = files[n];
+        SheetPlan& plan = plans[n];
+        if (progress) plan.said = progressLine(n);
+        if (const auto refused = sheetRefusal(loader, file)) {
+            plan.said += file.string() + ": " + *refused + '\n';
+            continue;
+        }
+        const fs::path pdf = sheetFileFor(file, o.outFolder);
+        if (const auto refused = outputRefusal(pdf, files)) {
+            plan.said += file.string() + ": " + *refused + '\n';
+            continue;
+        }
+        // Two designs of one file name from different folders would share a sheet.
+        if (!written.insert(fs::weakly_canonical(pdf)).second) {
+            plan.said += file.string() + ": its sheet " + pdf.string() +
+                         " was already written for another file of that name\n";
+            continue;
+        }
+        plan.pdf = pdf;
+        drawn.push_back(n);
     }
+
+    std::size_t told = 0;  // the files whose lines have been written to err
+    auto tellUpTo = [&](std::size_t end) {
+        for (; told < end; ++told) {
+            err << plans[told].said;
+            if (!plans[told].pdf) failed = true;
+        }
+    };
+    drawInProcesses(
+        drawn.size(), targets.processes,
+        [&](std::size_t job) -> std::string {
+            const std::size_t n = drawn[job];
+            // A fresh load draws exactly what the check above drew: a process of its own
+            // has only the files given to it.
+            if (const auto refused = sheetRefusal(loader, files[n])) return *refused;
+            try {
+                const std::unique_ptr<SheetPrinter> printer = targets.file(*plans[n].pdf);
+                return drawSheet(loader, *printer).value_or("");
+            } catch (const PrinterFailure& failure) {
+                return failure.what();
+            }
+        },
+        [&](std::size_t job, const std::string& failure) {
+            const std::size_t n = drawn[job];
+            tellUpTo(n + 1);
+            if (failure.empty()) {
+                ++pages;
+            } else {
+                err << files[n].string() << ": " << failure << '\n';
+                failed = true;
+            }
+        });
+    tellUpTo(files.size());
     if (progress) err << pages << " of " << files.size() << " sheets written\n";
     out.flush();
     return failed ? status::someFailed : status::done;

@@ -88,6 +88,9 @@ struct SheetTargets {
     std::function<std::unique_ptr<SheetBook>(const std::filesystem::path&)> book;
     // The paper asked for with --paper ("letter" or "a4"), told before any sheet is drawn.
     std::function<void(const std::string&)> paper;
+    // How many processes may draw separate sheets at once (`-o`); the tool gives one per
+    // core unless --jobs says otherwise. A book's pages are drawn by this process.
+    int processes = 1;
 };
 
 // `print`'s hand-over of one loaded design's sheet to a printer ("" for the default

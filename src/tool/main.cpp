@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <atomic>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tool/commands.h"
 
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
         sheets.start();
         return std::make_unique<PdfBook>(file, sheets.layout());
     };
+    outputs.sheets.processes = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     outputs.sheets.paper = [&sheets](const std::string& paper) { sheets.setPaper(paper); };
     outputs.send = [&sheets](tarvex::WindowEditor& editor, const std::string& printer,
                              const std::string& paper) { printSheet(sheets, editor, printer, paper); };

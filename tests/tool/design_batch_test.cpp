@@ -432,6 +432,47 @@ TEST_F(DesignBatch, SheetsBesideEachFileOrInAFolderSkippingTheDamaged) {
     EXPECT_TRUE(fs::exists(out.path() / "both" / "Hunter.50.pdf"));
 }
 
+// Several processes draw the sheets; what the tool says, its status and the sheets it
+// writes are those of one process, in the files' order.
+TEST_F(DesignBatch, SheetsDrawnBySeveralProcessesAsByOne) {
+    ScratchFolder out;
+    out.write("Broken.50", "not a design");
+    fs::copy_file(mechs() / "Hunter.50", out.path() / "Hunter.50");
+    std::string files;
+    for (const std::string& name : savedNames) files += " " + quoted(mechs() / name);
+    files += " " + quoted(out.path() / "Broken.50") + " " + quoted(out.path() / "Hunter.50");
+    for (const std::string& name : savedNames) files += " " + quoted(mechs() / name);
+    auto run = [&](const std::string& jobs) {
+        ToolRun r = runTool(tool("sheet --jobs " + jobs + " -o " + quoted(out.path() / "sheets") + files));
+        fs::remove_all(out.path() / "sheets");
+        return r;
+    };
+    const ToolRun one = run("1");
+    const ToolRun three = run("3");
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(three.status, one.status);
+    EXPECT_EQ(three.err, one.err);
+    // Eight files, so progress: a line before each; then one for Broken, the second
+    // Hunter.50 and each design listed twice, and the count.
+    const auto lines = linesOf(one.err);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind('[', 0) == 0; }), 8)
+        << one.err;
+    EXPECT_EQ(lines.size(), 8u + 2u + savedNames.size() + 1u) << one.err;
+    EXPECT_EQ(lines.back(), "3 of 8 sheets written");
+
+    const ToolRun written = runTool(tool("sheet --jobs 2 -o " + quoted(out.path() / "sheets") + " " +
+                                         quoted(mechs() / "Hunter.50") + " " + quoted(mechs() / "Stalker.75")));
+    EXPECT_EQ(written.status, 0) << written.err;
+    for (const char* name : {"Hunter.50.pdf", "Stalker.75.pdf"})
+        EXPECT_EQ(pageCount(fileText(out.path() / "sheets" / name)), 1) << name;
+
+    for (const char* wrong : {"0", "x", "2x", "65"}) {
+        const ToolRun refused = runTool(tool("sheet --jobs " + std::string(wrong) + " " + quoted(mechs() / "Hunter.50")));
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_NE(refused.err.find("--jobs is a whole number from 1 to 64"), std::string::npos) << refused.err;
+    }
+}
+
 // Letter unless asked otherwise in the C locale, which names no paper; A4 when asked,
 // on one sheet and on a book alike.
 TEST_F(DesignBatch, SheetPaperIsLetterOrA4) {
