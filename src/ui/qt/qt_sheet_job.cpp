@@ -170,9 +170,11 @@ int sendPrintJob(const PrintJob& job, const std::atomic<bool>& cancel) {
 }
 
 QPageLayout printerPage(const std::string& printer, const std::string& media,
-                        std::chrono::milliseconds timeLimit, const std::atomic<bool>& cancel) {
+                        std::chrono::milliseconds timeLimit, const std::atomic<bool>& cancel,
+                        std::string* queue) {
     Session session(cancel, timeLimit);
     session.open(printer);
+    if (queue != nullptr) *queue = session.queue();
     cups_size_t size{};
     const int found =
         media.empty()
