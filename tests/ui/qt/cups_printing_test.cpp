@@ -310,7 +310,8 @@ void CupsPrintingTest::cupsPdfWritesTheSheet() {
 void CupsPrintingTest::failuresAreSaidAndPrintingRecovers_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("says");
-    QTest::newRow("server stopped") << "stopped" << "cannot be reached";
+    // The reason is the connection's, not that of closing the socket afterwards.
+    QTest::newRow("server stopped") << "stopped" << "cannot be reached: No such file or directory.";
     QTest::newRow("queue removed") << "removed" << "is not on the print server";
     QTest::newRow("queue rejecting") << "rejecting" << "not accepting jobs";
 }
