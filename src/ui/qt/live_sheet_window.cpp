@@ -22,13 +22,16 @@ namespace tarvex::qt {
 
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
 // Where the user left the sheet window, kept between runs.
 const QString geometrySetting = QStringLiteral("liveSheet/geometry");
 
 }  // namespace
 
 QPicture drawSheetPicture(const Editor& editor, std::string* note) {
+    return drawSheetPicture(editor, note, sheetPageLayout());
+}
+
+QPicture drawSheetPicture(const Editor& editor, std::string* note, const QPageLayout& page) {
     // The sheet of what is placed: items waiting in the critical list have no location
     // to print yet.
     MechDesign placed = editor.design;
@@ -46,9 +49,14 @@ QPicture drawSheetPicture(const Editor& editor, std::string* note) {
     SilentHost host;
     const Editor preview{placed, editor.table, host, editor.programFolder};
     QPicture picture;
+    // The paper and its printable area in the picture's units.
+    const double dots = picture.logicalDpiX() / 72.0;
+    const QRectF paper(QPointF(0, 0), page.fullRect(QPageLayout::Point).size() * dots);
+    const QRectF area(page.paintRect(QPageLayout::Point).topLeft() * dots,
+                      page.paintRect(QPageLayout::Point).size() * dots);
     std::string said;
     try {
-        QtSheetPrinter printer(picture);
+        QtSheetPrinter printer(picture, QtSheetPrinter::Fit::ToPage, area);
         drawRecordSheet(preview, printer);
         if (waiting > 0)
             said = std::to_string(waiting) + (waiting == 1 ? " item is" : " items are") +
@@ -61,13 +69,12 @@ QPicture drawSheetPicture(const Editor& editor, std::string* note) {
         said = std::string("The sheet cannot be drawn: ") + failure.what();
     }
     if (note) *note = said;
-    picture.setBoundingRect(QRect(QPoint(0, 0), sheetPageSize(picture)));
+    picture.setBoundingRect(paper.toRect());
     return picture;
 }
 
 QSize sheetPageSize(const QPicture& picture) {
-    return {static_cast<int>(dataColumnRight * picture.logicalDpiX() / twipsPerInch + 0.5),
-            static_cast<int>(sheetBottom * picture.logicalDpiY() / twipsPerInch + 0.5)};
+    return picture.boundingRect().size();
 }
 
 SheetView::SheetView(QWidget* parent) : QWidget(parent) {
@@ -135,12 +142,18 @@ LiveSheetWindow::LiveSheetWindow(const Editor& editor, QWidget* parent)
 
     // A page's proportions, small enough to sit beside the main window.
     resize(520, 700);
+    page_ = sheetPageLayout();
+    redraw();
+}
+
+void LiveSheetWindow::setPage(const QPageLayout& page) {
+    page_ = page;
     redraw();
 }
 
 void LiveSheetWindow::redraw() {
     std::string note;
-    view_->setPicture(drawSheetPicture(editor_, &note));
+    view_->setPicture(drawSheetPicture(editor_, &note, page_));
     note_->setText(QString::fromStdString(note));
     note_->setVisible(!note.empty());
     if (fitting_) applyFit();

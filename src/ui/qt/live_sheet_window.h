@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QPicture>
 #include <QWidget>
 #include <string>
@@ -19,8 +20,12 @@ namespace tarvex::qt {
 // items, so the preview leaves them off the sheet and says so in `note`. Should a rule
 // still refuse the sheet, the page stays empty and `note` says why: a preview never
 // ends the program nor shows a dialog.
+//
+// The picture is the whole paper of `page`, the sheet placed in its printable area and
+// fitted to it as printing places it, so the page shows what will print.
+QPicture drawSheetPicture(const Editor& editor, std::string* note, const QPageLayout& page);
 QPicture drawSheetPicture(const Editor& editor, std::string* note = nullptr);
-// The page the sheet fills on a device of the picture's resolution, in its units.
+// The paper the picture shows, in its units.
 QSize sheetPageSize(const QPicture& picture);
 
 // Paints a sheet picture at a zoom factor.
@@ -49,6 +54,9 @@ public:
 
     // Draws the sheet of the design as it is now.
     void redraw();
+    // The page the sheet will print on (paper, orientation, printable area); drawn again.
+    void setPage(const QPageLayout& page);
+    const QPageLayout& page() const { return page_; }
     // The whole page inside the window, following its size; or the page at its size.
     void zoomToFit();
     void zoomToActualSize();
@@ -73,6 +81,7 @@ private:
     QScrollArea* area_ = nullptr;
     SheetView* view_ = nullptr;
     bool fitting_ = true;
+    QPageLayout page_;
 };
 
 }  // namespace tarvex::qt

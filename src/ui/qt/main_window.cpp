@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
@@ -380,10 +381,52 @@ MainWindow::~MainWindow() {
 // A printer chosen while no print server answered has no name; it is looked for again,
 // so that printing recovers once the server is back, without a visit to Printer Setup.
 QPrinter& MainWindow::printer() {
-    if (!printer_ || (printer_->printerName().isEmpty() && printer_->outputFileName().isEmpty()))
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printerChosen()) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
+
+bool MainWindow::printerChosen() const {
+    return printer_ && (!printer_->printerName().isEmpty() || !printer_->outputFileName().isEmpty());
+}
+
+QPageLayout MainWindow::sheetPage() const {
+    if (printerChosen()) return printableLayout(printer_->pageLayout());
+    if (defaultPage_) return *defaultPage_;
+    return sheetPageLayout(defaultSheetPaper());
+}
+
+QPageLayout MainWindow::lookUpDefaultPage(std::string& queue) {
+    struct Found {
+        std::string queue;
+        QPageLayout page;
+    };
+    const auto found = std::make_shared<Found>();
+    const std::chrono::milliseconds limit = printTimeLimit_;
+    runOffMainThread(this, limit, QStringLiteral("Looking for the printer..."),
+                     "looking up the printer", [found, limit](const std::atomic<bool>& cancel) {
+                         found->page = printerPage({}, {}, limit, cancel, &found->queue);
+                     });
+    queue = found->queue;
+    defaultPage_ = printableLayout(found->page);
+    if (liveSheet_ != nullptr) liveSheet_->setPage(sheetPage());
+    return *defaultPage_;
+}
+
+namespace {
+
+// Qt's print dialog opens on a queue even when the choice was Print to File, so that OK
+// would quietly switch away from the file: it is put back on the file and its name.
+void reopenOnFile(QPrintDialog& dialog, const QString& file) {
+    for (QComboBox* printers : dialog.findChildren<QComboBox*>(QStringLiteral("printers"))) {
+        // The file is the list's last entry, added once the dialog is shown.
+        const int last = printers->count() - 1;
+        if (last >= 0) printers->setCurrentIndex(last);
+    }
+    for (QLineEdit* name : dialog.findChildren<QLineEdit*>(QStringLiteral("filename")))
+        name->setText(file);
+}
+
+}  // namespace
 
 // The printer set-up dialog: it chooses the printer and its settings (paper,
 // orientation) for the next sheet and prints nothing, so its accepting button says OK
@@ -391,42 +434,62 @@ QPrinter& MainWindow::printer() {
 void MainWindow::showPrinterSetup() {
     auto choice = std::make_unique<QPrinter>(QPrinter::HighResolution);
     copyPrinterSettings(printer(), *choice);
+    const QString file =
+        choice->outputFormat() == QPrinter::PdfFormat ? choice->outputFileName() : QString();
     QPrintDialog dialog(choice.get(), this);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // The sheet is one page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setMinMax(1, 1);
-    // Qt's dialog opens on a queue even when the choice was Print to File; it is put
-    // back on the file, so that OK keeps it.
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
-    if (dialog.exec() == QDialog::Accepted) printer_ = std::move(choice);
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &dialog, [&dialog, file] { reopenOnFile(dialog, file); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer_ = std::move(choice);
+    if (liveSheet_ != nullptr) liveSheet_->setPage(sheetPage());
 }
 
 void MainWindow::printSheet() {
     if (printing_ || !prepareRecordSheet(editor_)) return;
-    QPrinter& target = printer();
-    if (target.printRange() == QPrinter::PageRange && target.fromPage() > 1) {
+    printing_ = true;
+    struct Done {
+        bool& printing;
+        ~Done() { printing = false; }
+    } done{printing_};
+    const bool chosen = printerChosen();
+    if (chosen && printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 1) {
         editor_.host.message("The record sheet is one page; the pages " +
-                                 std::to_string(target.fromPage()) + " to " +
-                                 std::to_string(target.toPage()) +
+                                 std::to_string(printer_->fromPage()) + " to " +
+                                 std::to_string(printer_->toPage()) +
                                  " hold nothing, so nothing was printed.",
                              "Print Error");
         return;
     }
     const std::string title = printJobTitle(editor_.design.designName, editor_.design.mechWeight);
-    PdfDataSheetPrinter sheet(printableLayout(target.pageLayout()), qs(title));
-    if (!printPreparedSheet(editor_, sheet)) return;
-    printing_ = true;
     try {
-        // With no printer found, Qt offers a PDF without a file; the job then goes to
-        // the server's default printer, and the server says what is wrong.
-        if (target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty()) {
-            writePrintFile(target.outputFileName(), sheet.data().toStdString());
+        // The chosen printer's page is the one Printer Setup settled; the default
+        // printer is found afresh for each sheet, off the main thread, so that a server
+        // that does not answer never holds the window.
+        std::string queue;
+        QPageLayout page;
+        std::vector<std::pair<std::string, std::string>> options;
+        if (chosen) {
+            queue = printer_->printerName().toStdString();
+            page = printableLayout(printer_->pageLayout());
+            options = printJobOptions(*printer_);
         } else {
-            PrintJob job{target.printerName().toStdString(), title, sheet.data().toStdString(),
-                         printJobOptions(target), printTimeLimit_};
+            page = lookUpDefaultPage(queue);
+        }
+        PdfDataSheetPrinter sheet(page, qs(title));
+        if (!printPreparedSheet(editor_, sheet)) return;
+        if (chosen && printer_->outputFormat() == QPrinter::PdfFormat &&
+            !printer_->outputFileName().isEmpty()) {
+            writePrintFile(printer_->outputFileName(), sheet.data().toStdString());
+        } else {
+            const PrintJob job{queue, title, sheet.data().toStdString(), options,
+                               printTimeLimit_};
             sendPrintJobWithProgress(this, job);
         }
     } catch (const PrintCancelled&) {
@@ -434,19 +497,40 @@ void MainWindow::printSheet() {
     } catch (const PrinterFailure& failure) {
         editor_.host.message(failure.what(), "Print Error");
     }
-    printing_ = false;
 }
 
-// The preview draws the sheet again whenever it needs the page, fitted as it will print.
-// Its Print button prints through "&Print Mech", so that the job is handed over, named
-// and its failures reported the same way.
+// The preview draws the sheet again whenever it needs the page, fitted as it will print:
+// inside the printable area printing keeps (in landscape, clear of the turned paper's
+// edges). Its Print button prints through "&Print Mech", so that the job is handed
+// over, named and its failures reported the same way.
 void MainWindow::previewSheet() {
     if (!prepareRecordSheet(editor_)) return;
-    QPrintPreviewDialog dialog(&printer(), this);
+    // Without a chosen printer the preview needs the default one, which Qt looks up as it
+    // makes a printer: that is done off the main thread too.
+    std::unique_ptr<QPrinter> found;
+    if (!printerChosen()) {
+        const auto made = std::make_shared<std::unique_ptr<QPrinter>>();
+        try {
+            runOffMainThread(this, printTimeLimit_, QStringLiteral("Looking for the printer..."),
+                             "looking up the printer", [made](const std::atomic<bool>&) {
+                                 *made = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                             });
+        } catch (const PrintCancelled&) {
+            return;
+        } catch (const PrinterFailure& failure) {
+            editor_.host.message(failure.what(), "Print Error");
+            return;
+        }
+        found = std::move(*made);
+    }
+    QPrinter* target = found ? found.get() : printer_.get();
+    QPrintPreviewDialog dialog(target, this);
     dialog.setObjectName(QStringLiteral("f_print_preview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) {
-        QtSheetPrinter sheet(*target, QtSheetPrinter::Fit::ToPage);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* shown) {
+        const QPageLayout layout = shown->pageLayout();
+        QtSheetPrinter sheet(*shown, QtSheetPrinter::Fit::ToPage,
+                             sheetArea(layout, printableLayout(layout), shown->resolution()));
         printPreparedSheet(editor_, sheet);
     });
     bool print = false;
@@ -465,6 +549,7 @@ void MainWindow::previewSheet() {
 void MainWindow::showLiveSheet() {
     if (liveSheet_ == nullptr) {
         liveSheet_ = new LiveSheetWindow(editor_, this);
+        liveSheet_->setPage(sheetPage());
         liveSheet_->place(*this);
         // Undo and Redo answer their keys in the sheet's window too, so that a change
         // seen there can be taken back without turning to the main window.

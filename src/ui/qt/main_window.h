@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -63,6 +64,11 @@ public:
     // The printer "Printer Setup" chooses and "&Print Mech" prints on; the system's
     // default printer until the user picks another.
     QPrinter& printer();
+    // The page the sheet will print on, as printing uses it (paper, orientation,
+    // printable area): the chosen printer's; the default printer's as last looked up;
+    // before any look-up, the locale's paper with quarter-inch margins. The Live Sheet
+    // shows the sheet on it.
+    QPageLayout sheetPage() const;
     // How long "&Print Mech" waits for a print server that does not answer.
     void setPrintTimeLimit(std::chrono::milliseconds limit) { printTimeLimit_ = limit; }
     // The last pop-up opened, after its opening step.
@@ -85,6 +91,12 @@ private:
     void rightPressed(const Cell& cell, QPoint globalPosition);
     const MenuItem* execPopup(const Menu& menu, QPoint globalPosition);
     void showPrinterSetup();
+    // Whether a printer or a file was chosen (in Printer Setup, or by a test); else
+    // each Print finds the default printer afresh.
+    bool printerChosen() const;
+    // The default printer's name and page, looked up off the main thread: the print
+    // server may not answer. Throws PrinterFailure, PrintCancelled.
+    QPageLayout lookUpDefaultPage(std::string& queue);
     void printSheet();
     void previewSheet();
     void showLiveSheet();
@@ -140,6 +152,7 @@ private:
     SaveFileChooser saveFileChooser_;
     ItemPicker itemPicker_;
     std::unique_ptr<QPrinter> printer_;
+    std::optional<QPageLayout> defaultPage_;  // the default printer's, as last looked up
     std::chrono::milliseconds printTimeLimit_{std::chrono::seconds(60)};
     bool printing_ = false;
     std::optional<Menu> lastPopup_;

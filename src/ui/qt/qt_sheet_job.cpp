@@ -4,6 +4,10 @@
 
 #include <QPageSize>
 #include <QSizeF>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +36,23 @@ int keepWaiting(http_t*, void* data) {
     return 1;
 }
 
+// Why a server reached through a local socket (a path) does not answer: libcups closes
+// its socket after a failed connection, and errno then tells of the close ("Bad file
+// descriptor") rather than of the connection. 0 when it can be reached after all.
+int localSocketError(const std::string& path) {
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path)) return ENAMETOOLONG;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int probe = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (probe < 0) return errno;
+    const int error =
+        connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 ? 0
+                                                                                          : errno;
+    close(probe);
+    return error;
+}
+
 // One conversation with the server about one printer, found afresh: a printer chosen
 // while the server was down, or removed since, is looked up now and not remembered.
 class Session {
@@ -52,7 +73,10 @@ public:
         http_ = httpConnect2(server_.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                              connectMs, &neverCancel);
         if (http_ == nullptr) {
-            const int error = errno;
+            int error = errno;
+            if (server_.starts_with('/')) {
+                if (const int local = localSocketError(server_); local != 0) error = local;
+            }
             throw PrinterFailure("The print server " + server_ +
                                  " cannot be reached: " + std::strerror(error) + ".");
         }
@@ -170,9 +194,11 @@ int sendPrintJob(const PrintJob& job, const std::atomic<bool>& cancel) {
 }
 
 QPageLayout printerPage(const std::string& printer, const std::string& media,
-                        std::chrono::milliseconds timeLimit, const std::atomic<bool>& cancel) {
+                        std::chrono::milliseconds timeLimit, const std::atomic<bool>& cancel,
+                        std::string* queue) {
     Session session(cancel, timeLimit);
     session.open(printer);
+    if (queue != nullptr) *queue = session.queue();
     cups_size_t size{};
     const int found =
         media.empty()

@@ -33,9 +33,11 @@ std::string printJobTitle(const std::string& designName, int tons);
 
 // The page a CUPS printer prints on: `media` ("na_letter_8.5x11in", "iso_a4_210x297mm"),
 // or the printer's default paper when empty, with the printer's own margins, in portrait.
-// Throws PrinterFailure as sendPrintJob does.
+// Throws PrinterFailure as sendPrintJob does. `queue`, when given, receives the printer's
+// name: the default printer's when `printer` is empty.
 QPageLayout printerPage(const std::string& printer, const std::string& media,
-                        std::chrono::milliseconds timeLimit, const std::atomic<bool>& cancel);
+                        std::chrono::milliseconds timeLimit, const std::atomic<bool>& cancel,
+                        std::string* queue = nullptr);
 
 // Cancelled by the person: not a failure to report.
 class PrintCancelled : public PrinterFailure {

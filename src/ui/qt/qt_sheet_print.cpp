@@ -59,8 +59,10 @@ void copyPrinterSettings(QPrinter& from, QPrinter& to) {
         to.printEngine()->setProperty(cupsOptionsKey, from.printEngine()->property(cupsOptionsKey));
 }
 
-void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
-    // The hand-over's state is shared with its thread, which may outlive this call: the
+void runOffMainThread(QWidget* parent, std::chrono::milliseconds limit, const QString& doing,
+                      const std::string& step,
+                      std::function<void(const std::atomic<bool>& cancel)> work) {
+    // The work's state is shared with its thread, which may outlive this call: the
     // window stops waiting at Cancel or at the time limit, whatever libcups is doing.
     struct Handover {
         std::atomic<bool> cancel{false};
@@ -68,9 +70,9 @@ void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
         std::exception_ptr failure;
     };
     const auto handover = std::make_shared<Handover>();
-    std::thread([handover, job] {
+    std::thread([handover, work = std::move(work)] {
         try {
-            sendPrintJob(job, handover->cancel);
+            work(handover->cancel);
         } catch (...) {
             handover->failure = std::current_exception();
         }
@@ -78,8 +80,7 @@ void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
     }).detach();
 
     QEventLoop loop;
-    QProgressDialog progress(QStringLiteral("Sending the record sheet to the printer..."),
-                             QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(doing, QStringLiteral("Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("f_print_progress"));
     progress.setWindowTitle(QStringLiteral("Print"));
     progress.setWindowModality(Qt::WindowModal);
@@ -89,7 +90,7 @@ void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
         handover->cancel = true;
         loop.quit();
     });
-    const auto deadline = std::chrono::steady_clock::now() + job.timeLimit + std::chrono::seconds(1);
+    const auto deadline = std::chrono::steady_clock::now() + limit + std::chrono::seconds(1);
     bool silent = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -105,13 +106,20 @@ void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
         }
     });
     poll.start(50);
-    loop.exec();
+    // Finished before the loop starts (no server at all answers at once): no wait.
+    if (!handover->done) loop.exec();
     if (handover->done) {
         if (handover->failure) std::rethrow_exception(handover->failure);
         return;
     }
-    if (silent) throw PrinterFailure(silentServerMessage(job.timeLimit, "printing"));
+    if (silent) throw PrinterFailure(silentServerMessage(limit, step));
     throw PrintCancelled();
+}
+
+void sendPrintJobWithProgress(QWidget* parent, const PrintJob& job) {
+    runOffMainThread(parent, job.timeLimit,
+                     QStringLiteral("Sending the record sheet to the printer..."), "printing",
+                     [job](const std::atomic<bool>& cancel) { sendPrintJob(job, cancel); });
 }
 
 void writePrintFile(const QString& file, const std::string& document) {

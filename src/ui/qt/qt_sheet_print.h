@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,18 @@ std::vector<std::pair<std::string, std::string>> printJobOptions(QPrinter& print
 // Copies what Printer Setup chooses from one printer to another: the printer or the
 // file, paper, orientation, margins, copies, colour, sides, the driver's options.
 void copyPrinterSettings(QPrinter& from, QPrinter& to);
+
+// Runs `work` off the main thread while the window's events go on, so that a print
+// server that stops answering never freezes the window. A window-modal progress dialog
+// (f_print_progress) saying `doing` and offering Cancel appears once the work takes
+// longer than a moment. Returns once `work` is done and rethrows what it threw; throws
+// PrintCancelled after Cancel, and PrinterFailure saying the server was silent while
+// `step` once `limit` has passed. The window stops waiting then, whatever the work is
+// doing: it runs on a thread that may outlive the call, so it must own all it touches
+// (the cancel flag it is given turns true once the window has stopped waiting).
+void runOffMainThread(QWidget* parent, std::chrono::milliseconds limit, const QString& doing,
+                      const std::string& step,
+                      std::function<void(const std::atomic<bool>& cancel)> work);
 
 // Hands the job over off the main thread, so that a server that stops answering never
 // freezes the window. A window-modal progress dialog with Cancel (f_print_progress)

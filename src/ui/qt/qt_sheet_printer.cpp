@@ -41,13 +41,25 @@ QFont sheetFont(SheetFont font, int size, bool bold, bool italic) {
     return f;
 }
 
-QtSheetPrinter::QtSheetPrinter(QPaintDevice& device, Fit fit) : device_(device), fit_(fit) {}
+QtSheetPrinter::QtSheetPrinter(QPaintDevice& device, Fit fit, const QRectF& area)
+    : device_(device), fit_(fit), area_(area) {}
 
-double sheetFitScale(const QPaintDevice& device) {
+double sheetFitScale(const QPaintDevice& device, const QSizeF& area) {
     const double width = dataColumnRight * device.logicalDpiX() / twipsPerInch;
     const double height = sheetBottom * device.logicalDpiY() / twipsPerInch;
     if (width <= 0.0 || height <= 0.0) return 1.0;
-    return std::min({1.0, device.width() / width, device.height() / height});
+    return std::min({1.0, area.width() / width, area.height() / height});
+}
+
+double sheetFitScale(const QPaintDevice& device) {
+    return sheetFitScale(device, QSizeF(device.width(), device.height()));
+}
+
+QRectF sheetArea(const QPageLayout& device, const QPageLayout& printable, int resolution) {
+    const QRectF outer = device.paintRect(QPageLayout::Point);
+    const QRectF inner = printable.paintRect(QPageLayout::Point);
+    const double dots = resolution / 72.0;
+    return {(inner.topLeft() - outer.topLeft()) * dots, inner.size() * dots};
 }
 
 QPageLayout sheetPageLayout(const QPageSize& paper) {
@@ -99,9 +111,11 @@ QtSheetPrinter::~QtSheetPrinter() {
 void QtSheetPrinter::open() {
     if (painter_.isActive()) return;
     if (!painter_.begin(&device_)) throw PrinterFailure("The printer could not start the page.");
+    if (!area_.isEmpty()) painter_.translate(area_.topLeft());
     // Left as it is where the sheet fits, so that such pages come out exactly as drawn.
     if (fit_ == Fit::ToPage) {
-        const double scale = sheetFitScale(device_);
+        const double scale = area_.isEmpty() ? sheetFitScale(device_)
+                                             : sheetFitScale(device_, area_.size());
         if (scale < 1.0) painter_.scale(scale, scale);
     }
     QPen pen(Qt::black);
@@ -124,7 +138,13 @@ void QtSheetPrinter::text(const SheetText& t) {
 
 void QtSheetPrinter::line(const SheetLine& l) {
     open();
-    painter_.drawLine(point(l.x1, l.y1), point(l.x2, l.y2));
+    // A printer's pen covers the dots from its position rightwards and downwards rather
+    // than straddling it: a rule at y lies below y. Centred on y, the rule under the
+    // tonnage figures reached up into the little room the rows leave below their
+    // figures and seemed to run through the last of them.
+    const QPointF pen(lineTwips / 2.0 * device_.logicalDpiX() / twipsPerInch,
+                      lineTwips / 2.0 * device_.logicalDpiY() / twipsPerInch);
+    painter_.drawLine(point(l.x1, l.y1) + pen, point(l.x2, l.y2) + pen);
 }
 
 void QtSheetPrinter::endDocument() {

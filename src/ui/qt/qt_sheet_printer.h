@@ -33,10 +33,15 @@ QFont sheetFont(SheetFont font, int size, bool bold, bool italic);
 // it is drawn exactly where its positions say; one that does not is scaled down
 // uniformly, never up, until it lies whole inside it: on A4, in landscape, or on a
 // printer with wide margins, the sheet shrinks rather than losing its edges.
+//
+// `area`, in device units, narrows the printable area to part of the device: where the
+// device is a whole paper (the Live Sheet's page), or a preview page whose margins are
+// not yet the ones printing keeps. Empty, it is the whole device.
 class QtSheetPrinter : public SheetPrinter {
 public:
     enum class Fit { AsDrawn, ToPage };
-    explicit QtSheetPrinter(QPaintDevice& device, Fit fit = Fit::AsDrawn);
+    explicit QtSheetPrinter(QPaintDevice& device, Fit fit = Fit::AsDrawn,
+                            const QRectF& area = QRectF());
     ~QtSheetPrinter() override;
 
     void text(const SheetText& text) override;
@@ -50,10 +55,17 @@ private:
     QPaintDevice& device_;
     QPainter painter_;
     Fit fit_;
+    QRectF area_;
 };
 
 // The factor that fits the sheet in the printable area of a device: 1 where it fits.
 double sheetFitScale(const QPaintDevice& device);
+// The same for an area of a device, in its units.
+double sheetFitScale(const QPaintDevice& device, const QSizeF& area);
+
+// Where `printable` (a page as printing uses it) lies on a device laid out as `device`
+// at `resolution` dots per inch: the two share the paper, not always the margins.
+QRectF sheetArea(const QPageLayout& device, const QPageLayout& printable, int resolution);
 
 // The sheet's page in a PDF: the paper with quarter-inch margins, which hold the sheet's
 // 11500 x 15100 twips on letter paper.

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -122,10 +123,13 @@ private slots:
     void sheetLiesWholeInsideThePrintableArea_data();
     void sheetLiesWholeInsideThePrintableArea();
     void toolPrintsThroughTheSamePath();
+    void cupsPdfWritesTheSheet();
     void failuresAreSaidAndPrintingRecovers_data();
     void failuresAreSaidAndPrintingRecovers();
     void pausedServerNeverFreezesTheWindow();
+    void pausedServerNeverFreezesTheDefaultPrinterLookUp();
     void cancelInSetupKeepsTheEarlierPrinter();
+    void setupReopensOnTheChosenFile();
 
 private:
     // Prints from the window on the queue; the messages shown.
@@ -265,11 +269,49 @@ void CupsPrintingTest::toolPrintsThroughTheSamePath() {
              qPrintable(missing.err));
 }
 
+// A cups-pdf queue (A4, no margins) turns the job into a PDF of its own: the sheet's
+// words, on A4, in a file named after the job.
+void CupsPrintingTest::cupsPdfWritesTheSheet() {
+    const QString queue = QStringLiteral("TarvexPdf%1").arg(QCoreApplication::applicationPid());
+    const std::string refused = cups_->addPdfQueue(queue);
+    if (!refused.empty()) QSKIP(("no cups-pdf queue: " + refused).c_str());
+    const std::size_t before = cups_->jobs().size();
+    const auto messages = printFromWindow(queue);
+    QVERIFY2(messages.empty(), messages.empty() ? "" : messages[0].c_str());
+    auto job = newJob(before);
+    QVERIFY(job.has_value());
+    QCOMPARE(job->queue, queue.toStdString());
+    QCOMPARE(job->title, hunterJob);
+    const int id = job->id;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     for (const auto& j : cups_->jobs())
+                         if (j.id == id) return j.state >= IPP_JSTATE_CANCELED;
+                     return false;
+                 },
+                 60000),
+             (cups_->log() + "\n" + cups_->log("cups-pdf-" + queue + "_log")).c_str());
+    for (const auto& j : cups_->jobs())
+        if (j.id == id) QCOMPARE(j.state, IPP_JSTATE_COMPLETED);
+    const QFileInfoList pdfs =
+        QDir(cups_->pdfFolder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs.size(), 1);
+    // cups-pdf makes the job's name a file name: "Tarvex", the dash's bytes, the design.
+    QVERIFY2(pdfs[0].fileName().startsWith(QStringLiteral("Tarvex")) &&
+                 pdfs[0].fileName().contains(QStringLiteral("Hunter")),
+             qPrintable(pdfs[0].fileName()));
+    const PdfWords written = wordsOf(pdfs[0].filePath());
+    QCOMPARE(qRound(written.width), 595);
+    QCOMPARE(qRound(written.height), 842);
+    QCOMPARE(sortedTexts(written), sortedTexts(toolSheet_));
+}
+
 // Each fault: what makes it, what the message says, what mends it.
 void CupsPrintingTest::failuresAreSaidAndPrintingRecovers_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("says");
-    QTest::newRow("server stopped") << "stopped" << "cannot be reached";
+    // The reason is the connection's, not that of closing the socket afterwards.
+    QTest::newRow("server stopped") << "stopped" << "cannot be reached: No such file or directory.";
     QTest::newRow("queue removed") << "removed" << "is not on the print server";
     QTest::newRow("queue rejecting") << "rejecting" << "not accepting jobs";
 }
@@ -356,6 +398,48 @@ void CupsPrintingTest::pausedServerNeverFreezesTheWindow() {
     QVERIFY(newJob(before).has_value());
 }
 
+// With no printer chosen, Print and Print Preview look the default printer up: the
+// window goes on while the server is silent, and each says so at the time limit. Once
+// the server answers again, Print finds the default printer afresh.
+void CupsPrintingTest::pausedServerNeverFreezesTheDefaultPrinterLookUp() {
+    test::WindowFixture f;
+    makePrintable(f);
+    f.window->setPrintTimeLimit(std::chrono::seconds(2));
+    cups_->pause();
+    struct Resume {
+        PrivateCups& cups;
+        ~Resume() { cups.resume(); }
+    } resume{*cups_};
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    for (const char* command : {"m_print", "m_print_preview"}) {
+        ticks = 0;
+        f.host.messages.clear();
+        QElapsedTimer clock;
+        clock.start();
+        trigger(f, command);
+        QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() < 5000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(ticks >= 25);
+        QCOMPARE(f.host.messages.size(), std::size_t{1});
+        QVERIFY2(QString::fromStdString(f.host.messages[0])
+                     .contains("did not answer for 2 seconds while looking up the printer"),
+                 f.host.messages[0].c_str());
+    }
+
+    cups_->resume();
+    f.host.messages.clear();
+    const std::size_t before = cups_->jobs().size();
+    trigger(f, "m_print");
+    QVERIFY2(f.host.messages.empty(), f.host.messages.empty() ? "" : f.host.messages[0].c_str());
+    const auto job = newJob(before);
+    QVERIFY(job.has_value());
+    QCOMPARE(job->queue, marginQueue.toStdString());
+    QCOMPARE(job->title, hunterJob);
+}
+
 void CupsPrintingTest::cancelInSetupKeepsTheEarlierPrinter() {
     test::WindowFixture f;
     makePrintable(f);
@@ -377,6 +461,43 @@ void CupsPrintingTest::cancelInSetupKeepsTheEarlierPrinter() {
     const auto job = newJob(before);
     QVERIFY(job.has_value());
     QCOMPARE(job->queue, marginQueue.toStdString());
+}
+
+// Printer Setup reopens on Print to File and its file after that was chosen: OK keeps
+// them, and Cancel after choosing a queue keeps them too; Print then writes the file.
+void CupsPrintingTest::setupReopensOnTheChosenFile() {
+    test::WindowFixture f;
+    makePrintable(f);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("hunter-sheet.pdf"));
+    f.window->printer().setOutputFormat(QPrinter::PdfFormat);
+    f.window->printer().setOutputFileName(file);
+    for (const bool ok : {true, false}) {
+        QString shownPrinter;
+        QString shownFile;
+        QTimer::singleShot(300, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* name = dialog->findChild<QLineEdit*>("filename");
+            if (printers == nullptr || name == nullptr) return dialog->reject();
+            shownPrinter = printers->currentText();
+            shownFile = name->text();
+            if (ok) return dialog->accept();
+            printers->setCurrentIndex(printers->findText(otherQueue));
+            dialog->reject();
+        });
+        trigger(f, "m_printer_setup");
+        QCOMPARE(shownPrinter, QStringLiteral("Print to File (PDF)"));
+        QCOMPARE(shownFile, file);
+        QCOMPARE(f.window->printer().outputFileName(), file);
+        QCOMPARE(f.window->printer().outputFormat(), QPrinter::PdfFormat);
+    }
+    const std::size_t before = cups_->jobs().size();
+    trigger(f, "m_print");
+    QVERIFY2(f.host.messages.empty(), f.host.messages.empty() ? "" : f.host.messages[0].c_str());
+    QCOMPARE(cups_->jobs().size(), before);
+    QCOMPARE(sortedTexts(wordsOf(file)), sortedTexts(toolSheet_));
 }
 
 QTEST_MAIN(CupsPrintingTest)

@@ -6,12 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPainter>
+#include <QPrinter>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/edit_history.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/live_sheet_window.h"
+#include "ui/qt/qt_sheet_printer.h"
 #include "window_fixture.h"
 
 using namespace tarvex;
@@ -50,6 +54,7 @@ private slots:
     void opensBesideAWorkingMainWindow();
     void followsEveryChangeWithoutRecomputingRatings();
     void zoomsToFitAndToActualSize();
+    void showsTheSheetAsItWillPrint();
 };
 
 void LiveSheetTest::offeredAfterPrintPreview() {
@@ -155,6 +160,62 @@ void LiveSheetTest::zoomsToFitAndToActualSize() {
     QTest::mouseClick(sheet->findChild<QPushButton*>("cb_zoom_fit"), Qt::LeftButton);
     QVERIFY(sheet->fitting());
     QVERIFY(sheet->view().height() <= area->maximumViewportSize().height());
+}
+
+// The page is the paper Printer Setup chose, the sheet inside its printable area and
+// fitted to it as printing fits it: at its size on letter, scaled down uniformly on A4
+// and in landscape (whose turned margins keep clear of both edges).
+void LiveSheetTest::showsTheSheetAsItWillPrint() {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        double scale;  // the sheet is 575 x 755 pt
+    };
+    const Case cases[] = {
+        {QPageSize::Letter, QPageLayout::Portrait, 1.0},
+        {QPageSize::A4, QPageLayout::Portrait, (595.0 - 36.0) / 575.0},
+        {QPageSize::Letter, QPageLayout::Landscape, (612.0 - 36.0) / 755.0},
+    };
+    QRect unscaled;
+    for (const Case& c : cases) {
+        SheetFixture f;
+        QTemporaryDir dir;
+        QPrinter& printer = f.window->printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+        printer.setPageLayout(QPageLayout(QPageSize(c.paper), c.orientation,
+                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+        LiveSheetWindow* sheet = f.open();
+        QVERIFY(sheet != nullptr);
+        const QPageLayout page = printableLayout(printer.pageLayout());
+        QVERIFY(sheet->page().isEquivalentTo(page));
+        QCOMPARE(sheet->page().orientation(), c.orientation);
+
+        const QPicture& picture = sheet->view().picture();
+        const double dots = picture.logicalDpiX() / 72.0;
+        const QSizeF paper = page.fullRect(QPageLayout::Point).size() * dots;
+        QCOMPARE(sheetPageSize(picture), paper.toSize());
+        QImage image(sheetPageSize(picture), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawPicture(0, 0, picture);
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+        const QRectF area(page.paintRect(QPageLayout::Point).topLeft() * dots,
+                          page.paintRect(QPageLayout::Point).size() * dots);
+        QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(QRectF(ink)),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+        if (c.scale == 1.0) unscaled = ink;
+        QVERIFY(unscaled.isValid());
+        QVERIFY2(qAbs(ink.height() - c.scale * unscaled.height()) <= 3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(ink.height()).arg(unscaled.height())));
+    }
 }
 
 QTEST_MAIN(LiveSheetTest)

@@ -2,8 +2,9 @@
 
 // A CUPS server of the test's own: configuration, spool, logs and socket in a temporary
 // folder, started as `cupsd -f` and reached through CUPS_SERVER, which every CUPS
-// client (libcups, Qt's print support, lpadmin) honours. The machine's own server and
-// configuration are never touched, and nothing listens on the network.
+// client (libcups, Qt's print support, lpadmin) honours. The machine's own server is
+// never touched, and nothing listens on the network. The one exception to keeping out
+// of the machine's configuration is cups-pdf's (see addPdfQueue).
 
 #include <cups/cups.h>
 #include <signal.h>
@@ -77,6 +78,10 @@ public:
         root_ = dir_.path();
         for (const char* sub : {"etc", "etc/ppd", "spool", "spool/tmp", "cache", "run", "log", "out"})
             QDir(root_).mkpath(QString::fromLatin1(sub));
+        // The filters run as the server's own user: they pass through the folder to the
+        // spool and the printers' descriptions.
+        QFile::setPermissions(root_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ExeGroup | QFile::ExeOther);
         QFile::setPermissions(root_ + "/spool", QFile::ReadOwner | QFile::WriteOwner |
                                                     QFile::ExeOwner | QFile::ReadGroup |
                                                     QFile::ExeGroup | QFile::ExeOther);
@@ -104,6 +109,7 @@ public:
 
     ~PrivateCups() {
         stop();
+        for (const QString& file : pdfSettings_) QFile::remove(file);
     }
 
     PrivateCups(const PrivateCups&) = delete;
@@ -170,17 +176,42 @@ public:
                                "-P", ppd});
     }
 
-    // A cups-pdf queue on A4 without margins, where cups-pdf is installed.
+    // A cups-pdf queue on A4 without margins, writing its PDFs into pdfFolder(); empty
+    // when made, else why it cannot be. cups-pdf reads its settings from a folder built
+    // into it, /etc/cups, whatever server runs it: the device cups-pdf:/NAME reads
+    // cups-pdf-NAME.conf there. It runs only as root (a server started by root runs it
+    // so). So the instance is named after the queue, the test's own, and its settings
+    // file is removed with the server.
     std::string addPdfQueue(const QString& name) {
-        return run("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/", "-P",
-                               "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd",
-                               "-o", "PageSize=A4"});
+        const QString backend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
+        const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
+        if (!QFile::exists(backend) || !QFile::exists(ppd))
+            return "cups-pdf is not installed (Debian: printer-driver-cups-pdf)";
+        if (geteuid() != 0) return "cups-pdf runs only for a server started by root";
+        const QString settings = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(name);
+        QFile file(settings);
+        if (!file.open(QIODevice::WriteOnly))
+            return "cups-pdf's settings cannot be written: " + file.errorString().toStdString();
+        pdfSettings_.push_back(settings);
+        QDir(root_).mkpath(QStringLiteral("pdf"));
+        QDir(root_).mkpath(QStringLiteral("pdf-spool"));
+        file.write(QStringLiteral("Out %1/pdf\nAnonDirName %1/pdf\nSpool %1/pdf-spool\n"
+                                  "Log %1/log\nLogType 7\nGrp root\n")
+                       .arg(root_)
+                       .toUtf8());
+        file.close();
+        // The PostScript cups-pdf takes is made by pdftocairo: the default renderer's
+        // fonts come out with no text that can be read back.
+        return run("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/" + name, "-P", ppd, "-o",
+                               "PageSize=A4", "-o", "pdftops-renderer-default=pdftocairo"});
     }
+    QString pdfFolder() const { return root_ + "/pdf"; }
 
     struct Job {
         int id;
         std::string queue;
         std::string title;
+        ipp_jstate_t state;
     };
 
     std::vector<Job> jobs() const {
@@ -191,7 +222,8 @@ public:
         cups_job_t* list = nullptr;
         const int count = cupsGetJobs2(http, &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
         for (int n = 0; n < count; ++n)
-            found.push_back({list[n].id, list[n].dest, list[n].title ? list[n].title : ""});
+            found.push_back(
+                {list[n].id, list[n].dest, list[n].title ? list[n].title : "", list[n].state});
         cupsFreeJobs(count, list);
         httpClose(http);
         return found;
@@ -202,8 +234,8 @@ public:
         return root_ + QString::asprintf("/spool/d%05d-001", id);
     }
 
-    std::string log() const {
-        QFile file(root_ + "/log/error_log");
+    std::string log(const QString& name = QStringLiteral("error_log")) const {
+        QFile file(root_ + "/log/" + name);
         if (!file.open(QIODevice::ReadOnly)) return "(no log)";
         return file.readAll().right(2000).toStdString();
     }
@@ -238,6 +270,7 @@ private:
     std::string socket_;
     std::string failure_;
     pid_t pid_ = 0;
+    std::vector<QString> pdfSettings_;  // cups-pdf settings files written
 };
 
 }  // namespace tarvex::qt::test

@@ -246,6 +246,15 @@ void SheetPrintingTest::sheetIsFittedToThePrintableArea() {
     const auto landscape = sheetPdfWriter(landscapePdf, turned, QString());
     // 612 - 36 pt high, against the sheet's 15100 twips (755 pt).
     QVERIFY(qAbs(sheetFitScale(*landscape) - 576.0 / 755.0) < 0.002);
+
+    // A preview's page keeps the printer's own margins; the sheet goes where printing
+    // puts it: in landscape, clear of both edges the paper's unprintable sides may lie on.
+    QPageLayout printerPage(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                            QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+    QCOMPARE(sheetArea(printerPage, printableLayout(printerPage), 72), QRectF(0, 0, 576, 720));
+    printerPage.setOrientation(QPageLayout::Landscape);
+    QCOMPARE(sheetArea(printerPage, printableLayout(printerPage), 144),
+             QRectF(36, 0, 1440, 1080));
 }
 
 // Export takes its paper from Printer Setup.
@@ -282,13 +291,17 @@ void SheetPrintingTest::previewShowsTheSheet() {
     makePrintable(f, "Hunter");
     QString title;
     int pages = 0;
-    QTimer::singleShot(0, [&] {
+    // The preview opens once the default printer has been looked for, off the main
+    // thread: it is waited for.
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        QVERIFY(preview != nullptr);
+        if (preview == nullptr) return;
         title = preview->windowTitle();
         pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
         preview->reject();
     });
+    look.start(50);
     trigger(f, "m_print_preview");
     QCOMPARE(title, QStringLiteral("Print Preview"));
     QCOMPARE(pages, 1);
