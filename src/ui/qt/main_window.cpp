@@ -39,6 +39,7 @@
 #include "ui/edit_history.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
+#include "ui/qt/design_files.h"
 #include "ui/qt/live_sheet_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
@@ -215,6 +216,8 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     popupRunner_ = [this](const Menu& menu, QPoint at) { return execPopup(menu, at); };
     editor_.drawNow = [this] { refresh(); };
+    designFiles_ = std::make_unique<DesignFiles>(
+        *this, editor_, [this](const std::function<void()>& operation) { handle(operation); });
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("area"));
@@ -367,6 +370,7 @@ void MainWindow::runMenuItem(const MenuItem& item) {
             });
     }
     chooseMenuItem(editor_, item);
+    designFiles_->afterCommand(item.name);
     if (item.name == "m_keep_ratings")
         QSettings().setValue(keepRatingsSetting, editor_.keepRatingsCurrent);
 }
@@ -680,6 +684,7 @@ void MainWindow::fillMenu(QMenu* menu, const std::string& caption) {
             }
         };
     add(menu, model->items, {});
+    if (caption == "&File") designFiles_->addToFileMenu(menu);
     mirrorMenu(caption);
 }
 
