@@ -24,6 +24,12 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "files/design_commands.h"
 #include "files/draft_file.h"
 #include "sheet/readout.h"
@@ -95,6 +101,11 @@ public:
 
 private:
     void run(const EquipmentTable& table, const fs::path& folder) {
+#ifdef __linux__
+        // Below the window's own thread, so that drawing and typing come first when the
+        // processors are busy.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+#endif
         DesignLoader loader(table, folder);
         std::unique_lock lock(mutex_);
         while (true) {
@@ -206,8 +217,11 @@ void LibraryProxy::setLibraryFilter(std::optional<LibraryFilter> filter) {
 }
 
 bool LibraryProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    return compareLibraryRows(library().row(left.row()), library().row(right.row()),
-                              static_cast<LibraryColumn>(left.column())) < 0;
+    const LibraryRow& a = library().row(left.row());
+    const LibraryRow& b = library().row(right.row());
+    // Files that did not load stay below the designs in either order.
+    if (a.loaded() != b.loaded()) return (sortOrder() == Qt::AscendingOrder) == a.loaded();
+    return compareLibraryRows(a, b, static_cast<LibraryColumn>(left.column())) < 0;
 }
 
 bool LibraryProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
