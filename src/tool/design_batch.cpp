@@ -295,6 +295,55 @@ int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
     return failed ? status::someFailed : status::done;
 }
 
+int libraryCommand(const BatchOptions& o, const std::string& filter, bool totals,
+                   std::ostream& out, std::ostream& err) {
+    const ParsedFilter parsed = parseLibraryFilter(filter);
+    if (!parsed.filter) {
+        err << "tarvex-tool library: --filter: " << parsed.error << '\n';
+        return status::usage;
+    }
+    const std::optional<EquipmentTable> table = openTable(o, "library", err);
+    if (!table) return status::unreadable;
+    std::vector<fs::path> files;
+    const std::vector<std::string> places =
+        o.files.empty() ? std::vector<std::string>{mechsFolder(o.folders.user).string()} : o.files;
+    bool failed = false;
+    for (const std::string& place : places) {
+        std::error_code ec;
+        if (!fs::is_directory(place, ec)) {
+            files.emplace_back(place);
+            continue;
+        }
+        const std::vector<fs::path> inFolder = libraryFiles(place);
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    DesignLoader loader(*table, o.folders.user);
+    std::vector<LibraryRow> rows;
+    for (const fs::path& file : files) {
+        LibraryRow row = libraryRow(loader, file);
+        if (!row.loaded()) {
+            err << file.string() << ": " << *row.failure << '\n';
+            failed = true;
+        }
+        if (parsed.filter->matches(row)) rows.push_back(std::move(row));
+    }
+    // In the order the window lists them at first: by name, the files not loaded last.
+    std::stable_sort(rows.begin(), rows.end(), [](const LibraryRow& a, const LibraryRow& b) {
+        if (a.loaded() != b.loaded()) return a.loaded();
+        return compareLibraryRows(a, b, LibraryColumn::Name) < 0;
+    });
+    if (totals) {
+        std::vector<const LibraryRow*> force;
+        for (const LibraryRow& row : rows) force.push_back(&row);
+        out << libraryTotalsText(libraryTotals(force)) << '\n';
+    } else {
+        out << libraryCsvHeader() << '\n';
+        for (const LibraryRow& row : rows) out << libraryCsvRow(row) << '\n';
+    }
+    out.flush();
+    return failed ? status::someFailed : status::done;
+}
+
 int printCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetSender& send) {
     if (!send) {

@@ -89,6 +89,12 @@ struct BatchOptions {
 int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err);
 int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets);
+// `tarvex-tool library ...`: the design library's rows of the design files (the Mechs
+// folder when none is named) that the filter lets through, as CSV sorted by name, or
+// with `totals` the force they make in one line.
+int libraryCommand(const BatchOptions& o, const std::string& filter, bool totals,
+                   std::ostream& out, std::ostream& err);
+
 // `tarvex-tool print ...`; an empty sender refuses the command (a tool without printing).
 int printCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetSender& send);
