@@ -60,9 +60,11 @@ constexpr int batchInterval = 10;
 
 // ---- the loading thread ---------------------------------------------------------------
 
-// One thread that loads the files asked for, one at a time, with a loader of its own.
-// The loader only reads the table (see ui/design_loader.h); the table is the window's
-// copy, which nothing writes while the thread runs.
+// One thread that reads the folder and loads the files that are new or rewritten, one at
+// a time, with a loader of its own. The loader only reads the table (see
+// ui/design_loader.h); the table is the window's copy, which nothing writes while the
+// thread runs. Reading a large folder is the thread's work too: ten thousand files take
+// longer to list than the window may wait.
 class LibraryLoading {
 public:
     LibraryLoading(const EquipmentTable& table, fs::path programFolder)
@@ -76,55 +78,106 @@ public:
         thread_.join();
     }
 
-    void load(const std::vector<fs::path>& files) {
+    // Forgets everything of the folder shown until now and reads this one.
+    void show(const fs::path& folder) {
         {
             std::lock_guard lock(mutex_);
-            waiting_.insert(waiting_.end(), files.begin(), files.end());
+            ++generation_;
+            known_.clear();
+            waiting_.clear();
+            done_.clear();
+            gone_.clear();
+            asked_ = 0;
+            folder_ = folder;
+            scanDue_ = true;
         }
         wake_.notify_all();
     }
-    // Forgets the files not yet loaded and the rows not yet taken.
-    void drop() {
-        std::lock_guard lock(mutex_);
-        waiting_.clear();
-        done_.clear();
-        ++generation_;
+    // Reads the folder again: new and rewritten files are loaded, gone ones reported.
+    void rescan() {
+        {
+            std::lock_guard lock(mutex_);
+            scanDue_ = true;
+        }
+        wake_.notify_all();
     }
-    std::vector<LibraryRow> take(std::size_t most) {
+
+    struct Taken {
+        std::vector<LibraryRow> rows;
+        std::vector<fs::path> gone;
+        int asked = 0;     // files to load since the folder was shown
+        bool idle = false;  // nothing left to read or load
+    };
+    Taken take(std::size_t most) {
         std::lock_guard lock(mutex_);
+        Taken t;
         const std::size_t n = std::min(most, done_.size());
-        std::vector<LibraryRow> rows(std::make_move_iterator(done_.begin()),
-                                     std::make_move_iterator(done_.begin() + static_cast<long>(n)));
+        t.rows.assign(std::make_move_iterator(done_.begin()),
+                      std::make_move_iterator(done_.begin() + static_cast<long>(n)));
         done_.erase(done_.begin(), done_.begin() + static_cast<long>(n));
-        return rows;
+        t.gone.swap(gone_);
+        t.asked = asked_;
+        t.idle = !scanDue_ && !busy_ && waiting_.empty() && done_.empty();
+        return t;
     }
 
 private:
-    void run(const EquipmentTable& table, const fs::path& folder) {
+    void run(const EquipmentTable& table, const fs::path& programFolder) {
 #ifdef __linux__
         // Below the window's own thread, so that drawing and typing come first when the
         // processors are busy.
         setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
 #endif
-        DesignLoader loader(table, folder);
+        DesignLoader loader(table, programFolder);
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [&] { return stop_ || !waiting_.empty(); });
+            wake_.wait(lock, [&] { return stop_ || scanDue_ || !waiting_.empty(); });
             if (stop_) return;
-            const fs::path file = waiting_.front();
-            waiting_.pop_front();
             const int generation = generation_;
-            lock.unlock();
-            LibraryRow row = libraryRow(loader, file);
-            lock.lock();
-            if (generation == generation_) done_.push_back(std::move(row));
+            busy_ = true;
+            if (scanDue_) {
+                scanDue_ = false;
+                const fs::path folder = folder_;
+                lock.unlock();
+                std::map<fs::path, fs::file_time_type> now;
+                for (const fs::path& file : libraryFiles(folder)) {
+                    std::error_code ec;
+                    now[file] = fs::last_write_time(file, ec);
+                }
+                lock.lock();
+                if (generation == generation_) {
+                    for (const auto& [file, time] : now) {
+                        const auto was = known_.find(file);
+                        if (was != known_.end() && was->second == time) continue;
+                        waiting_.push_back(file);
+                        ++asked_;
+                    }
+                    for (const auto& [file, time] : known_)
+                        if (now.count(file) == 0) gone_.push_back(file);
+                    known_ = std::move(now);
+                }
+            } else {
+                const fs::path file = waiting_.front();
+                waiting_.pop_front();
+                lock.unlock();
+                LibraryRow row = libraryRow(loader, file);
+                lock.lock();
+                if (generation == generation_) done_.push_back(std::move(row));
+            }
+            busy_ = false;
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    fs::path folder_;
+    bool scanDue_ = false;
+    bool busy_ = false;
+    std::map<fs::path, fs::file_time_type> known_;  // the files listed, when each was written
     std::deque<fs::path> waiting_;
     std::deque<LibraryRow> done_;
+    std::vector<fs::path> gone_;
+    int asked_ = 0;
     int generation_ = 0;
     bool stop_ = false;
     std::thread thread_;
@@ -353,39 +406,20 @@ LibraryWindow::~LibraryWindow() = default;
 
 void LibraryWindow::showFolder(const fs::path& folder) {
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    loading_->drop();
     model_->clear();
-    known_.clear();
     expected_ = arrived_ = 0;
+    idle_ = false;
     folder_ = folder;
     folderLabel_->setText(qs(folder.string()));
     std::error_code ec;
     if (fs::is_directory(folder, ec)) watcher_->addPath(qs(folder.string()));
-    rescan();
+    loading_->show(folder);
+    batches_->start();
 }
 
-// Reads the folder again: new and rewritten files are loaded, gone ones leave the table.
 void LibraryWindow::rescan() {
-    std::map<fs::path, fs::file_time_type> now;
-    for (const fs::path& file : libraryFiles(folder_)) {
-        std::error_code ec;
-        now[file] = fs::last_write_time(file, ec);
-    }
-    std::vector<fs::path> toLoad;
-    for (const auto& [file, time] : now) {
-        const auto was = known_.find(file);
-        if (was == known_.end() || was->second != time) toLoad.push_back(file);
-    }
-    for (const auto& [file, time] : known_)
-        if (now.count(file) == 0) model_->remove(file);
-    known_ = std::move(now);
-    if (toLoad.empty()) return;
-    expected_ += static_cast<int>(toLoad.size());
-    loading_->load(toLoad);
-    progress_->setRange(0, expected_);
-    progress_->setValue(arrived_);
-    // A handful of files needs no progress shown; a large folder does.
-    progress_->setVisible(expected_ - arrived_ > 50);
+    idle_ = false;
+    loading_->rescan();
     batches_->start();
 }
 
@@ -394,24 +428,27 @@ void LibraryWindow::takeRows() {
     QElapsedTimer clock;
     clock.start();
     bool any = false;
-    while (clock.elapsed() < batchMilliseconds) {
-        std::vector<LibraryRow> rows = loading_->take(200);
-        if (rows.empty()) break;
-        arrived_ += static_cast<int>(rows.size());
-        model_->put(std::move(rows));
+    LibraryLoading::Taken taken;
+    do {
+        taken = loading_->take(200);
+        for (const fs::path& file : taken.gone) model_->remove(file);
+        if (taken.rows.empty() && taken.gone.empty()) break;
+        arrived_ += static_cast<int>(taken.rows.size());
+        model_->put(std::move(taken.rows));
         any = true;
-    }
-    if (!any) return;
+    } while (clock.elapsed() < batchMilliseconds);
+    expected_ = taken.asked;
+    idle_ = taken.idle;
+    progress_->setRange(0, std::max(expected_, 1));
     progress_->setValue(arrived_);
-    if (arrived_ >= expected_) {
-        batches_->stop();
-        progress_->hide();
-    }
-    emit rowsArrived();
+    // A handful of files needs no progress shown; a large folder does.
+    progress_->setVisible(!idle_ && expected_ - arrived_ > 50);
+    if (idle_) batches_->stop();
+    if (any) emit rowsArrived();
 }
 
 bool LibraryWindow::loaded() const {
-    return arrived_ >= expected_;
+    return idle_ && arrived_ >= expected_;
 }
 
 void LibraryWindow::filterChanged() {

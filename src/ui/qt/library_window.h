@@ -125,11 +125,10 @@ private:
     EquipmentTable table_;
     std::filesystem::path programFolder_;
     std::filesystem::path folder_;
-    // The files listed and the time each was written, to find the changed ones.
-    std::map<std::filesystem::path, std::filesystem::file_time_type> known_;
     std::unique_ptr<LibraryLoading> loading_;
     int expected_ = 0;  // rows asked for since the folder was shown
     int arrived_ = 0;
+    bool idle_ = false;  // the folder read and every file asked for loaded
 
     LibraryModel* model_ = nullptr;
     LibraryProxy* proxy_ = nullptr;

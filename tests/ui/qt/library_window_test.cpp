@@ -354,10 +354,11 @@ void LibraryWindowTest::tenThousandFilesKeepTheWindowAnswering() {
     });
     QElapsedTimer clock;
     clock.start();
-    library->showFolder(big);
     sinceTick.start();
     lastCpu = threadCpuMilliseconds();
     ticks.start();
+    // Reading the folder is a step of the loop too, as it is when the watcher sees a save.
+    QTimer::singleShot(0, library, [&] { library->showFolder(big); });
     QTRY_VERIFY_WITH_TIMEOUT(library->table()->model()->rowCount() > 0, 20000);
     const qint64 firstRows = clock.elapsed();
     auto* progress = library->findChild<QWidget*>(QStringLiteral("p_library_progress"));
