@@ -4,7 +4,8 @@
 // file has its row.
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -56,8 +57,16 @@ void fill(benchmark::State& state, bool all) {
         qt::LibraryWindow library(bench::shippedTable(), TARVEX_PROGRAM_DIR);
         library.show();
         library.showFolder(folder);
-        while (all ? !library.loaded() : library.table()->model()->rowCount() == 0)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The window's own event loop, idle between its events as it is in use (a loop
+        // spinning here would take the processor the loading thread needs).
+        QEventLoop loop;
+        QTimer check;
+        check.setInterval(2);
+        QObject::connect(&check, &QTimer::timeout, [&] {
+            if (all ? library.loaded() : library.table()->model()->rowCount() > 0) loop.quit();
+        });
+        check.start();
+        loop.exec();
         state.counters["rows"] = library.table()->model()->rowCount();
     }
 }
