@@ -347,7 +347,8 @@ LibraryWindow::LibraryWindow(const EquipmentTable& table, fs::path programFolder
     auto* bottom = new QHBoxLayout;
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("p_library_progress"));
-    progress_->setMaximumWidth(220);
+    progress_->setMinimumWidth(200);
+    progress_->setMaximumWidth(260);
     progress_->setFormat(QStringLiteral("%v of %m loaded"));
     progress_->hide();
     totals_ = new QLabel(this);

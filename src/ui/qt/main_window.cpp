@@ -268,8 +268,13 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     // only a control the user has chosen.
     area_->setFocusPolicy(Qt::ClickFocus);
     area_->setFocus();
-    // The window keeps the ratings current unless the user unchecked it last time.
+    // The window keeps the ratings current unless the user unchecked it last time. The
+    // ratings worked out now are no change of the player's: a design as started is kept
+    // with them (work brought back from a recovery file stays a change), so that opening
+    // a file right away asks nothing.
+    const bool unchanged = !workChanged(editor_);
     setKeepRatingsCurrent(editor_, QSettings().value(keepRatingsSetting, true).toBool());
+    if (unchanged) keepWork(editor_);
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setSingleShot(true);
     connect(recoveryTimer_, &QTimer::timeout, this, [this] {

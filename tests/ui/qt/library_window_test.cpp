@@ -177,6 +177,7 @@ private slots:
     void exportsWriteTheSelection();
     void commandLineNamesOneFile();
     void helpAndVersionAnswerWithoutADisplay();
+    void aFileOpenedAtStartUpAsksNothing();
     void aDroppedFileOpens();
     void recentDesignsListTheLastOpenedAndGreyTheGone();
     void fileMenuLettersStayUnique();
@@ -457,6 +458,38 @@ void LibraryWindowTest::helpAndVersionAnswerWithoutADisplay() {
     QVERIFY(two.waitForFinished(20000));
     QCOMPARE(two.exitCode(), 2);
     QVERIFY(QString::fromUtf8(two.readAllStandardError()).contains(QStringLiteral("one design file")));
+}
+
+// As the program starts: the work guard first, then the window, which keeps the ratings
+// current (a fresh installation's choice). The file of the command line then opens
+// without the unsaved-change question, and a damaged one leaves the default design.
+void LibraryWindowTest::aFileOpenedAtStartUpAsksNothing() {
+    ScratchProgram program;
+    fillFolder(program);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    EquipmentTable table = shippedTable();
+    MechDesign design;
+    WindowState state;
+    QuietHost host;
+    WindowEditor editor{{design, table, host, program.path()}, state};
+    WorkGuard work;
+    EditHistory history;
+    editor.work = &work;
+    editor.history = &history;
+    editor.ownedTable = &table;
+    openMainWindow(editor);
+    MainWindow window(editor);
+    window.show();
+    state.visible = true;
+    QVERIFY(editor.keepRatingsCurrent);
+    QVERIFY(!workChanged(editor));
+    QVERIFY(window.designFiles().open(program.mechs() / "Hunter.50"));
+    QVERIFY(host.messages.empty());
+    QCOMPARE(design.designName, std::string("Hunter"));
+    QVERIFY(!window.designFiles().open(program.mechs() / "Broken.40"));
+    QCOMPARE(host.messages.size(), std::size_t{1});
+    QCOMPARE(design.mechWeight, 20);
 }
 
 void LibraryWindowTest::aDroppedFileOpens() {
