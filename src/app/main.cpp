@@ -6,14 +6,17 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
+#include "core/exit_status.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "model/editor.h"
 #include "model/startup.h"
 #include "ui/edit_history.h"
+#include "ui/qt/design_files.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"
 #include "ui/work_guard.h"
@@ -27,15 +30,18 @@ namespace {
 // Answered before any window system is asked for, so that the manual page is made
 // from it at build time without a display.
 constexpr const char* help =
-    "Usage: tarvex [OPTION]...\n"
+    "Usage: tarvex [OPTION]... [FILE]\n"
     "Design walking war machines under a tabletop wargame's construction rules.\n"
     "\n"
-    "Opens the designer's window on the default design. The equipment database and\n"
-    "the Mechs folder of design files are found as tarvex-tool --print-folders names\n"
-    "them. The options of Qt programs (-platform, -style, ...) are understood too.\n"
+    "Opens the designer's window on the default design, or on FILE, a design file\n"
+    "(NAME.TONS), as File > Load Mech would open it; a file that cannot be read is\n"
+    "said so and the default design stays. The equipment database and the Mechs\n"
+    "folder of design files are found as tarvex-tool --print-folders names them. The\n"
+    "options of Qt programs (-platform, -style, ...) are understood too.\n"
     "\n"
     "Exit status:\n"
-    "  0 done; 3 the program halted: a rule's \"Program Halted.\" or an equipment\n"
+    "  0 done; 2 a command line it cannot use (more than one FILE, an unknown\n"
+    "  option); 3 the program halted: a rule's \"Program Halted.\" or an equipment\n"
     "  database that could not be read.\n"
     "\n"
     "Options:\n"
@@ -57,6 +63,14 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // Qt has taken its own options out; what is left is the design file, if any.
+    QString fileError;
+    const std::optional<std::filesystem::path> file =
+        tarvex::qt::designFileArgument(QApplication::arguments(), fileError);
+    if (!fileError.isEmpty()) {
+        std::cerr << "tarvex: " << fileError.toStdString() << "\nTry 'tarvex --help'.\n";
+        return tarvex::exit_status::usage;
+    }
     // Settings go where the platform keeps them (~/.config/Tarvex on Linux).
     QApplication::setOrganizationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
@@ -105,5 +119,7 @@ int main(int argc, char** argv) {
     host.setParentWindow(&mainWindow);
     mainWindow.show();
     window.visible = true;
+    // The file of the command line opens once the window shows, as though dropped on it.
+    if (file) mainWindow.designFiles().open(*file);
     return app.exec();
 }

@@ -44,13 +44,6 @@ std::string movementText(const MechDesign& d) {
     return text;
 }
 
-int armorPoints(const MechDesign& d) {
-    int points = 0;
-    for (const ArmorPosition p : allArmorPositions)
-        if (armorPositionShown(d, p)) points += d.armor[p];
-    return points;
-}
-
 const std::vector<std::string> weaponHeads{"Qty",   "Item", "Loc",  "Heat", "Dmg",  "Min",
                                            "Short", "Med",  "Long", "Tons", "Slots"};
 const std::vector<std::string> armorHeads{"Location", "Front", "Rear", "Internal"};
@@ -258,6 +251,24 @@ std::string renderHtml(const Readout& r) {
 
 }  // namespace
 
+int readoutArmorPoints(const MechDesign& d) {
+    int points = 0;
+    for (const ArmorPosition p : allArmorPositions)
+        if (armorPositionShown(d, p)) points += d.armor[p];
+    return points;
+}
+
+int readoutArmorMaximum(const MechDesign& d) {
+    int maximum = 0;
+    for (const Location location : allLocations)
+        if (locationShown(d, location)) maximum += d.armorMaximum[frontOf(location)];
+    return maximum;
+}
+
+std::string readoutMechType(const MechDesign& d) {
+    return afterLabel(mechTypeLine(d));
+}
+
 Readout buildReadout(const Editor& editor) {
     // The ratings are worked out on a copy: a readout only reads the design.
     MechDesign rated = editor.design;
@@ -266,9 +277,7 @@ Readout buildReadout(const Editor& editor) {
 
     Readout r;
     r.name = d.designName.empty() ? "Unnamed Mech" : d.designName;
-    int maximum = 0;
-    for (const Location location : allLocations)
-        if (locationShown(d, location)) maximum += d.armorMaximum[frontOf(location)];
+    const int maximum = readoutArmorMaximum(d);
     const std::string armorName =
         d.armorType == ArmorType::Standard ? "Standard Armor" : armorHeadingText(d);
     const std::string structureName =
@@ -280,7 +289,7 @@ Readout buildReadout(const Editor& editor) {
         {"Tonnage", std::to_string(d.mechWeight) + " tons (" +
                         formatFixed2(d.tonnage[summary::total]) + " used)"},
         {"Tech Base", afterLabel(techBaseLine(d))},
-        {"Mech Type", afterLabel(mechTypeLine(d))},
+        {"Mech Type", readoutMechType(d)},
         {"Battle Value", ratingText(d.battleValue)},
         {"Price", ratingText(d.mechCost) + " C-Bills"},
         {"Movement", movementText(d)},
@@ -288,7 +297,7 @@ Readout buildReadout(const Editor& editor) {
         {"Gyro", gyroLine(d)},
         {"Cockpit", cockpitNames[static_cast<std::size_t>(code(d.cockpit))]},
         {"Structure", structureName},
-        {"Armor", armorName + ", " + std::to_string(armorPoints(d)) + " of " +
+        {"Armor", armorName + ", " + std::to_string(readoutArmorPoints(d)) + " of " +
                       std::to_string(maximum) + " points"},
         {"Heat Sinks", std::to_string(sinks) + " " + heatSinkTypeName(d) + ", dissipating " +
                            std::to_string(dissipation)},

@@ -35,6 +35,13 @@ struct Readout {
 // "unplaced" as its location.
 Readout buildReadout(const Editor& editor);
 
+// Figures the readout states, for lists that show them alone (the design library): the
+// armor points the shown locations carry, the most they take (the front maxima, which
+// count rear armor in), and the mech type ("Bi-ped", "Armless", "Quad").
+int readoutArmorPoints(const MechDesign& design);
+int readoutArmorMaximum(const MechDesign& design);
+std::string readoutMechType(const MechDesign& design);
+
 // Plain text in fixed-width columns, Markdown with tables, or one self-contained HTML page.
 std::string renderReadout(const Readout& readout, ReadoutFormat format);
 std::string readoutOf(const Editor& editor, ReadoutFormat format);

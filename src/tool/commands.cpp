@@ -27,7 +27,7 @@ namespace {
 namespace status = exit_status;
 
 constexpr const char* shortUsage =
-    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check, print)\n"
+    "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, library, sheet, readout, check, print)\n"
     "       tarvex-tool --help           tells more\n";
 
 // The prose of a help page. Its options are not here: they are drawn from the
@@ -461,6 +461,41 @@ that finds a file a run or window left there asks first whether to restore it;
         ->excludes(json);
     const CLI::Option& infoFolder = valueOption(infoCommand, "--folder", folderHelp, "DIR");
 
+    std::vector<std::string> libraryPlaces;
+    std::string libraryFilter;
+    bool libraryTotals = false;
+    CLI::App& libraryCommand = tool.command(
+        "library",
+        {"[--filter TEXT] [--totals] [--folder DIR] [FOLDER | FILE]...",
+         "List design files as the window's design library does.",
+         "Loads every design file (NAME.TONS) of each FOLDER, and each FILE, as the window's "
+         "\"&Load Mech\" does, rates it as info does, and prints the design library's rows: "
+         "a header line, then one comma-separated row per design, sorted by name: file, name, "
+         "tons, tech base, mech type, omni, battle value, price, walk, run, jump, heat sinks, "
+         "armor points, the most armor the design takes, tonnage used, finished or draft, and "
+         "the load's message for a file that did not load (its figures empty). Without "
+         "FOLDER or FILE the Mechs folder of DIR is listed."
+         "\n\nThe filter is the library window's: words that must all hold. A word is name "
+         "text (any case; \"two words\" in quotes), a condition FIELD OP NUMBER with FIELD "
+         "one of tons, bv, price, walk, run, jump, hs, armor, used and OP one of <, <=, >, >=, "
+         "=, != (tons>=60, bv<1500), or one of clan, is, omni, draft, finished, biped, "
+         "armless, quad, failed; -WORD negates a word."
+         "\n\n--totals prints instead the force the rows make, as the window's footer "
+         "says it for the rows selected.",
+         "0 every file loaded; 1 some file failed (it is listed, and reported on standard "
+         "error); 2 a usage error, such as a filter that makes no sense; 3 the equipment "
+         "database could not be read (the program halted).",
+         "tarvex-tool library --filter 'clan tons>=60' > heavy-clan.csv\n"
+         "tarvex-tool library --filter 'hunter' --totals Mechs"});
+    libraryCommand.add_option("places", libraryPlaces, "design folders and files")
+        ->type_name("FOLDER");
+    libraryCommand.add_option("--filter", libraryFilter, "only the designs the filter lets through")
+        ->type_name("TEXT");
+    libraryCommand.add_flag("--totals", libraryTotals,
+                            "one line: the number of designs and the sums of battle value, "
+                            "price and tons");
+    const CLI::Option& libraryFolder = valueOption(libraryCommand, "--folder", folderHelp, "DIR");
+
     std::vector<std::string> sheetFiles;
     CLI::App& sheetCommand = tool.command(
         "sheet", {"[-o OUTDIR | --one-file OUT.pdf] [--paper letter|a4] [--folder DIR] FILE...",
@@ -597,6 +632,11 @@ that finds a file a run or window left there asks first whether to restore it;
             if (batch.files.empty()) return tool.usageError("no design file given", err);
             batch.folders = foldersOf(infoFolder);
             return batch::infoCommand(batch, out, err);
+        }
+        if (&chosen == &libraryCommand) {
+            batch.files = libraryPlaces;
+            batch.folders = foldersOf(libraryFolder);
+            return batch::libraryCommand(batch, libraryFilter, libraryTotals, out, err);
         }
         if (&chosen == &sheetCommand) {
             if (sheetFiles.empty()) return tool.usageError("no design file given", err);

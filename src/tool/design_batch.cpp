@@ -18,99 +18,14 @@
 #include "sheet/record_sheet.h"
 #include "tool/sheet_workers.h"
 #include "tool/state_dump.h"
+#include "ui/design_library.h"
 #include "ui/window_model.h"
 
 namespace tarvex::batch {
 
 namespace fs = std::filesystem;
 
-// No one answers the dialogs of a batch: the "Mech Bay" dialog answers with the file
-// being loaded, every question with its cautious answer, and the messages are kept
-// for the report.
-class DesignLoader::QuietHost : public SilentHost {
-public:
-    std::optional<std::filesystem::path> file;
-    std::vector<std::pair<std::string, std::string>> shown;  // title, text
-
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&,
-                                                        const std::vector<std::string>&,
-                                                        const std::filesystem::path&) override {
-        return std::exchange(file, std::nullopt);
-    }
-
-protected:
-    void showMessage(const std::string& text, const std::string& title) override {
-        shown.emplace_back(title, text);
-    }
-    void showHalt(const std::string& text) override { shown.emplace_back("", text); }
-};
-
-struct DesignLoader::Window {
-    MechDesign design;
-    WindowState state;
-    WindowEditor editor;
-    Window(const EquipmentTable& table, Host& host, const std::filesystem::path& folder)
-        : editor{{design, table, host, folder}, state} {}
-};
-
-DesignLoader::DesignLoader(const EquipmentTable& table, std::filesystem::path programFolder)
-    : table_(table),
-      programFolder_(std::move(programFolder)),
-      host_(std::make_unique<QuietHost>()) {}
-
-DesignLoader::~DesignLoader() = default;
-
-WindowEditor& DesignLoader::editor() {
-    return window_->editor;
-}
-
-std::string DesignLoader::lastHalt() const {
-    for (auto it = host_->shown.rbegin(); it != host_->shown.rend(); ++it)
-        if (it->first.empty()) return it->second;
-    return "Program Halted.";
-}
-
-std::optional<std::string> DesignLoader::load(const std::filesystem::path& file) {
-    // A fresh window for each file, so that nothing of one design reaches the next.
-    window_ = std::make_unique<Window>(table_, *host_, programFolder_);
-    host_->shown.clear();
-    try {
-        openMainWindow(window_->editor);
-        window_->state.visible = true;
-        host_->file = file;
-        const std::optional<Menu> menu = openMenu(window_->editor, "&File");
-        const MenuItem* item = menu ? findMenuItem(*menu, {"&Load Mech"}) : nullptr;
-        if (item == nullptr || !item->enabled) return "the window offers no Load Mech";
-        chooseMenuItem(window_->editor, *item);
-    } catch (const ProgramHalted&) {
-        // The halting text is among the messages.
-    } catch (const std::exception& error) {
-        return std::string("Internal error: ") + error.what();
-    }
-    for (const auto& [title, text] : host_->shown)
-        if (title.empty() || title == designFileErrorTitle) return text;
-    return std::nullopt;
-}
-
 namespace {
-
-const char* techBaseName(TechBase techBase) {
-    return techBase == TechBase::Clan ? "Clan" : "Inner Sphere";
-}
-
-std::string csvField(const std::string& text) {
-    // A field that a spreadsheet would take for a formula (a design name such as
-    // "=HYPERLINK(...)") is kept as text by a leading apostrophe, inside quotes.
-    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text[0]) !=
-                                              std::string_view::npos;
-    if (!formula && text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = formula ? "\"'" : "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string plainRating(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "";
@@ -129,7 +44,7 @@ std::string plainPrice(const std::optional<double>& value) {
 std::string infoLine(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << file.string() << ": " << d.designName << ", " << d.mechWeight << " tons, "
-        << techBaseName(d.techBase) << ", BV " << ratingText(d.battleValue) << ", "
+        << techBaseText(d.techBase) << ", BV " << ratingText(d.battleValue) << ", "
         << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[summary::total])
         << " tons used, MP " << d.walk.value << "/" << d.run << "/" << d.jumpRating.value << ", "
         << d.heatSinks.value << " heat sinks";
@@ -144,7 +59,7 @@ std::string csvHeader() {
 std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << csvField(file.string()) << ',' << csvField(d.designName) << ',' << d.mechWeight << ','
-        << techBaseName(d.techBase) << ',' << plainRating(d.battleValue) << ','
+        << techBaseText(d.techBase) << ',' << plainRating(d.battleValue) << ','
         << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
         << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value
         << ',' << (designFinished(d) ? "no" : "yes");
@@ -440,6 +355,55 @@ int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
         });
     tellUpTo(files.size());
     if (progress) err << pages << " of " << files.size() << " sheets written\n";
+    out.flush();
+    return failed ? status::someFailed : status::done;
+}
+
+int libraryCommand(const BatchOptions& o, const std::string& filter, bool totals,
+                   std::ostream& out, std::ostream& err) {
+    const ParsedFilter parsed = parseLibraryFilter(filter);
+    if (!parsed.filter) {
+        err << "tarvex-tool library: --filter: " << parsed.error << '\n';
+        return status::usage;
+    }
+    const std::optional<EquipmentTable> table = openTable(o, "library", err);
+    if (!table) return status::unreadable;
+    std::vector<fs::path> files;
+    const std::vector<std::string> places =
+        o.files.empty() ? std::vector<std::string>{mechsFolder(o.folders.user).string()} : o.files;
+    bool failed = false;
+    for (const std::string& place : places) {
+        std::error_code ec;
+        if (!fs::is_directory(place, ec)) {
+            files.emplace_back(place);
+            continue;
+        }
+        const std::vector<fs::path> inFolder = libraryFiles(place);
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    DesignLoader loader(*table, o.folders.user);
+    std::vector<LibraryRow> rows;
+    for (const fs::path& file : files) {
+        LibraryRow row = libraryRow(loader, file);
+        if (!row.loaded()) {
+            err << file.string() << ": " << *row.failure << '\n';
+            failed = true;
+        }
+        if (parsed.filter->matches(row)) rows.push_back(std::move(row));
+    }
+    // In the order the window lists them at first: by name, the files not loaded last.
+    std::stable_sort(rows.begin(), rows.end(), [](const LibraryRow& a, const LibraryRow& b) {
+        if (a.loaded() != b.loaded()) return a.loaded();
+        return compareLibraryRows(a, b, LibraryColumn::Name) < 0;
+    });
+    if (totals) {
+        std::vector<const LibraryRow*> force;
+        for (const LibraryRow& row : rows) force.push_back(&row);
+        out << libraryTotalsText(libraryTotals(force)) << '\n';
+    } else {
+        out << libraryCsvHeader() << '\n';
+        for (const LibraryRow& row : rows) out << libraryCsvRow(row) << '\n';
+    }
     out.flush();
     return failed ? status::someFailed : status::done;
 }

@@ -13,6 +13,7 @@
 #include "files/program_folder.h"
 #include "sheet/sheet_printer.h"
 #include "tool/json.h"
+#include "ui/design_loader.h"
 #include "ui/window_state.h"
 
 // `tarvex-tool info` and `tarvex-tool sheet`: many design files, each loaded exactly as
@@ -28,32 +29,8 @@ constexpr int usage = exit_status::usage;
 constexpr int unreadable = exit_status::halted;  // the equipment database could not be read
 }  // namespace status
 
-// Loads design files one at a time, each into a freshly opened window, through the
-// File menu's "&Load Mech" with the file as the "Mech Bay" dialog's answer: the same
-// checks, the same rule re-runs and the same window steps as a user's load.
-class DesignLoader {
-public:
-    DesignLoader(const EquipmentTable& table, std::filesystem::path programFolder);
-    ~DesignLoader();
-
-    // The message the load showed when it failed; nothing when the design is loaded.
-    std::optional<std::string> load(const std::filesystem::path& file);
-
-    // The window holding the last loaded design.
-    WindowEditor& editor();
-
-    // The text of the last halt a rule raised in that window.
-    std::string lastHalt() const;
-
-private:
-    class QuietHost;
-    struct Window;
-
-    const EquipmentTable& table_;
-    std::filesystem::path programFolder_;
-    std::unique_ptr<QuietHost> host_;
-    std::unique_ptr<Window> window_;
-};
+// The loader lives with the window model, which the design library shares it with.
+using tarvex::DesignLoader;
 
 // The summary of one loaded design: one line of `info`, one row of `info --csv`.
 std::string infoLine(const std::filesystem::path& file, const MechDesign& design);
@@ -115,6 +92,12 @@ struct BatchOptions {
 int infoCommand(const BatchOptions& o, std::ostream& out, std::ostream& err);
 int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetTargets& targets);
+// `tarvex-tool library ...`: the design library's rows of the design files (the Mechs
+// folder when none is named) that the filter lets through, as CSV sorted by name, or
+// with `totals` the force they make in one line.
+int libraryCommand(const BatchOptions& o, const std::string& filter, bool totals,
+                   std::ostream& out, std::ostream& err);
+
 // `tarvex-tool print ...`; an empty sender refuses the command (a tool without printing).
 int printCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
                  const SheetSender& send);

@@ -57,10 +57,10 @@ constexpr std::array<int, slotsPerLocation + 1> slotCellTops{
 // a hidden arm is no longer the shown location, and a loaded design opens on its Weapon
 // List. A failed load leaves the default design, whose tech base is Inner Sphere. The
 // lists are redrawn after the event.
-void loadMechCommand(WindowEditor& editor) {
-    if (!mayReplaceWork(editor)) return;
-    const LoadOutcome outcome = loadMech(editor);
-    if (outcome == LoadOutcome::Cancelled) return;
+LoadOutcome loadWith(WindowEditor& editor, const std::function<LoadOutcome(Editor&)>& load) {
+    if (!mayReplaceWork(editor)) return LoadOutcome::Cancelled;
+    const LoadOutcome outcome = load(editor);
+    if (outcome == LoadOutcome::Cancelled) return outcome;
     keepWork(editor);
     WindowState& w = editor.window;
     if (!locationShown(editor.design, w.shownLocation)) w.shownLocation = Location::Head;
@@ -68,6 +68,11 @@ void loadMechCommand(WindowEditor& editor) {
     // A draft opens on the items still waiting to be placed.
     if (outcome == LoadOutcome::Loaded)
         w.criticalListMode = editor.design.unplaced.size() > 0 ? 1 : 2;
+    return outcome;
+}
+
+void loadMechCommand(WindowEditor& editor) {
+    loadWith(editor, loadMech);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -163,6 +168,14 @@ void exitWindow(WindowEditor& editor) {
     editor.window.visible = false;
     // A clean exit: the player chose to leave the changes.
     if (editor.work) editor.work->discard();
+}
+
+LoadOutcome openDesignFile(WindowEditor& editor, const std::filesystem::path& file) {
+    LoadOutcome outcome = LoadOutcome::Cancelled;
+    startOverWith(editor, [&] {
+        outcome = loadWith(editor, [&](Editor& e) { return loadDesignFile(e, file); });
+    });
+    return outcome;
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "files/design_commands.h"
 #include "model/editor.h"
 #include "ui/lists.h"
 #include "ui/menu_model.h"
@@ -94,6 +96,11 @@ void keepRatingsCurrent(WindowEditor& editor);
 // "E&xit" and the window's close box: asks whether to quit; on Yes the window is no
 // longer visible.
 void exitWindow(WindowEditor& editor);
+
+// Opens a design file as "&Load Mech" does when the file is chosen in its dialog (the
+// design library, the command line, a dropped file, Recent Designs): the unsaved-change
+// question first, then the load and the window's steps after it, one undo step.
+LoadOutcome openDesignFile(WindowEditor& editor, const std::filesystem::path& file);
 
 // Whether the command an item of this control name routes to is written. An item whose
 // route still ends in a placeholder, or that has no route, is greyed wherever the

@@ -13,6 +13,7 @@
 #include "tool/json.h"
 #include "tool/run_recipe.h"
 #include "tool/tool_support.h"
+#include "ui/design_library.h"
 
 namespace tarvex::test {
 namespace {
@@ -135,6 +136,29 @@ TEST_F(DesignBatch, InfoLinesHoldTheLoadedFigures) {
     EXPECT_NE(lines[1].find("Stalker.75: Stalker, 75 tons, Inner Sphere,"), std::string::npos)
         << lines[1];
     EXPECT_NE(lines[1].find("MP 4/6/0,"), std::string::npos) << lines[1];
+}
+
+// `library`: the library's rows of the Mechs folder through the window's filter, as CSV
+// or as a force's totals; a filter that makes no sense is a usage error.
+TEST_F(DesignBatch, LibraryListsTheFilteredRowsOrTheirTotals) {
+    const ToolRun csv = runTool(tool("library --filter 'tons>=55'"));
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    const auto lines = linesOf(csv.out);
+    ASSERT_EQ(lines.size(), 3u) << csv.out;
+    EXPECT_EQ(lines[0], libraryCsvHeader());
+    EXPECT_EQ(csvFields(lines[1])[1], "Laser Hound");
+    EXPECT_EQ(csvFields(lines[2])[1], "Stalker");
+    EXPECT_EQ(csvFields(lines[2])[2], "75");
+
+    const ToolRun force = runTool(tool("library --totals " + quoted(mechs())));
+    EXPECT_EQ(force.status, 0) << force.err;
+    // 50 + 55 + 75 tons.
+    EXPECT_EQ(force.out.rfind("3 designs: BV ", 0), 0u) << force.out;
+    EXPECT_NE(force.out.find(", 180 tons\n"), std::string::npos) << force.out;
+
+    const ToolRun bad = runTool(tool("library --filter 'speed>5'"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("\"speed\" is not a field"), std::string::npos) << bad.err;
 }
 
 // The figures agree with what the window shows after loading the same file.

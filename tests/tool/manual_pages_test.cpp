@@ -71,8 +71,8 @@ TEST(ManualPages, EachPageNamesTheOptionsItsHelpNames) {
     const ToolRun tool = runTool("--help");
     ASSERT_EQ(tool.status, 0);
     const std::vector<std::string> names = commands(tool.out);
-    EXPECT_EQ(names, (std::vector<std::string>{"convert", "run", "info", "sheet", "readout", "check",
-                                              "print"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"convert", "run", "info", "library", "sheet",
+                                              "readout", "check", "print"}));
 
     std::vector<std::pair<fs::path, std::string>> checked{{pages / "tarvex-tool.1", tool.out}};
     for (const std::string& command : names)

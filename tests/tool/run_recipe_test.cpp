@@ -268,7 +268,7 @@ TEST(ToolCommandLine, UsageExitStatusAndTheRecipeFile) {
     // The first line says what is wrong; a short usage for the tool follows, the whole
     // page for a command.
     const std::vector<std::pair<const char*, const char*>> wrongs{
-        {"", "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, sheet, readout, check, print)"},
+        {"", "Usage: tarvex-tool COMMAND [ARGS]   (convert, run, info, library, sheet, readout, check, print)"},
         {"frobnicate", "tarvex-tool: unknown command frobnicate"},
         {"frobnicate --help", "tarvex-tool: unknown command frobnicate"},
         {"--frob", "tarvex-tool: unknown command --frob"},

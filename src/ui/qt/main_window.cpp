@@ -40,6 +40,7 @@
 #include "ui/edit_history.h"
 #include "ui/lists.h"
 #include "ui/qt/controls.h"
+#include "ui/qt/design_files.h"
 #include "ui/qt/live_sheet_window.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
@@ -216,6 +217,8 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     popupRunner_ = [this](const Menu& menu, QPoint at) { return execPopup(menu, at); };
     editor_.drawNow = [this] { refresh(); };
+    designFiles_ = std::make_unique<DesignFiles>(
+        *this, editor_, [this](const std::function<void()>& operation) { handle(operation); });
 
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("area"));
@@ -266,8 +269,13 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     // only a control the user has chosen.
     area_->setFocusPolicy(Qt::ClickFocus);
     area_->setFocus();
-    // The window keeps the ratings current unless the user unchecked it last time.
+    // The window keeps the ratings current unless the user unchecked it last time. The
+    // ratings worked out now are no change of the player's: a design as started is kept
+    // with them (work brought back from a recovery file stays a change), so that opening
+    // a file right away asks nothing.
+    const bool unchanged = !workChanged(editor_);
     setKeepRatingsCurrent(editor_, QSettings().value(keepRatingsSetting, true).toBool());
+    if (unchanged) keepWork(editor_);
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setSingleShot(true);
     connect(recoveryTimer_, &QTimer::timeout, this, [this] {
@@ -368,6 +376,7 @@ void MainWindow::runMenuItem(const MenuItem& item) {
             });
     }
     chooseMenuItem(editor_, item);
+    designFiles_->afterCommand(item.name);
     if (item.name == "m_keep_ratings")
         QSettings().setValue(keepRatingsSetting, editor_.keepRatingsCurrent);
 }
@@ -765,6 +774,7 @@ void MainWindow::fillMenu(QMenu* menu, const std::string& caption) {
             }
         };
     add(menu, model->items, {});
+    if (caption == "&File") designFiles_->addToFileMenu(menu);
     mirrorMenu(caption);
 }
 

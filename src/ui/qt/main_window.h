@@ -27,6 +27,7 @@ class QRadioButton;
 namespace tarvex::qt {
 
 class CellGrid;
+class DesignFiles;
 class FramePanel;
 class LiveSheetWindow;
 class Panel3D;
@@ -75,6 +76,8 @@ public:
     const std::optional<Menu>& lastPopup() const { return lastPopup_; }
     // The area below the menu bar that holds the six panels.
     QWidget* area() const { return area_; }
+    // The library, Recent Designs, dropped files and the file of the command line.
+    DesignFiles& designFiles() { return *designFiles_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -158,6 +161,7 @@ private:
     std::optional<Menu> lastPopup_;
     bool closing_ = false;
     QTimer* recoveryTimer_ = nullptr;
+    std::unique_ptr<DesignFiles> designFiles_;
 
     // Menu bar: the menus' actions by their path of captions, and each menu as last
     // opened (the commands run from that).

@@ -94,7 +94,8 @@ std::optional<std::filesystem::path> QtHost::chooseOpenFile(const std::string& t
     dialog.setNameFilters(entries);
     if (!entries.isEmpty()) dialog.selectNameFilter(entries.front());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    lastChosen_ = std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return lastChosen_;
 }
 
 void QtHost::chooseSplit(PlacementRequest& request) {

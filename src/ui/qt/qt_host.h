@@ -34,6 +34,9 @@ public:
     void chooseSplit(PlacementRequest& request) override;
     void setBusy(bool busy) override;
 
+    // The file last chosen in the open dialog, for Recent Designs.
+    const std::optional<std::filesystem::path>& lastChosenFile() const { return lastChosen_; }
+
     // The design the Multiple Area Installation window reads its free slots from.
     void setSplitDesign(const MechDesign* design) { splitDesign_ = design; }
 
@@ -44,6 +47,7 @@ private:
     QPointer<QWidget> parent_;
     const MechDesign* splitDesign_ = nullptr;
     int busyDepth_ = 0;
+    std::optional<std::filesystem::path> lastChosen_;
 };
 
 // The file dialog's filter entries: each pattern described by itself ("*.10 (*.10)").
