@@ -791,6 +791,7 @@ void MainWindow::typeInto(CellGrid* grid, int cell, ValueScrollBar* bar) {
     box->setFrame(false);
     box->setValidator(new QIntValidator(0, 9999, box));
     box->setText(QString::number(bar->modelValue()));
+    box->setAccessibleName(grid->cellAccessibleName(cell));
     box->selectAll();
     box->show();
     box->setFocus();
@@ -892,6 +893,8 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
                 armorGrid_->addCell(QStringLiteral("d_internal(%1)").arg(position),
                                     twipRect(internalLeft, top, internalWidth, armorCellHeight),
                                     Bevel::inset, Qt::AlignCenter);
+            armorGrid_->setCellLabel(internalValues_[locationOf(p)], armorLabels_[p],
+                                     QStringLiteral(" internal structure"));
         }
         armorValues_[p] = armorGrid_->addCell(
             QStringLiteral("d_armor(%1)").arg(position),
@@ -902,6 +905,10 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
         armorMaxima_[p] = armorGrid_->addCell(QStringLiteral("d_armor_max(%1)").arg(position),
                                               twipRect(maxLeft, top, maxWidth, armorCellHeight),
                                               Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+        // Read as "Head armor 9" and "Head armor maximum /9", with the bar named as its box.
+        armorGrid_->setCellLabel(armorValues_[p], armorLabels_[p], QStringLiteral(" armor"));
+        armorGrid_->setCellLabel(armorMaxima_[p], armorLabels_[p],
+                                 QStringLiteral(" armor maximum"));
     }
     // The panel itself (connected with the frames) and the position labels open the
     // "Armor List"; the figures beside a label take no right press.
@@ -957,6 +964,7 @@ void MainWindow::buildMiscPanel(FramePanel* parent) {
         misc_[line.value] = miscGrid_->addCell(
             line.value, twipRect(c.valueLeft, top, c.valueWidth, 255), Bevel::inset,
             line.column == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        miscGrid_->setCellLabel(misc_[line.value], misc_[line.label]);
         const int afterValue = c.valueLeft + c.valueWidth;
         if (line.bar)
             boxOfBar(miscGrid_, misc_[line.value],
@@ -1001,9 +1009,12 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     listGrid_ = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
     connectRows(listGrid_, addRowCells(listGrid_, listColumns, listCells_), doubleClickListRow,
                 Cell::listRow, &listMark_);
+    listGrid_->setReading(CellGrid::Reading::Table, static_cast<int>(listColumns.size()));
+    listGrid_->setAccessibleName(QStringLiteral("Equipment list"));
     connect(listGrid_, &CellGrid::keyPressed, this, &MainWindow::listKey);
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
+    bar->setAccessibleName(QStringLiteral("Equipment list"));
     wheelOver(listGrid_, bar);
 }
 
@@ -1016,6 +1027,7 @@ void MainWindow::buildSummaryPanel(FramePanel* parent) {
         summaryValues_[category] = summaryGrid_->addCell(
             QStringLiteral("d_weight(%1)").arg(category), twipRect(1725, top, 690, 255),
             Bevel::inset, Qt::AlignRight | Qt::AlignVCenter);
+        summaryGrid_->setCellLabel(summaryValues_[category], summaryLabels_[category]);
     };
     for (int category = 1; category <= 10; ++category) place(category, 300 + (category - 1) * 315);
     // A rule under the categories, then the total.
@@ -1033,6 +1045,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
         auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(index), parent, Bevel::raised,
                                    Qt::AlignCenter);
         button->setGeometry(twipRect(2400, layoutButtonTop[location], 1455, 330));
+        button->setActsAsButton(true);
         connect(button, &Panel3D::clicked, this,
                 [this, index] { handle([&] { clickLocation(editor_, index); }); });
         layoutButtons_[location] = button;
@@ -1041,6 +1054,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
                                    Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
         panel->setGeometry(twipRect(210, 300, 2040, slotPanelHeight(editor_.design, location)));
         panel->setCaptionHeight(px(240));
+        panel->setReading(CellGrid::Reading::List);
         slotPanels_[location] = panel;
         std::vector<int> slotOfCell;
         slotCells_[location].fill(-1);
@@ -1218,14 +1232,18 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
     connectRows(criticalGrid_, addRowCells(criticalGrid_, criticalColumns, criticalCells_),
                 doubleClickCriticalRow, Cell::criticalRow, &criticalMark_);
     connect(criticalGrid_, &CellGrid::keyPressed, this, &MainWindow::criticalKey);
+    criticalGrid_->setReading(CellGrid::Reading::Table, static_cast<int>(criticalColumns.size()));
+    criticalGrid_->setAccessibleName(QStringLiteral("Critical list"));
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
+    bar->setAccessibleName(QStringLiteral("Critical list"));
     wheelOver(criticalGrid_, bar);
     for (int mode = 1; mode <= 2; ++mode) {
         auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(mode), parent, Bevel::raised,
                                    Qt::AlignCenter);
         button->setCaption(QString::fromLatin1(criticalListCaption(mode)));
         button->setGeometry(twipRect(mode == 1 ? 240 : 1920, 3660, 1575, 330));
+        button->setActsAsButton(true);
         connect(button, &Panel3D::clicked, this,
                 [this, mode] { handle([&] { clickMode(editor_, mode); }); });
         modeButtons_[mode] = button;
@@ -1251,6 +1269,12 @@ void MainWindow::refresh() {
     refreshCritical();
     refreshHistoryItems();
     refreshFocusMarks();
+    // A bar is read by the name of the box it sets, which follows the box's label.
+    for (const auto& [box, bar] : valueBoxes_) {
+        const QString name =
+            static_cast<CellGrid*>(box.first)->cellAccessibleName(box.second);
+        if (bar->accessibleName() != name) bar->setAccessibleName(name);
+    }
     // Nothing is drawn for a closed sheet window; it catches up when shown again.
     if (liveSheet_ != nullptr && liveSheet_->isVisible()) liveSheet_->redraw();
 }
