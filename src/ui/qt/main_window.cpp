@@ -22,6 +22,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -46,6 +49,7 @@
 #include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/readout_actions.h"
 #include "ui/qt/text_windows.h"
+#include "ui/qt/window_place.h"
 #include "ui/work_guard.h"
 
 namespace tarvex::qt {
@@ -53,6 +57,7 @@ namespace tarvex::qt {
 namespace {
 
 const QString keepRatingsSetting = QStringLiteral("window/keepRatingsCurrent");
+constexpr const char* windowPlaceSetting = "window/place";
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -258,7 +263,7 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
 
     // The window is the area below the menu bar plus the bar itself, and never resizes.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(px(1125), px(1845));
+    fitScreen();
     buildTabOrder();
     // A click on a panel takes the keyboard from the bar or option button that had it,
     // and the window opens with the keyboard on no control at all: arrow keys change
@@ -326,16 +331,53 @@ void MainWindow::halted() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_) {
+        rememberPlace(this, windowPlaceSetting);
         event->accept();
         return;
     }
     // The close box asks as the Exit command does: closing ends the program, and an
     // unsaved design would be lost without a word.
     handle([&] { exitWindow(editor_); });
-    if (closing_ || !editor_.window.visible)
+    if (closing_ || !editor_.window.visible) {
+        rememberPlace(this, windowPlaceSetting);
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+// The panels keep their fixed layout; where the screen the window opens on is too
+// small for it (1366x768 at 125 %), they go into a scroll area and the window takes
+// what the screen has, so that every control can still be reached. Then the window
+// opens inside the screen: centred the first time, later where the player left it.
+void MainWindow::fitScreen() {
+    adjustSize();
+    const QSize natural = size();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QVariant saved = QSettings().value(QLatin1String(windowPlaceSetting));
+    if (saved.isValid())
+        if (QScreen* there = QGuiApplication::screenAt(saved.toPoint())) screen = there;
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    // Room for the title bar the window manager adds.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (available.isValid() && (natural.width() > available.width() ||
+                                natural.height() + titleBar > available.height())) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("area_scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        takeCentralWidget();
+        scroll->setWidget(area_);
+        setCentralWidget(scroll);
+        // The fixed-size layout has already pinned the window to its whole size.
+        QMainWindow::layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(QSize(px(3000), px(3000)));
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        setMaximumSize(natural + QSize(bar, bar));
+        // Wide enough for the panels and the vertical bar, where the screen has room.
+        resize(std::min(natural.width() + bar, available.width()),
+               std::min(natural.height(), available.height() - titleBar));
+    }
+    placeWindow(this, windowPlaceSetting, titleBar);
 }
 
 void MainWindow::runMenuItem(const MenuItem& item) {
