@@ -1,9 +1,13 @@
 #include "ui/qt/look.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace tarvex::qt {
@@ -80,8 +84,34 @@ QIcon programIcon() {
     return *icon;
 }
 
+QStyle* windowStyle() {
+    // One for the program's life, owned by the application so that it goes before it.
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style != nullptr && QCoreApplication::instance() != nullptr)
+            style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
+}
+
+QPalette windowPalette() {
+    QStyle* style = windowStyle();
+    return style != nullptr ? style->standardPalette() : QPalette(backgroundColour());
+}
+
+void keepLook(QWidget* root) {
+    QStyle* style = windowStyle();
+    if (style == nullptr) return;
+    root->setStyle(style);
+    for (QWidget* child : root->findChildren<QWidget*>()) child->setStyle(style);
+    root->setPalette(windowPalette());
+}
+
 void applyLook(QWidget* window) {
-    QPalette palette = window->palette();
+    // From the program's own palette, not the platform's: a dark theme would otherwise
+    // leave its dark bases and highlights among the light-grey panels.
+    QPalette palette = windowPalette();
     for (auto role : {QPalette::Window, QPalette::Button})
         palette.setColor(role, backgroundColour());
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
@@ -89,6 +119,7 @@ void applyLook(QWidget* window) {
         // A disabled control ("Confirm" while the counts do not add up) must look it.
         palette.setColor(QPalette::Disabled, role, disabledTextColour());
     }
+    if (QStyle* style = windowStyle()) window->setStyle(style);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(windowFont());

@@ -264,6 +264,7 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     // The window is the area below the menu bar plus the bar itself, and never resizes.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
     fitScreen();
+    keepLook(this);
     buildTabOrder();
     // A click on a panel takes the keyboard from the bar or option button that had it,
     // and the window opens with the keyboard on no control at all: arrow keys change
@@ -834,6 +835,7 @@ void MainWindow::typeInto(CellGrid* grid, int cell, ValueScrollBar* bar) {
     box->setValidator(new QIntValidator(0, 9999, box));
     box->setText(QString::number(bar->modelValue()));
     box->setAccessibleName(grid->cellAccessibleName(cell));
+    if (QStyle* style = windowStyle()) box->setStyle(style);
     box->selectAll();
     box->show();
     box->setFocus();
