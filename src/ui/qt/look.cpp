@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "ui/qt/shipped_fonts.h"
+
 namespace tarvex::qt {
 
 QRect twipRect(int left, int top, int width, int height) {
@@ -38,9 +40,11 @@ QColor listBackgroundColour() {
 }
 
 QFont windowFont() {
+    // The program's own Liberation Serif first: the cells are laid out for its metrics
+    // (those of Times New Roman), and a fallback serif is wider.
+    loadProgramFonts();
     QFont font;
-    // Liberation Serif has the metrics of Times New Roman, so the cells fit either way.
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                       QStringLiteral("serif")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(11);  // 8.25 point at 96 dots per inch
