@@ -56,7 +56,9 @@ namespace {
 
 QIcon drawProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
+    // Drawn at every size asked for up to 200 % of the largest shown (the About box's
+    // 32 pixels at a scale of 2 and beyond), so no size is scaled up soft.
+    for (int size : {16, 24, 32, 48, 64, 96, 128}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
