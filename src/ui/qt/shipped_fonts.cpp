@@ -26,7 +26,17 @@ void loadProgramFonts() {
     static const bool loaded = [] {
         const ProgramFolders folders =
             programFoldersFor(executableFolder(), FolderEnvironment::current());
-        loadShippedFonts(folders.shipped / "fonts");
+        const std::filesystem::path folder = folders.shipped / "fonts";
+        loadShippedFonts(folder);
+        // Drawn in a fallback, the labels clip and the sheet's words run together: the
+        // player is told, once, rather than left to find out on paper.
+        const QStringList families = QFontDatabase::families();
+        if (!families.contains(QStringLiteral("Liberation Serif")) ||
+            !families.contains(QStringLiteral("Liberation Mono")))
+            qCritical("The Liberation fonts were found neither in %s nor on this system; "
+                      "texts may be clipped and the sheet's words may run together. "
+                      "Installing the fonts-liberation package brings them.",
+                      folder.string().c_str());
         return true;
     }();
     static_cast<void>(loaded);
