@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -209,7 +210,9 @@ double shownNumber(const std::string& text) {
     for (char c : text)
         if (c != ',') digits += c;
     if (digits.empty() || digits == "n/a") return 0.0;
-    return std::strtod(digits.c_str(), nullptr);
+    double value = 0.0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 
 std::int16_t ratingField(const std::optional<int>& value, const char* field) {

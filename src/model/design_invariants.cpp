@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/design_helpers.h"
+#include "model/formats.h"
 #include "model/layout_check.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
@@ -151,12 +152,12 @@ std::string weightBreak(const Editor& editor) {
     const MechDesign& d = editor.design;
     const EquipmentWeights counted = countEquipmentWeights(editor);
     if (!sameCategoryWeight(counted.weapons, d.tonnage[summary::weapons]))
-        return "the weapons total is " + std::to_string(d.tonnage[summary::weapons]) +
-               " where the items weigh " + std::to_string(counted.weapons);
+        return "the weapons total is " + fixedDecimals(d.tonnage[summary::weapons], 6) +
+               " where the items weigh " + fixedDecimals(counted.weapons, 6);
     if (!sameCategoryWeight(counted.other, d.tonnage[summary::otherEquipment]))
         return "the other equipment total is " +
-               std::to_string(d.tonnage[summary::otherEquipment]) + " where the equipment weighs " +
-               std::to_string(counted.other);
+               fixedDecimals(d.tonnage[summary::otherEquipment], 6) + " where the equipment weighs " +
+               fixedDecimals(counted.other, 6);
     return {};
 }
 

@@ -1,9 +1,10 @@
 #include "model/formats.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <system_error>
 
 namespace tarvex {
 
@@ -12,10 +13,16 @@ namespace {
 // The value as its fifteen-digit decimal form, so that binary noise does not decide
 // which way a half rounds.
 // Single-precision values are read at the seven digits they hold.
+// The conversions are std::to_chars and std::from_chars, which never consult the C
+// library's locale: printf and strtod would write and read a decimal comma once
+// something (the printing support, a toolkit) has set LC_NUMERIC to the user's.
 double decimalForm(double value, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    return std::strtod(buffer, nullptr);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    double read = value;
+    std::from_chars(buffer, written.ptr, read);
+    return read;
 }
 
 // The whole hundredths a value stands for, when it lies so close to them that its
@@ -40,10 +47,21 @@ double roundAt(double value, int decimals, int digits) {
     return std::round(decimalForm(value, digits) * scale) / scale;
 }
 
+}  // namespace
+
+std::string fixedDecimals(double value, int decimals) {
+    // Room for the largest double written out in full (309 digits) and its decimals.
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc{}) return "nan";
+    return std::string(buffer, written.ptr);
+}
+
+namespace {
+
 std::string withDecimals(double value, int decimals, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, roundAt(value, decimals, digits));
-    std::string text = buffer;
+    std::string text = fixedDecimals(roundAt(value, decimals, digits), decimals);
     if (text == "-0.00" || text == "-0") text.erase(0, 1);
     return text;
 }
@@ -103,7 +121,7 @@ std::string thousands(double value, int digits) {
 
 // A whole number needs no rounding and no decimal form: every int is exact as a double
 // and prints as the same digits, so the counts and ratings most texts show skip the
-// double path (two snprintf and a strtod a call). The digits are written from the
+// double path (two conversions to text and one back a call). The digits are written from the
 // right, two at a time, into the end of a buffer.
 class WholeNumber {
 public:

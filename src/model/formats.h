@@ -29,6 +29,9 @@ std::string formatThousands(int value);
 // separators (the battle value and the price).
 std::string ratingText(const std::optional<int>& value);
 std::string ratingText(const std::optional<double>& value);
+// The value as printf's "%.*f" writes it in the C locale ("-3.50", "inf", "nan"),
+// whatever locale the C library is in.
+std::string fixedDecimals(double value, int decimals);
 // The value a shown "##0.00" text reads back as.
 double keptTwoDecimals(double value);
 float keptTwoDecimals(float value);

@@ -33,10 +33,7 @@ std::string plainRating(const std::optional<int>& value) {
 
 std::string plainPrice(const std::optional<double>& value) {
     if (!value) return {};
-    std::ostringstream out;
-    out.precision(0);
-    out << std::fixed << *value;
-    return out.str();
+    return fixedDecimals(*value, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -179,6 +180,85 @@ TEST(Formats, RatingsShowNotAvailableUntilComputed) {
     EXPECT_EQ(ratingText(std::optional<double>{1234567.0}), "1,234,567");
     // Above a single's whole-number range every C-Bill still shows.
     EXPECT_EQ(ratingText(std::optional<double>{20123457.0}), "20,123,457");
+}
+
+}  // namespace
+}  // namespace tarvex
+
+namespace tarvex {
+namespace {
+
+// Puts the C library in another locale for one test and back into "C" after it.
+class CLocale {
+public:
+    explicit CLocale(const char* name) : ok_(std::setlocale(LC_ALL, name) != nullptr) {}
+    ~CLocale() { std::setlocale(LC_ALL, "C"); }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+// The figures the rules format are the same in every locale: a toolkit or the printing
+// support may put the C library in the user's locale in mid-run, and a German one
+// writes decimal commas and reads "14.94" as 14.
+TEST(Formats, FiguresDoNotFollowTheCLibrarysLocale) {
+    const double values[] = {0.0,     0.5,        1.5,       14.94,   2.675, 5.1666667, -0.5,
+                             0.004,   1250000.0,  4078024.0, 1234.5,  -1e4,  123456789.125,
+                             40.0625, 0.1 + 0.2};
+    struct Shown {
+        std::string fixed2, fixed2Single, weight, weightSingle, hash, thousands, kept, six, none;
+    };
+    const auto show = [](double v) {
+        const float f = static_cast<float>(v);
+        return Shown{formatFixed2(v),
+                     formatFixed2(f),
+                     formatWeight(v),
+                     formatWeight(f),
+                     formatHash(v),
+                     formatThousands(v),
+                     formatFixed2(keptTwoDecimals(v)) + "/" + formatFixed2(keptTwoDecimals(f)),
+                     fixedDecimals(v, 6),
+                     fixedDecimals(v, 0)};
+    };
+    std::vector<Shown> inC;
+    for (double v : values) inC.push_back(show(v));
+    EXPECT_EQ(inC[3].fixed2, "14.94");
+    EXPECT_EQ(inC[9].thousands, "4,078,024");
+
+    const CLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.ok()) << "the de_DE.UTF-8 locale is not generated (scripts/setup makes it)";
+    // The locale really writes a comma, so the comparison below can fail.
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 14.94);
+    ASSERT_STREQ(probe, "14,94");
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const Shown s = show(values[i]);
+        const Shown& c = inC[i];
+        EXPECT_EQ(s.fixed2, c.fixed2) << values[i];
+        EXPECT_EQ(s.fixed2Single, c.fixed2Single) << values[i];
+        EXPECT_EQ(s.weight, c.weight) << values[i];
+        EXPECT_EQ(s.weightSingle, c.weightSingle) << values[i];
+        EXPECT_EQ(s.hash, c.hash) << values[i];
+        EXPECT_EQ(s.thousands, c.thousands) << values[i];
+        EXPECT_EQ(s.kept, c.kept) << values[i];
+        EXPECT_EQ(s.six, c.six) << values[i];
+        EXPECT_EQ(s.none, c.none) << values[i];
+    }
+}
+
+// fixedDecimals writes what printf's "%.*f" writes in the C locale.
+TEST(Formats, FixedDecimalsWriteAsPrintfInTheCLocale) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anywhere(-1e7, 1e7);
+    for (int i = 0; i < 5'000; ++i) {
+        const double v = i % 2 ? anywhere(random) : anywhere(random) / 1e6;
+        for (int decimals : {0, 2, 6}) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+            ASSERT_EQ(fixedDecimals(v, decimals), buffer) << v;
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,19 @@ if(DEFINED FILES AND IS_DIRECTORY ${FILES})
     file(COPY ${FILES}/ DESTINATION ${folder})
 endif()
 
+# A run in another locale compares with the same expected output; the locale must exist,
+# or the run would silently fall back to "C" and show nothing.
+if(DEFINED LOCALE)
+    execute_process(COMMAND locale -a OUTPUT_VARIABLE locales)
+    string(REPLACE "UTF-8" "utf8" wanted "${LOCALE}")
+    string(FIND "${locales}" "${wanted}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "the locale ${LOCALE} is not generated; scripts/setup makes it")
+    endif()
+    set(ENV{LC_ALL} ${LOCALE})
+    set(ENV{LANG} ${LOCALE})
+endif()
+
 execute_process(
     COMMAND ${TOOL} run ${RECIPE} --folder ${folder}
     OUTPUT_VARIABLE out

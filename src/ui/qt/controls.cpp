@@ -1,6 +1,7 @@
 #include "ui/qt/controls.h"
 
 #include <QEvent>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -9,8 +10,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <unordered_map>
 
+#include "ui/qt/accessible_controls.h"
 #include "ui/qt/look.h"
 
 namespace tarvex::qt {
@@ -129,6 +132,7 @@ void Face::paint(QPainter& painter, const QRect& r, const QFont& font, bool enab
 
 Panel3D::Panel3D(const QString& name, QWidget* parent, Bevel bevel, Qt::Alignment alignment)
     : QWidget(parent) {
+    installAccessibleControls();
     setObjectName(name);
     face_.bevel = bevel;
     face_.alignment = alignment;
@@ -261,6 +265,18 @@ void CellGrid::setCellCaption(int cell, const QString& caption) {
     face.caption = caption;
     face.forgetLayout();
     updateCell(cell);
+    if (QAccessible::isActive()) {
+        // A named box's caption is its value; any other cell's is its name.
+        if (cellAccessibleName(cell).isEmpty()) {
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            changed.setChild(cell);
+            QAccessible::updateAccessibility(&changed);
+        } else {
+            QAccessibleValueChangeEvent changed(this, caption);
+            changed.setChild(cell);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void CellGrid::setCellBevel(int cell, Bevel bevel) {
@@ -324,6 +340,49 @@ void CellGrid::setFocusMark(const QRect& r) {
     update(focusMark_.adjusted(-1, -1, 1, 1));
     focusMark_ = r;
     update(focusMark_.adjusted(-1, -1, 1, 1));
+    // A screen reader hears the row or slot the mark moved to.
+    if (!QAccessible::isActive() || reading_ == Reading::Texts || r.isEmpty()) return;
+    for (int cell = 0; cell < cellCount(); ++cell)
+        if (at(cell).visible && r.contains(at(cell).rect.center())) {
+            QAccessibleEvent selected(this, QAccessible::Selection);
+            selected.setChild(cell);
+            QAccessible::updateAccessibility(&selected);
+            if (hasFocus()) {
+                QAccessibleEvent focused(this, QAccessible::Focus);
+                focused.setChild(cell);
+                QAccessible::updateAccessibility(&focused);
+            }
+            return;
+        }
+}
+
+void CellGrid::setReading(Reading reading, int columns) {
+    reading_ = reading;
+    readingColumns_ = std::max(1, columns);
+}
+
+QString CellGrid::cellAccessibleName(int cell) const {
+    const GridCell& c = at(cell);
+    if (c.label < 0) return c.accessibleName;
+    QString name = at(c.label).face.caption.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name + c.labelSuffix;
+}
+
+void CellGrid::setCellLabel(int cell, int label, const QString& suffix) {
+    at(cell).label = label;
+    at(cell).labelSuffix = suffix;
+}
+
+void CellGrid::setCellAccessibleName(int cell, const QString& name) {
+    GridCell& c = at(cell);
+    if (c.accessibleName == name) return;
+    c.accessibleName = name;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        changed.setChild(cell);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void CellGrid::keyPressEvent(QKeyEvent* event) {
@@ -427,6 +486,7 @@ Bevel bevelOfStyle(int style) {
 
 FramePanel::FramePanel(const QString& name, const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
+    installAccessibleControls();
     setObjectName(name);
 }
 
@@ -466,32 +526,63 @@ ValueScrollBar::ValueScrollBar(const QString& name, bool largerAtTop, QWidget* p
     // The toolkit's own menu (Scroll here, Top, Bottom, ...) would move a design's value
     // by a jump nobody meant: a press of Top took a 70-ton design to 100 tons.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(this, &QScrollBar::valueChanged, this, [this](int raw) { emit moved(fromRaw(raw)); });
+    connect(this, &QScrollBar::valueChanged, this, &ValueScrollBar::moved);
+    if (!largerAtTop_) return;
+    // Drawn upside down, the bar keeps the toolkit's controls, which still step down
+    // from the top arrow and the page above the handle: each step is turned round as
+    // it is taken, before the value follows the handle. Dragging follows the drawing.
+    setInvertedAppearance(true);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        const int v = value();
+        switch (action) {
+            case SliderSingleStepAdd:
+                setSliderPosition(v - singleStep());
+                break;
+            case SliderSingleStepSub:
+                setSliderPosition(v + singleStep());
+                break;
+            case SliderPageStepAdd:
+                setSliderPosition(v - pageStep());
+                break;
+            case SliderPageStepSub:
+                setSliderPosition(v + pageStep());
+                break;
+            case SliderToMinimum:
+                setSliderPosition(maximum());
+                break;
+            case SliderToMaximum:
+                setSliderPosition(minimum());
+                break;
+            default:
+                break;
+        }
+    });
 }
 
-int ValueScrollBar::modelValue() const {
-    return fromRaw(value());
-}
-
-int ValueScrollBar::modelMinimum() const {
-    return largerAtTop_ ? -maximum() : minimum();
-}
-
-int ValueScrollBar::modelMaximum() const {
-    return largerAtTop_ ? -minimum() : maximum();
+// The wheel scrolls the bar without an action to turn round: up raises the value here
+// by turning the wheel's notches before the bar reads them.
+bool ValueScrollBar::event(QEvent* event) {
+    if (largerAtTop_ && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QWheelEvent turned(wheel->position(), wheel->globalPosition(), -wheel->pixelDelta(),
+                           -wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                           wheel->phase(), wheel->inverted(), wheel->source(),
+                           wheel->pointingDevice());
+        const bool handled = QScrollBar::event(&turned);
+        wheel->setAccepted(turned.isAccepted());
+        return handled;
+    }
+    return QScrollBar::event(event);
 }
 
 void ValueScrollBar::mirror(int value, int minimum, int maximum) {
     const QSignalBlocker blocker(this);
-    if (largerAtTop_)
-        setRange(-maximum, -minimum);
-    else
-        setRange(minimum, maximum);
-    setValue(toRaw(value));
+    setRange(minimum, maximum);
+    setValue(value);
 }
 
 void ValueScrollBar::moveTo(int value) {
-    setValue(toRaw(value));
+    setValue(value);
 }
 
 void ValueScrollBar::setSteps(int small, int large) {

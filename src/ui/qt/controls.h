@@ -73,6 +73,11 @@ public:
     // by its one-pixel bevel.
     bool emphasised() const { return face_.emphasised; }
     void setEmphasised(bool emphasised);
+    // A panel that answers clicks (the location and list-mode buttons) is read out as
+    // a button, and a screen reader's press clicks it.
+    bool actsAsButton() const { return actsAsButton_; }
+    void setActsAsButton(bool button) { actsAsButton_ = button; }
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -90,6 +95,7 @@ protected:
 
 private:
     bool leftDown_ = false;
+    bool actsAsButton_ = false;
 };
 
 // A grid of captioned cells painted by one widget: the slot cells of a location, the
@@ -140,6 +146,23 @@ public:
     QRect focusMark() const { return focusMark_; }
     void setFocusMark(const QRect& r);
 
+    // How a screen reader meets the cells: as texts (the labels and figures of a
+    // panel), as the items of a list (the slots of a location) or as a table of rows of
+    // `columns` cells each (the lists, whose cells are added row by row).
+    enum class Reading { Texts, List, Table };
+    Reading reading() const { return reading_; }
+    int readingColumns() const { return readingColumns_; }
+    void setReading(Reading reading, int columns = 1);
+    // The name a cell is read by where its caption does not say what it is: a value box
+    // is named by its label, and its caption is then read as its value. Empty: the
+    // caption is the name.
+    QString cellAccessibleName(int cell) const;
+    void setCellAccessibleName(int cell, const QString& name);
+    // Names a cell by the caption of a label cell beside it, as it reads at the time
+    // ("Head:" and " armor" name the box "Head armor"), so a caption the rules change
+    // (a quad's legs, a large engine) renames the box with it.
+    void setCellLabel(int cell, int label, const QString& suffix = QString());
+
 signals:
     void cellPressed(int cell, Qt::MouseButton button, QPoint globalPosition);
     void cellDoubleClicked(int cell);
@@ -165,6 +188,9 @@ private:
         Face face;
         bool visible = true;
         bool takesMouse = true;
+        QString accessibleName;
+        int label = -1;
+        QString labelSuffix;
     };
     const GridCell& at(int cell) const { return cells_.at(static_cast<std::size_t>(cell)); }
     GridCell& at(int cell) { return cells_.at(static_cast<std::size_t>(cell)); }
@@ -173,6 +199,8 @@ private:
     std::vector<GridCell> cells_;
     bool passesBeside_ = false;
     QRect focusMark_;
+    Reading reading_ = Reading::Texts;
+    int readingColumns_ = 1;
 };
 
 // A framed group with its caption set into the top edge.
@@ -196,8 +224,10 @@ private:
 };
 
 // A vertical scroll bar over a core value. Where the larger value is at the top (the
-// tonnage, the movement and the counts), the up arrow raises the value: the bar runs
-// over the negated range, so arrows, paging and dragging all move the right way.
+// tonnage, the movement and the counts), the bar is drawn upside down and its arrows,
+// pages, keys and wheel are turned to match, so that the up arrow raises the value. The
+// bar's own value and range are always the core's: a screen reader reads the tonnage
+// as the window shows it, not a negated stand-in.
 // Mirroring a value from the core never raises `moved`; only the user's moves do.
 // A click on the bar gives it the keyboard, so that the arrow and page keys then step
 // the value the user is looking at.
@@ -207,9 +237,9 @@ public:
     ValueScrollBar(const QString& name, bool largerAtTop, QWidget* parent);
 
     bool largerAtTop() const { return largerAtTop_; }
-    int modelValue() const;
-    int modelMinimum() const;
-    int modelMaximum() const;
+    int modelValue() const { return value(); }
+    int modelMinimum() const { return minimum(); }
+    int modelMaximum() const { return maximum(); }
     // Shows a value and range held by the core, without reporting a move.
     void mirror(int value, int minimum, int maximum);
     // Moves the bar as the user would: `moved` reports the new value.
@@ -220,10 +250,10 @@ public:
 signals:
     void moved(int value);
 
-private:
-    int toRaw(int value) const { return largerAtTop_ ? -value : value; }
-    int fromRaw(int raw) const { return largerAtTop_ ? -raw : raw; }
+protected:
+    bool event(QEvent* event) override;
 
+private:
     bool largerAtTop_;
 };
 

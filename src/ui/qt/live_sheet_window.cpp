@@ -101,6 +101,9 @@ void SheetView::setZoom(double zoom) {
 
 void SheetView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The page is paper: white under any palette or style sheet, as the sheet's black
+    // text needs.
+    painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(zoom_, zoom_);

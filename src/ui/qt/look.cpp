@@ -1,10 +1,16 @@
 #include "ui/qt/look.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
+
+#include "ui/qt/shipped_fonts.h"
 
 namespace tarvex::qt {
 
@@ -34,9 +40,11 @@ QColor listBackgroundColour() {
 }
 
 QFont windowFont() {
+    // The program's own Liberation Serif first: the cells are laid out for its metrics
+    // (those of Times New Roman), and a fallback serif is wider.
+    loadProgramFonts();
     QFont font;
-    // Liberation Serif has the metrics of Times New Roman, so the cells fit either way.
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                       QStringLiteral("serif")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(11);  // 8.25 point at 96 dots per inch
@@ -48,7 +56,9 @@ namespace {
 
 QIcon drawProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
+    // Drawn at every size asked for up to 200 % of the largest shown (the About box's
+    // 32 pixels at a scale of 2 and beyond), so no size is scaled up soft.
+    for (int size : {16, 24, 32, 48, 64, 96, 128}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -80,8 +90,34 @@ QIcon programIcon() {
     return *icon;
 }
 
+QStyle* windowStyle() {
+    // One for the program's life, owned by the application so that it goes before it.
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style != nullptr && QCoreApplication::instance() != nullptr)
+            style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
+}
+
+QPalette windowPalette() {
+    QStyle* style = windowStyle();
+    return style != nullptr ? style->standardPalette() : QPalette(backgroundColour());
+}
+
+void keepLook(QWidget* root) {
+    QStyle* style = windowStyle();
+    if (style == nullptr) return;
+    root->setStyle(style);
+    for (QWidget* child : root->findChildren<QWidget*>()) child->setStyle(style);
+    root->setPalette(windowPalette());
+}
+
 void applyLook(QWidget* window) {
-    QPalette palette = window->palette();
+    // From the program's own palette, not the platform's: a dark theme would otherwise
+    // leave its dark bases and highlights among the light-grey panels.
+    QPalette palette = windowPalette();
     for (auto role : {QPalette::Window, QPalette::Button})
         palette.setColor(role, backgroundColour());
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
@@ -89,6 +125,7 @@ void applyLook(QWidget* window) {
         // A disabled control ("Confirm" while the counts do not add up) must look it.
         palette.setColor(QPalette::Disabled, role, disabledTextColour());
     }
+    if (QStyle* style = windowStyle()) window->setStyle(style);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setFont(windowFont());

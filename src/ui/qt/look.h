@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QRect>
 
+class QStyle;
 class QWidget;
 
 namespace tarvex::qt {
@@ -38,5 +40,15 @@ QIcon programIcon();
 
 // Background, text colours and font of a top-level window of the program.
 void applyLook(QWidget* window);
+
+// The window's look is the rules', not the platform's: its widgets are drawn by one
+// Fusion style and its palette starts from Fusion's light one, whatever style or theme
+// the desktop runs (the Windows style drew the value bars as blank buttons, a dark
+// theme left dark bases among the grey panels). Dialogs and the file chooser keep the
+// platform's look.
+QStyle* windowStyle();
+QPalette windowPalette();
+// Puts a window and every widget in it under that style and palette.
+void keepLook(QWidget* root);
 
 }  // namespace tarvex::qt

@@ -23,6 +23,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -48,6 +51,7 @@
 #include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/readout_actions.h"
 #include "ui/qt/text_windows.h"
+#include "ui/qt/window_place.h"
 #include "ui/work_guard.h"
 
 namespace tarvex::qt {
@@ -55,6 +59,7 @@ namespace tarvex::qt {
 namespace {
 
 const QString keepRatingsSetting = QStringLiteral("window/keepRatingsCurrent");
+constexpr const char* windowPlaceSetting = "window/place";
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -262,7 +267,8 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
 
     // The window is the area below the menu bar plus the bar itself, and never resizes.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(px(1125), px(1845));
+    fitScreen();
+    keepLook(this);
     buildTabOrder();
     // A click on a panel takes the keyboard from the bar or option button that had it,
     // and the window opens with the keyboard on no control at all: arrow keys change
@@ -335,16 +341,53 @@ void MainWindow::halted() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_) {
+        rememberPlace(this, windowPlaceSetting);
         event->accept();
         return;
     }
     // The close box asks as the Exit command does: closing ends the program, and an
     // unsaved design would be lost without a word.
     handle([&] { exitWindow(editor_); });
-    if (closing_ || !editor_.window.visible)
+    if (closing_ || !editor_.window.visible) {
+        rememberPlace(this, windowPlaceSetting);
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+// The panels keep their fixed layout; where the screen the window opens on is too
+// small for it (1366x768 at 125 %), they go into a scroll area and the window takes
+// what the screen has, so that every control can still be reached. Then the window
+// opens inside the screen: centred the first time, later where the player left it.
+void MainWindow::fitScreen() {
+    adjustSize();
+    const QSize natural = size();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QVariant saved = QSettings().value(QLatin1String(windowPlaceSetting));
+    if (saved.isValid())
+        if (QScreen* there = QGuiApplication::screenAt(saved.toPoint())) screen = there;
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    // Room for the title bar the window manager adds.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (available.isValid() && (natural.width() > available.width() ||
+                                natural.height() + titleBar > available.height())) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("area_scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        takeCentralWidget();
+        scroll->setWidget(area_);
+        setCentralWidget(scroll);
+        // The fixed-size layout has already pinned the window to its whole size.
+        QMainWindow::layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(QSize(px(3000), px(3000)));
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        setMaximumSize(natural + QSize(bar, bar));
+        // Wide enough for the panels and the vertical bar, where the screen has room.
+        resize(std::min(natural.width() + bar, available.width()),
+               std::min(natural.height(), available.height() - titleBar));
+    }
+    placeWindow(this, windowPlaceSetting, titleBar);
 }
 
 void MainWindow::runMenuItem(const MenuItem& item) {
@@ -886,6 +929,8 @@ void MainWindow::typeInto(CellGrid* grid, int cell, ValueScrollBar* bar) {
     box->setFrame(false);
     box->setValidator(new QIntValidator(0, 9999, box));
     box->setText(QString::number(bar->modelValue()));
+    box->setAccessibleName(grid->cellAccessibleName(cell));
+    if (QStyle* style = windowStyle()) box->setStyle(style);
     box->selectAll();
     box->show();
     box->setFocus();
@@ -987,6 +1032,8 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
                 armorGrid_->addCell(QStringLiteral("d_internal(%1)").arg(position),
                                     twipRect(internalLeft, top, internalWidth, armorCellHeight),
                                     Bevel::inset, Qt::AlignCenter);
+            armorGrid_->setCellLabel(internalValues_[locationOf(p)], armorLabels_[p],
+                                     QStringLiteral(" internal structure"));
         }
         armorValues_[p] = armorGrid_->addCell(
             QStringLiteral("d_armor(%1)").arg(position),
@@ -997,6 +1044,10 @@ void MainWindow::buildArmorPanel(FramePanel* parent) {
         armorMaxima_[p] = armorGrid_->addCell(QStringLiteral("d_armor_max(%1)").arg(position),
                                               twipRect(maxLeft, top, maxWidth, armorCellHeight),
                                               Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
+        // Read as "Head armor 9" and "Head armor maximum /9", with the bar named as its box.
+        armorGrid_->setCellLabel(armorValues_[p], armorLabels_[p], QStringLiteral(" armor"));
+        armorGrid_->setCellLabel(armorMaxima_[p], armorLabels_[p],
+                                 QStringLiteral(" armor maximum"));
     }
     // The panel itself (connected with the frames) and the position labels open the
     // "Armor List"; the figures beside a label take no right press.
@@ -1052,6 +1103,7 @@ void MainWindow::buildMiscPanel(FramePanel* parent) {
         misc_[line.value] = miscGrid_->addCell(
             line.value, twipRect(c.valueLeft, top, c.valueWidth, 255), Bevel::inset,
             line.column == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        miscGrid_->setCellLabel(misc_[line.value], misc_[line.label]);
         const int afterValue = c.valueLeft + c.valueWidth;
         if (line.bar)
             boxOfBar(miscGrid_, misc_[line.value],
@@ -1096,9 +1148,12 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     listGrid_ = grid(parent, "p_list_box(1)", twipRect(2640, 360, 5040, 2115));
     connectRows(listGrid_, addRowCells(listGrid_, listColumns, listCells_), doubleClickListRow,
                 Cell::listRow, &listMark_);
+    listGrid_->setReading(CellGrid::Reading::Table, static_cast<int>(listColumns.size()));
+    listGrid_->setAccessibleName(QStringLiteral("Equipment list"));
     connect(listGrid_, &CellGrid::keyPressed, this, &MainWindow::listKey);
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::ListBox, 0, twipRect(7680, 360, 180, 2095));
+    bar->setAccessibleName(QStringLiteral("Equipment list"));
     wheelOver(listGrid_, bar);
 }
 
@@ -1111,6 +1166,7 @@ void MainWindow::buildSummaryPanel(FramePanel* parent) {
         summaryValues_[category] = summaryGrid_->addCell(
             QStringLiteral("d_weight(%1)").arg(category), twipRect(1725, top, 690, 255),
             Bevel::inset, Qt::AlignRight | Qt::AlignVCenter);
+        summaryGrid_->setCellLabel(summaryValues_[category], summaryLabels_[category]);
     };
     for (int category = 1; category <= 10; ++category) place(category, 300 + (category - 1) * 315);
     // A rule under the categories, then the total.
@@ -1128,6 +1184,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
         auto* button = new Panel3D(QStringLiteral("p_layout(%1)").arg(index), parent, Bevel::raised,
                                    Qt::AlignCenter);
         button->setGeometry(twipRect(2400, layoutButtonTop[location], 1455, 330));
+        button->setActsAsButton(true);
         connect(button, &Panel3D::clicked, this,
                 [this, index] { handle([&] { clickLocation(editor_, index); }); });
         layoutButtons_[location] = button;
@@ -1136,6 +1193,7 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
                                    Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
         panel->setGeometry(twipRect(210, 300, 2040, slotPanelHeight(editor_.design, location)));
         panel->setCaptionHeight(px(240));
+        panel->setReading(CellGrid::Reading::List);
         slotPanels_[location] = panel;
         std::vector<int> slotOfCell;
         slotCells_[location].fill(-1);
@@ -1313,14 +1371,18 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
     connectRows(criticalGrid_, addRowCells(criticalGrid_, criticalColumns, criticalCells_),
                 doubleClickCriticalRow, Cell::criticalRow, &criticalMark_);
     connect(criticalGrid_, &CellGrid::keyPressed, this, &MainWindow::criticalKey);
+    criticalGrid_->setReading(CellGrid::Reading::Table, static_cast<int>(criticalColumns.size()));
+    criticalGrid_->setAccessibleName(QStringLiteral("Critical list"));
     ValueScrollBar* bar =
         addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
+    bar->setAccessibleName(QStringLiteral("Critical list"));
     wheelOver(criticalGrid_, bar);
     for (int mode = 1; mode <= 2; ++mode) {
         auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(mode), parent, Bevel::raised,
                                    Qt::AlignCenter);
         button->setCaption(QString::fromLatin1(criticalListCaption(mode)));
         button->setGeometry(twipRect(mode == 1 ? 240 : 1920, 3660, 1575, 330));
+        button->setActsAsButton(true);
         connect(button, &Panel3D::clicked, this,
                 [this, mode] { handle([&] { clickMode(editor_, mode); }); });
         modeButtons_[mode] = button;
@@ -1346,6 +1408,12 @@ void MainWindow::refresh() {
     refreshCritical();
     refreshHistoryItems();
     refreshFocusMarks();
+    // A bar is read by the name of the box it sets, which follows the box's label.
+    for (const auto& [box, bar] : valueBoxes_) {
+        const QString name =
+            static_cast<CellGrid*>(box.first)->cellAccessibleName(box.second);
+        if (bar->accessibleName() != name) bar->setAccessibleName(name);
+    }
     // Nothing is drawn for a closed sheet window; it catches up when shown again.
     if (liveSheet_ != nullptr && liveSheet_->isVisible()) liveSheet_->redraw();
 }

@@ -106,6 +106,7 @@ private:
     void findItem();
     void exportSheet();
 
+    void fitScreen();
     void buildMenuBar();
     void fillMenu(QMenu* menu, const std::string& caption);
     void buildShortcuts();

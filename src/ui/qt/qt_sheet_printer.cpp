@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "sheet/record_sheet.h"
+#include "ui/qt/shipped_fonts.h"
 
 namespace tarvex::qt {
 
@@ -31,6 +32,7 @@ void addMetricTwins() {
 }  // namespace
 
 QFont sheetFont(SheetFont font, int size, bool bold, bool italic) {
+    loadProgramFonts();
     addMetricTwins();
     const bool fixed = font == SheetFont::CourierNew;
     QFont f(fixed ? QStringLiteral("Courier New") : QStringLiteral("Times New Roman"));

@@ -66,7 +66,7 @@ QDialog* aboutPage(QWidget* parent) {
     QDialog* window = newWindow("f_about", help_text::aboutCaption, 5760, 5865, parent);
     auto* icon = new QLabel(window);
     icon->setObjectName(QStringLiteral("i_icon"));
-    icon->setPixmap(programIcon().pixmap(px(480), px(480)));
+    icon->setPixmap(programIcon().pixmap(QSize(px(480), px(480)), icon->devicePixelRatioF()));
     icon->setGeometry(twipRect(240, 240, 480, 480));
     panel(window, "l_title", help_text::versionTitle, twipRect(1095, 240, 4455, 255));
     panel(window, "l_terms", help_text::terms, twipRect(1095, 480, 4455, 255));

@@ -1,0 +1,97 @@
+// The window keeps the rules' look under any platform style and palette: its widgets
+// are drawn by the program's own Fusion style from a light palette, and the live
+// sheet's page stays white, even when the desktop runs the Windows style with a dark
+// palette.
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+
+#include "ui/edit_history.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/live_sheet_window.h"
+#include "ui/qt/look.h"
+#include "window_fixture.h"
+
+using namespace tarvex;
+using namespace tarvex::qt;
+using tarvex::qt::test::WindowFixture;
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x60, 0xA0));
+    return dark;
+}
+
+// The colour drawn at a point of a widget.
+QColor drawnAt(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at * widget->devicePixelRatioF());
+}
+
+}  // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void theWindowKeepsItsStyleAndPalette();
+    void theSheetPageStaysWhite();
+};
+
+void WindowLookTest::initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setPalette(darkPalette());
+}
+
+void WindowLookTest::theWindowKeepsItsStyleAndPalette() {
+    WindowFixture f;
+    QVERIFY(windowStyle() != nullptr);
+    QCOMPARE(windowStyle()->name(), QStringLiteral("fusion"));
+    QStringList others;
+    for (QWidget* w : f.window->findChildren<QWidget*>())
+        if (w->style() != windowStyle()) others << w->objectName();
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(' '))));
+    // The panels' grey and the lists' white are drawn, not the platform's dark.
+    QCOMPARE(drawnAt(f.window->area(), QPoint(2, 2)), backgroundColour());
+    auto* list = f.find<CellGrid>(QStringLiteral("p_list_box(1)"));
+    QCOMPARE(drawnAt(list, QPoint(list->width() - 4, list->height() - 4)), listBackgroundColour());
+    // The menu bar and the bars read dark on light.
+    QVERIFY(f.window->menuBar()->palette().color(QPalette::Window).lightness() > 160);
+    QVERIFY(f.window->menuBar()->palette().color(QPalette::WindowText).lightness() < 80);
+    auto* tonnage = f.find<ValueScrollBar>(QStringLiteral("v_mech_weight"));
+    QVERIFY(tonnage->palette().color(QPalette::Button).lightness() > 160);
+    if (qEnvironmentVariableIsSet("TARVEX_LOOK_SHOT"))
+        f.window->grab().save(qEnvironmentVariable("TARVEX_LOOK_SHOT"));
+}
+
+void WindowLookTest::theSheetPageStaysWhite() {
+    WindowFixture f;
+    EditHistory history;
+    f.editor.history = &history;
+    auto* file = f.window->menuBar()->findChild<QMenu*>(QStringLiteral("&File"));
+    QVERIFY(file != nullptr);
+    file->popup(f.window->mapToGlobal(QPoint(0, 0)));
+    QAction* live = file->findChild<QAction*>(QStringLiteral("m_live_sheet"));
+    file->hide();
+    QVERIFY(live != nullptr);
+    live->trigger();
+    auto* sheet = f.window->findChild<LiveSheetWindow*>(QStringLiteral("f_live_sheet"));
+    QVERIFY(sheet != nullptr);
+    auto* page = sheet->findChild<QWidget*>(QStringLiteral("p_live_sheet"));
+    QVERIFY(page != nullptr);
+    // A corner of the page has no drawing on it: paper white.
+    QCOMPARE(drawnAt(page, QPoint(1, 1)), QColor(Qt::white));
+}
+
+QTEST_MAIN(WindowLookTest)
+#include "window_look_test.moc"
