@@ -140,13 +140,7 @@ void QtSheetPrinter::text(const SheetText& t) {
 
 void QtSheetPrinter::line(const SheetLine& l) {
     open();
-    // A printer's pen covers the dots from its position rightwards and downwards rather
-    // than straddling it: a rule at y lies below y. Centred on y, the rule under the
-    // tonnage figures reached up into the little room the rows leave below their
-    // figures and seemed to run through the last of them.
-    const QPointF pen(lineTwips / 2.0 * device_.logicalDpiX() / twipsPerInch,
-                      lineTwips / 2.0 * device_.logicalDpiY() / twipsPerInch);
-    painter_.drawLine(point(l.x1, l.y1) + pen, point(l.x2, l.y2) + pen);
+    painter_.drawLine(point(l.x1, l.y1), point(l.x2, l.y2));
 }
 
 void QtSheetPrinter::endDocument() {
