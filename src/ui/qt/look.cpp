@@ -1,6 +1,7 @@
 #include "ui/qt/look.h"
 
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -54,37 +55,46 @@ QFont windowFont() {
 
 namespace {
 
-QIcon drawProgramIcon() {
-    QIcon icon;
-    // Drawn at every size asked for up to 200 % of the largest shown (the About box's
-    // 32 pixels at a scale of 2 and beyond), so no size is scaled up soft.
-    for (int size : {16, 24, 32, 48, 64, 96, 128}) {
-        QPixmap pixmap(size, size);
+// A walking frame seen from the front: head, torso, two legs, on a 32-unit square.
+// Drawn at whatever size is asked for, when it is asked for, so that no size is scaled
+// up soft (the About box at 200 %) and start-up draws none it does not show.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+        painter->setPen(QPen(QColor(40, 40, 40), 1.5));
+        painter->setBrush(QColor(128, 0, 0));
+        painter->drawRoundedRect(QRectF(12, 3, 8, 6), 1.5, 1.5);
+        painter->setBrush(QColor(0x90, 0x90, 0x90));
+        painter->drawRoundedRect(QRectF(7, 10, 18, 11), 2, 2);
+        painter->drawRect(QRectF(3, 11, 4, 9));
+        painter->drawRect(QRectF(25, 11, 4, 9));
+        painter->drawRect(QRectF(9, 21, 5, 9));
+        painter->drawRect(QRectF(18, 21, 5, 9));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 32.0, size / 32.0);
-        // A walking frame seen from the front: head, torso, two legs.
-        painter.setPen(QPen(QColor(40, 40, 40), 1.5));
-        painter.setBrush(QColor(128, 0, 0));
-        painter.drawRoundedRect(QRectF(12, 3, 8, 6), 1.5, 1.5);
-        painter.setBrush(QColor(0x90, 0x90, 0x90));
-        painter.drawRoundedRect(QRectF(7, 10, 18, 11), 2, 2);
-        painter.drawRect(QRectF(3, 11, 4, 9));
-        painter.drawRect(QRectF(25, 11, 4, 9));
-        painter.drawRect(QRectF(9, 21, 5, 9));
-        painter.drawRect(QRectF(18, 21, 5, 9));
-        painter.end();
-        icon.addPixmap(pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
     }
-    return icon;
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+QIcon drawProgramIcon() {
+    return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace
 
 QIcon programIcon() {
     // Every window of the program carries it, and the main window alone asks twice while
-    // it is built: it is drawn once. Kept for the program's whole life (never destroyed,
+    // it is built: it is made once. Kept for the program's whole life (never destroyed,
     // so that no pixmap outlives the application object).
     static const QIcon* const icon = new QIcon(drawProgramIcon());
     return *icon;

@@ -27,12 +27,19 @@ void loadProgramFonts() {
         const ProgramFolders folders =
             programFoldersFor(executableFolder(), FolderEnvironment::current());
         const std::filesystem::path folder = folders.shipped / "fonts";
+        auto haveBoth = [] {
+            const QStringList families = QFontDatabase::families();
+            return families.contains(QStringLiteral("Liberation Serif")) &&
+                   families.contains(QStringLiteral("Liberation Mono"));
+        };
+        // Reading the font files costs a third of the start-up; where the system has the
+        // faces (the package depends on them), they are the same fonts and are used as
+        // they are.
+        if (haveBoth()) return true;
         loadShippedFonts(folder);
         // Drawn in a fallback, the labels clip and the sheet's words run together: the
         // player is told, once, rather than left to find out on paper.
-        const QStringList families = QFontDatabase::families();
-        if (!families.contains(QStringLiteral("Liberation Serif")) ||
-            !families.contains(QStringLiteral("Liberation Mono")))
+        if (!haveBoth())
             qCritical("The Liberation fonts were found neither in %s nor on this system; "
                       "texts may be clipped and the sheet's words may run together. "
                       "Installing the fonts-liberation package brings them.",
