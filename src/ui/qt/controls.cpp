@@ -30,12 +30,14 @@ void drawBevel(QPainter& painter, const QRect& r, Bevel bevel) {
     if (bevel == Bevel::none) return;
     const QColor topLeft = bevel == Bevel::raised ? highlight : shadow;
     const QColor bottomRight = bevel == Bevel::raised ? shadow : highlight;
-    painter.setPen(topLeft);
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    // Each edge is filled as a strip one window pixel wide rather than drawn as a hairline:
+    // at a scale such as 1.25 or 1.5 a hairline covers one device pixel, which can fall
+    // outside the cell's clip where the cell begins part-way into a device pixel, and the
+    // edge vanishes; the strip covers every device pixel of its window pixel.
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 // A caption laid out for a font, alignment and wrapping width (-1: one line). The

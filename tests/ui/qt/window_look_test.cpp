@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtTest>
+#include <cmath>
 
 #include "ui/edit_history.h"
 #include "ui/qt/controls.h"
@@ -46,6 +47,7 @@ private slots:
     void initTestCase();
     void theWindowKeepsItsStyleAndPalette();
     void theSheetPageStaysWhite();
+    void locationButtonsKeepEveryBevelEdge();
 };
 
 void WindowLookTest::initTestCase() {
@@ -91,6 +93,40 @@ void WindowLookTest::theSheetPageStaysWhite() {
     QVERIFY(page != nullptr);
     // A corner of the page has no drawing on it: paper white.
     QCOMPARE(drawnAt(page, QPoint(1, 1)), QColor(Qt::white));
+}
+
+// Each location button's bevel, drawn as the window draws it, shows its four edges:
+// light above and left of a raised button, dark above and left of the pressed one. At a
+// scale such as 1.25 a button starts part-way into a device pixel; an edge drawn as a
+// hairline there fell outside the button and was lost. ctest runs this at 1.25 and 1.5
+// as well as at 1.
+void WindowLookTest::locationButtonsKeepEveryBevelEdge() {
+    WindowFixture f;
+    const QImage drawn = f.window->area()->grab().toImage();
+    const double scale = drawn.devicePixelRatioF();
+    int buttons = 0;
+    for (Panel3D* button : f.window->area()->findChildren<Panel3D*>()) {
+        if (!button->objectName().startsWith(QStringLiteral("p_layout("))) continue;
+        ++buttons;
+        const QRect at(button->mapTo(f.window->area(), QPoint(0, 0)), button->size());
+        // The device pixels wholly inside the button.
+        const int left = static_cast<int>(std::ceil(at.left() * scale));
+        const int top = static_cast<int>(std::ceil(at.top() * scale));
+        const int right = static_cast<int>(std::floor((at.right() + 1) * scale)) - 1;
+        const int bottom = static_cast<int>(std::floor((at.bottom() + 1) * scale)) - 1;
+        const QColor a = drawn.pixelColor((left + right) / 2, top);
+        const QColor b = drawn.pixelColor(left, (top + bottom) / 2);
+        const QColor c = drawn.pixelColor((left + right) / 2, bottom);
+        const QColor d = drawn.pixelColor(right, (top + bottom) / 2);
+        const QString where = QStringLiteral("%1 at %2: top %3 left %4 bottom %5 right %6")
+                                  .arg(button->objectName())
+                                  .arg(scale)
+                                  .arg(a.name(), b.name(), c.name(), d.name());
+        // One light and one dark pair, never the face's grey on an edge.
+        QVERIFY2(a == b && c == d && a != c, qPrintable(where));
+        QVERIFY2(a != backgroundColour() && c != backgroundColour(), qPrintable(where));
+    }
+    QVERIFY(buttons >= 8);
 }
 
 QTEST_MAIN(WindowLookTest)
