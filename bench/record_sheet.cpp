@@ -12,7 +12,7 @@
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
 #include "ratings/ratings.h"
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 
 namespace tarvex {
 namespace {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/silent_host.h"
+#include "model/silent_host.h"
 #include "database/equipment.h"
 
 namespace fuzz {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "database/text_database.h"
-#include "model/design_invariants.h"
+#include "changes/design_invariants.h"
 #include "tool/run_recipe.h"
 #include "tool/scripted_host.h"
 #include "ui/window_model.h"

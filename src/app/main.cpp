@@ -12,7 +12,7 @@
 #include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "model/editor.h"
-#include "model/startup.h"
+#include "changes/startup.h"
 #include "ui/edit_history.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"

@@ -10,22 +10,24 @@
 #include <charconv>
 #include <optional>
 
+#include "changes/tonnage.h"
 #include "files/draft_file.h"
 #include "files/file_checks.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
-#include "model/layout_check.h"
-#include "model/new_design.h"
+#include "changes/layout_check.h"
+#include "changes/new_design.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/startup.h"
+#include "changes/startup.h"
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/mech_type.h"
 #include "options/structure.h"
+#include "options/walk.h"
 #include "ratings/ratings.h"
 
 namespace tarvex {

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/silent_host.h"
+#include "model/silent_host.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/draft_file.h"

@@ -11,7 +11,7 @@
 #include "database/binary_database.h"
 #include "files/file_checks.h"
 #include "files/program_folder.h"
-#include "model/startup.h"
+#include "changes/startup.h"
 #include "sheet/readout.h"
 #include "sheet/record_sheet.h"
 #include "tool/state_dump.h"

@@ -9,7 +9,7 @@
 #include "files/design_commands.h"
 #include "files/draft_file.h"
 #include "files/little_endian.h"
-#include "model/new_design.h"
+#include "changes/new_design.h"
 #include "ui/lists.h"
 
 namespace tarvex {

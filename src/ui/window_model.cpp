@@ -1,5 +1,7 @@
 // The main window's events and where each one goes.
 
+#include "changes/tonnage.h"
+#include "options/walk.h"
 #include "ui/window_model.h"
 
 #include <algorithm>
@@ -23,11 +25,11 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
-#include "model/new_design.h"
+#include "changes/new_design.h"
 #include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/startup.h"
+#include "changes/startup.h"
 #include "model/table_change.h"
 #include "options/artemis.h"
 #include "options/cockpit.h"

@@ -9,13 +9,13 @@
 #include <iterator>
 #include <vector>
 
-#include "core/silent_host.h"
+#include "model/silent_host.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "ratings/ratings.h"
 #include "ui/window_model.h"
-#include "model/new_design.h"
-#include "model/startup.h"
+#include "changes/new_design.h"
+#include "changes/startup.h"
 #include "ui/recovery_file.h"
 
 namespace tarvex {

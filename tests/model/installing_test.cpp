@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "model/item_lists.h"
-#include "model/item_steps.h"
+#include "support/item_steps.h"
 #include "model/slot_upkeep.h"
 #include "options/engine.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/installing.h"
-#include "model/item_steps.h"
+#include "support/item_steps.h"
 #include "model/slot_upkeep.h"
 
 namespace tarvex::test {

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "model/design_helpers.h"
-#include "model/item_steps.h"
+#include "support/item_steps.h"
 #include "model/slot_counts.h"
 #include "options/engine.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
-#include "model/item_steps.h"
+#include "support/item_steps.h"
 #include "model/summary.h"
 
 namespace tarvex::test {

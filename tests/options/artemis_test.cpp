@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/item_steps.h"
+#include "support/item_steps.h"
 #include "model/slot_attributes.h"
 #include "options/cockpit.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../model/item_steps.h"
+#include "support/item_steps.h"
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"

@@ -4,7 +4,7 @@
 
 #include "database/binary_database.h"
 #include "model/placement_request.h"
-#include "model/startup.h"
+#include "changes/startup.h"
 
 namespace tarvex::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "database/binary_database.h"
-#include "model/design_invariants.h"
+#include "changes/design_invariants.h"
 #include "model/installing.h"
 #include "support/test_support.h"
 #include "tool/run_recipe.h"

@@ -43,7 +43,7 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_print.h"
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "ui/qt/readout_actions.h"
 #include "ui/qt/text_windows.h"
 #include "ui/work_guard.h"

@@ -20,7 +20,7 @@
 
 #include "sheet/record_sheet.h"
 #include "ui/qt/qt_host.h"
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "window_fixture.h"
 
 using namespace tarvex;

@@ -1,10 +1,11 @@
-#include "model/new_design.h"
+#include "changes/new_design.h"
 
+#include "changes/tonnage.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
-#include "model/startup.h"
+#include "changes/startup.h"
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
@@ -12,6 +13,7 @@
 #include "options/mech_type.h"
 #include "options/structure.h"
 #include "options/tech_base.h"
+#include "options/walk.h"
 
 namespace tarvex {
 

@@ -1,10 +1,10 @@
-#include "model/design_invariants.h"
+#include "changes/design_invariants.h"
 
 #include <cmath>
 #include <string>
 
 #include "model/design_helpers.h"
-#include "model/layout_check.h"
+#include "changes/layout_check.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"

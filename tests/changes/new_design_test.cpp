@@ -1,10 +1,11 @@
-#include "model/new_design.h"
+#include "changes/new_design.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "item_steps.h"
+#include "changes/tonnage.h"
+#include "support/item_steps.h"
 #include "model/armor.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
@@ -16,6 +17,7 @@
 #include "options/mech_type.h"
 #include "options/structure.h"
 #include "options/tech_base.h"
+#include "options/walk.h"
 
 namespace tarvex::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

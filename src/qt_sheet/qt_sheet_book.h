@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "sheet/sheet_printer.h"
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 
 namespace tarvex::qt {
 
