@@ -232,8 +232,4 @@ bool printPreparedSheet(Editor& editor, SheetPrinter& printer) {
     return true;
 }
 
-bool printRecordSheet(Editor& editor, SheetPrinter& printer) {
-    return prepareRecordSheet(editor) && printPreparedSheet(editor, printer);
-}
-
 }  // namespace tarvex

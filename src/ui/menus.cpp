@@ -21,7 +21,6 @@
 #include "options/tech_base.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
-#include "ui/unbuilt.h"
 #include "ui/window_model.h"
 #include "ui/work_guard.h"
 
@@ -496,7 +495,7 @@ std::optional<Menu> menuTemplate(std::string_view caption) {
     for (const NamedMenu& m : menuBuilders) {
         if (caption != m.caption) continue;
         Menu menu = m.build();
-        withdrawUnbuilt(menu.items);
+        withdrawUnrouted(menu.items);
         return menu;
     }
     for (const Submenu& s : submenus) {
@@ -536,7 +535,7 @@ std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
     applyChecks(editor.design, menu);
     runOpeningStep(editor, caption, menu);
     // An opening step may enable an item whose command is not written yet.
-    withdrawUnbuilt(menu.items);
+    withdrawUnrouted(menu.items);
     redrawLists(editor);
     return menu;
 }

@@ -44,7 +44,6 @@
 #include "ratings/ratings.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
-#include "ui/unbuilt.h"
 #include "ui/work_guard.h"
 
 namespace tarvex {
@@ -76,17 +75,14 @@ void loadMechCommand(WindowEditor& editor) {
 // Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
 // their index on.
 
-// A route's command, and whether it is built: a route that still ends in a placeholder
-// (its command answers unbuilt::Pending) greys its items instead of offering them.
+// A route's command.
 struct Command {
     std::function<void(WindowEditor&, int)> run;
-    bool built = true;
 
     template <typename F>
     requires std::invocable<F, WindowEditor&, int> Command(
         F f)  // NOLINT: the table lists bare operations
-        : run([f](WindowEditor& editor, int index) { f(editor, index); }),
-          built(!std::is_same_v<std::invoke_result_t<F, WindowEditor&, int>, unbuilt::Pending>) {}
+        : run([f](WindowEditor& editor, int index) { f(editor, index); }) {}
 };
 
 struct Route {
@@ -94,8 +90,6 @@ struct Route {
     Command command;
 };
 
-// Each adapter passes the operation's answer on, so that a placeholder still reads as
-// unbuilt through it.
 template <typename F>
 Command plain(F f) {
     return [f](WindowEditor& editor, int) { return f(editor); };
@@ -411,21 +405,21 @@ void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     keepingReturnsInSight(editor, [&] { route->command.run(editor, index); });
 }
 
-bool commandBuilt(std::string_view itemName) {
+bool commandRouted(std::string_view itemName) {
     const std::string_view array = splitName(itemName).first;
     for (const Route& route : routes())
-        if (array == route.name) return route.command.built;
+        if (array == route.name) return true;
     return false;
 }
 
-void withdrawUnbuilt(std::vector<MenuItem>& items) {
+void withdrawUnrouted(std::vector<MenuItem>& items) {
     for (MenuItem& m : items) {
         if (m.isSeparator()) continue;
         if (m.items.empty()) {
-            m.enabled = m.enabled && commandBuilt(m.name);
+            m.enabled = m.enabled && commandRouted(m.name);
             continue;
         }
-        withdrawUnbuilt(m.items);
+        withdrawUnrouted(m.items);
         // A submenu with nothing left to choose is greyed as a whole.
         m.enabled = m.enabled && std::any_of(m.items.begin(), m.items.end(), [](const MenuItem& i) {
                         return !i.isSeparator() && i.enabled;
@@ -468,7 +462,7 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
             break;
     }
     if (menu) {
-        withdrawUnbuilt(menu->items);
+        withdrawUnrouted(menu->items);
         holdStepForPopup(editor);
     } else
         endPopup(editor);

@@ -703,8 +703,7 @@ void MainWindow::mirrorMenu(const std::string& caption) {
 }
 
 // The usual keys of the File commands. Each acts as choosing its item from the menu
-// just opened, so the menu's opening step decides whether it is offered; a command that
-// is not written yet takes no key at all.
+// just opened, so the menu's opening step decides whether it is offered.
 void MainWindow::buildShortcuts() {
     struct Key {
         const char* name;
@@ -716,7 +715,6 @@ void MainWindow::buildShortcuts() {
                                        {"m_print", QKeySequence::Print}}};
     const std::string fileMenu = "&File";
     for (const Key& key : keys) {
-        if (!commandBuilt(key.name)) continue;
         auto* shortcut = new QShortcut(QKeySequence(key.key), this);
         shortcut->setObjectName(QStringLiteral("%1_key").arg(QString::fromLatin1(key.name)));
         const std::string name = key.name;
