@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "changes/startup.h"
 #include "changes/tonnage.h"
-#include "model/silent_host.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/editor.h"
 #include "model/frame.h"
 #include "model/item_lists.h"
-#include "changes/startup.h"
+#include "model/silent_host.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/structure.h"

@@ -11,8 +11,8 @@
 
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
-#include "ratings/ratings.h"
 #include "qt_sheet/qt_sheet_printer.h"
+#include "ratings/ratings.h"
 
 namespace tarvex {
 namespace {

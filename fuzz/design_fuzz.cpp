@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "model/silent_host.h"
+#include "changes/startup.h"
 #include "database/text_database.h"
 #include "files/design_commands.h"
-#include "changes/startup.h"
+#include "model/silent_host.h"
 
 namespace {
 

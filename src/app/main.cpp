@@ -8,11 +8,11 @@
 #include <iostream>
 #include <string_view>
 
+#include "changes/startup.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "model/editor.h"
-#include "changes/startup.h"
 #include "ui/edit_history.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/design_helpers.h"
 #include "changes/layout_check.h"
+#include "model/design_helpers.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"

@@ -8,10 +8,10 @@
 #ifdef TARVEX_TOOL_PDF
 #include <QGuiApplication>
 
-#include "sheet/record_sheet.h"
 #include "qt_sheet/qt_sheet_book.h"
 #include "qt_sheet/qt_sheet_job.h"
 #include "qt_sheet/qt_sheet_printer.h"
+#include "sheet/record_sheet.h"
 #endif
 
 namespace {

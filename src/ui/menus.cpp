@@ -5,11 +5,12 @@
 #include <array>
 #include <string>
 
-#include "model/formats.h"
 #include "files/draft_file.h"
+#include "model/formats.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
+#include "model/summary.h"
 #include "options/artemis.h"
 #include "options/cockpit.h"
 #include "options/engine.h"
@@ -423,7 +424,7 @@ void openFileMenu(WindowEditor& editor, Menu& menu) {
     if (const int waiting = d.unplaced.size(); waiting > 0)
         why = std::to_string(waiting) + (waiting == 1 ? " item is" : " items are") +
               " not placed yet";
-    if (d.tonnage[summary::total] > static_cast<float>(d.mechWeight))
+    if (overWeight(d))
         why += (why.empty() ? "" : "; ") + std::string("over weight by ") +
                formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) +
                " tons";

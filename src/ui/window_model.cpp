@@ -16,20 +16,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "changes/new_design.h"
+#include "changes/startup.h"
 #include "database/binary_database.h"
 #include "database/text_database.h"
-#include "files/program_folder.h"
 #include "files/design_commands.h"
+#include "files/program_folder.h"
 #include "model/armor.h"
 #include "model/exit_command.h"
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
-#include "changes/new_design.h"
 #include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "changes/startup.h"
 #include "model/table_change.h"
 #include "options/artemis.h"
 #include "options/cockpit.h"
@@ -753,8 +753,7 @@ void scroll(WindowEditor& editor, ScrollControl control, int value, int position
     const Bounded bar = scrollBar(editor, control, position);
     int kept = std::clamp(value, bar.min, bar.max);
     // The tonnage bar only ever stands on whole steps of five tons.
-    if (control == ScrollControl::MechWeight)
-        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
+    if (control == ScrollControl::MechWeight) kept = tonnageStepOf(kept);
     if (kept == bar.value) return;
     keepingReturnsInSight(editor, [&] { moveScrollBar(editor, control, kept, position); });
 }

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "changes/tonnage.h"
-#include "support/item_steps.h"
 #include "model/armor.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
@@ -18,6 +17,7 @@
 #include "options/structure.h"
 #include "options/tech_base.h"
 #include "options/walk.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

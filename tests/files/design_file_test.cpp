@@ -8,11 +8,11 @@
 #include <cstring>
 #include <functional>
 
+#include "changes/design_invariants.h"
 #include "changes/tonnage.h"
 #include "files/files_support.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
-#include "changes/design_invariants.h"
 #include "model/formats.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"

@@ -6,9 +6,9 @@
 #include "model/design_helpers.h"
 #include "model/frame.h"
 #include "model/item_lists.h"
-#include "support/item_steps.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

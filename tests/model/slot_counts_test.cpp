@@ -5,8 +5,8 @@
 #include "changes/tonnage.h"
 #include "model/design_helpers.h"
 #include "model/frame.h"
-#include "support/item_steps.h"
 #include "model/slot_upkeep.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/item_steps.h"
 #include "changes/tonnage.h"
 #include "model/frame.h"
 #include "model/installing.h"
@@ -10,6 +9,7 @@
 #include "options/engine.h"
 #include "options/structure.h"
 #include "options/walk.h"
+#include "support/item_steps.h"
 
 namespace tarvex {
 namespace {

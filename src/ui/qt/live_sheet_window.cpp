@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "model/silent_host.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "ratings/ratings.h"
 #include "sheet/record_sheet.h"
-#include "qt_sheet/qt_sheet_printer.h"
 
 namespace tarvex::qt {
 
