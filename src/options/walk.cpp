@@ -24,11 +24,7 @@ void walkChanged(Editor& editor) {
 }  // namespace
 
 void setWalk(Editor& editor, int walk) {
-    Bounded& w = editor.design.walk;
-    const int value = std::clamp(walk, w.min, w.max);
-    if (value == w.value) return;
-    w.value = value;
-    walkChanged(editor);
+    if (moveWithin(editor.design.walk, walk)) walkChanged(editor);
 }
 
 void setWalkMaximum(Editor& editor, int maximum) {
