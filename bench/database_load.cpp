@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/counted.h"
-#include "core/silent_host.h"
+#include "changes/startup.h"
 #include "database/binary_database.h"
-#include "model/startup.h"
+#include "model/silent_host.h"
 
 namespace {
 

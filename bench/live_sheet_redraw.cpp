@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "core/silent_host.h"
+#include "changes/startup.h"
+#include "changes/tonnage.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/frame.h"
 #include "model/item_lists.h"
-#include "model/startup.h"
+#include "model/silent_host.h"
+#include "options/walk.h"
 #include "ui/qt/live_sheet_window.h"
 
 namespace tarvex {

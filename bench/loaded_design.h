@@ -9,16 +9,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/silent_host.h"
+#include "changes/startup.h"
+#include "changes/tonnage.h"
 #include "database/binary_database.h"
 #include "model/armor.h"
 #include "model/editor.h"
 #include "model/frame.h"
 #include "model/item_lists.h"
-#include "model/startup.h"
+#include "model/silent_host.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/structure.h"
+#include "options/walk.h"
 
 namespace tarvex::bench {
 

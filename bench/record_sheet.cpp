@@ -11,8 +11,8 @@
 
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "ratings/ratings.h"
-#include "ui/qt/qt_sheet_printer.h"
 
 namespace tarvex {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "bench/counted.h"
 #include "bench/loaded_design.h"
+#include "changes/tonnage.h"
 
 namespace tarvex {
 namespace {

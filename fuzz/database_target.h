@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/silent_host.h"
 #include "database/equipment.h"
+#include "model/silent_host.h"
 
 namespace fuzz {
 

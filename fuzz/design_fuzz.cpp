@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "core/silent_host.h"
+#include "changes/startup.h"
 #include "database/text_database.h"
 #include "files/design_commands.h"
-#include "model/startup.h"
+#include "model/silent_host.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "changes/design_invariants.h"
 #include "database/text_database.h"
-#include "model/design_invariants.h"
 #include "tool/run_recipe.h"
 #include "tool/scripted_host.h"
 #include "ui/window_model.h"

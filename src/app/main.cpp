@@ -9,12 +9,12 @@
 #include <optional>
 #include <string_view>
 
+#include "changes/startup.h"
 #include "core/exit_status.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
 #include "model/editor.h"
-#include "model/startup.h"
 #include "ui/edit_history.h"
 #include "ui/qt/design_files.h"
 #include "ui/qt/main_window.h"

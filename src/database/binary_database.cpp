@@ -12,8 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/regular_file.h"
 #include "database/table_reading.h"
-#include "files/file_checks.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>

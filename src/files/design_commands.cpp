@@ -10,22 +10,25 @@
 #include <charconv>
 #include <optional>
 
+#include "changes/layout_check.h"
+#include "changes/new_design.h"
+#include "changes/startup.h"
+#include "changes/tonnage.h"
+#include "core/busy_pointer.h"
 #include "files/draft_file.h"
 #include "files/file_checks.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
-#include "model/layout_check.h"
-#include "model/new_design.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/startup.h"
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/mech_type.h"
 #include "options/structure.h"
+#include "options/walk.h"
 #include "ratings/ratings.h"
 
 namespace tarvex {
@@ -79,17 +82,6 @@ std::string loadErrorText(const std::error_code& ec) {
     return "Unknown Error: " + ec.message();
 }
 
-// The busy pointer for as long as a command runs, however it ends.
-class Busy {
-public:
-    explicit Busy(Host& host) : host_(host) { host_.setBusy(true); }
-    ~Busy() { host_.setBusy(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-private:
-    Host& host_;
-};
 
 std::error_code writeAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -365,7 +357,7 @@ bool saveDesign(Editor& editor, bool asDraft, const ChunkWriter& write) {
     // may have to make; a write into a missing folder then fails as before.
     if (!editor.shippedFolder.empty()) std::filesystem::create_directories(file.parent_path(), ec);
 
-    Busy busy(host);
+    const BusyPointer busy(host);
     computeRatings(d, editor.table);
     std::vector<std::uint8_t> bytes;
     try {
@@ -405,7 +397,7 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
     const bool lockArmor = editor.design.lockArmor;
     const bool restrictCriticals = editor.design.restrictCriticals;
     newDesign(editor);
-    Busy busy(editor.host);
+    const BusyPointer busy(editor.host);
     std::string failure;
     const ReadResult read = readDesignBytes(file);
     if (read.error) {

@@ -6,6 +6,7 @@
 
 #include "files/little_endian.h"
 #include "model/design.h"
+#include "model/summary.h"
 
 namespace tarvex {
 
@@ -41,7 +42,7 @@ std::optional<std::size_t> designFileLength(std::span<const std::uint8_t> bytes)
 }  // namespace
 
 bool designFinished(const MechDesign& d) {
-    return d.tonnage[summary::total] <= static_cast<float>(d.mechWeight) && d.unplaced.size() == 0;
+    return !overWeight(d) && d.unplaced.size() == 0;
 }
 
 DraftPart draftPartOf(const MechDesign& design) {

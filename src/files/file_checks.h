@@ -7,21 +7,13 @@
 #include <system_error>
 #include <vector>
 
+#include "core/regular_file.h"
+
 // Checks on the files the programs read and write that are not about their contents:
 // what kind of file a path names, whether an output would replace an input, and how a
 // name that came from outside is shown in a message.
 
 namespace tarvex {
-
-// Opens a file for reading only when it is a regular file (following links). A FIFO or
-// a device is refused (as a folder is, with EISDIR's "not a plain file") without
-// waiting for a writer; the returned descriptor reads in the ordinary blocking way.
-// Answers the descriptor, or -1 with `error` set.
-int openRegularFile(const std::filesystem::path& file, std::error_code& error);
-
-// Whether the path names something other than a regular file (a FIFO, a device, a
-// socket, a folder); a missing path is not.
-bool existsButIsNotRegular(const std::filesystem::path& path);
 
 // Why `output` may not be written, or nothing: it exists and is not a regular file, or
 // it is one of the `inputs` (the same file, also through links).

@@ -179,6 +179,17 @@ struct Bounded {
     friend bool operator==(const Bounded&, const Bounded&) = default;
 };
 
+// Moves the value toward `wanted`, kept within min..max (a limit below the minimum
+// holds it at the minimum). True when it changed: every setter runs its change rule
+// only on a real change.
+inline bool moveWithin(Bounded& bounded, int wanted) {
+    const int upper = bounded.max > bounded.min ? bounded.max : bounded.min;
+    const int value = wanted < bounded.min ? bounded.min : (wanted > upper ? upper : wanted);
+    if (value == bounded.value) return false;
+    bounded.value = value;
+    return true;
+}
+
 // The special values by entry, 1..specialValueEntries; index 0 of the array is never an entry.
 struct SpecialValues {
     std::array<float, specialValueEntries + 1> entries{};

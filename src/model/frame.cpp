@@ -4,15 +4,6 @@
 #include <array>
 
 #include "model/armor.h"
-#include "model/dependent_values.h"
-#include "model/slot_counts.h"
-#include "model/slot_upkeep.h"
-#include "model/summary.h"
-#include "options/cockpit.h"
-#include "options/engine.h"
-#include "options/heat_sinks.h"
-#include "options/jump_jets.h"
-#include "options/structure.h"
 
 namespace tarvex {
 
@@ -58,38 +49,7 @@ static_assert(engineWeightTable[20] == 3.0f && engineWeightTable[55] == 15.5f &&
               engineWeightTable[80] == 52.5f && engineWeightTable[85] == 79.5f &&
               engineWeightTable[100] == 462.5f);
 
-// Engine and gyro type factors, by the 1-based menu index.
-constexpr std::array<double, 5> engineFactor{0, 1.0, 1.5, 1.0 / 2.0, 1.0 / 3.0};
-constexpr std::array<double, 5> gyroFactor{0, 1.0, 1.5, 2.0, 0.5};
-
-template <typename Choice>
-double factorOf(const std::array<double, 5>& factors, Choice choice) {
-    return factors[static_cast<std::size_t>(code(choice))];
-}
-
-void tonnageChanged(Editor& editor) {
-    MechDesign& d = editor.design;
-    if (d.mechWeight < commandConsoleMinimumTonnage && d.cockpit == Cockpit::CommandConsole)
-        dropCommandConsole(editor);
-    updateMovement(editor);
-    updateEngineRating(editor);
-    updateHeatSinks(editor);
-    setInternalStructure(editor, d.mechWeight);
-    placeEndoSteel(editor);
-    updateJumpWeight(editor);
-    recalculateSpecialValues(editor);
-    resizeLayout(editor);
-    updateTonnageSummary(editor);
-}
-
-void walkChanged(Editor& editor) {
-    updateMovement(editor);
-    updateEngineRating(editor);
-    placeEngineSlots(editor);
-    updateHeatSinks(editor);
-    recalculateSpecialValues(editor);
-    updateTonnageSummary(editor);
-}
+}  // namespace
 
 // The tonnage control moves in steps of 5 only, and neither frame table has a row
 // between them: an off-step value (a damaged file, a script) is taken to the nearest
@@ -98,8 +58,6 @@ int tonnageStepOf(int tons) {
     const int clamped = std::clamp(tons, minimumTonnage, maximumTonnage);
     return (clamped + tonnageStep / 2) / tonnageStep * tonnageStep;
 }
-
-}  // namespace
 
 int structurePoints(int tonnage, Location location) {
     if (location == Location::Head) return headStructure;
@@ -126,18 +84,6 @@ float standardEngineWeight(int rating) {
     if (rating < 0 || rating % 5 != 0 || rating / 5 >= static_cast<int>(engineWeightTable.size()))
         return 0.0f;
     return engineWeightTable[static_cast<std::size_t>(rating / 5)];
-}
-
-void updateEngineRating(Editor& editor) {
-    MechDesign& d = editor.design;
-    d.engineRating = d.walk.value * d.mechWeight;
-    const float standard = standardEngineWeight(d.engineRating);
-    d.engineRatingLabel =
-        d.engineRating > largeEngineRating ? "Large Engine Rating:" : "Engine Rating:";
-    setCategory(d, summary::engine, standard * factorOf(engineFactor, d.engine));
-    // The gyro weighs the rating in hundreds, rounded up.
-    const int gyroTons = d.engineRating > 0 ? (d.engineRating + 99) / 100 : 0;
-    setCategory(d, summary::gyro, gyroTons * factorOf(gyroFactor, d.gyro));
 }
 
 void setInternalStructure(Editor& editor, int tonnage) {
@@ -169,27 +115,6 @@ void setInternalStructure(Editor& editor, int tonnage) {
         if (d.armor[front] + d.armor[*rear] > d.armorMaximum[*rear])
             setArmor(editor, *rear, d.armorMaximum[*rear] - d.armor[front]);
     }
-}
-
-void setMechWeight(Editor& editor, int tons) {
-    const int value = tonnageStepOf(tons);
-    if (value == editor.design.mechWeight) return;
-    editor.design.mechWeight = value;
-    tonnageChanged(editor);
-}
-
-void setWalk(Editor& editor, int walk) {
-    Bounded& w = editor.design.walk;
-    const int value = std::clamp(walk, w.min, w.max);
-    if (value == w.value) return;
-    w.value = value;
-    walkChanged(editor);
-}
-
-void setWalkMaximum(Editor& editor, int maximum) {
-    Bounded& w = editor.design.walk;
-    w.max = std::clamp(maximum, w.min, walkTop);
-    if (w.value > w.max) setWalk(editor, w.max);
 }
 
 }  // namespace tarvex

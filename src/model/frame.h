@@ -16,13 +16,10 @@ int structurePoints(int tonnage, Location location);
 // Standard engine weight of a rating; 0 for a rating without a row.
 float standardEngineWeight(int rating);
 
-void updateEngineRating(Editor& editor);
+// The tonnage step nearest to a value, inside 10..100: the tonnage control moves in
+// steps of 5 only, and neither frame table has a row between them.
+int tonnageStepOf(int tons);
+
 void setInternalStructure(Editor& editor, int tonnage);
-// Tonnage and walk: set the value, running the change rule only on a real change.
-// A tonnage off the control's steps is taken to the nearest step inside 10..100.
-void setMechWeight(Editor& editor, int tons);
-void setWalk(Editor& editor, int walk);
-// Changes the walk limit; a value above it is lowered through the walk rule.
-void setWalkMaximum(Editor& editor, int maximum);
 
 }  // namespace tarvex

@@ -34,7 +34,8 @@ EquipmentWeights countEquipmentWeights(const Editor& editor);
 // Whether two figures of a category agree at the two decimals it is kept to.
 bool sameCategoryWeight(double counted, float kept);
 
-// Whether the total shown exceeds the tonnage: the total is then drawn red.
+// Whether the total shown exceeds the tonnage: the total is then drawn red, Save and
+// Print are refused and the check lists it. The one test of "within its tonnage".
 bool overWeight(const MechDesign& design);
 
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 #include "model/summary.h"
 #include "options/fixed_slots.h"
 #include "options/jump_jets.h"
+#include "options/walk.h"
 
 namespace tarvex {
 
@@ -114,6 +115,15 @@ int afterHardened(const MechDesign& design, int mp) {
     return std::max(mp, 0);
 }
 
+// Engine and gyro type factors, by the 1-based menu index.
+constexpr std::array<double, 5> engineFactor{0, 1.0, 1.5, 1.0 / 2.0, 1.0 / 3.0};
+constexpr std::array<double, 5> gyroFactor{0, 1.0, 1.5, 2.0, 0.5};
+
+template <typename Choice>
+double factorOf(const std::array<double, 5>& factors, Choice choice) {
+    return factors[static_cast<std::size_t>(code(choice))];
+}
+
 }  // namespace
 
 // Read from walk and tonnage rather than the shown rating: the movement rule relabels
@@ -142,6 +152,18 @@ int boostedRunningMP(const MechDesign& design) {
     // walk × 2.5 rounded down with both boosts, walk × 2 with one
     const int mp = both ? design.walk.value * 5 / 2 : design.walk.value * 2;
     return afterHardened(design, mp);
+}
+
+void updateEngineRating(Editor& editor) {
+    MechDesign& d = editor.design;
+    d.engineRating = d.walk.value * d.mechWeight;
+    const float standard = standardEngineWeight(d.engineRating);
+    d.engineRatingLabel =
+        d.engineRating > largeEngineRating ? "Large Engine Rating:" : "Engine Rating:";
+    setCategory(d, summary::engine, standard * factorOf(engineFactor, d.engine));
+    // The gyro weighs the rating in hundreds, rounded up.
+    const int gyroTons = d.engineRating > 0 ? (d.engineRating + 99) / 100 : 0;
+    setCategory(d, summary::gyro, gyroTons * factorOf(gyroFactor, d.gyro));
 }
 
 void selectEngine(Editor& editor, EngineType type) {

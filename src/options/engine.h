@@ -29,6 +29,8 @@ std::string engineText(const MechDesign& design);
 int runningMP(const MechDesign& design);
 int boostedRunningMP(const MechDesign& design);
 
+// The rating from walk and tonnage, its label, and the engine and gyro weights.
+void updateEngineRating(Editor& editor);
 void selectEngine(Editor& editor, EngineType type);
 void selectGyro(Editor& editor, GyroType type);
 void updateMovement(Editor& editor);

@@ -143,10 +143,7 @@ void adjustHeatSinkItems(Editor& editor, int delta) {
 }
 
 void setHeatSinks(Editor& editor, int count) {
-    MechDesign& d = editor.design;
-    count = std::clamp(count, d.heatSinks.min, d.heatSinks.max);
-    if (count == d.heatSinks.value) return;
-    d.heatSinks.value = count;
+    if (!moveWithin(editor.design.heatSinks, count)) return;
     updateHeatSinks(editor);
     updateTonnageSummary(editor);
 }

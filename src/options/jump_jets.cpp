@@ -70,20 +70,15 @@ void updateJumpWeight(Editor& editor) {
 
 void setJumpRating(Editor& editor, int mp) {
     MechDesign& d = editor.design;
-    mp = std::clamp(mp, d.jumpRating.min, std::max(d.jumpRating.min, d.jumpRating.max));
-    if (mp == d.jumpRating.value) return;
-    const int delta = mp - d.jumpRating.value;
-    d.jumpRating.value = mp;
-    adjustJumpJetItems(editor, delta);
+    const int before = d.jumpRating.value;
+    if (!moveWithin(d.jumpRating, mp)) return;
+    adjustJumpJetItems(editor, d.jumpRating.value - before);
     updateJumpWeight(editor);
     updateTonnageSummary(editor);
 }
 
 void setJumpBoosters(Editor& editor, int mp) {
-    MechDesign& d = editor.design;
-    mp = std::clamp(mp, d.jumpBoosters.min, d.jumpBoosters.max);
-    if (mp == d.jumpBoosters.value) return;
-    d.jumpBoosters.value = mp;
+    if (!moveWithin(editor.design.jumpBoosters, mp)) return;
     updateJumpWeight(editor);
     updateTonnageSummary(editor);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/busy_pointer.h"
 #include "model/formats.h"
 #include "model/summary.h"
 #include "options/engine.h"
@@ -146,20 +147,6 @@ int printTonnageSummary(const MechDesign& d, SheetPen& pen, int y) {
     return y;
 }
 
-// Restores the normal pointer however the drawing ends.
-class BusyPointer {
-public:
-    explicit BusyPointer(Host& host) : host_(host) { host_.setBusy(true); }
-    ~BusyPointer() { release(); }
-    void release() {
-        if (busy_) host_.setBusy(false);
-        busy_ = false;
-    }
-
-private:
-    Host& host_;
-    bool busy_ = true;
-};
 
 }  // namespace
 
@@ -230,10 +217,6 @@ bool printPreparedSheet(Editor& editor, SheetPrinter& printer) {
         return false;
     }
     return true;
-}
-
-bool printRecordSheet(Editor& editor, SheetPrinter& printer) {
-    return prepareRecordSheet(editor) && printPreparedSheet(editor, printer);
 }
 
 }  // namespace tarvex

@@ -48,7 +48,4 @@ bool prepareRecordSheet(Editor& editor);
 // page was sent.
 bool printPreparedSheet(Editor& editor, SheetPrinter& printer);
 
-// "&Print Mech": prepare, then print.
-bool printRecordSheet(Editor& editor, SheetPrinter& printer);
-
 }  // namespace tarvex

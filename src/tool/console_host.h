@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/silent_host.h"
+#include "model/silent_host.h"
 
 namespace tarvex {
 

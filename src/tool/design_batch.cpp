@@ -6,13 +6,13 @@
 #include <set>
 #include <sstream>
 
-#include "core/silent_host.h"
 #include "database/binary_database.h"
 #include "files/design_commands.h"
 #include "files/draft_file.h"
 #include "files/file_checks.h"
 #include "files/program_folder.h"
 #include "model/formats.h"
+#include "model/silent_host.h"
 #include "model/summary.h"
 #include "ratings/ratings.h"
 #include "sheet/record_sheet.h"

@@ -10,10 +10,10 @@
 #ifdef TARVEX_TOOL_PDF
 #include <QGuiApplication>
 
+#include "qt_sheet/qt_sheet_book.h"
+#include "qt_sheet/qt_sheet_job.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "sheet/record_sheet.h"
-#include "ui/qt/qt_sheet_book.h"
-#include "ui/qt/qt_sheet_job.h"
-#include "ui/qt/qt_sheet_printer.h"
 #endif
 
 namespace {

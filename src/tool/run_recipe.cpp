@@ -8,10 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "changes/startup.h"
 #include "database/binary_database.h"
 #include "files/file_checks.h"
 #include "files/program_folder.h"
-#include "model/startup.h"
 #include "sheet/readout.h"
 #include "sheet/record_sheet.h"
 #include "tool/state_dump.h"

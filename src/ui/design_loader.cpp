@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/silent_host.h"
+#include "model/silent_host.h"
 #include "files/design_commands.h"
 #include "ui/window_model.h"
 

@@ -195,19 +195,11 @@ void switchCriticalListMode(WindowEditor& editor, int mode) {
 }
 
 void setListScroll(WindowEditor& editor, int value) {
-    Bounded& bar = editor.window.listScroll;
-    const int kept = std::clamp(value, bar.min, bar.max);
-    if (kept == bar.value) return;
-    bar.value = kept;
-    showEquipmentList(editor);
+    if (moveWithin(editor.window.listScroll, value)) showEquipmentList(editor);
 }
 
 void setCriticalScroll(WindowEditor& editor, int value) {
-    Bounded& bar = editor.window.criticalScroll;
-    const int kept = std::clamp(value, bar.min, bar.max);
-    if (kept == bar.value) return;
-    bar.value = kept;
-    showCriticalList(editor);
+    if (moveWithin(editor.window.criticalScroll, value)) showCriticalList(editor);
 }
 
 }  // namespace tarvex

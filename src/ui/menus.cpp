@@ -5,11 +5,12 @@
 #include <array>
 #include <string>
 
-#include "model/formats.h"
 #include "files/draft_file.h"
+#include "model/formats.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "model/slot_upkeep.h"
+#include "model/summary.h"
 #include "options/artemis.h"
 #include "options/cockpit.h"
 #include "options/engine.h"
@@ -21,7 +22,6 @@
 #include "options/tech_base.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
-#include "ui/unbuilt.h"
 #include "ui/window_model.h"
 #include "ui/work_guard.h"
 
@@ -424,7 +424,7 @@ void openFileMenu(WindowEditor& editor, Menu& menu) {
     if (const int waiting = d.unplaced.size(); waiting > 0)
         why = std::to_string(waiting) + (waiting == 1 ? " item is" : " items are") +
               " not placed yet";
-    if (d.tonnage[summary::total] > static_cast<float>(d.mechWeight))
+    if (overWeight(d))
         why += (why.empty() ? "" : "; ") + std::string("over weight by ") +
                formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) +
                " tons";
@@ -496,7 +496,7 @@ std::optional<Menu> menuTemplate(std::string_view caption) {
     for (const NamedMenu& m : menuBuilders) {
         if (caption != m.caption) continue;
         Menu menu = m.build();
-        withdrawUnbuilt(menu.items);
+        withdrawUnrouted(menu.items);
         return menu;
     }
     for (const Submenu& s : submenus) {
@@ -536,7 +536,7 @@ std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption) {
     applyChecks(editor.design, menu);
     runOpeningStep(editor, caption, menu);
     // An opening step may enable an item whose command is not written yet.
-    withdrawUnbuilt(menu.items);
+    withdrawUnrouted(menu.items);
     redrawLists(editor);
     return menu;
 }

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "changes/new_design.h"
 #include "files/design_commands.h"
 #include "files/draft_file.h"
 #include "files/little_endian.h"
-#include "model/new_design.h"
 #include "ui/lists.h"
 
 namespace tarvex {

@@ -1,5 +1,7 @@
 // The main window's events and where each one goes.
 
+#include "changes/tonnage.h"
+#include "options/walk.h"
 #include "ui/window_model.h"
 
 #include <algorithm>
@@ -14,20 +16,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "changes/new_design.h"
+#include "changes/startup.h"
 #include "database/binary_database.h"
 #include "database/text_database.h"
-#include "files/program_folder.h"
 #include "files/design_commands.h"
+#include "files/program_folder.h"
 #include "model/armor.h"
 #include "model/exit_command.h"
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
-#include "model/new_design.h"
 #include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
-#include "model/startup.h"
 #include "model/table_change.h"
 #include "options/artemis.h"
 #include "options/cockpit.h"
@@ -42,7 +44,6 @@
 #include "ratings/ratings.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
-#include "ui/unbuilt.h"
 #include "ui/work_guard.h"
 
 namespace tarvex {
@@ -79,17 +80,14 @@ void loadMechCommand(WindowEditor& editor) {
 // Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
 // their index on.
 
-// A route's command, and whether it is built: a route that still ends in a placeholder
-// (its command answers unbuilt::Pending) greys its items instead of offering them.
+// A route's command.
 struct Command {
     std::function<void(WindowEditor&, int)> run;
-    bool built = true;
 
     template <typename F>
     requires std::invocable<F, WindowEditor&, int> Command(
         F f)  // NOLINT: the table lists bare operations
-        : run([f](WindowEditor& editor, int index) { f(editor, index); }),
-          built(!std::is_same_v<std::invoke_result_t<F, WindowEditor&, int>, unbuilt::Pending>) {}
+        : run([f](WindowEditor& editor, int index) { f(editor, index); }) {}
 };
 
 struct Route {
@@ -97,8 +95,6 @@ struct Route {
     Command command;
 };
 
-// Each adapter passes the operation's answer on, so that a placeholder still reads as
-// unbuilt through it.
 template <typename F>
 Command plain(F f) {
     return [f](WindowEditor& editor, int) { return f(editor); };
@@ -422,21 +418,21 @@ void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     keepingReturnsInSight(editor, [&] { route->command.run(editor, index); });
 }
 
-bool commandBuilt(std::string_view itemName) {
+bool commandRouted(std::string_view itemName) {
     const std::string_view array = splitName(itemName).first;
     for (const Route& route : routes())
-        if (array == route.name) return route.command.built;
+        if (array == route.name) return true;
     return false;
 }
 
-void withdrawUnbuilt(std::vector<MenuItem>& items) {
+void withdrawUnrouted(std::vector<MenuItem>& items) {
     for (MenuItem& m : items) {
         if (m.isSeparator()) continue;
         if (m.items.empty()) {
-            m.enabled = m.enabled && commandBuilt(m.name);
+            m.enabled = m.enabled && commandRouted(m.name);
             continue;
         }
-        withdrawUnbuilt(m.items);
+        withdrawUnrouted(m.items);
         // A submenu with nothing left to choose is greyed as a whole.
         m.enabled = m.enabled && std::any_of(m.items.begin(), m.items.end(), [](const MenuItem& i) {
                         return !i.isSeparator() && i.enabled;
@@ -479,7 +475,7 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
             break;
     }
     if (menu) {
-        withdrawUnbuilt(menu->items);
+        withdrawUnrouted(menu->items);
         holdStepForPopup(editor);
     } else
         endPopup(editor);
@@ -770,8 +766,7 @@ void scroll(WindowEditor& editor, ScrollControl control, int value, int position
     const Bounded bar = scrollBar(editor, control, position);
     int kept = std::clamp(value, bar.min, bar.max);
     // The tonnage bar only ever stands on whole steps of five tons.
-    if (control == ScrollControl::MechWeight)
-        kept = std::clamp((kept + tonnageStep / 2) / tonnageStep * tonnageStep, bar.min, bar.max);
+    if (control == ScrollControl::MechWeight) kept = tonnageStepOf(kept);
     if (kept == bar.value) return;
     keepingReturnsInSight(editor, [&] { moveScrollBar(editor, control, kept, position); });
 }

@@ -102,14 +102,14 @@ void exitWindow(WindowEditor& editor);
 // question first, then the load and the window's steps after it, one undo step.
 LoadOutcome openDesignFile(WindowEditor& editor, const std::filesystem::path& file);
 
-// Whether the command an item of this control name routes to is written. An item whose
-// route still ends in a placeholder, or that has no route, is greyed wherever the
-// window shows it, so that no enabled item does nothing; it turns live by itself once
-// its route is wired to a real operation.
-bool commandBuilt(std::string_view itemName);
-// Greys every item of these whose command is not built, and every submenu left with
-// nothing to choose. Run after each opening step and on every menu template.
-void withdrawUnbuilt(std::vector<MenuItem>& items);
+
+// Whether an item of this control name routes to a command. An item added to a menu
+// before its route is greyed wherever the window shows it, rather than offered and
+// refused when chosen; it turns live by itself once its route is in the table.
+bool commandRouted(std::string_view itemName);
+// Greys every item of these without a route, and every submenu left with nothing to
+// choose. Run after each opening step and on every menu template.
+void withdrawUnrouted(std::vector<MenuItem>& items);
 
 // ---------------------------------------------------------------------------------------
 // "&Find Item..." (Ctrl+F).

@@ -9,14 +9,14 @@
 #include <iterator>
 #include <vector>
 
-#include "core/silent_host.h"
+#include "changes/new_design.h"
+#include "changes/startup.h"
 #include "files/design_commands.h"
 #include "files/program_folder.h"
+#include "model/silent_host.h"
 #include "ratings/ratings.h"
-#include "ui/window_model.h"
-#include "model/new_design.h"
-#include "model/startup.h"
 #include "ui/recovery_file.h"
+#include "ui/window_model.h"
 
 namespace tarvex {
 

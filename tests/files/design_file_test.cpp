@@ -8,10 +8,11 @@
 #include <cstring>
 #include <functional>
 
+#include "changes/design_invariants.h"
+#include "changes/tonnage.h"
 #include "files/files_support.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
-#include "model/design_invariants.h"
 #include "model/formats.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
@@ -21,6 +22,7 @@
 #include "options/jump_jets.h"
 #include "options/mech_type.h"
 #include "options/structure.h"
+#include "options/walk.h"
 
 namespace tarvex::test {
 namespace {

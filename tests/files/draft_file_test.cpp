@@ -2,6 +2,7 @@
 // back whole; a finished design saved as a draft is the very file Save writes; a damaged
 // draft part is refused whole.
 
+#include "changes/tonnage.h"
 #include "files/draft_file.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "model/summary.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
+#include "options/walk.h"
 
 namespace tarvex::test {
 namespace {

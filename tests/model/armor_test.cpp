@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "changes/tonnage.h"
 #include "model/formats.h"
 #include "model/frame.h"
 #include "model/summary.h"

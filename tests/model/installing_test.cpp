@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "model/item_lists.h"
-#include "model/item_steps.h"
 #include "model/slot_upkeep.h"
 #include "options/engine.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

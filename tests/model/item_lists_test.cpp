@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/installing.h"
-#include "model/item_steps.h"
 #include "model/slot_upkeep.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

@@ -4,14 +4,15 @@
 #include <random>
 #include <sstream>
 
+#include "changes/tonnage.h"
 #include "model/design_helpers.h"
 #include "model/frame.h"
 #include "model/item_lists.h"
-#include "model/item_steps.h"
 #include "model/multi_area.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "model/design_helpers.h"
-#include "model/item_steps.h"
 #include "model/slot_counts.h"
 #include "options/engine.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

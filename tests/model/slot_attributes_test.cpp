@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/dependent_values.h"
-#include "model/item_steps.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/cockpit.h"
+#include "support/item_steps.h"
 
 namespace tarvex {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
-#include "model/item_steps.h"
 #include "model/summary.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/item_steps.h"
 #include "model/slot_attributes.h"
 #include "options/cockpit.h"
+#include "support/item_steps.h"
 
 namespace tarvex {
 namespace {

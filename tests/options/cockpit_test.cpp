@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "../model/item_steps.h"
 #include "model/design_helpers.h"
 #include "model/item_lists.h"
 #include "model/slot_attributes.h"
 #include "options/engine.h"
+#include "support/item_steps.h"
 
 namespace tarvex {
 namespace {

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "changes/tonnage.h"
 #include "model/frame.h"
 #include "options/jump_jets.h"
+#include "options/walk.h"
 #include "support/test_support.h"
 
 namespace tarvex {

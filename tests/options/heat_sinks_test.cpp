@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "changes/tonnage.h"
 #include "model/design_helpers.h"
 #include "model/frame.h"
+#include "options/walk.h"
 #include "support/test_support.h"
 
 namespace tarvex {

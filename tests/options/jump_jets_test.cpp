@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/frame.h"
+#include "options/walk.h"
 #include "support/test_support.h"
 
 namespace tarvex {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "changes/tonnage.h"
 #include "model/armor.h"
 #include "model/design_helpers.h"
 #include "model/formats.h"
@@ -12,6 +13,7 @@
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/jump_jets.h"
+#include "options/walk.h"
 #include "support/test_support.h"
 
 namespace tarvex {

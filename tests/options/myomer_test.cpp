@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/item_steps.h"
+#include "changes/tonnage.h"
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/slot_upkeep.h"
 #include "options/engine.h"
 #include "options/structure.h"
+#include "options/walk.h"
+#include "support/item_steps.h"
 
 namespace tarvex {
 namespace {

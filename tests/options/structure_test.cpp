@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "changes/tonnage.h"
 #include "model/armor.h"
 #include "model/formats.h"
 #include "model/frame.h"
 #include "model/summary.h"
+#include "options/walk.h"
 #include "support/test_support.h"
 
 namespace tarvex {

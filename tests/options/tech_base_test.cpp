@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "changes/tonnage.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/design_helpers.h"

@@ -123,18 +123,23 @@ TEST(RecordSheetSummary, FollowsTheMovementBlock) {
     }
 }
 
+// The two steps every way of producing a sheet takes, one after the other.
+bool prepareAndPrint(Editor& editor, SheetPrinter& printer) {
+    return prepareRecordSheet(editor) && printPreparedSheet(editor, printer);
+}
+
 TEST(PrintCommand, AsksForANameOnceAndKeepsIt) {
     Fixture f;
     f.host.textAnswers = {"  Hunter  "};
     RecordingPrinter first;
-    EXPECT_TRUE(printRecordSheet(f.editor, first));
+    EXPECT_TRUE(prepareAndPrint(f.editor, first));
     EXPECT_EQ(f.design.designName, "Hunter");
     EXPECT_EQ(first.ended, 1);
     EXPECT_EQ(first.find("Hunter").y, 0);
     EXPECT_EQ(f.host.busyDepth, 0);
 
     RecordingPrinter second;
-    EXPECT_TRUE(printRecordSheet(f.editor, second));
+    EXPECT_TRUE(prepareAndPrint(f.editor, second));
     EXPECT_EQ(second.ended, 1);
     EXPECT_TRUE(f.host.textAnswers.empty());
     EXPECT_TRUE(f.host.messages.empty());
@@ -144,7 +149,7 @@ TEST(PrintCommand, NoNameCancelsAndAsksAgainNextTime) {
     Fixture f;
     f.host.textAnswers = {"   ", "Atlas"};
     RecordingPrinter cancelled;
-    EXPECT_FALSE(printRecordSheet(f.editor, cancelled));
+    EXPECT_FALSE(prepareAndPrint(f.editor, cancelled));
     EXPECT_TRUE(cancelled.texts.empty());
     EXPECT_TRUE(cancelled.lines.empty());
     EXPECT_EQ(cancelled.ended, 0);
@@ -154,7 +159,7 @@ TEST(PrintCommand, NoNameCancelsAndAsksAgainNextTime) {
     EXPECT_EQ(f.design.designName, "");
 
     RecordingPrinter printed;
-    EXPECT_TRUE(printRecordSheet(f.editor, printed));
+    EXPECT_TRUE(prepareAndPrint(f.editor, printed));
     EXPECT_EQ(f.design.designName, "Atlas");
     EXPECT_EQ(printed.ended, 1);
 }
@@ -166,7 +171,7 @@ TEST(PrintCommand, PrinterFailureIsReportedAndEndsNothing) {
     f.design.designName = "Atlas";
     RecordingPrinter p;
     p.failAt = 5;
-    EXPECT_FALSE(printRecordSheet(f.editor, p));
+    EXPECT_FALSE(prepareAndPrint(f.editor, p));
     EXPECT_EQ(p.texts.size() + p.lines.size(), 4u);
     EXPECT_EQ(p.ended, 0);
     EXPECT_EQ(f.host.busyDepth, 0);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "changes/startup.h"
 #include "database/binary_database.h"
 #include "model/placement_request.h"
-#include "model/startup.h"
 
 namespace tarvex::test {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "changes/design_invariants.h"
 #include "database/binary_database.h"
-#include "model/design_invariants.h"
 #include "model/installing.h"
 #include "support/test_support.h"
 #include "tool/run_recipe.h"

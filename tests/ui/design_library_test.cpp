@@ -10,11 +10,13 @@
 #include <fstream>
 #include <functional>
 
+#include "changes/tonnage.h"
 #include "files/files_support.h"
 #include "model/armor.h"
 #include "model/frame.h"
 #include "model/summary.h"
 #include "options/mech_type.h"
+#include "options/walk.h"
 #include "options/tech_base.h"
 #include "ratings/ratings.h"
 #include "sheet/readout.h"

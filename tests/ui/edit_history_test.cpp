@@ -2,6 +2,7 @@
 // against whole-state copies taken along the way, the history's bound, what is one
 // step, what clears the history, and the Edit menu's two items.
 
+#include "changes/tonnage.h"
 #include "ui/edit_history.h"
 
 #include <functional>

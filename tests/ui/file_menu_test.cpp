@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "changes/tonnage.h"
 #include "files/files_support.h"
 #include "model/frame.h"
+#include "options/walk.h"
 #include "support/window_support.h"
 #include "ui/ui_support.h"
 #include "ui/window_model.h"

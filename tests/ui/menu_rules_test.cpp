@@ -55,9 +55,33 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
         EXPECT_EQ(itemNamed(file, "&Print Mech").enabled, c.offered);
         EXPECT_EQ(itemNamed(file, "Print Pre&view...").enabled, c.offered);
         EXPECT_EQ(itemNamed(file, "E&xport Record Sheet (PDF)...").enabled, c.offered);
-        // An item whose command is not written yet stays greyed whatever the design.
-        EXPECT_EQ(itemNamed(file, "&New Mech").enabled, commandBuilt("m_new"));
+        EXPECT_TRUE(itemNamed(file, "&New Mech").enabled);
     }
+}
+
+// An item added to a menu before its command is routed is greyed, not offered; a submenu
+// left with nothing to choose is greyed as a whole, and a routed item keeps its state.
+TEST(MenuRules, AnItemWithoutARouteIsGreyed) {
+    ASSERT_TRUE(commandRouted("m_engine(3)"));
+    ASSERT_FALSE(commandRouted("m_no_such_command"));
+    auto item = [](std::string caption, std::string name, std::vector<MenuItem> items = {}) {
+        MenuItem m;
+        m.caption = std::move(caption);
+        m.name = std::move(name);
+        m.items = std::move(items);
+        return m;
+    };
+    const MenuItem routed = item("&New Mech", "m_new");
+    const MenuItem unrouted = item("&Later", "m_no_such_command");
+    const MenuItem onlyUnrouted = item("&Sub", "", {unrouted});
+    const MenuItem mixed = item("&Mixed", "", {unrouted, routed});
+    std::vector<MenuItem> items{routed, unrouted, onlyUnrouted, mixed};
+    withdrawUnrouted(items);
+    EXPECT_TRUE(items[0].enabled);
+    EXPECT_FALSE(items[1].enabled);
+    EXPECT_FALSE(items[2].enabled);
+    EXPECT_TRUE(items[3].enabled);
+    EXPECT_FALSE(items[3].items[0].enabled);
 }
 
 TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
@@ -115,10 +139,6 @@ LayoutState layoutAt(WindowEditor& e, Location location, int slot) {
 }
 
 void expectLayout(const LayoutState& got, LayoutState want) {
-    // The attributes whose commands are not written yet stay greyed.
-    want.rear = want.rear && commandBuilt("m_layout_rear");
-    want.armored = want.armored && commandBuilt("m_layout_armored");
-    want.turret = want.turret && commandBuilt("m_layout_turret");
     EXPECT_EQ(got.uninstall, want.uninstall) << "&Uninstall";
     EXPECT_EQ(got.remove, want.remove) << "&Remove";
     EXPECT_EQ(got.rear, want.rear) << "Rear &Mount";
@@ -348,8 +368,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     ASSERT_GT(laser, 0);
     ASSERT_EQ(d.grid.at(Location::RightTorso, laser).listType, ListType::Energy);
     ASSERT_TRUE(f.editor.record(d.grid.at(Location::RightTorso, laser).ref()).turretMountable);
-    // Offered once attaching to a turret is written.
-    EXPECT_EQ(layoutAt(e, Location::RightTorso, laser).turret, commandBuilt("m_layout_turret"));
+    EXPECT_TRUE(layoutAt(e, Location::RightTorso, laser).turret);
 
     // Ammunition records are not turret-mountable.
     addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");

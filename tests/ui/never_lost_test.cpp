@@ -6,9 +6,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "changes/new_design.h"
 #include "files/draft_file.h"
 #include "files/files_support.h"
-#include "model/new_design.h"
 #include "ui/journey.h"
 #include "ui/recovery_file.h"
 #include "ui/work_guard.h"

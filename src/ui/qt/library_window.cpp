@@ -34,8 +34,8 @@
 #include "files/draft_file.h"
 #include "sheet/readout.h"
 #include "sheet/record_sheet.h"
-#include "ui/qt/qt_sheet_book.h"
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_book.h"
+#include "qt_sheet/qt_sheet_printer.h"
 
 namespace tarvex::qt {
 

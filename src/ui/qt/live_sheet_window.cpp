@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/silent_host.h"
+#include "model/silent_host.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "ratings/ratings.h"
 #include "sheet/record_sheet.h"
-#include "ui/qt/qt_sheet_printer.h"
 
 namespace tarvex::qt {
 

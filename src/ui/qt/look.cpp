@@ -11,7 +11,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "ui/qt/shipped_fonts.h"
+#include "qt_sheet/shipped_fonts.h"
 
 namespace tarvex::qt {
 

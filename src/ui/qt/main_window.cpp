@@ -39,6 +39,7 @@
 #include "model/formats.h"
 #include "model/slot_counts.h"
 #include "model/summary.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "sheet/record_sheet.h"
 #include "ui/edit_history.h"
 #include "ui/lists.h"
@@ -48,7 +49,6 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/qt_sheet_print.h"
-#include "ui/qt/qt_sheet_printer.h"
 #include "ui/qt/readout_actions.h"
 #include "ui/qt/text_windows.h"
 #include "ui/qt/window_place.h"
@@ -841,8 +841,7 @@ void MainWindow::mirrorMenu(const std::string& caption) {
 }
 
 // The usual keys of the File commands. Each acts as choosing its item from the menu
-// just opened, so the menu's opening step decides whether it is offered; a command that
-// is not written yet takes no key at all.
+// just opened, so the menu's opening step decides whether it is offered.
 void MainWindow::buildShortcuts() {
     struct Key {
         const char* name;
@@ -854,7 +853,6 @@ void MainWindow::buildShortcuts() {
                                        {"m_print", QKeySequence::Print}}};
     const std::string fileMenu = "&File";
     for (const Key& key : keys) {
-        if (!commandBuilt(key.name)) continue;
         auto* shortcut = new QShortcut(QKeySequence(key.key), this);
         shortcut->setObjectName(QStringLiteral("%1_key").arg(QString::fromLatin1(key.name)));
         const std::string name = key.name;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/qt/qt_sheet_job.h"
+#include "qt_sheet/qt_sheet_job.h"
 
 class QPrinter;
 class QWidget;

@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "private_cups.h"
-#include "ui/qt/qt_sheet_job.h"
+#include "qt_sheet/qt_sheet_job.h"
 #include "window_fixture.h"
 
 using namespace tarvex;

@@ -22,10 +22,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "changes/tonnage.h"
 #include "files/design_commands.h"
 #include "model/armor.h"
 #include "model/frame.h"
 #include "options/tech_base.h"
+#include "options/walk.h"
 #include "ui/edit_history.h"
 #include "ui/qt/design_files.h"
 #include "ui/qt/library_window.h"

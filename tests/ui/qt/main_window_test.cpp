@@ -238,10 +238,9 @@ void MainWindowTest::saveAndPrintNeedEverythingPlacedAndWithinTonnage() {
     };
     // Ten heat sinks wait to be placed after start-up.
     QVERIFY(!offered());
-    // With nothing left to place the design may be saved and printed, once saving and
-    // printing are written...
+    // With nothing left to place the design may be saved and printed...
     f.design.unplaced.rows.clear();
-    QCOMPARE(offered(), commandBuilt("m_save") && commandBuilt("m_print"));
+    QVERIFY(offered());
     // ...but not while it is over its tonnage.
     f.find<ValueScrollBar>("v_walk")->moveTo(14);
     QVERIFY(overWeight(f.design));
@@ -251,7 +250,6 @@ void MainWindowTest::saveAndPrintNeedEverythingPlacedAndWithinTonnage() {
 void MainWindowTest::listsPanelScrollsFromTenItems() {
     WindowFixture f;
     auto* bar = f.find<ValueScrollBar>("v_list_box");
-    bool sawShortList = false;
     bool sawLongList = false;
     for (int base = 1; base <= 2; ++base) {
         QTest::mouseClick(f.find(QStringLiteral("o_list_base(%1)").arg(base)), Qt::LeftButton, {},
@@ -266,7 +264,6 @@ void MainWindowTest::listsPanelScrollsFromTenItems() {
             QCOMPARE(caption(f, "d_list_box(1)"),
                      count >= 1 ? QString::fromStdString(f.editor.table.at(base, type, 1).name)
                                 : QString());
-            sawShortList |= count <= 9;
             sawLongList |= count >= 10;
             if (count < 11) continue;
             // One step down shows the list one item further on.
@@ -279,8 +276,9 @@ void MainWindowTest::listsPanelScrollsFromTenItems() {
             bar->moveTo(0);
         }
     }
+    // Every list of the shipped table is long enough to scroll; the bar's range of a
+    // shorter one is checked above all the same.
     QVERIFY(sawLongList);
-    Q_UNUSED(sawShortList);
 }
 
 void MainWindowTest::criticalListScrollsFromFourteenRows() {

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "model/new_design.h"
+#include "changes/new_design.h"
 #include "ui/edit_history.h"
 #include "ui/recovery_file.h"
 #include "ui/work_guard.h"

@@ -18,9 +18,9 @@
 
 #include <sys/stat.h>
 
+#include "qt_sheet/qt_sheet_printer.h"
 #include "sheet/record_sheet.h"
 #include "ui/qt/qt_host.h"
-#include "ui/qt/qt_sheet_printer.h"
 #include "window_fixture.h"
 
 using namespace tarvex;

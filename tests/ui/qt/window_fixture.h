@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "core/silent_host.h"
+#include "changes/startup.h"
 #include "database/binary_database.h"
 #include "model/editor.h"
-#include "model/startup.h"
+#include "model/silent_host.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/main_window.h"
 

@@ -15,7 +15,7 @@
 #include "sheet/sheet_printer.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/look.h"
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 #include "window_fixture.h"
 
 using namespace tarvex;

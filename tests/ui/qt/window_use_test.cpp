@@ -437,7 +437,7 @@ class WindowUseTest : public QObject {
 
 private slots:
     void everyOfferedCommandDoesSomething();
-    void unwrittenCommandsAreGreyed();
+    void everyItemHasACommand();
     void clickedBarTakesTheArrowAndPageKeys();
     void optionButtonsTakeArrowsOnlyWithTheFocus();
     void tabRunsThroughThePanelsInReadingOrder();
@@ -472,11 +472,11 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
     QVERIFY2(result.dead.isEmpty(), qPrintable(result.dead.join(QStringLiteral("\n"))));
 }
 
-void WindowUseTest::unwrittenCommandsAreGreyed() {
+void WindowUseTest::everyItemHasACommand() {
     UseFixture f;
-    // The window greys an item exactly when its command is not written, after opening
-    // and, in a menu filled at start-up (Edit, for its keys), before it too.
-    int greyed = 0;
+    // Every item the window shows, in a menu filled at start-up (Edit, for its keys) and
+    // after opening, routes to a command: none is greyed for want of one.
+    int items = 0;
     for (const std::string& caption : menuBarCaptions()) {
         auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
         for (int opened = 0; opened < 2; ++opened) {
@@ -484,31 +484,18 @@ void WindowUseTest::unwrittenCommandsAreGreyed() {
             for (QAction* action : qmenu->findChildren<QAction*>()) {
                 const std::string name = action->objectName().toStdString();
                 if (name.empty() || action->menu() != nullptr) continue;
-                if (!commandBuilt(name)) {
-                    QVERIFY2(!action->isEnabled(), name.c_str());
-                    ++greyed;
-                }
+                QVERIFY2(commandRouted(name), name.c_str());
+                ++items;
             }
             qmenu->hide();
         }
     }
-    // A submenu with nothing left to choose is greyed too.
-    for (const char* submenu : {"&Turrets", "Artemis &IV", "Artemis &V"}) {
-        const std::optional<Menu> menu = menuTemplate(submenu);
-        bool anyBuilt = false;
-        for (const MenuItem& m : menu->items) anyBuilt = anyBuilt || commandBuilt(m.name);
-        auto* qmenu = f.window->menuBar()->findChild<QMenu*>(submenu);
-        QVERIFY2(qmenu != nullptr, submenu);
-        // Once one of its commands is written, the submenu's own rule decides.
-        if (!anyBuilt) QVERIFY2(!qmenu->menuAction()->isEnabled(), submenu);
-    }
-    // Pop-ups too: the Layout attributes, whatever the slot's rules say.
+    QVERIFY(items > 0);
+    // Pop-ups too: the Layout attributes.
     std::optional<Menu> layout = pressFor(f, f.cell(slotCellName(Location::Head, 3)), "");
     QVERIFY(layout);
     for (const MenuItem& m : layout->items)
-        if (!m.isSeparator() && !commandBuilt(m.name)) QVERIFY2(!m.enabled, m.name.c_str());
-    // Until every command is written, something is greyed; the count is not a target.
-    Q_UNUSED(greyed);
+        if (!m.isSeparator()) QVERIFY2(commandRouted(m.name), m.name.c_str());
 }
 
 void WindowUseTest::clickedBarTakesTheArrowAndPageKeys() {
@@ -624,25 +611,22 @@ void WindowUseTest::menuMnemonicsAndFileKeys() {
     QTRY_VERIFY(armor->isVisible());
     QTest::keyClick(armor, Qt::Key_Escape);
 
-    // Each File command takes its usual key once it is written, and no key before.
+    // Each File command takes its usual key.
     const std::vector<std::pair<const char*, QKeySequence>> keys{{"m_new", QKeySequence::New},
                                                                  {"m_load", QKeySequence::Open},
                                                                  {"m_save", QKeySequence::Save},
                                                                  {"m_print", QKeySequence::Print}};
     for (const auto& [name, key] : keys) {
         auto* shortcut = f.window->findChild<QShortcut*>(QStringLiteral("%1_key").arg(name));
-        QCOMPARE(shortcut != nullptr, commandBuilt(name));
-        if (shortcut) QCOMPARE(shortcut->key(), key);
+        QVERIFY2(shortcut != nullptr, name);
+        QCOMPARE(shortcut->key(), key);
         // The menu item shows the key beside its caption.
         auto* item = file->findChild<QAction*>(QString::fromLatin1(name));
         QVERIFY2(item != nullptr, name);
-        QCOMPARE(item->text().endsWith(QLatin1Char('\t') + key.toString(QKeySequence::NativeText)),
-                 commandBuilt(name));
+        QVERIFY2(
+            item->text().endsWith(QLatin1Char('\t') + key.toString(QKeySequence::NativeText)),
+            name);
     }
-    // Nothing written yet answers its key by doing nothing visible either.
-    const Look before = look(f);
-    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
-    if (!commandBuilt("m_save")) QVERIFY(look(f) == before);
 }
 
 void WindowUseTest::wheelOverListRowsScrollsThem() {

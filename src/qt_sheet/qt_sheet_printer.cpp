@@ -1,4 +1,4 @@
-#include "ui/qt/qt_sheet_printer.h"
+#include "qt_sheet/qt_sheet_printer.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "sheet/record_sheet.h"
-#include "ui/qt/shipped_fonts.h"
+#include "qt_sheet/shipped_fonts.h"
 
 namespace tarvex::qt {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "qt_sheet/qt_sheet_printer.h"
 #include "sheet/sheet_printer.h"
-#include "ui/qt/qt_sheet_printer.h"
 
 namespace tarvex::qt {
 

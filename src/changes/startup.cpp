@@ -1,4 +1,4 @@
-#include "model/startup.h"
+#include "changes/startup.h"
 
 #include "model/dependent_values.h"
 #include "model/design_helpers.h"

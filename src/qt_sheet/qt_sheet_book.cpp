@@ -1,4 +1,4 @@
-#include "ui/qt/qt_sheet_book.h"
+#include "qt_sheet/qt_sheet_book.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,4 +1,4 @@
-#include "model/layout_check.h"
+#include "changes/layout_check.h"
 
 #include <array>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "model/design_invariants.h"
+#include "changes/design_invariants.h"
 
 #include <cmath>
 #include <string>
 
+#include "changes/layout_check.h"
 #include "model/design_helpers.h"
 #include "model/formats.h"
-#include "model/layout_check.h"
 #include "model/slot_upkeep.h"
 #include "model/summary.h"
 #include "options/heat_sinks.h"

@@ -1,4 +1,4 @@
-#include "ui/qt/qt_sheet_job.h"
+#include "qt_sheet/qt_sheet_job.h"
 
 #include <cups/cups.h>
 

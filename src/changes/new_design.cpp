@@ -1,10 +1,12 @@
-#include "model/new_design.h"
+#include "changes/new_design.h"
 
+#include "changes/startup.h"
+#include "changes/tonnage.h"
+#include "core/busy_pointer.h"
 #include "model/armor.h"
 #include "model/dependent_values.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
-#include "model/startup.h"
 #include "model/summary.h"
 #include "options/engine.h"
 #include "options/heat_sinks.h"
@@ -12,6 +14,7 @@
 #include "options/mech_type.h"
 #include "options/structure.h"
 #include "options/tech_base.h"
+#include "options/walk.h"
 
 namespace tarvex {
 
@@ -21,17 +24,6 @@ constexpr int defaultTonnage = 20;
 constexpr int defaultHeatSinks = 10;
 constexpr float defaultControls = 3.0f;
 
-// The busy pointer for as long as the reset runs, even when a rule ends the program.
-class BusyPointer {
-public:
-    explicit BusyPointer(Host& host) : host_(host) { host_.setBusy(true); }
-    ~BusyPointer() { host_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    Host& host_;
-};
 
 }  // namespace
 

@@ -1,10 +1,10 @@
-#include "model/new_design.h"
+#include "changes/new_design.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "item_steps.h"
+#include "changes/tonnage.h"
 #include "model/armor.h"
 #include "model/frame.h"
 #include "model/slot_counts.h"
@@ -16,6 +16,8 @@
 #include "options/mech_type.h"
 #include "options/structure.h"
 #include "options/tech_base.h"
+#include "options/walk.h"
+#include "support/item_steps.h"
 
 namespace tarvex::test {
 namespace {

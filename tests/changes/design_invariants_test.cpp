@@ -1,4 +1,4 @@
-#include "model/design_invariants.h"
+#include "changes/design_invariants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/qt/shipped_fonts.h"
+#include "qt_sheet/shipped_fonts.h"
 
 #include <QFontDatabase>
 #include <QString>
