@@ -17,6 +17,7 @@
 #include "model/editor.h"
 #include "ui/edit_history.h"
 #include "ui/qt/design_files.h"
+#include "ui/qt/look.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_host.h"
 #include "ui/work_guard.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    tarvex::qt::setAsideStyleSheet();
     // Qt has taken its own options out; what is left is the design file, if any.
     QString fileError;
     const std::optional<std::filesystem::path> file =

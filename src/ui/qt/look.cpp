@@ -1,5 +1,6 @@
 #include "ui/qt/look.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -114,6 +115,17 @@ QStyle* windowStyle() {
 QPalette windowPalette() {
     QStyle* style = windowStyle();
     return style != nullptr ? style->standardPalette() : QPalette(backgroundColour());
+}
+
+void setAsideStyleSheet() {
+    // An application style sheet (Qt's -stylesheet, or one a desktop sets) would wrap
+    // every widget's style, recolour the panels and change the fonts the cells are laid
+    // out for. Style sheets cascade from the application to every window and cannot be
+    // refused by one, so the program sets it aside; its dialogs then follow the
+    // platform's style alone.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        app != nullptr && !app->styleSheet().isEmpty())
+        app->setStyleSheet(QString());
 }
 
 void keepLook(QWidget* root) {

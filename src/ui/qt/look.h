@@ -50,5 +50,8 @@ QStyle* windowStyle();
 QPalette windowPalette();
 // Puts a window and every widget in it under that style and palette.
 void keepLook(QWidget* root);
+// Drops an application style sheet; called as the program starts, before any window is
+// built (a widget made under a style sheet keeps some of it).
+void setAsideStyleSheet();
 
 }  // namespace tarvex::qt

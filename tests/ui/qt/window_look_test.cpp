@@ -1,4 +1,4 @@
-// The window keeps the rules' look under any platform style and palette: its widgets
+// The window keeps the rules' look under any platform style, palette and style sheet: its widgets
 // are drawn by the program's own Fusion style from a light palette, and the live
 // sheet's page stays white, even when the desktop runs the Windows style with a dark
 // palette.
@@ -53,6 +53,12 @@ private slots:
 void WindowLookTest::initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(darkPalette());
+    // As `-stylesheet dark.qss` would give it.
+    qApp->setStyleSheet(QStringLiteral("QWidget { background-color: #202020; color: #e0e0e0; }"));
+    setAsideStyleSheet();
+    QVERIFY(qApp->styleSheet().isEmpty());
+    // The desktop's palette stays the application's, for the dialogs.
+    QCOMPARE(QApplication::palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
 }
 
 void WindowLookTest::theWindowKeepsItsStyleAndPalette() {
