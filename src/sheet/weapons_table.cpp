@@ -177,6 +177,12 @@ const std::array<Column, 10> columns{{
     {6800, "Long", [](const WeaponRow& r) { return r.longRange; }},
 }};
 
+// The row of a cockpit or sensor choice, where and at the weight its option gives.
+WeaponRow placedOptionRow(const MechDesign& d, const char* name, const OptionPlace& place) {
+    return optionRow(name, sheetLocationLabel(d, sheetCodeOf(place.location)),
+                     static_cast<float>(place.tons));
+}
+
 float fireControlWeight(ArtemisSystem system) {
     return static_cast<float>(fireControlTons(system));
 }
@@ -289,22 +295,17 @@ void forEachWeaponRow(const Editor& editor, const std::function<void(const Weapo
 
     // The standard cockpit and sensors take no row of their own.
     if (d.cockpit != Cockpit::Standard) {
-        const OptionPlace place = cockpitPlace(d.cockpit);
-        emit(optionRow(cockpitNames[static_cast<std::size_t>(code(d.cockpit))],
-                       sheetLocationLabel(d, sheetCodeOf(place.location)),
-                       static_cast<float>(place.tons)));
+        emit(placedOptionRow(d, cockpitNames[static_cast<std::size_t>(code(d.cockpit))],
+                             cockpitPlace(d.cockpit)));
     }
 
     if (d.sensors != Sensors::Standard) {
         const SensorRow& s = sensorRows[static_cast<std::size_t>(code(d.sensors))];
-        const OptionPlace place = sensorsPlace(d.sensors);
-        std::string location = sheetLocationLabel(d, sheetCodeOf(place.location));
-        float weight = static_cast<float>(place.tons);
+        WeaponRow row = placedOptionRow(d, s.name, sensorsPlace(d.sensors));
         if (d.sensors == Sensors::TargetingComputer) {
-            location = firstLocationHolding(editor, KnownItem::TargetingComputer);
-            weight = d.specialValues[targetingComputerEntry(d.techBase)];
+            row.location = firstLocationHolding(editor, KnownItem::TargetingComputer);
+            row.weight = d.specialValues[targetingComputerEntry(d.techBase)];
         }
-        WeaponRow row = optionRow(s.name, location, weight);
         row.heat = s.columns[0];
         row.damage = s.columns[1];
         row.minimum = s.columns[2];
