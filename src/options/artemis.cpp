@@ -147,6 +147,10 @@ void selectArtemisV(Editor& editor, Artemis chosen) {
     selectArtemis(editor, chosen, ArtemisSystem::v, &MechDesign::artemisV);
 }
 
+double fireControlTons(ArtemisSystem system) {
+    return figures(system).tons;
+}
+
 bool artemisVMenuOffered(const MechDesign& d) {
     return d.techBase == TechBase::Clan;
 }

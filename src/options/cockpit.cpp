@@ -356,6 +356,29 @@ void dropCommandConsole(Editor& editor) {
     d.cockpit = Cockpit::Standard;
 }
 
+OptionPlace cockpitPlace(Cockpit cockpit) {
+    switch (cockpit) {
+        case Cockpit::CommandConsole:
+            return {Location::Head, commandConsoleWeight};
+        case Cockpit::EnhancedImaging:
+            return {Location::Head, 0.0};
+        case Cockpit::Small:
+            return {Location::Head, -smallCockpitSaving};
+        case Cockpit::TorsoMounted:
+            return {Location::CenterTorso, torsoCockpitExtra};
+        default:
+            return {};
+    }
+}
+
+OptionPlace sensorsPlace(Sensors sensors) {
+    // The other choices take no slot of their own in one location, or (the targeting
+    // computer) sit wherever its item was placed.
+    if (sensors == Sensors::VariableRange || sensors == Sensors::MultiTracII)
+        return {Location::Head, targetingSensorsWeight};
+    return {};
+}
+
 bool cockpitOffered(const MechDesign& d, Cockpit cockpit) {
     // A head turret leaves no room for the pilot up there.
     if (d.turretLocation == TurretLocation::Head) return cockpit == Cockpit::TorsoMounted;

@@ -4,6 +4,7 @@
 
 #include "model/slot_upkeep.h"
 #include "options/engine.h"
+#include "sheet/sheet_text.h"
 
 namespace tarvex {
 
@@ -75,7 +76,8 @@ int printCriticalColumn(const MechDesign& d, SheetPen& pen, Location location, i
         // Slots beyond the location's count do not exist on the sheet.
         if (slot > d.grid.slotCount(location) || e.content == fixedContent(FixedItem::Blocked))
             continue;
-        y += slot == 7 ? 250 : 150;
+        // The slots 1-6 and 7-12 are two groups, set apart by a gap.
+        y += slot == 7 ? 250 : sheet::rowPitch;
         pen.printText(x, y, 8, true, slotNumber(e, slot));
         if (e.isEmpty())
             pen.printText(x + 300, y, 8, false, "Roll Again", true);
@@ -96,12 +98,13 @@ void printCriticalTable(const MechDesign& d, SheetPen& pen) {
     y = printBlock(d, pen, "Center Torso", Location::CenterTorso, 2700, y + blockGap);
     const int hits = y + 400;
     pen.printText(2700, hits, 8, false, "Engine hits:");
-    pen.printText(2700, hits + 150, 8, false, "Gyro hits:");
-    pen.printText(2700, hits + 300, 8, false, "Sensor hits:");
+    pen.printText(2700, hits + sheet::rowPitch, 8, false, "Gyro hits:");
+    pen.printText(2700, hits + 2 * sheet::rowPitch, 8, false, "Sensor hits:");
+    // The circles sit a little higher than the labels they follow.
     pen.setFont(SheetFont::CourierNew);
     pen.printText(3550, hits - 20, 8, false, "OOO");
-    pen.printText(3380, hits + 130, 8, false, "OO");
-    pen.printText(3550, hits + 270, 8, false, "OO");
+    pen.printText(3380, hits + sheet::rowPitch - 20, 8, false, "OO");
+    pen.printText(3550, hits + 2 * sheet::rowPitch - 30, 8, false, "OO");
     pen.setFont(SheetFont::TimesNewRoman);
 
     printSideColumn(d, pen, 5200, Location::RightArm, Location::RightTorso, Location::RightLeg,

@@ -49,7 +49,7 @@ const Heading& headingFor(const std::array<Heading, N>& table, Choice choice) {
 // A label and one circle per point; ends at the y of its last row of circles.
 int printBlock(SheetPen& pen, const char* label, int x, int y, int points) {
     pen.printText(x, y, 8, true, label);
-    return printCircles(pen, x, y + 150, points);
+    return printCircles(pen, x, y + sheet::rowPitch, points);
 }
 
 // One column of the blocks of `locations` from the top of the diagrams; arms are left

@@ -57,7 +57,7 @@ constexpr std::array<HeatLine, 31> heatScale{{
 }};
 
 int printHeatSinks(const MechDesign& d, const EquipmentTable& table, SheetPen& pen, int y) {
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, 10, true, "Heat Sinks");
     const int type = code(d.heatSinkType);
     y += 300;
@@ -67,17 +67,17 @@ int printHeatSinks(const MechDesign& d, const EquipmentTable& table, SheetPen& p
     // Double and laser heat sinks each shed two points of heat.
     if (d.heatSinkType == HeatSinkType::Double || d.heatSinkType == HeatSinkType::Laser)
         total += " (" + sheet::trimmed(formatHash(2 * n)) + ")";
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, 8, false, total);
 
-    y += 150;
+    y += sheet::rowPitch;
     pen.setFont(SheetFont::CourierNew);
     int cx = x;
     for (int k = 1; k <= n; ++k) {
         pen.printText(cx, y, 8, false, "O");
         if (k % 20 == 0) {
             // A full row begins the next one even after the last circle.
-            y += 150;
+            y += sheet::rowPitch;
             cx = x;
         } else {
             cx += k % 10 == 0 ? 250 : 100;
@@ -90,7 +90,7 @@ int printHeatSinks(const MechDesign& d, const EquipmentTable& table, SheetPen& p
 }
 
 int printWarriorData(SheetPen& pen, int y, const char* title) {
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, 10, true, title);
     y += 300;
     pen.printText(x, y, 8, false, "Pilot Name: ______________________");
@@ -98,9 +98,9 @@ int printWarriorData(SheetPen& pen, int y, const char* title) {
     pen.printText(x, y, 8, false, "Gunnery:________  Piloting:________");
     y += 300;
     pen.printText(x, y, 8, false, "Hits Taken:");
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, 8, false, "1st     2nd     3rd     4th     5th      6th");
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, 8, false, "(3)     (5)      (7)     (10)    (11)   (Dead)");
     y += 300;
     pen.line(x, y, dataColumnRight, y);
@@ -129,12 +129,12 @@ void printHeatBlock(const MechDesign& d, const EquipmentTable& table, SheetPen& 
     if (d.cockpit == Cockpit::CommandConsole)
         y = printWarriorData(pen, y, "2nd Warrior Data (Command Console)");
 
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, 10, true, "Heat Scale");
-    y += 150;
+    y += sheet::rowPitch;
     const bool tsm = d.myomer == Myomer::TripleStrength;
     for (const HeatLine& line : heatScale) {
-        y += 150;
+        y += sheet::rowPitch;
         pen.printText(x, y, 8, false,
                       tsm && line.tripleStrength ? line.tripleStrength : line.standard);
     }

@@ -108,11 +108,11 @@ int printMovement(const MechDesign& d, SheetPen& pen) {
     pen.printText(9100, 1500, textSize, false, gyroLine(d));
     int y = 1500;
     if (d.jumpRating.value > 0) {
-        y += 150;
+        y += sheet::rowPitch;
         pen.printText(x, y, textSize, false, "Jump: " + formatHash(d.jumpRating.value));
     }
     if (d.jumpSecondary) {
-        y += 150;
+        y += sheet::rowPitch;
         pen.printText(x, y, textSize, false, "Boosters: " + formatHash(d.jumpBoosters.value));
     }
     y += 300;
@@ -123,11 +123,11 @@ int printMovement(const MechDesign& d, SheetPen& pen) {
 int printTonnageSummary(const MechDesign& d, SheetPen& pen, int y) {
     const int x = dataColumnX;
     const int figures = x + 1760;
-    y += 150;
+    y += sheet::rowPitch;
     pen.printText(x, y, headerSize, true, "Tonnage Allocation Summary");
-    y += 150;
+    y += sheet::rowPitch;
     for (int category = 1; category <= 10; ++category) {
-        y += 150;
+        y += sheet::rowPitch;
         const std::string label =
             category == summary::remaining ? remainingLabel(d) : categoryLabels[category];
         pen.printText(x, y, textSize, false, label);
@@ -135,7 +135,7 @@ int printTonnageSummary(const MechDesign& d, SheetPen& pen, int y) {
         pen.printText(figures, y, textSize, false, tonnageField(d.tonnage[category]));
         pen.setFont(SheetFont::TimesNewRoman);
     }
-    y += 150;
+    y += sheet::rowPitch;
     pen.line(figures, y, x + 2350, y);
     y += 50;
     pen.printText(x, y + 40, textSize, true, categoryLabels[summary::total]);
@@ -164,7 +164,7 @@ int printCircles(SheetPen& pen, int x, int y, int count) {
         pen.printText(cx, y, 8, false, "O");
         if (k % 10 == 0 && k < count) {
             cx = x;
-            y += 150;
+            y += sheet::rowPitch;
         } else {
             cx += 100;
         }

@@ -27,7 +27,7 @@ std::string gyroLine(const MechDesign& design);
 // The maker printed after an engine rating; "" for a rating no maker builds.
 std::string engineMaker(int rating);
 
-// Check circles "O", ten to a row 100 apart, rows 150 apart. Answers the y of the last
+// Check circles "O", ten to a row 100 apart, rows sheet::rowPitch apart. Answers the y of the last
 // row (the starting y when there are none).
 int printCircles(SheetPen& pen, int x, int y, int count);
 

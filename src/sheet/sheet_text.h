@@ -5,6 +5,10 @@
 
 namespace tarvex::sheet {
 
+// The step from one line of 8-point text to the next, in twips: rows of the tables,
+// the data column's lines and rows of check circles.
+inline constexpr int rowPitch = 150;
+
 inline std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

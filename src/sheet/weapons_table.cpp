@@ -7,6 +7,8 @@
 #include "model/design_helpers.h"
 #include "model/formats.h"
 #include "model/slot_upkeep.h"
+#include "options/artemis.h"
+#include "options/cockpit.h"
 #include "sheet/sheet_text.h"
 
 namespace tarvex {
@@ -134,39 +136,56 @@ WeaponRow optionRow(const std::string& name, const std::string& location, float 
     return row;
 }
 
-struct CockpitRow {
-    const char* name;
-    std::optional<Location> location;
-    float weight;
-};
-// Cockpit choices 2..5; a standard cockpit prints no row.
-constexpr std::array<CockpitRow, 6> cockpitRows{
-    {{"", std::nullopt, 0.0f},
-     {"", std::nullopt, 0.0f},
-     {"Command Console", Location::Head, 3.0f},
-     {"Enhanced Imaging", Location::Head, 0.0f},
-     {"Small Cockpit", Location::Head, -1.0f},
-     {"Torso Mounted Cockpit", Location::CenterTorso, 1.0f}}};
+// The sheet's own words for the cockpit and sensor choices; where they sit and what they
+// weigh is the options' to say. The standard cockpit and sensors print no row.
+constexpr std::array<const char*, 6> cockpitNames{
+    "", "", "Command Console", "Enhanced Imaging", "Small Cockpit", "Torso Mounted Cockpit"};
 
 struct SensorRow {
     const char* name;
-    std::optional<Location> location;
-    float weight;
     std::array<const char*, 6> columns;  // heat, damage, minimum, short, medium, long
 };
-// Sensor choices 2..9; standard sensors print no row.
 const std::array<SensorRow, 10> sensorRows{{
-    {"", std::nullopt, 0.0f, {}},
-    {"", std::nullopt, 0.0f, {}},
-    {"Long Range Sensors", std::nullopt, 0.0f, {"-", "-", "-", "+1", "-", "-1"}},
-    {"Short Range Sensors", std::nullopt, 0.0f, {"-", "-", "-", "-1", "-", "+1"}},
-    {"Variable Range Sensors", Location::Head, 0.5f, {"-", "-", "-", "*", "-", "*"}},
-    {"Anti-Aircraft Sensors", std::nullopt, 0.0f, {"-", "-", "-", "-", "-", "-"}},
-    {"Multi-Trac Sensors", std::nullopt, 0.0f, {"-", "-", "-", "-", "-", "-"}},
-    {"Multi-Trac II Sensors", Location::Head, 0.5f, {"-", "-", "-", "-", "-", "-"}},
-    {"Targeting Computer", std::nullopt, 0.0f, {"-", "-", "-1", "-1", "-1", "-1"}},
-    {"Null Signature System", std::nullopt, 0.0f, {"10", "-", "-", "-", "-", "-"}},
+    {"", {}},
+    {"", {}},
+    {"Long Range Sensors", {"-", "-", "-", "+1", "-", "-1"}},
+    {"Short Range Sensors", {"-", "-", "-", "-1", "-", "+1"}},
+    {"Variable Range Sensors", {"-", "-", "-", "*", "-", "*"}},
+    {"Anti-Aircraft Sensors", {"-", "-", "-", "-", "-", "-"}},
+    {"Multi-Trac Sensors", {"-", "-", "-", "-", "-", "-"}},
+    {"Multi-Trac II Sensors", {"-", "-", "-", "-", "-", "-"}},
+    {"Targeting Computer", {"-", "-", "-1", "-1", "-1", "-1"}},
+    {"Null Signature System", {"10", "-", "-", "-", "-", "-"}},
 }};
+
+// The table's columns: each one's heading and cell, x from the table's left edge.
+struct Column {
+    int x;
+    const char* heading;
+    std::string (*cell)(const WeaponRow&);
+};
+const std::array<Column, 10> columns{{
+    {0, " #", [](const WeaponRow& r) { return formatHash(r.quantity); }},
+    {240, "Item Name", [](const WeaponRow& r) { return r.name; }},
+    {3400, "Loc", [](const WeaponRow& r) { return r.location; }},
+    {4000, "Wgt", [](const WeaponRow& r) { return formatWeight(r.weight); }},
+    {4500, "Heat", [](const WeaponRow& r) { return r.heat; }},
+    {5000, "Dmg", [](const WeaponRow& r) { return r.damage; }},
+    {5500, "Min", [](const WeaponRow& r) { return r.minimum; }},
+    {5900, "Short", [](const WeaponRow& r) { return r.shortRange; }},
+    {6400, "Med", [](const WeaponRow& r) { return r.mediumRange; }},
+    {6800, "Long", [](const WeaponRow& r) { return r.longRange; }},
+}};
+
+// The row of a cockpit or sensor choice, where and at the weight its option gives.
+WeaponRow placedOptionRow(const MechDesign& d, const char* name, const OptionPlace& place) {
+    return optionRow(name, sheetLocationLabel(d, sheetCodeOf(place.location)),
+                     static_cast<float>(place.tons));
+}
+
+float fireControlWeight(ArtemisSystem system) {
+    return static_cast<float>(fireControlTons(system));
+}
 
 }  // namespace
 
@@ -178,16 +197,7 @@ std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code)
 
 void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row) {
     pen.setFont(SheetFont::TimesNewRoman);
-    pen.printText(x, y, 8, false, formatHash(row.quantity));
-    pen.printText(x + 240, y, 8, false, row.name);
-    pen.printText(x + 3400, y, 8, false, row.location);
-    pen.printText(x + 4000, y, 8, false, formatWeight(row.weight));
-    pen.printText(x + 4500, y, 8, false, row.heat);
-    pen.printText(x + 5000, y, 8, false, row.damage);
-    pen.printText(x + 5500, y, 8, false, row.minimum);
-    pen.printText(x + 5900, y, 8, false, row.shortRange);
-    pen.printText(x + 6400, y, 8, false, row.mediumRange);
-    pen.printText(x + 6800, y, 8, false, row.longRange);
+    for (const Column& column : columns) pen.printText(x + column.x, y, 8, false, column.cell(row));
 }
 
 void forEachWeaponRow(const Editor& editor, const std::function<void(const WeaponRow&)>& emit,
@@ -228,8 +238,8 @@ void forEachWeaponRow(const Editor& editor, const std::function<void(const Weapo
         const bool artemisIV = artemisIVApplies(editor, ref);
         const bool artemisV = !artemisIV && artemisVApplies(editor, ref);
         float weight = itemWeight(editor, ref);
-        if (artemisIV) weight -= 1.0f;
-        if (artemisV) weight -= 1.5f;
+        if (artemisIV) weight -= fireControlWeight(ArtemisSystem::iv);
+        if (artemisV) weight -= fireControlWeight(ArtemisSystem::v);
 
         WeaponRow row;
         row.quantity = quantity[j];
@@ -260,7 +270,7 @@ void forEachWeaponRow(const Editor& editor, const std::function<void(const Weapo
             fcsRow.quantity = quantity[j];
             fcsRow.name = fcsName;
             fcsRow.location = sheetLocationLabel(d, fcs);
-            fcsRow.weight = artemisIV ? 1.0f : 1.5f;
+            fcsRow.weight = fireControlWeight(artemisIV ? ArtemisSystem::iv : ArtemisSystem::v);
             fcsRow.criticals = 1;
             emit(fcsRow);
         }
@@ -285,19 +295,17 @@ void forEachWeaponRow(const Editor& editor, const std::function<void(const Weapo
 
     // The standard cockpit and sensors take no row of their own.
     if (d.cockpit != Cockpit::Standard) {
-        const CockpitRow& c = cockpitRows[static_cast<std::size_t>(code(d.cockpit))];
-        emit(optionRow(c.name, sheetLocationLabel(d, sheetCodeOf(c.location)), c.weight));
+        emit(placedOptionRow(d, cockpitNames[static_cast<std::size_t>(code(d.cockpit))],
+                             cockpitPlace(d.cockpit)));
     }
 
     if (d.sensors != Sensors::Standard) {
         const SensorRow& s = sensorRows[static_cast<std::size_t>(code(d.sensors))];
-        std::string location = sheetLocationLabel(d, sheetCodeOf(s.location));
-        float weight = s.weight;
+        WeaponRow row = placedOptionRow(d, s.name, sensorsPlace(d.sensors));
         if (d.sensors == Sensors::TargetingComputer) {
-            location = firstLocationHolding(editor, KnownItem::TargetingComputer);
-            weight = d.specialValues[targetingComputerEntry(d.techBase)];
+            row.location = firstLocationHolding(editor, KnownItem::TargetingComputer);
+            row.weight = d.specialValues[targetingComputerEntry(d.techBase)];
         }
-        WeaponRow row = optionRow(s.name, location, weight);
         row.heat = s.columns[0];
         row.damage = s.columns[1];
         row.minimum = s.columns[2];
@@ -339,22 +347,13 @@ void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {
     pen.setFont(SheetFont::TimesNewRoman);
     pen.printText(2670, top, 10, true, "Weapons and Equipment");
     const int heads = top + 300;
-    constexpr std::array<std::pair<int, const char*>, 10> columnHeads{{{100, " #"},
-                                                                       {340, "Item Name"},
-                                                                       {3500, "Loc"},
-                                                                       {4100, "Wgt"},
-                                                                       {4600, "Heat"},
-                                                                       {5100, "Dmg"},
-                                                                       {5600, "Min"},
-                                                                       {6000, "Short"},
-                                                                       {6500, "Med"},
-                                                                       {6900, "Long"}}};
-    for (const auto& [x, text] : columnHeads) pen.printText(x, heads, 8, true, text);
+    for (const Column& column : columns)
+        pen.printText(tableX + column.x, heads, 8, true, column.heading);
     int y = heads + 50;
     forEachWeaponRow(
         editor,
         [&](const WeaponRow& row) {
-            y += 150;
+            y += sheet::rowPitch;
             printWeaponRow(pen, tableX, y, row);
         },
         UnplacedItems::Halt);
