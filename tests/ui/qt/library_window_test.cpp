@@ -327,6 +327,16 @@ void LibraryWindowTest::aDesignSavedInTheWindowAppears() {
     QTRY_COMPARE(viewRowOf(*l.library, "Hunter.50"), -1);
 }
 
+// The longest step of the event loop allowed while a folder loads: 50 ms in the program
+// as it is built to run. A build without optimisation, or with every memory access
+// checked by the sanitizers, does the same work several times slower (53 ms was seen
+// there against 7-10 ms optimised), so it is held to four times the bound instead.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr qint64 longestStepAllowed = 200;
+#else
+constexpr qint64 longestStepAllowed = 50;
+#endif
+
 // Ten thousand files: the first rows show long before the last, and no step of the
 // window's event loop takes more than 50 ms while they load.
 void LibraryWindowTest::tenThousandFilesKeepTheWindowAnswering() {
@@ -374,7 +384,7 @@ void LibraryWindowTest::tenThousandFilesKeepTheWindowAnswering() {
     QCOMPARE(library->table()->model()->rowCount(), 10000);
     QVERIFY(progressShown);
     QVERIFY(!progress->isVisible());
-    QVERIFY2(longestGap <= 50, qPrintable(QString::number(longestGap)));
+    QVERIFY2(longestGap <= longestStepAllowed, qPrintable(QString::number(longestGap)));
 }
 
 void LibraryWindowTest::exportsWriteTheSelection() {
