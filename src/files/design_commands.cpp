@@ -1,5 +1,6 @@
 #include "files/design_commands.h"
 
+#include <memory>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "changes/layout_check.h"
@@ -397,6 +399,11 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
     const bool lockArmor = editor.design.lockArmor;
     const bool restrictCriticals = editor.design.restrictCriticals;
     newDesign(editor);
+    // The new design, to go back to when the file fails part-way: running New again over
+    // a half-applied file would meet slots no rule could have built (a fixed item moved
+    // into a removable slot) and halt the program. Kept on the heap, as the design's
+    // grid is large.
+    const auto fresh = std::make_unique<MechDesign>(editor.design);
     const BusyPointer busy(editor.host);
     std::string failure;
     const ReadResult read = readDesignBytes(file);
@@ -420,9 +427,9 @@ LoadOutcome loadDesignFile(Editor& editor, const std::filesystem::path& file) {
         }
     }
     editor.host.message(failure, saveErrorTitle);
+    editor.design = *fresh;
     editor.design.lockArmor = lockArmor;
     editor.design.restrictCriticals = restrictCriticals;
-    newDesign(editor);
     return LoadOutcome::Failed;
 }
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "changes/design_invariants.h"
 #include "changes/tonnage.h"
@@ -643,6 +645,25 @@ TEST(LoadMech, ImpossibleLayoutsAreRefused) {
             << c.what;
         EXPECT_EQ(b.design.mounted.count, 0) << c.what;
     }
+}
+
+// A file that fails part-way through being applied (found by the fuzzer: a fixed item
+// moved into a removable slot) leaves the new design, with its message, rather than
+// halting while the half-applied design is cleared.
+TEST(LoadMech, AFileFailingPartWayLeavesTheNewDesign) {
+    ProgramFolder folder;
+    std::ifstream in(std::string(TARVEX_SOURCE_DIR) + "/fuzz/corpus/design/fixed-item-moved.50",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    const auto file = folder.mechs() / "Moved.50";
+    writeBytes(file, bytes);
+    Fixture fresh;
+    Fixture b;
+    EXPECT_EQ(loadFile(b, file), LoadOutcome::Failed);
+    ASSERT_FALSE(b.host.messages.empty());
+    EXPECT_EQ(b.host.messages.back().rfind("Unknown Error: ", 0), 0u) << b.host.messages.back();
+    EXPECT_EQ(bytesOf(b.design), bytesOf(fresh.design));
 }
 
 // The counts and totals a file stores beside its items can disagree with them (a file
