@@ -207,6 +207,14 @@ public:
         const int c = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
         return c < 0 ? nullptr : cell(c);
     }
+    // With the keyboard on the grid, its focus is the marked row or slot.
+    QAccessibleInterface* focusChild() const override {
+        if (grid()->hasFocus() && grid()->reading() != CellGrid::Reading::Texts) {
+            const int marked = grid()->markedCell();
+            if (marked >= 0) return cell(marked);
+        }
+        return QAccessibleWidget::focusChild();
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface && grid()->reading() == CellGrid::Reading::Table)
             return static_cast<QAccessibleTableInterface*>(this);

@@ -146,6 +146,12 @@ void Panel3D::setCaption(const QString& caption) {
     face_.caption = caption;
     face_.forgetLayout();
     update();
+    // Read by its caption (a location's button and slots, which a four-legged design
+    // renames), the panel is renamed with it.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void Panel3D::setBevel(Bevel bevel) {
@@ -186,6 +192,13 @@ void Panel3D::setEmphasised(bool emphasised) {
     if (emphasised == face_.emphasised) return;
     face_.emphasised = emphasised;
     update();
+    // A button reads checked while it stands for the current choice.
+    if (QAccessible::isActive() && actsAsButton_) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent changed(this, checked);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Panel3D::paintEvent(QPaintEvent*) {
@@ -343,19 +356,30 @@ void CellGrid::setFocusMark(const QRect& r) {
     focusMark_ = r;
     update(focusMark_.adjusted(-1, -1, 1, 1));
     // A screen reader hears the row or slot the mark moved to.
-    if (!QAccessible::isActive() || reading_ == Reading::Texts || r.isEmpty()) return;
+    announceMark(true);
+}
+
+int CellGrid::markedCell() const {
+    if (focusMark_.isEmpty()) return -1;
     for (int cell = 0; cell < cellCount(); ++cell)
-        if (at(cell).visible && r.contains(at(cell).rect.center())) {
-            QAccessibleEvent selected(this, QAccessible::Selection);
-            selected.setChild(cell);
-            QAccessible::updateAccessibility(&selected);
-            if (hasFocus()) {
-                QAccessibleEvent focused(this, QAccessible::Focus);
-                focused.setChild(cell);
-                QAccessible::updateAccessibility(&focused);
-            }
-            return;
-        }
+        if (at(cell).visible && focusMark_.contains(at(cell).rect.center())) return cell;
+    return -1;
+}
+
+void CellGrid::announceMark(bool selection) {
+    if (!QAccessible::isActive() || reading_ == Reading::Texts) return;
+    const int cell = markedCell();
+    if (cell < 0) return;
+    if (selection) {
+        QAccessibleEvent selected(this, QAccessible::Selection);
+        selected.setChild(cell);
+        QAccessible::updateAccessibility(&selected);
+    }
+    if (hasFocus()) {
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(cell);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 void CellGrid::setReading(Reading reading, int columns) {
@@ -427,6 +451,10 @@ void CellGrid::contextMenuEvent(QContextMenuEvent* event) {
 void CellGrid::focusInEvent(QFocusEvent* event) {
     Panel3D::focusInEvent(event);
     update(focusMark_.adjusted(-1, -1, 1, 1));
+    // The toolkit announces the grid itself once this event is done; the marked row or
+    // slot follows it, so that entering a list says which row the keys act on.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, [this] { announceMark(false); }, Qt::QueuedConnection);
 }
 
 void CellGrid::focusOutEvent(QFocusEvent* event) {
@@ -496,6 +524,10 @@ void FramePanel::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void FramePanel::paintEvent(QPaintEvent*) {

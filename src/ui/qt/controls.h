@@ -145,6 +145,8 @@ public:
     // the keyboard; an empty one marks nothing.
     QRect focusMark() const { return focusMark_; }
     void setFocusMark(const QRect& r);
+    // The cell the mark lies on (a row's first cell, or the slot); -1 when none.
+    int markedCell() const;
 
     // How a screen reader meets the cells: as texts (the labels and figures of a
     // panel), as the items of a list (the slots of a location) or as a table of rows of
@@ -195,6 +197,9 @@ private:
     const GridCell& at(int cell) const { return cells_.at(static_cast<std::size_t>(cell)); }
     GridCell& at(int cell) { return cells_.at(static_cast<std::size_t>(cell)); }
     void updateCell(int cell);
+    // Tells a screen reader the marked row or slot: as the selection where it moved, and
+    // as the focus while the grid has the keyboard.
+    void announceMark(bool selection);
 
     std::vector<GridCell> cells_;
     bool passesBeside_ = false;

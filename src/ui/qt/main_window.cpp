@@ -1509,6 +1509,15 @@ void MainWindow::refreshSummary() {
 void MainWindow::refreshLayout() {
     const MechDesign& d = editor_.design;
     const WindowState& w = editor_.window;
+    // The keyboard in one location's slots stays in the slots when another location is
+    // shown: the new panel takes it before the old one hides, which would hand it on
+    // down the tab order to the critical list.
+    CellGrid* shownPanel = slotPanels_[w.shownLocation];
+    for (Location location : allLocations)
+        if (location != w.shownLocation && slotPanels_[location]->hasFocus()) {
+            shownPanel->setVisible(true);
+            shownPanel->setFocus(Qt::OtherFocusReason);
+        }
     for (Location location : allLocations) {
         const int index = code(location);
         const QString caption = qs(locationCaption(d, index));
@@ -1548,6 +1557,13 @@ void MainWindow::refreshCritical() {
     const WindowState& w = editor_.window;
     const int mode = w.criticalListMode;
     criticalFrame_->setCaption(QString::fromLatin1(criticalListCaption(mode)));
+    // The rows and their bar are read by the list they show.
+    const QString listName = mode == 2 ? QStringLiteral("Weapon list") : QStringLiteral("Critical list");
+    if (criticalGrid_->accessibleName() != listName) {
+        criticalGrid_->setAccessibleName(listName);
+        for (auto& [bar, control] : scrollBars_)
+            if (control.first == ScrollControl::CriticalList) bar->setAccessibleName(listName);
+    }
     criticalHeaders_[1]->setVisible(mode != 2);
     criticalHeaders_[2]->setVisible(mode == 2);
     for (int m = 1; m <= 2; ++m) {
