@@ -229,36 +229,43 @@ void AccessibilityEventsTest::barsAnnounceTheValueTheyShow() {
 void AccessibilityEventsTest::changingTheShownLocationIsAnnounced() {
     WindowFixture f;
     QVERIFY(activate(f));
-    auto* head = f.find<CellGrid>(QStringLiteral("p_location(1)"));
-    auto* armGrid = f.find<CellGrid>(QStringLiteral("p_location(5)"));
-    auto* headButton = f.find<Panel3D>(QStringLiteral("p_layout(1)"));
-    auto* armButton = f.find<Panel3D>(QStringLiteral("p_layout(5)"));
     // The keyboard in the head's slots, on its third.
+    auto* head = f.find<CellGrid>(QStringLiteral("p_location(1)"));
     head->setFocus();
     QTest::keyClick(head, Qt::Key_Down);
     QTest::keyClick(head, Qt::Key_Down);
-    heard().clear();
-    // The player presses Left Arm, as a screen reader presses it.
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(armButton);
-    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.state.shownLocation, Location::LeftArm);
-    // The pressed button is now the checked one, and the head's no longer.
-    const Heard* checked = last(QAccessible::StateChanged, armButton);
-    QVERIFY2(checked != nullptr && checked->changed.checked, qPrintable(describe()));
-    QVERIFY(checked->state.checked);
-    QCOMPARE(checked->name, armButton->caption().trimmed());
-    const Heard* unchecked = last(QAccessible::StateChanged, headButton);
-    QVERIFY2(unchecked != nullptr && unchecked->changed.checked, qPrintable(describe()));
-    QVERIFY(!unchecked->state.checked);
-    // The head's slots go, the arm's come, and the keyboard goes with them onto the same
-    // slot, which is announced with what the arm holds there.
-    QVERIFY2(last(QAccessible::ObjectHide, head) != nullptr, qPrintable(describe()));
-    QVERIFY2(last(QAccessible::ObjectShow, armGrid) != nullptr, qPrintable(describe()));
-    QVERIFY(armGrid->hasFocus());
-    QCOMPARE(markedCell(armGrid), 2);
-    VERIFY_MARK_ANNOUNCED(armGrid, armGrid->cellCaption(2).trimmed());
-    QCOMPARE(armGrid->cellCaption(2).trimmed(),
-             QString::fromStdString(f.design.grid.at(Location::LeftArm, 3).text).trimmed());
+    // The player presses Left Arm, then the Head again (a panel earlier in the tab
+    // order), as a screen reader presses them.
+    struct Step {
+        Location from, to;
+    };
+    for (const Step step : {Step{Location::Head, Location::LeftArm}, Step{Location::LeftArm, Location::Head}}) {
+        auto* oldGrid = f.find<CellGrid>(QStringLiteral("p_location(%1)").arg(code(step.from)));
+        auto* newGrid = f.find<CellGrid>(QStringLiteral("p_location(%1)").arg(code(step.to)));
+        auto* oldButton = f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(code(step.from)));
+        auto* newButton = f.find<Panel3D>(QStringLiteral("p_layout(%1)").arg(code(step.to)));
+        heard().clear();
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(newButton);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.state.shownLocation, step.to);
+        // The pressed button is now the checked one, and the other no longer.
+        const Heard* checked = last(QAccessible::StateChanged, newButton);
+        QVERIFY2(checked != nullptr && checked->changed.checked, qPrintable(describe()));
+        QVERIFY(checked->state.checked);
+        QCOMPARE(checked->name, newButton->caption().trimmed());
+        const Heard* unchecked = last(QAccessible::StateChanged, oldButton);
+        QVERIFY2(unchecked != nullptr && unchecked->changed.checked, qPrintable(describe()));
+        QVERIFY(!unchecked->state.checked);
+        // The old slots go, the new come, and the keyboard goes with them onto the same
+        // slot, which is announced with what the location holds there.
+        QVERIFY2(last(QAccessible::ObjectHide, oldGrid) != nullptr, qPrintable(describe()));
+        QVERIFY2(last(QAccessible::ObjectShow, newGrid) != nullptr, qPrintable(describe()));
+        QVERIFY(newGrid->hasFocus());
+        QCOMPARE(markedCell(newGrid), 2);
+        VERIFY_MARK_ANNOUNCED(newGrid, newGrid->cellCaption(2).trimmed());
+        QCOMPARE(newGrid->cellCaption(2).trimmed(),
+                 QString::fromStdString(f.design.grid.at(step.to, 3).text).trimmed());
+    }
 }
 
 void AccessibilityEventsTest::renamedLocationsAreAnnounced() {
