@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QPointer>
+#include <algorithm>
 #include <vector>
 
 #include "ui/qt/controls.h"
@@ -62,7 +64,12 @@ public:
 class GridInterface;
 
 // One cell of a grid: it has no object of its own, so it answers through its grid.
-class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A named box (a figure read under its label's name) also offers its figure as its text:
+// the desktop's screen readers read a text where they pass over a value, and the name
+// alone would say "Tonnage" without the tonnage.
+class CellInterface : public QAccessibleInterface,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleTextInterface {
 public:
     CellInterface(CellGrid* grid, int cell) : grid_(grid), cell_(cell) {}
 
@@ -135,7 +142,37 @@ public:
         if (type == QAccessible::TableCellInterface && isValid() &&
             grid_->reading() == CellGrid::Reading::Table)
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::TextInterface && isValid() &&
+            !grid_->cellAccessibleName(cell_).isEmpty())
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
+    }
+
+    // The box's figure as a text that is read, never edited or selected.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString figure = text(QAccessible::Value);
+        if (endOffset < 0 || endOffset > figure.size()) endOffset = static_cast<int>(figure.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return figure.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(text(QAccessible::Value).size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
     }
 
     // The row or slot the keyboard's mark lies on is the selected one (the rows overlap
@@ -280,6 +317,12 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* grid = qobject_cast<CellGrid*>(object)) return new GridInterface(grid);
     if (auto* panel = qobject_cast<Panel3D*>(object)) return new PanelInterface(panel);
     if (auto* frame = qobject_cast<FramePanel*>(object)) return new FrameInterface(frame);
+    // A drawn rule (the line over the summary's total) is a separator; the toolkit would
+    // read it as a frame, which the desktop takes for a window.
+    if (auto* rule = qobject_cast<QFrame*>(object);
+        rule != nullptr && object->metaObject() == &QFrame::staticMetaObject &&
+        (rule->frameShape() == QFrame::HLine || rule->frameShape() == QFrame::VLine))
+        return new QAccessibleWidget(rule, QAccessible::Separator);
     return nullptr;
 }
 

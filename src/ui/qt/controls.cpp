@@ -277,17 +277,20 @@ void CellGrid::updateCell(int cell) {
 void CellGrid::setCellCaption(int cell, const QString& caption) {
     Face& face = at(cell).face;
     if (caption == face.caption) return;
+    const QString before = face.caption;
     face.caption = caption;
     face.forgetLayout();
     updateCell(cell);
     if (QAccessible::isActive()) {
-        // A named box's caption is its value; any other cell's is its name.
+        // A named box's caption is its value, offered as its text: the change of a text
+        // is what the desktop's screen readers take for it (a value change is only theirs
+        // for a control with a range). Any other cell's caption is its name.
         if (cellAccessibleName(cell).isEmpty()) {
             QAccessibleEvent changed(this, QAccessible::NameChanged);
             changed.setChild(cell);
             QAccessible::updateAccessibility(&changed);
         } else {
-            QAccessibleValueChangeEvent changed(this, caption);
+            QAccessibleTextUpdateEvent changed(this, 0, before.trimmed(), caption.trimmed());
             changed.setChild(cell);
             QAccessible::updateAccessibility(&changed);
         }

@@ -1122,6 +1122,8 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     auto* bases = new QWidget(parent);
     bases->setObjectName(QStringLiteral("p_list_group(1)"));
     bases->setGeometry(twipRect(120, 360, 1575, 495));
+    // The option groups draw no caption; a screen reader entering one hears what it chooses.
+    bases->setAccessibleName(QStringLiteral("Tech base"));
     for (int b = 1; b <= 2; ++b) {
         auto* option = new QRadioButton(listBaseCaption(b), bases);
         option->setObjectName(QStringLiteral("o_list_base(%1)").arg(b));
@@ -1133,6 +1135,7 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     auto* types = new QWidget(parent);
     types->setObjectName(QStringLiteral("p_list_group(2)"));
     types->setGeometry(twipRect(120, 960, 2415, 1575));
+    types->setAccessibleName(QStringLiteral("Equipment type"));
     for (int t = 1; t <= 6; ++t) {
         auto* option = new QRadioButton(listTypeCaption(t), types);
         option->setObjectName(QStringLiteral("o_list_type(%1)").arg(t));

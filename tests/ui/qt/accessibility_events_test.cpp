@@ -27,7 +27,7 @@ struct Heard {
     QObject* object;
     int child;
     QString name;
-    QString value;  // the value a value change carries
+    QString value;  // the value a value change carries, or the text a text change puts
     QAccessible::State changed;  // the states a state change names
     QAccessible::State state;    // the object's states then
 };
@@ -45,6 +45,8 @@ void record(QAccessibleEvent* event) {
     }
     if (event->type() == QAccessible::ValueChanged)
         h.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    if (event->type() == QAccessible::TextUpdated)
+        h.value = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     if (event->type() == QAccessible::StateChanged)
         h.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     heard().push_back(h);
@@ -217,12 +219,19 @@ void AccessibilityEventsTest::barsAnnounceTheValueTheyShow() {
         QCOMPARE(moved->name, QString::fromLatin1(c.name));
         QCOMPARE(QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue().toInt(),
                  now);
-        // The box beside it: the figure it now draws, under its label.
-        const Heard* shown = last(QAccessible::ValueChanged, box.grid, box.index);
+        // The box beside it: the figure it now draws, its text, under its label.
+        const Heard* shown = last(QAccessible::TextUpdated, box.grid, box.index);
         QVERIFY2(shown != nullptr, qPrintable(describe()));
         QCOMPARE(shown->value, QString::number(now));
         QCOMPARE(shown->value, box.caption().trimmed());
         QCOMPARE(shown->name, QString::fromLatin1(c.name));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(box.grid)->child(box.index)->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), QString::number(now));
+        // Not as a value change, which the desktop's bridge refuses, with a warning, for
+        // an object without a range.
+        QVERIFY(last(QAccessible::ValueChanged, box.grid, box.index) == nullptr);
     }
 }
 
