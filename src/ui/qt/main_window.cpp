@@ -275,6 +275,8 @@ MainWindow::MainWindow(WindowEditor& editor, QWidget* parent)
     // only a control the user has chosen.
     area_->setFocusPolicy(Qt::ClickFocus);
     area_->setFocus();
+    // Where the keyboard rests then, a screen reader says what it is on.
+    area_->setAccessibleName(QStringLiteral("Mech design"));
     // The window keeps the ratings current unless the user unchecked it last time. The
     // ratings worked out now are no change of the player's: a design as started is kept
     // with them (work brought back from a recovery file stays a change), so that opening

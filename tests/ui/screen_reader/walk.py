@@ -19,8 +19,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-# The roles of the objects a player acts on: each must say what it is. A table's cells
-# are left out: the rows under the last item are empty, as drawn.
+# The roles of the objects a player acts on: each, and each object the keyboard can rest
+# on, must say what it is. A table's cells are left out: the rows under the last item are
+# empty, as drawn.
 INTERACTIVE = {
     "push button", "toggle button", "radio button", "check box", "scroll bar", "slider",
     "spin button", "text", "entry", "combo box", "list", "list item", "table", "menu",
@@ -193,7 +194,9 @@ def main():
         print("objects by role: " + ", ".join("%s %d" % kv for kv in sorted(counts.items())))
 
         nameless = [describe(o) for _, o in objects
-                    if o.getRoleName() in INTERACTIVE and not o.name.strip()]
+                    if (o.getRoleName() in INTERACTIVE or
+                        (o.getState().contains(pyatspi.STATE_FOCUSABLE) and
+                         o.getRoleName() != "table cell")) and not o.name.strip()]
         for n in nameless:
             fault("no name: " + n)
         print("nameless objects a player acts on: %d" % len(nameless))
