@@ -135,6 +135,7 @@ void AccessibilityEventsTest::listRowsAreAnnouncedAsTheMarkMovesAndScrolls() {
     // The keyboard enters the list: after the list itself, its marked row.
     list->setFocus();
     QTRY_VERIFY2(last(QAccessible::Focus, list, 0) != nullptr, qPrintable(describe()));
+    QCOMPARE(last(QAccessible::Focus, list)->child, 0);  // the row is heard last
     QCOMPARE(last(QAccessible::Focus, list, 0)->name, list->cellCaption(0).trimmed());
     QVERIFY(!list->cellCaption(0).trimmed().isEmpty());
 
@@ -172,6 +173,7 @@ void AccessibilityEventsTest::slotsAreAnnouncedAsTheMarkMoves() {
     QCOMPARE(QAccessible::queryAccessibleInterface(head)->role(), QAccessible::List);
     head->setFocus();
     QTRY_VERIFY2(last(QAccessible::Focus, head, 0) != nullptr, qPrintable(describe()));
+    QCOMPARE(last(QAccessible::Focus, head)->child, 0);  // the slot is heard last
     QCOMPARE(last(QAccessible::Focus, head, 0)->name, head->cellCaption(0).trimmed());
     // Down and Up step the slots; an empty slot is read as what it is.
     struct Step {
