@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "changes/tonnage.h"
 #include "files/design_file.h"
@@ -105,6 +107,7 @@ struct ArmorField {
 // entry); the messages number them ("special value 3").
 template <typename Held, std::size_t N>
 struct EntriesField {
+    static_assert(std::tuple_size_v<decltype(Held::entries)> == N + 1);
     std::string_view name;
     int dumpAt;
     const char* label;
@@ -112,6 +115,12 @@ struct EntriesField {
     Held MechDesign::*design;
     float high;
 };
+// The turret loads the file keeps are those of locations 1..4: entries 1..4.
+static_assert([] {
+    for (std::size_t i = 0; i < turretLoadLocations.size(); ++i)
+        if (code(turretLoadLocations[i]) != static_cast<int>(i) + 1) return false;
+    return true;
+}());
 
 // The MountedList: its row count n, then per row techBase, listType and itemIndex.
 struct MountedField {
@@ -188,25 +197,24 @@ constexpr void forEachDesignField(Visit&& visit) {
                       [](MechDesign& d) { d.boostersVisible = d.jumpSecondary; }});
     visit(ChoiceField{"heatSinkType", 26, "heat sink", &F::heatSinkType, &D::heatSinkType});
     visit(ChoiceField{"armorType", 27, "armor", &F::armorType, &D::armorType});
-    visit(NumberField{"walk", 2, "walking MP", &F::walk, &D::walk, {0, 30}, setWalk});
-    visit(NumberField{"jumpRating", 6, "jumping MP", &F::jumpRating, &D::jumpRating, {0, 30},
+    visit(NumberField{"walk", 2, "walking MP", &F::walk, &D::walk, Limits{0, 30}, setWalk});
+    visit(NumberField{"jumpRating", 6, "jumping MP", &F::jumpRating, &D::jumpRating, Limits{0, 30},
                       setJumpRating});
     visit(NumberField{"jumpBoosters", 7, "booster MP", &F::jumpBoosters, &D::jumpBoosters,
-                      {0, 40}, setJumpBoosters});
-    visit(NumberField{"heatSinks", 8, "heat sink count", &F::heatSinks, &D::heatSinks, {10, 40},
-                      setHeatSinks});
-    visit(ArmorField{"armor", 37, "armor value", &F::armor, &D::armor, {0, 999}});
+                      Limits{0, 40}, setJumpBoosters});
+    visit(NumberField{"heatSinks", 8, "heat sink count", &F::heatSinks, &D::heatSinks,
+                      Limits{10, 40}, setHeatSinks});
+    visit(ArmorField{"armor", 37, "armor value", &F::armor, &D::armor, Limits{0, 999}});
     visit(AmountField{"directFireTonnage", 33, "direct-fire tonnage", &F::directFireTonnage,
                       &D::directFireTonnage, maxWeight});
-    visit(EntriesField{"turretLoad", 41, "turret load", &F::turretLoad, &D::turretLoad,
-                       maxWeight});
+    visit(EntriesField{"turretLoad", 41, "turret load", &F::turretLoad, &D::turretLoad, maxWeight});
     visit(NumberField{"heatSinkItems", 34, "number of heat sink items", &F::heatSinkItems,
-                      &D::heatSinkItems, {0, 40}});
+                      &D::heatSinkItems, Limits{0, 40}});
     visit(NumberField{"mascTonnage", 35, "MASC tonnage", &F::mascTonnage, &D::mascTonnage,
-                      {0, 100}});
+                      Limits{0, 100}});
     visit(MountedField{"mountedList", 42, &F::mounted, &D::mounted});
-    visit(EntriesField{"specialValues", 40, "special value", &F::specialValues,
-                       &D::specialValues, maxWeight});
+    visit(EntriesField{"specialValues", 40, "special value", &F::specialValues, &D::specialValues,
+                       maxWeight});
     visit(GridField{"grid", &F::grid, &D::grid});
     visit(CategoryField{"controlComponents", "control components weight", &F::controlComponents,
                         summary::controls});

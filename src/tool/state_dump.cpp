@@ -65,8 +65,7 @@ Value shown(const Bounded& value) {
     return value.value;
 }
 template <typename Choice>
-    requires std::is_enum_v<Choice>
-Value shown(Choice choice) {
+requires std::is_enum_v<Choice> Value shown(Choice choice) {
     return code(choice);
 }
 template <typename T>
@@ -135,7 +134,8 @@ Value designFields(const MechDesign& d) {
     });
     for (const DumpOnly& value : dumpOnly) places[value.at] = {value.name, value.shown(d)};
     Value v = Value::object();
-    for (auto& [name, value] : std::span(places).subspan(1)) v[std::string(name)] = std::move(value);
+    for (auto& [name, value] : std::span(places).subspan(1))
+        v[std::string(name)] = std::move(value);
     return v;
 }
 
