@@ -11,6 +11,7 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "changes/layout_check.h"
 #include "changes/new_design.h"

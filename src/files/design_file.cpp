@@ -305,6 +305,16 @@ void fromDesign(const designfield::CategoryField& c, const MechDesign& d, Design
 // ---------------------------------------------------------------------------------------
 // Encoding: the stored values, one after another.
 
+// A slot's five planes in the order the file holds them.
+template <typename Slot, typename Visit>
+void forEachPlane(Slot& s, Visit&& visit) {
+    visit(s.techBase);
+    visit(s.listType);
+    visit(s.content);
+    visit(s.mountedRow);
+    visit(s.flags);
+}
+
 void put(Writer& out, std::int16_t value) {
     out.integer(value);
 }
@@ -324,11 +334,7 @@ void put(Writer& out, const std::vector<ItemRef>& rows) {
     }
 }
 void put(Writer& out, const DesignFile::Slot& s) {
-    out.integer(s.techBase);
-    out.integer(s.listType);
-    out.integer(s.content);
-    out.integer(s.mountedRow);
-    out.integer(s.flags);
+    forEachPlane(s, [&](std::int16_t plane) { out.integer(plane); });
 }
 template <typename T, std::size_t N>
 void put(Writer& out, const std::array<T, N>& values) {
@@ -390,15 +396,9 @@ void read(Decoding& r, const designfield::MountedField& m) {
 }
 // The slots are checked together once the whole file is read (checkGrid).
 void read(Decoding& r, const designfield::GridField& g) {
-    for (Location location : allLocations) {
-        for (DesignFile::Slot& s : (r.file.*g.file)[location]) {
-            s.techBase = r.in.integer();
-            s.listType = r.in.integer();
-            s.content = r.in.integer();
-            s.mountedRow = r.in.integer();
-            s.flags = r.in.integer();
-        }
-    }
+    for (Location location : allLocations)
+        for (DesignFile::Slot& s : (r.file.*g.file)[location])
+            forEachPlane(s, [&](std::int16_t& plane) { plane = r.in.integer(); });
 }
 void read(Decoding& r, const designfield::CategoryField& c) {
     r.file.*c.file = amount(r.in, c.label, maxWeight);

@@ -114,17 +114,23 @@ constexpr DumpOnly dumpOnly[] = {
     {44, "unplacedList", [](const MechDesign& d) { return unplacedRows(d.unplaced); }},
 };
 
-// How many values the design part of the dump holds; every place is taken once.
-constexpr int designDumpSize = 44;
-constexpr bool everyPlaceTakenOnce() {
+// How many values the design part of the dump holds: the file's fields it shows and its
+// own. Their places run from 1 to that number, each taken once.
+constexpr std::size_t designDumpSize = [] {
+    std::size_t shownFields = 0;
+    forEachDesignField([&](const auto& field) {
+        if constexpr (requires { field.dumpAt; }) ++shownFields;
+    });
+    return shownFields + std::size(dumpOnly);
+}();
+static_assert([] {
     std::array<int, designDumpSize + 1> taken{};
     forEachDesignField([&](const auto& field) {
         if constexpr (requires { field.dumpAt; }) ++taken.at(field.dumpAt);
     });
     for (const DumpOnly& value : dumpOnly) ++taken.at(value.at);
     return std::count(taken.begin() + 1, taken.end(), 1) == designDumpSize;
-}
-static_assert(everyPlaceTakenOnce());
+}());
 
 Value designFields(const MechDesign& d) {
     std::array<std::pair<std::string_view, Value>, designDumpSize + 1> places;
