@@ -11,12 +11,14 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "changes/layout_check.h"
 #include "changes/new_design.h"
 #include "changes/startup.h"
 #include "changes/tonnage.h"
 #include "core/busy_pointer.h"
+#include "files/design_fields.h"
 #include "files/draft_file.h"
 #include "files/file_checks.h"
 #include "model/armor.h"
@@ -453,77 +455,79 @@ Choice fromFile(std::int16_t number) {
     return choiceFromCode<Choice>(number).value_or(static_cast<Choice>(1));
 }
 
-}  // namespace
+// A value the file holds, recorded as it is; a rating or a price of 0 is "n/a".
+void record(int& held, std::int16_t stored) {
+    held = stored;
+}
+void record(std::optional<int>& held, std::int16_t stored) {
+    held = stored == 0 ? std::nullopt : std::optional<int>(stored);
+}
+void record(float& held, float stored) {
+    held = stored;
+}
+void record(std::optional<double>& held, float stored) {
+    held = stored == 0.0f ? std::nullopt : std::optional<double>(stored);
+}
 
-void applyDesignFile(Editor& editor, const DesignFile& f) {
-    MechDesign& d = editor.design;
+// ---------------------------------------------------------------------------------------
+// Each field of the table applied to the design, in file order.
 
-    setMechWeight(editor, f.mechWeight);
-    setInternalStructure(editor, f.mechWeight);
-    d.combatValue = f.combatValue == 0 ? std::nullopt : std::optional<int>(f.combatValue);
-    d.battleValue = f.battleValue == 0 ? std::nullopt : std::optional<int>(f.battleValue);
-    d.mechCost = f.mechCost == 0.0f ? std::nullopt : std::optional<float>(f.mechCost);
-    d.lockArmor = f.lockArmor;
-    d.restrictCriticals = f.restrictCriticals;
-    // The choices are only recorded: the grid read below already holds what their
-    // operations put into the slots.
-    d.techBase = fromFile<TechBase>(f.techBase);
-    d.omni = fromFile<OmniChoice>(f.omni);
-    d.mechType = fromFile<MechType>(f.mechType);
-    d.turretLocation = fromFile<TurretLocation>(f.turretLocation);
-    d.cockpit = fromFile<Cockpit>(f.cockpit);
-    d.sensors = fromFile<Sensors>(f.sensors);
-    d.sensorsSecondary = f.sensorsSecondary;
-    d.artemisIV = fromFile<Artemis>(f.artemisIV);
-    d.artemisV = fromFile<Artemis>(f.artemisV);
-    d.internal = fromFile<InternalType>(f.internal);
-    d.myomer = fromFile<Myomer>(f.myomer);
-    d.engine = fromFile<EngineType>(f.engine);
-    d.gyro = fromFile<GyroType>(f.gyro);
-    d.engineSecondary = f.engineSecondary;
-    d.runMascVisible = d.myomer == Myomer::Masc || d.engineSecondary;
-    d.jumpJets = fromFile<JumpJetType>(f.jumpJets);
-    d.jumpSecondary = f.jumpSecondary;
-    d.boostersVisible = d.jumpSecondary;
-    d.heatSinkType = fromFile<HeatSinkType>(f.heatSinkType);
-    d.armorType = fromFile<ArmorType>(f.armorType);
-
-    setWalk(editor, f.walk);
-    expectApplied(d.walk.value, f.walk, "walking MP");
-    setJumpRating(editor, f.jumpRating);
-    expectApplied(d.jumpRating.value, f.jumpRating, "jumping MP");
-    setJumpBoosters(editor, f.jumpBoosters);
-    expectApplied(d.jumpBoosters.value, f.jumpBoosters, "booster MP");
-    setHeatSinks(editor, f.heatSinks);
-    expectApplied(d.heatSinks.value, f.heatSinks, "heat sink count");
-
+template <typename Choice>
+void apply(Editor& editor, const designfield::ChoiceField<Choice>& c, const DesignFile& f) {
+    editor.design.*c.design = fromFile<Choice>(f.*c.file);
+}
+void apply(Editor& editor, const designfield::SwitchField& s, const DesignFile& f) {
+    editor.design.*s.design = f.*s.file;
+    if (s.shows) s.shows(editor.design);
+}
+template <typename Held>
+void apply(Editor& editor, const designfield::NumberField<Held>& n, const DesignFile& f) {
+    const std::int16_t stored = f.*n.file;
+    if constexpr (std::is_same_v<Held, Bounded>) {
+        n.rule(editor, stored);
+        expectApplied((editor.design.*n.design).value, stored, n.label);
+    } else if (n.rule) {
+        n.rule(editor, stored);
+    } else {
+        record(editor.design.*n.design, stored);
+    }
+}
+template <typename Held>
+void apply(Editor& editor, const designfield::AmountField<Held>& a, const DesignFile& f) {
+    record(editor.design.*a.design, f.*a.file);
+}
+void apply(Editor& editor, const designfield::ArmorField& a, const DesignFile& f) {
     // The mech type decides the front legs' structure, and with it their armor maxima.
     setInternalStructure(editor, f.mechWeight);
+    const auto& stored = f.*a.file;
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        setArmor(editor, designFileArmorOrder[i], f.armor[i]);
+        setArmor(editor, designFileArmorOrder[i], stored[i]);
+    // Checked once all are set: with the armor locked, a side also sets its other side.
     for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        expectApplied(d.armor[designFileArmorOrder[i]], f.armor[i],
+        expectApplied((editor.design.*a.design)[designFileArmorOrder[i]], stored[i],
                       "armor of " + armorPositionName(designFileArmorOrder[i]));
-
-    d.directFireTonnage = f.directFireTonnage;
-    for (std::size_t e = 0; e < turretLoadLocations.size(); ++e)
-        d.turretLoad[turretLoadLocations[e]] = f.turretLoad[e];
-    d.heatSinkItems = f.heatSinkItems;
-    d.mascTonnage = f.mascTonnage;
-
-    d.mounted.clear();
-    for (const ItemRef& row : f.mounted) {
-        d.mounted.rows.push_back(row);
-        if (row.itemIndex > 0) ++d.mounted.count;
+}
+template <typename Held, std::size_t N>
+void apply(Editor& editor, const designfield::EntriesField<Held, N>& e, const DesignFile& f) {
+    for (std::size_t i = 0; i < N; ++i) (editor.design.*e.design).entries[i + 1] = (f.*e.file)[i];
+}
+// The rows as the file holds them; none waits to be placed.
+void apply(Editor& editor, const designfield::MountedField& m, const DesignFile& f) {
+    MountedList& list = editor.design.*m.design;
+    list.clear();
+    for (const ItemRef& row : f.*m.file) {
+        list.rows.push_back(row);
+        if (row.itemIndex > 0) ++list.count;
     }
-    d.unplaced.rows.clear();
-    for (int e = 1; e <= specialValueEntries; ++e)
-        d.specialValues.entries[static_cast<std::size_t>(e)] = f.specialValues[e - 1];
-
+    editor.design.unplaced.rows.clear();
+}
+// The slots as the file holds them, each drawn as the critical list draws it.
+void apply(Editor& editor, const designfield::GridField& g, const DesignFile& f) {
+    MechDesign& d = editor.design;
     for (Location location : allLocations) {
         for (int slot = 0; slot <= slotsPerLocation; ++slot) {
-            const DesignFile::Slot& s = f.grid[location][slot];
-            SlotEntry& e = d.grid.at(location, slot);
+            const DesignFile::Slot& s = (f.*g.file)[location][slot];
+            SlotEntry& e = (d.*g.design).at(location, slot);
             e = SlotEntry{};
             e.techBase = s.techBase;
             e.listType = listTypeFromNumber(s.listType);
@@ -536,9 +540,14 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
             if (s.flags & slotflag::armored) setSlotStyle(d, location, slot, styleArmored);
         }
     }
-    d.tonnage[summary::controls] = f.controlComponents;
-    d.tonnage[summary::weapons] = f.weaponsAmmo;
-    d.tonnage[summary::otherEquipment] = f.otherEquipment;
+}
+void apply(Editor& editor, const designfield::CategoryField& c, const DesignFile& f) {
+    editor.design.tonnage[c.category] = f.*c.file;
+}
+
+// Totals and counts a file cannot be trusted with, taken from the items it places.
+void recountFromSlots(Editor& editor) {
+    MechDesign& d = editor.design;
     // Totals that disagree with the items the file holds (a file written by hand, or
     // damaged) are counted afresh, so that the summary shows what the design weighs and
     // no later change can take a category below nothing. The program's own files agree.
@@ -555,23 +564,33 @@ void applyDesignFile(Editor& editor, const DesignFile& f) {
     // after any change of them. The program's own files always agree.
     d.heatSinkItems = placedHeatSinkItems(editor);
     adjustJumpJetItems(editor, d.jumpRating.value - placedJumpJets(d));
+}
 
-    // An armless design has no arms: whatever the file still places there goes back
-    // to the critical list.
-    if (d.mechType == MechType::Armless) {
-        for (Location location : {Location::LeftArm, Location::RightArm}) {
-            for (int slot = 1; slot <= slotsPerLocation; ++slot) {
-                clearArmored(editor, location, slot);
-                d.grid.at(location, slot).flags = 0;
-                if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
-            }
-            setArmor(editor, frontOf(location), 0);
+// An armless design has no arms: whatever the file still places there goes back to the
+// critical list.
+void emptyArmlessArms(Editor& editor) {
+    MechDesign& d = editor.design;
+    if (d.mechType != MechType::Armless) return;
+    for (Location location : {Location::LeftArm, Location::RightArm}) {
+        for (int slot = 1; slot <= slotsPerLocation; ++slot) {
+            clearArmored(editor, location, slot);
+            d.grid.at(location, slot).flags = 0;
+            if (d.grid.at(location, slot).content > 0) clearSlot(editor, location, slot);
         }
+        setArmor(editor, frontOf(location), 0);
     }
+}
+
+}  // namespace
+
+void applyDesignFile(Editor& editor, const DesignFile& f) {
+    forEachDesignField([&](const auto& field) { apply(editor, field, f); });
+    recountFromSlots(editor);
+    emptyArmlessArms(editor);
 
     updateEngineRating(editor);
     placeEngineSlots(editor);
-    setInternalStructure(editor, d.mechWeight);
+    setInternalStructure(editor, editor.design.mechWeight);
     placeEndoSteel(editor);
     placeFerroFibrous(editor);
     updateArmorWeight(editor);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "files/design_fields.h"
 #include "model/formats.h"
 
 namespace tarvex {
@@ -76,12 +77,15 @@ bool boolean(Reader& in, const char* field) {
     return v == -1;
 }
 
-std::int16_t ranged(Reader& in, const char* field, int low, int high) {
+// A whole number within its limits; the tonnage also on its steps.
+std::int16_t ranged(Reader& in, const char* field, const designfield::Limits& limits) {
     const std::int16_t v = in.integer();
-    if (v < low || v > high)
-        fail(std::string("the ") + field + " " + std::to_string(v) + " lies outside " +
-             std::to_string(low) + " to " + std::to_string(high));
-    return v;
+    if (v >= limits.low && v <= limits.high && (v - limits.low) % limits.step == 0) return v;
+    const std::string said = std::string("the ") + field + " " + std::to_string(v);
+    const std::string range = std::to_string(limits.low) + " to " + std::to_string(limits.high);
+    if (limits.step > 1)
+        fail(said + " is not one of " + range + " in steps of " + std::to_string(limits.step));
+    fail(said + " lies outside " + range);
 }
 
 // Weights, counts and prices: a number that is not finite, or beyond anything a design
@@ -94,8 +98,8 @@ float amount(Reader& in, const std::string& field, float high) {
     return v;
 }
 
-constexpr float maxWeight = 10000.0f;
-constexpr float maxPrice = 2.0e9f;
+using designfield::maxPrice;
+using designfield::maxWeight;
 
 std::string slotName(Location location, int slot) {
     return std::string("slot ") + std::to_string(slot) + " of the " + locationNames[location];
@@ -235,128 +239,178 @@ float priceField(const std::optional<double>& value) {
     return static_cast<float>(shown);
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------------------
+// Saving: each field of the table as the file stores it.
 
-DesignFile designFileOf(const MechDesign& d) {
-    DesignFile f;
-    const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
-    f.mechWeight = i16(d.mechWeight);
-    f.combatValue = ratingField(d.combatValue, "combat value");
-    f.battleValue = ratingField(d.battleValue, "battle value");
-    f.mechCost = priceField(d.mechCost);
-    f.lockArmor = d.lockArmor;
-    f.restrictCriticals = d.restrictCriticals;
-    f.techBase = i16(code(d.techBase));
-    f.omni = i16(code(d.omni));
-    f.mechType = i16(code(d.mechType));
-    f.turretLocation = i16(code(d.turretLocation));
-    f.cockpit = i16(code(d.cockpit));
-    f.sensors = i16(code(d.sensors));
-    f.sensorsSecondary = d.sensorsSecondary;
-    f.artemisIV = i16(code(d.artemisIV));
-    f.artemisV = i16(code(d.artemisV));
-    f.internal = i16(code(d.internal));
-    f.myomer = i16(code(d.myomer));
-    f.engine = i16(code(d.engine));
-    f.gyro = i16(code(d.gyro));
-    f.engineSecondary = d.engineSecondary;
-    f.jumpJets = i16(code(d.jumpJets));
-    f.jumpSecondary = d.jumpSecondary;
-    f.heatSinkType = i16(code(d.heatSinkType));
-    f.armorType = i16(code(d.armorType));
-    f.walk = i16(d.walk.value);
-    f.jumpRating = i16(d.jumpRating.value);
-    f.jumpBoosters = i16(d.jumpBoosters.value);
-    f.heatSinks = i16(d.heatSinks.value);
-    for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
-        f.armor[i] = i16(d.armor[designFileArmorOrder[i]]);
-    f.directFireTonnage = d.directFireTonnage;
-    for (std::size_t e = 0; e < turretLoadLocations.size(); ++e)
-        f.turretLoad[e] = d.turretLoad[turretLoadLocations[e]];
-    f.heatSinkItems = i16(d.heatSinkItems);
-    f.mascTonnage = i16(d.mascTonnage);
-    for (int row = 1; row <= d.mounted.size(); ++row) f.mounted.push_back(d.mounted[row]);
-    for (int e = 1; e <= specialValueEntries; ++e)
-        f.specialValues[e - 1] = d.specialValues.entries[static_cast<std::size_t>(e)];
-    for (Location location : allLocations) {
-        for (int slot = 0; slot <= slotsPerLocation; ++slot) {
-            const SlotEntry& s = d.grid.at(location, slot);
-            f.grid[location][slot] = {s.techBase, static_cast<std::int16_t>(listNumber(s.listType)),
-                                      s.content, s.mountedRow, s.flags};
-        }
-    }
-    f.controlComponents = d.tonnage[summary::controls];
-    f.weaponsAmmo = d.tonnage[summary::weapons];
-    f.otherEquipment = d.tonnage[summary::otherEquipment];
-    return f;
+std::int16_t i16(int value) {
+    return static_cast<std::int16_t>(value);
 }
 
-std::vector<std::uint8_t> encodeDesignFile(const DesignFile& f) {
-    Writer out;
-    out.bytes.reserve(designFileFixedBytes + designFileRowBytes * f.mounted.size());
-    out.integer(f.mechWeight);
-    out.integer(f.combatValue);
-    out.integer(f.battleValue);
-    out.single(f.mechCost);
-    out.boolean(f.lockArmor);
-    out.boolean(f.restrictCriticals);
-    out.integer(f.techBase);
-    out.integer(f.omni);
-    out.integer(f.mechType);
-    out.integer(f.turretLocation);
-    out.integer(f.cockpit);
-    out.integer(f.sensors);
-    out.boolean(f.sensorsSecondary);
-    out.integer(f.artemisIV);
-    out.integer(f.artemisV);
-    out.integer(f.internal);
-    out.integer(f.myomer);
-    out.integer(f.engine);
-    out.integer(f.gyro);
-    out.boolean(f.engineSecondary);
-    out.integer(f.jumpJets);
-    out.boolean(f.jumpSecondary);
-    out.integer(f.heatSinkType);
-    out.integer(f.armorType);
-    out.integer(f.walk);
-    out.integer(f.jumpRating);
-    out.integer(f.jumpBoosters);
-    out.integer(f.heatSinks);
-    for (std::int16_t a : f.armor) out.integer(a);
-    out.single(f.directFireTonnage);
-    for (float t : f.turretLoad) out.single(t);
-    out.integer(f.heatSinkItems);
-    out.integer(f.mascTonnage);
-    out.integer(static_cast<int>(f.mounted.size()));
-    for (const ItemRef& r : f.mounted) {
+std::int16_t storedNumber(int value, const char*) {
+    return i16(value);
+}
+std::int16_t storedNumber(const Bounded& value, const char*) {
+    return i16(value.value);
+}
+std::int16_t storedNumber(const std::optional<int>& rating, const char* field) {
+    return ratingField(rating, field);
+}
+float storedAmount(float value) {
+    return value;
+}
+float storedAmount(const std::optional<double>& price) {
+    return priceField(price);
+}
+
+template <typename Choice>
+void fromDesign(const designfield::ChoiceField<Choice>& c, const MechDesign& d, DesignFile& f) {
+    f.*c.file = i16(code(d.*c.design));
+}
+void fromDesign(const designfield::SwitchField& s, const MechDesign& d, DesignFile& f) {
+    f.*s.file = d.*s.design;
+}
+template <typename Held>
+void fromDesign(const designfield::NumberField<Held>& n, const MechDesign& d, DesignFile& f) {
+    f.*n.file = storedNumber(d.*n.design, n.label);
+}
+template <typename Held>
+void fromDesign(const designfield::AmountField<Held>& a, const MechDesign& d, DesignFile& f) {
+    f.*a.file = storedAmount(d.*a.design);
+}
+void fromDesign(const designfield::ArmorField& a, const MechDesign& d, DesignFile& f) {
+    for (std::size_t i = 0; i < designFileArmorOrder.size(); ++i)
+        (f.*a.file)[i] = i16((d.*a.design)[designFileArmorOrder[i]]);
+}
+template <typename Held, std::size_t N>
+void fromDesign(const designfield::EntriesField<Held, N>& e, const MechDesign& d, DesignFile& f) {
+    for (std::size_t i = 0; i < N; ++i) (f.*e.file)[i] = (d.*e.design).entries[i + 1];
+}
+void fromDesign(const designfield::MountedField& m, const MechDesign& d, DesignFile& f) {
+    const MountedList& list = d.*m.design;
+    for (int row = 1; row <= list.size(); ++row) (f.*m.file).push_back(list[row]);
+}
+void fromDesign(const designfield::GridField& g, const MechDesign& d, DesignFile& f) {
+    for (Location location : allLocations) {
+        for (int slot = 0; slot <= slotsPerLocation; ++slot) {
+            const SlotEntry& s = (d.*g.design).at(location, slot);
+            (f.*g.file)[location][slot] = {s.techBase, i16(listNumber(s.listType)), s.content,
+                                           s.mountedRow, s.flags};
+        }
+    }
+}
+void fromDesign(const designfield::CategoryField& c, const MechDesign& d, DesignFile& f) {
+    f.*c.file = d.tonnage[c.category];
+}
+
+// ---------------------------------------------------------------------------------------
+// Encoding: the stored values, one after another.
+
+// A slot's five planes in the order the file holds them.
+template <typename Slot, typename Visit>
+void forEachPlane(Slot& s, Visit&& visit) {
+    visit(s.techBase);
+    visit(s.listType);
+    visit(s.content);
+    visit(s.mountedRow);
+    visit(s.flags);
+}
+
+void put(Writer& out, std::int16_t value) {
+    out.integer(value);
+}
+void put(Writer& out, bool value) {
+    out.boolean(value);
+}
+void put(Writer& out, float value) {
+    out.single(value);
+}
+// The row count, then each row.
+void put(Writer& out, const std::vector<ItemRef>& rows) {
+    out.integer(static_cast<int>(rows.size()));
+    for (const ItemRef& r : rows) {
         out.integer(r.techBase);
         out.integer(listNumber(r.listType));
         out.integer(r.itemIndex);
     }
-    for (float v : f.specialValues) out.single(v);
-    for (Location location : allLocations) {
-        for (const DesignFile::Slot& s : f.grid[location]) {
-            out.integer(s.techBase);
-            out.integer(s.listType);
-            out.integer(s.content);
-            out.integer(s.mountedRow);
-            out.integer(s.flags);
-        }
-    }
-    out.single(f.controlComponents);
-    out.single(f.weaponsAmmo);
-    out.single(f.otherEquipment);
-    return std::move(out.bytes);
+}
+void put(Writer& out, const DesignFile::Slot& s) {
+    forEachPlane(s, [&](std::int16_t plane) { out.integer(plane); });
+}
+template <typename T, std::size_t N>
+void put(Writer& out, const std::array<T, N>& values) {
+    for (const T& value : values) put(out, value);
+}
+// Locations 1..8; the grid keeps no location 0.
+template <typename T>
+void put(Writer& out, const PerLocation<T>& byLocation) {
+    for (Location location : allLocations) put(out, byLocation[location]);
 }
 
-DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const EquipmentTable& table,
-                            std::span<const std::int16_t> waitingRows) {
-    // The length comes first: every read below stays inside a file of the right size.
-    constexpr std::size_t rowCountAt = 104;
+// ---------------------------------------------------------------------------------------
+// Decoding: each field read and checked in file order, so that a bad file is named by
+// its first fault.
+
+struct Decoding {
+    Reader in;
+    const EquipmentTable& table;
+    DesignFile file{};
+};
+
+template <typename Choice>
+void read(Decoding& r, const designfield::ChoiceField<Choice>& c) {
+    r.file.*c.file = choice(r.in, c.label, choiceCount<Choice>);
+}
+void read(Decoding& r, const designfield::SwitchField& s) {
+    r.file.*s.file = boolean(r.in, s.label);
+}
+template <typename Held>
+void read(Decoding& r, const designfield::NumberField<Held>& n) {
+    r.file.*n.file = ranged(r.in, n.label, n.limits);
+}
+template <typename Held>
+void read(Decoding& r, const designfield::AmountField<Held>& a) {
+    r.file.*a.file = amount(r.in, a.label, a.high);
+}
+void read(Decoding& r, const designfield::ArmorField& a) {
+    for (std::int16_t& value : r.file.*a.file) value = ranged(r.in, a.label, a.limits);
+}
+template <typename Held, std::size_t N>
+void read(Decoding& r, const designfield::EntriesField<Held, N>& e) {
+    for (std::size_t i = 0; i < N; ++i)
+        (r.file.*e.file)[i] =
+            amount(r.in, std::string(e.label) + " " + std::to_string(i + 1), e.high);
+}
+void read(Decoding& r, const designfield::MountedField& m) {
+    std::vector<ItemRef>& rows = r.file.*m.file;
+    rows.resize(static_cast<std::size_t>(r.in.integer()));  // n, checked with the length
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ItemRef& row = rows[i];
+        row.techBase = r.in.integer();
+        row.listType = listTypeFromNumber(r.in.integer());
+        row.itemIndex = r.in.integer();
+        const bool free = row == ItemRef{};
+        if (!free && (!validRef(r.table, row) || row.listType == ListType::Internal))
+            fail("weapon list row " + std::to_string(i + 1) +
+                 " names an item the equipment database does not hold");
+    }
+}
+// The slots are checked together once the whole file is read (checkGrid).
+void read(Decoding& r, const designfield::GridField& g) {
+    for (Location location : allLocations)
+        for (DesignFile::Slot& s : (r.file.*g.file)[location])
+            forEachPlane(s, [&](std::int16_t& plane) { plane = r.in.integer(); });
+}
+void read(Decoding& r, const designfield::CategoryField& c) {
+    r.file.*c.file = amount(r.in, c.label, maxWeight);
+}
+
+// The length comes first: every read after it stays inside a file of the right size.
+void checkLength(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < designFileFixedBytes)
         fail("the file holds " + std::to_string(bytes.size()) + " bytes, fewer than any design (" +
              std::to_string(designFileFixedBytes) + ")");
-    const auto n = static_cast<std::int16_t>(bytes[rowCountAt] | (bytes[rowCountAt + 1] << 8));
+    const auto n = static_cast<std::int16_t>(bytes[designFileRowCountAt] |
+                                             (bytes[designFileRowCountAt + 1] << 8));
     if (n < 0) fail("the number of weapon list rows is " + std::to_string(n));
     // More rows than a design may hold would let the next item overflow a row number.
     if (n > maxMountedItems)
@@ -367,74 +421,30 @@ DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const Equipment
     if (bytes.size() != expected)
         fail("the file holds " + std::to_string(bytes.size()) + " bytes where its " +
              std::to_string(n) + " weapon list rows call for " + std::to_string(expected));
+}
 
-    Reader in(bytes);
+}  // namespace
+
+DesignFile designFileOf(const MechDesign& d) {
     DesignFile f;
-    f.mechWeight = in.integer();
-    if (f.mechWeight < 10 || f.mechWeight > 100 || f.mechWeight % 5 != 0)
-        fail("the tonnage " + std::to_string(f.mechWeight) +
-             " is not one of 10 to 100 in steps of 5");
-    f.combatValue = ranged(in, "combat value", 0, std::numeric_limits<std::int16_t>::max());
-    f.battleValue = ranged(in, "battle value", 0, std::numeric_limits<std::int16_t>::max());
-    f.mechCost = amount(in, "price", maxPrice);
-    f.lockArmor = boolean(in, "armor lock");
-    f.restrictCriticals = boolean(in, "restrict criticals");
-    f.techBase = choice(in, "tech base", choiceCount<TechBase>);
-    f.omni = choice(in, "omni", choiceCount<OmniChoice>);
-    f.mechType = choice(in, "mech type", choiceCount<MechType>);
-    f.turretLocation = choice(in, "turret", choiceCount<TurretLocation>);
-    f.cockpit = choice(in, "cockpit", choiceCount<Cockpit>);
-    f.sensors = choice(in, "sensors", choiceCount<Sensors>);
-    f.sensorsSecondary = boolean(in, "satellite uplink");
-    f.artemisIV = choice(in, "Artemis IV", choiceCount<Artemis>);
-    f.artemisV = choice(in, "Artemis V", choiceCount<Artemis>);
-    f.internal = choice(in, "internal structure", choiceCount<InternalType>);
-    f.myomer = choice(in, "myomer", choiceCount<Myomer>);
-    f.engine = choice(in, "engine", choiceCount<EngineType>);
-    f.gyro = choice(in, "gyro", choiceCount<GyroType>);
-    f.engineSecondary = boolean(in, "supercharger");
-    f.jumpJets = choice(in, "jump jet", choiceCount<JumpJetType>);
-    f.jumpSecondary = boolean(in, "mechanical jump booster");
-    f.heatSinkType = choice(in, "heat sink", choiceCount<HeatSinkType>);
-    f.armorType = choice(in, "armor", choiceCount<ArmorType>);
-    f.walk = ranged(in, "walking MP", 0, 30);
-    f.jumpRating = ranged(in, "jumping MP", 0, 30);
-    f.jumpBoosters = ranged(in, "booster MP", 0, 40);
-    f.heatSinks = ranged(in, "heat sink count", 10, 40);
-    for (std::int16_t& a : f.armor) a = ranged(in, "armor value", 0, 999);
-    f.directFireTonnage = amount(in, "direct-fire tonnage", maxWeight);
-    for (int e = 1; e <= 4; ++e)
-        f.turretLoad[e - 1] = amount(in, "turret load " + std::to_string(e), maxWeight);
-    f.heatSinkItems = ranged(in, "number of heat sink items", 0, 40);
-    f.mascTonnage = ranged(in, "MASC tonnage", 0, 100);
-    in.integer();  // n, checked above
-    f.mounted.resize(static_cast<std::size_t>(n));
-    for (int row = 1; row <= n; ++row) {
-        ItemRef& r = f.mounted[static_cast<std::size_t>(row - 1)];
-        r.techBase = in.integer();
-        r.listType = listTypeFromNumber(in.integer());
-        r.itemIndex = in.integer();
-        const bool free = r == ItemRef{};
-        if (!free && (!validRef(table, r) || r.listType == ListType::Internal))
-            fail("weapon list row " + std::to_string(row) +
-                 " names an item the equipment database does not hold");
-    }
-    for (int e = 1; e <= specialValueEntries; ++e)
-        f.specialValues[e - 1] = amount(in, "special value " + std::to_string(e), maxWeight);
-    for (Location location : allLocations) {
-        for (DesignFile::Slot& s : f.grid[location]) {
-            s.techBase = in.integer();
-            s.listType = in.integer();
-            s.content = in.integer();
-            s.mountedRow = in.integer();
-            s.flags = in.integer();
-        }
-    }
-    f.controlComponents = amount(in, "control components weight", maxWeight);
-    f.weaponsAmmo = amount(in, "weapons and ammunition weight", maxWeight);
-    f.otherEquipment = amount(in, "other equipment weight", maxWeight);
-    checkGrid(f, table, waitingRows);
+    forEachDesignField([&](const auto& field) { fromDesign(field, d, f); });
     return f;
+}
+
+std::vector<std::uint8_t> encodeDesignFile(const DesignFile& f) {
+    Writer out;
+    out.bytes.reserve(designFileFixedBytes + designFileRowBytes * f.mounted.size());
+    forEachDesignField([&](const auto& field) { put(out, f.*field.file); });
+    return std::move(out.bytes);
+}
+
+DesignFile decodeDesignFile(std::span<const std::uint8_t> bytes, const EquipmentTable& table,
+                            std::span<const std::int16_t> waitingRows) {
+    checkLength(bytes);
+    Decoding r{Reader(bytes), table};
+    forEachDesignField([&](const auto& field) { read(r, field); });
+    checkGrid(r.file, table, waitingRows);
+    return std::move(r.file);
 }
 
 }  // namespace tarvex

@@ -25,6 +25,8 @@ public:
 
 constexpr std::size_t designFileFixedBytes = 1238;
 constexpr std::size_t designFileRowBytes = 6;
+// Where the file holds n, the number of MountedList rows its length follows from.
+constexpr std::size_t designFileRowCountAt = 104;
 constexpr int designFileMaxRows = 32767;  // n is a 16-bit count
 // The armor positions in the order the file holds them: each torso front, then its rear.
 constexpr std::array<ArmorPosition, 11> designFileArmorOrder{

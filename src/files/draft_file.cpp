@@ -32,9 +32,9 @@ bool placedAnywhere(const DesignFile& f, int row) {
 // Where the design file's own layout ends, from its row count; nothing when the bytes
 // are too short to say.
 std::optional<std::size_t> designFileLength(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t rowCountAt = 104;
     if (bytes.size() < designFileFixedBytes) return std::nullopt;
-    const auto n = static_cast<std::int16_t>(bytes[rowCountAt] | (bytes[rowCountAt + 1] << 8));
+    const auto n = static_cast<std::int16_t>(bytes[designFileRowCountAt] |
+                                             (bytes[designFileRowCountAt + 1] << 8));
     if (n < 0) return std::nullopt;
     return designFileFixedBytes + designFileRowBytes * static_cast<std::size_t>(n);
 }

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <iterator>
 #include <map>
+#include <span>
+#include <type_traits>
 
+#include "files/design_fields.h"
 #include "model/formats.h"
 #include "model/summary.h"
 #include "ui/window_model.h"
@@ -34,65 +37,10 @@ Value oneBased(const std::array<float, n>& values) {
     return out;
 }
 
-Value designFields(const MechDesign& d) {
-    Value v = Value::object();
-    v["mechWeight"] = d.mechWeight;
-    v["walk"] = d.walk.value;
-    v["engineRating"] = d.engineRating;
-    v["run"] = d.run;
-    v["runMasc"] = d.runMasc;
-    v["jumpRating"] = d.jumpRating.value;
-    v["jumpBoosters"] = d.jumpBoosters.value;
-    v["heatSinks"] = d.heatSinks.value;
-    v["heatQty"] = d.heatQty;
-    v["techBase"] = code(d.techBase);
-    v["omni"] = code(d.omni);
-    v["mechType"] = code(d.mechType);
-    v["turretLocation"] = code(d.turretLocation);
-    v["cockpit"] = code(d.cockpit);
-    v["sensors"] = code(d.sensors);
-    v["sensorsSecondary"] = d.sensorsSecondary;
-    v["artemisIV"] = code(d.artemisIV);
-    v["artemisV"] = code(d.artemisV);
-    v["internal"] = code(d.internal);
-    v["myomer"] = code(d.myomer);
-    v["engine"] = code(d.engine);
-    v["gyro"] = code(d.gyro);
-    v["engineSecondary"] = d.engineSecondary;
-    v["jumpJets"] = code(d.jumpJets);
-    v["jumpSecondary"] = d.jumpSecondary;
-    v["heatSinkType"] = code(d.heatSinkType);
-    v["armorType"] = code(d.armorType);
-    v["lockArmor"] = d.lockArmor;
-    v["restrictCriticals"] = d.restrictCriticals;
-    v["battleValue"] = ratingText(d.battleValue);
-    v["combatValue"] = ratingText(d.combatValue);
-    v["mechCost"] = ratingText(d.mechCost);
-    v["directFireTonnage"] = d.directFireTonnage;
-    v["heatSinkItems"] = d.heatSinkItems;
-    v["mascTonnage"] = d.mascTonnage;
-    v["internalPoints"] = byLocation(d.internalPoints);
-    v["armor"] = byArmorPosition(d.armor);
-    v["armorMaximum"] = byArmorPosition(d.armorMaximum);
-    v["armorVal"] = d.armorVal;
-    v["specialValues"] = oneBased(d.specialValues.entries);
-    v["turretLoad"] = oneBased(d.turretLoad.entries);
-
-    Value mounted = Value::array();
-    for (int row = 1; row <= d.mounted.size(); ++row) {
-        const ItemRef& r = d.mounted[row];
-        Value entry = Value::array();
-        entry.push_back(int{r.techBase});
-        entry.push_back(listNumber(r.listType));
-        entry.push_back(int{r.itemIndex});
-        mounted.push_back(std::move(entry));
-    }
-    v["mountedList"] = std::move(mounted);
-    v["mountedCount"] = d.mounted.count;
-
+Value unplacedRows(const UnplacedList& list) {
     Value unplaced = Value::array();
-    for (int row = 1; row <= d.unplaced.size(); ++row) {
-        const UnplacedRow& r = d.unplaced[row];
+    for (int row = 1; row <= list.size(); ++row) {
+        const UnplacedRow& r = list[row];
         Value entry = Value::array();
         entry.push_back(int{r.techBase});
         entry.push_back(listNumber(r.listType));
@@ -100,7 +48,100 @@ Value designFields(const MechDesign& d) {
         entry.push_back(int{r.mountedRow});
         unplaced.push_back(std::move(entry));
     }
-    v["unplacedList"] = std::move(unplaced);
+    return unplaced;
+}
+
+// The design's values as the dump shows them, by the type the design keeps them in.
+Value shown(int value) {
+    return value;
+}
+Value shown(bool value) {
+    return value;
+}
+Value shown(float value) {
+    return value;
+}
+Value shown(const Bounded& value) {
+    return value.value;
+}
+template <typename Choice>
+requires std::is_enum_v<Choice> Value shown(Choice choice) {
+    return code(choice);
+}
+template <typename T>
+Value shown(const std::optional<T>& rating) {
+    return ratingText(rating);
+}
+Value shown(const PerArmorPosition<int>& armor) {
+    return byArmorPosition(armor);
+}
+Value shown(const PerCode<Location, float, 5>& turretLoad) {
+    return oneBased(turretLoad.entries);
+}
+Value shown(const SpecialValues& values) {
+    return oneBased(values.entries);
+}
+Value shown(const MountedList& list) {
+    Value mounted = Value::array();
+    for (int row = 1; row <= list.size(); ++row) {
+        const ItemRef& r = list[row];
+        Value entry = Value::array();
+        entry.push_back(int{r.techBase});
+        entry.push_back(listNumber(r.listType));
+        entry.push_back(int{r.itemIndex});
+        mounted.push_back(std::move(entry));
+    }
+    return mounted;
+}
+
+// What the dump shows of the design beyond its file: values the rules work out again
+// on loading, and the critical list, which a saved design leaves empty. Each stands at
+// its place among the file's fields (see forEachDesignField).
+struct DumpOnly {
+    int at;
+    const char* name;
+    Value (*shown)(const MechDesign&);
+};
+constexpr DumpOnly dumpOnly[] = {
+    {3, "engineRating", [](const MechDesign& d) { return Value(d.engineRating); }},
+    {4, "run", [](const MechDesign& d) { return Value(d.run); }},
+    {5, "runMasc", [](const MechDesign& d) { return Value(d.runMasc); }},
+    {9, "heatQty", [](const MechDesign& d) { return Value(d.heatQty); }},
+    {36, "internalPoints", [](const MechDesign& d) { return byLocation(d.internalPoints); }},
+    {38, "armorMaximum", [](const MechDesign& d) { return byArmorPosition(d.armorMaximum); }},
+    {39, "armorVal", [](const MechDesign& d) { return Value(d.armorVal); }},
+    {43, "mountedCount", [](const MechDesign& d) { return Value(d.mounted.count); }},
+    {44, "unplacedList", [](const MechDesign& d) { return unplacedRows(d.unplaced); }},
+};
+
+// How many values the design part of the dump holds: the file's fields it shows and its
+// own. Their places run from 1 to that number, each taken once.
+constexpr std::size_t designDumpSize = [] {
+    std::size_t shownFields = 0;
+    forEachDesignField([&](const auto& field) {
+        if constexpr (requires { field.dumpAt; }) ++shownFields;
+    });
+    return shownFields + std::size(dumpOnly);
+}();
+static_assert([] {
+    std::array<int, designDumpSize + 1> taken{};
+    forEachDesignField([&](const auto& field) {
+        if constexpr (requires { field.dumpAt; }) ++taken.at(field.dumpAt);
+    });
+    for (const DumpOnly& value : dumpOnly) ++taken.at(value.at);
+    return std::count(taken.begin() + 1, taken.end(), 1) == designDumpSize;
+}());
+
+Value designFields(const MechDesign& d) {
+    std::array<std::pair<std::string_view, Value>, designDumpSize + 1> places;
+    forEachDesignField([&](const auto& field) {
+        if constexpr (requires { field.dumpAt; })
+            places[field.dumpAt] = {field.name, shown(d.*field.design)};
+    });
+    for (const DumpOnly& value : dumpOnly) places[value.at] = {value.name, value.shown(d)};
+    Value v = Value::object();
+    for (auto& [name, value] : std::span(places).subspan(1))
+        v[std::string(name)] = std::move(value);
     return v;
 }
 

@@ -216,6 +216,81 @@ TEST(DesignFileFormat, SaveAndLoadAgreeOnThePrice) {
     EXPECT_EQ(back.mechCost, 2.0e9f);
 }
 
+// Each field of a file that a load refuses is named at its own offset, with its own
+// limits: the default design's file damaged in one field at a time, read field by field
+// in file order, names that field and nothing before it.
+TEST(DesignFileFormat, EachRefusedFieldIsNamedAtItsOffset) {
+    Fixture f;
+    const std::vector<std::uint8_t> good = bytesOf(f.design);
+    ASSERT_EQ(good.size(), 1238u);  // no weapon list rows: the tail starts at 106
+    const auto putSingle = [](std::vector<std::uint8_t>& b, std::size_t at, float value) {
+        std::memcpy(&b[at], &value, 4);
+    };
+    const struct {
+        std::size_t at;
+        float value;  // an integer field takes it as a whole number
+        bool single;
+        const char* message;
+    } cases[] = {
+        {0, 57, false, "the tonnage 57 is not one of 10 to 100 in steps of 5"},
+        {0, 5, false, "the tonnage 5 is not one of 10 to 100 in steps of 5"},
+        {2, -1, false, "the combat value -1 lies outside 0 to 32767"},
+        {4, -2, false, "the battle value -2 lies outside 0 to 32767"},
+        {6, -3, true, "the price -3.00 is not a number between 0 and 2,000,000,000"},
+        {10, 1, false, "the armor lock switch holds 1 instead of on (-1) or off (0)"},
+        {12, 2, false, "the restrict criticals switch holds 2 instead of on (-1) or off (0)"},
+        {14, 3, false, "the tech base choice 3 does not exist (1 to 2)"},
+        {16, 0, false, "the omni choice 0 does not exist (1 to 2)"},
+        {18, 4, false, "the mech type choice 4 does not exist (1 to 3)"},
+        {20, 6, false, "the turret choice 6 does not exist (1 to 5)"},
+        {22, 6, false, "the cockpit choice 6 does not exist (1 to 5)"},
+        {24, 10, false, "the sensors choice 10 does not exist (1 to 9)"},
+        {26, 3, false, "the satellite uplink switch holds 3 instead of on (-1) or off (0)"},
+        {28, 5, false, "the Artemis IV choice 5 does not exist (1 to 4)"},
+        {30, 5, false, "the Artemis V choice 5 does not exist (1 to 4)"},
+        {32, 5, false, "the internal structure choice 5 does not exist (1 to 4)"},
+        {34, 4, false, "the myomer choice 4 does not exist (1 to 3)"},
+        {36, 5, false, "the engine choice 5 does not exist (1 to 4)"},
+        {38, 5, false, "the gyro choice 5 does not exist (1 to 4)"},
+        {40, 4, false, "the supercharger switch holds 4 instead of on (-1) or off (0)"},
+        {42, 3, false, "the jump jet choice 3 does not exist (1 to 2)"},
+        {44, 5, false, "the mechanical jump booster switch holds 5 instead of on (-1) or off (0)"},
+        {46, 5, false, "the heat sink choice 5 does not exist (1 to 4)"},
+        {48, 8, false, "the armor choice 8 does not exist (1 to 7)"},
+        {50, 31, false, "the walking MP 31 lies outside 0 to 30"},
+        {52, -1, false, "the jumping MP -1 lies outside 0 to 30"},
+        {54, 41, false, "the booster MP 41 lies outside 0 to 40"},
+        {56, 9, false, "the heat sink count 9 lies outside 10 to 40"},
+        {58, 1000, false, "the armor value 1000 lies outside 0 to 999"},
+        {78, -1, false, "the armor value -1 lies outside 0 to 999"},
+        {80, 10001, true, "the direct-fire tonnage 10001.00 is not a number between 0 and 10,000"},
+        {84, -1, true, "the turret load 1 -1.00 is not a number between 0 and 10,000"},
+        {96, -1, true, "the turret load 4 -1.00 is not a number between 0 and 10,000"},
+        {100, 41, false, "the number of heat sink items 41 lies outside 0 to 40"},
+        {102, 101, false, "the MASC tonnage 101 lies outside 0 to 100"},
+        {106, -1, true, "the special value 1 -1.00 is not a number between 0 and 10,000"},
+        {182, -1, true, "the special value 20 -1.00 is not a number between 0 and 10,000"},
+        {1226, -1, true,
+         "the control components weight -1.00 is not a number between 0 and 10,000"},
+        {1230, -1, true,
+         "the weapons and ammunition weight -1.00 is not a number between 0 and 10,000"},
+        {1234, -1, true, "the other equipment weight -1.00 is not a number between 0 and 10,000"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = good;
+        if (c.single)
+            putSingle(bytes, c.at, c.value);
+        else
+            putInt16(bytes, c.at, static_cast<int>(c.value));
+        try {
+            decodeDesignFile(bytes, f.editor.table);
+            ADD_FAILURE() << "offset " << c.at << " taken: " << c.message;
+        } catch (const DesignFileError& e) {
+            EXPECT_STREQ(e.what(), c.message) << "offset " << c.at;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 
 TEST(SaveMech, NamesTheFileAfterTheDesignAndTonnage) {
