@@ -285,9 +285,9 @@ DesignFile designFileOf(const MechDesign& d) {
                                       s.content, s.mountedRow, s.flags};
         }
     }
-    f.controlComponents = d.tonnage[summary::controls];
-    f.weaponsAmmo = d.tonnage[summary::weapons];
-    f.otherEquipment = d.tonnage[summary::otherEquipment];
+    f.controlComponents = d.tonnage[SummaryCategory::Controls];
+    f.weaponsAmmo = d.tonnage[SummaryCategory::Weapons];
+    f.otherEquipment = d.tonnage[SummaryCategory::OtherEquipment];
     return f;
 }
 

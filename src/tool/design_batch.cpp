@@ -42,7 +42,7 @@ std::string infoLine(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << file.string() << ": " << d.designName << ", " << d.mechWeight << " tons, "
         << techBaseText(d.techBase) << ", BV " << ratingText(d.battleValue) << ", "
-        << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[summary::total])
+        << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[SummaryCategory::Total])
         << " tons used, MP " << d.walk.value << "/" << d.run << "/" << d.jumpRating.value << ", "
         << d.heatSinks.value << " heat sinks";
     if (!designFinished(d)) out << ", draft (not finished)";
@@ -57,7 +57,7 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << csvField(file.string()) << ',' << csvField(d.designName) << ',' << d.mechWeight << ','
         << techBaseText(d.techBase) << ',' << plainRating(d.battleValue) << ','
-        << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
+        << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[SummaryCategory::Total]) << ','
         << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value
         << ',' << (designFinished(d) ? "no" : "yes");
     return out.str();
