@@ -37,7 +37,7 @@ struct LoadedWindow {
     // item with its heat and damage.
     void asTheWindowRunsIt() {
         editor.history = &history;
-        clickMode(editor, 2);
+        clickMode(editor, CriticalListMode::WeaponList);
     }
 
     // Adds items until `count` wait in the critical list, or the design holds as many
@@ -97,7 +97,7 @@ BENCHMARK(windowTonnageStepAsRun)->Unit(benchmark::kMicrosecond);
 void windowTonnageStepWaiting(benchmark::State& state) {
     LoadedWindow loaded;
     loaded.asTheWindowRunsIt();
-    clickMode(loaded.editor, 1);
+    clickMode(loaded.editor, CriticalListMode::CriticalList);
     loaded.waiting(static_cast<int>(state.range(0)));
     loaded.swing(state, ScrollControl::MechWeight, 100, 95);
 }

@@ -151,13 +151,13 @@ std::string slotItemsBreak(const Editor& editor) {
 std::string weightBreak(const Editor& editor) {
     const MechDesign& d = editor.design;
     const EquipmentWeights counted = countEquipmentWeights(editor);
-    if (!sameCategoryWeight(counted.weapons, d.tonnage[summary::weapons]))
-        return "the weapons total is " + fixedDecimals(d.tonnage[summary::weapons], 6) +
+    if (!sameCategoryWeight(counted.weapons, d.tonnage[SummaryCategory::Weapons]))
+        return "the weapons total is " + fixedDecimals(d.tonnage[SummaryCategory::Weapons], 6) +
                " where the items weigh " + fixedDecimals(counted.weapons, 6);
-    if (!sameCategoryWeight(counted.other, d.tonnage[summary::otherEquipment]))
+    if (!sameCategoryWeight(counted.other, d.tonnage[SummaryCategory::OtherEquipment]))
         return "the other equipment total is " +
-               fixedDecimals(d.tonnage[summary::otherEquipment], 6) + " where the equipment weighs " +
-               fixedDecimals(counted.other, 6);
+               fixedDecimals(d.tonnage[SummaryCategory::OtherEquipment], 6) +
+               " where the equipment weighs " + fixedDecimals(counted.other, 6);
     return {};
 }
 

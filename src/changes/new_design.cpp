@@ -88,9 +88,9 @@ void newDesign(Editor& editor) {
 
     writeDefaultGrid(editor);
 
-    setCategory(d, summary::weapons, 0.0);
-    setCategory(d, summary::otherEquipment, 0.0);
-    setCategory(d, summary::controls, defaultControls);
+    setCategory(d, SummaryCategory::Weapons, 0.0);
+    setCategory(d, SummaryCategory::OtherEquipment, 0.0);
+    setCategory(d, SummaryCategory::Controls, defaultControls);
 
     recalculateSpecialValues(editor);
     placeEndoSteel(editor);

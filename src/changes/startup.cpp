@@ -56,7 +56,7 @@ void writeDefaultGrid(Editor& editor) {
             } else if (slot <= d.filled && d.firstSlots[slot - 1] != F::Blocked) {
                 s.content = fixedContent(d.firstSlots[slot - 1]);
             }
-            setSlotStyle(editor.design, location, slot, styleNormal);
+            setSlotStyle(editor.design, location, slot, SlotStyle::Normal);
             setSlotText(editor, location, slot);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -11,6 +12,7 @@ namespace tarvex {
 
 // Tech bases and lists keep the numeric codes the files use.
 enum class TechBase : std::int16_t { InnerSphere = 1, Clan = 2 };
+inline constexpr std::array<TechBase, 2> allTechBases{TechBase::InnerSphere, TechBase::Clan};
 
 // The database's lists, by the number the database and the design file give them. None
 // marks a slot or a reference that holds no database item.
@@ -25,8 +27,15 @@ enum class ListType : std::int16_t {
     // The equipment the construction options add by themselves, addressed by fixed index.
     Internal = 7,
 };
-// The lists a person picks items from; Internal is not among them.
+// The lists a person picks items from, in the order the lists panel offers them;
+// Internal is not among them.
 constexpr int pickableListCount = 6;
+inline constexpr std::array<ListType, pickableListCount> pickableLists{
+    ListType::Energy,  ListType::Ballistic,   ListType::BallisticAmmo,
+    ListType::Missile, ListType::MissileAmmo, ListType::Other};
+constexpr bool isPickable(ListType type) {
+    return type >= ListType::Energy && type <= ListType::Other;
+}
 constexpr int listNumber(ListType type) {
     return static_cast<int>(type);
 }

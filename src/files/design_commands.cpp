@@ -535,9 +535,9 @@ void apply(Editor& editor, const designfield::GridField& g, const DesignFile& f)
             e.mountedRow = s.mountedRow;
             e.flags = s.flags;
             if (slot == 0) continue;
-            setSlotStyle(d, location, slot, styleNormal);
+            setSlotStyle(d, location, slot, SlotStyle::Normal);
             setSlotText(editor, location, slot);
-            if (s.flags & slotflag::armored) setSlotStyle(d, location, slot, styleArmored);
+            if (s.flags & slotflag::armored) setSlotStyle(d, location, slot, SlotStyle::Armored);
         }
     }
 }
@@ -552,10 +552,10 @@ void recountFromSlots(Editor& editor) {
     // damaged) are counted afresh, so that the summary shows what the design weighs and
     // no later change can take a category below nothing. The program's own files agree.
     const EquipmentWeights counted = countEquipmentWeights(editor);
-    if (!sameCategoryWeight(counted.weapons, d.tonnage[summary::weapons]))
-        setCategory(d, summary::weapons, counted.weapons);
-    if (!sameCategoryWeight(counted.other, d.tonnage[summary::otherEquipment]))
-        setCategory(d, summary::otherEquipment, counted.other);
+    if (!sameCategoryWeight(counted.weapons, d.tonnage[SummaryCategory::Weapons]))
+        setCategory(d, SummaryCategory::Weapons, counted.weapons);
+    if (!sameCategoryWeight(counted.other, d.tonnage[SummaryCategory::OtherEquipment]))
+        setCategory(d, SummaryCategory::OtherEquipment, counted.other);
 
     // The numbers of heat sink and jump jet items follow from what the slots hold, not
     // from the counts the file stores: where the two disagree, the design would count

@@ -143,7 +143,7 @@ struct CategoryField {
     std::string_view name;
     const char* label;
     float DesignFile::*file;
-    int category;
+    SummaryCategory category;
 };
 
 // What a load runs for the tonnage: the tonnage change rule (on a real change only), then
@@ -217,11 +217,11 @@ constexpr void forEachDesignField(Visit&& visit) {
                        maxWeight});
     visit(GridField{"grid", &F::grid, &D::grid});
     visit(CategoryField{"controlComponents", "control components weight", &F::controlComponents,
-                        summary::controls});
+                        SummaryCategory::Controls});
     visit(CategoryField{"weaponsAmmo", "weapons and ammunition weight", &F::weaponsAmmo,
-                        summary::weapons});
+                        SummaryCategory::Weapons});
     visit(CategoryField{"otherEquipment", "other equipment weight", &F::otherEquipment,
-                        summary::otherEquipment});
+                        SummaryCategory::OtherEquipment});
 }
 
 }  // namespace tarvex

@@ -103,7 +103,7 @@ void updateArmorWeight(Editor& editor) {
     MechDesign& d = editor.design;
     d.armorVal = 0;
     for (ArmorPosition position : allArmorPositions) d.armorVal += d.armor[position];
-    setCategory(d, summary::armor, armorWeight(d.armorVal, d.armorType, d.techBase));
+    setCategory(d, SummaryCategory::Armor, armorWeight(d.armorVal, d.armorType, d.techBase));
 }
 
 void applyArmorPreset(Editor& editor, int choice) {

@@ -57,6 +57,32 @@ enum class ArmorType {
     Reactive = 7,
 };
 
+// The tonnage summary's categories, numbered as the summary panel and the dump number them:
+// the total first, then the nine parts it adds up, then what is left of the tonnage.
+enum class SummaryCategory {
+    Total = 0,
+    Engine = 1,
+    Gyro = 2,
+    Controls = 3,
+    Structure = 4,
+    Armor = 5,
+    JumpJets = 6,
+    HeatSinks = 7,
+    Weapons = 8,
+    OtherEquipment = 9,
+    Remaining = 10,
+};
+// The parts of the total, in the order it adds them up.
+inline constexpr std::array<SummaryCategory, 9> summedCategories{
+    SummaryCategory::Engine,    SummaryCategory::Gyro,    SummaryCategory::Controls,
+    SummaryCategory::Structure, SummaryCategory::Armor,   SummaryCategory::JumpJets,
+    SummaryCategory::HeatSinks, SummaryCategory::Weapons, SummaryCategory::OtherEquipment};
+inline constexpr std::array<SummaryCategory, 11> allSummaryCategories{
+    SummaryCategory::Total,          SummaryCategory::Engine,    SummaryCategory::Gyro,
+    SummaryCategory::Controls,       SummaryCategory::Structure, SummaryCategory::Armor,
+    SummaryCategory::JumpJets,       SummaryCategory::HeatSinks, SummaryCategory::Weapons,
+    SummaryCategory::OtherEquipment, SummaryCategory::Remaining};
+
 // Body locations; a quad's arms are its front legs and its legs its back legs.
 enum class Location {
     Head = 1,
@@ -201,5 +227,7 @@ template <typename T>
 using PerLocation = PerCode<Location, T, 9>;
 template <typename T>
 using PerArmorPosition = PerCode<ArmorPosition, T, 15>;
+template <typename T>
+using PerSummaryCategory = PerCode<SummaryCategory, T, 11>;
 
 }  // namespace tarvex

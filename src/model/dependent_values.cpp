@@ -70,13 +70,14 @@ bool refersTo(const EquipmentRecord& r, int k) {
 // design both grow when the tonnage does, and each keeps the category it was added to.
 void moveWeights(Editor& editor, int k, float change) {
     MechDesign& d = editor.design;
-    if (optionOwns(d, k)) addToCategory(d, summary::otherEquipment, change);
+    if (optionOwns(d, k)) addToCategory(d, SummaryCategory::OtherEquipment, change);
     for (int row = 1; row <= d.mounted.size(); ++row) {
         if (!d.mounted.isLive(row)) continue;
         const ItemRef ref = d.mounted[row];
         if (editor.record(ref).weight != static_cast<float>(-k)) continue;
         addToCategory(d,
-                      ref.listType == ListType::Other ? summary::otherEquipment : summary::weapons,
+                      ref.listType == ListType::Other ? SummaryCategory::OtherEquipment
+                                                      : SummaryCategory::Weapons,
                       change);
     }
 }
@@ -169,7 +170,7 @@ float computeSpecialValue(const Editor& editor, int k) {
     const MechDesign& d = editor.design;
     const double t = d.mechWeight;
     const double direct = d.directFireTonnage;
-    const double engine = d.tonnage[summary::engine];
+    const double engine = d.tonnage[SummaryCategory::Engine];
     // The constants are the game's rounding: 0.999 rounds a fraction up while a
     // whole quotient stays whole, 0.49 takes the supercharger to the half ton below.
     switch (static_cast<SpecialValue>(std::abs(k))) {

@@ -64,9 +64,10 @@ constexpr std::int16_t turret = 4;
 constexpr std::int16_t artemis = 8;
 }  // namespace slotflag
 
-// Slot styles: the normal look and the raised look of an armored component.
-constexpr int styleNormal = 1;
-constexpr int styleArmored = 2;
+// How a slot cell is drawn: the normal, inset look or the raised look of an armored
+// component. The location and mode buttons borrow the two looks: inset for the one
+// chosen, raised for the others.
+enum class SlotStyle { Normal = 1, Armored = 2 };
 
 // The weapon-list row of an item the construction options add (heat sinks, jump jets,
 // structure and armor items, ...): none, since the weapon list counts only what a person adds.
@@ -79,7 +80,7 @@ struct SlotEntry {
     std::int16_t mountedRow = noMountedRow;
     std::int16_t flags = 0;
     std::string text;  // what the slot cell shows
-    int style = styleNormal;
+    SlotStyle style = SlotStyle::Normal;
     // The database item the slot holds; meaningful only where content > 0.
     ItemRef ref() const { return ItemRef{techBase, listType, content}; }
     bool isEmpty() const { return content == 0; }
@@ -155,21 +156,6 @@ struct UnplacedList {
     void erase(int row) { rows.erase(rows.begin() + (row - 1)); }
     friend bool operator==(const UnplacedList&, const UnplacedList&) = default;
 };
-
-// Tonnage summary categories; each is a weight kept at two decimals.
-namespace summary {
-constexpr int total = 0;
-constexpr int engine = 1;
-constexpr int gyro = 2;
-constexpr int controls = 3;
-constexpr int structure = 4;
-constexpr int armor = 5;
-constexpr int jumpJets = 6;
-constexpr int heatSinks = 7;
-constexpr int weapons = 8;
-constexpr int otherEquipment = 9;
-constexpr int remaining = 10;
-}  // namespace summary
 
 // A scroll-bar value whose range is design state: lowering the range pulls the value in.
 struct Bounded {
@@ -265,9 +251,10 @@ struct MechDesign {
     // What the turret of the head or a side torso carries, by location; the file keeps
     // a place for the centre torso too, which never carries one.
     PerCode<Location, float, 5> turretLoad{};
-    // Summary categories 0..10; a new frame carries its controls and its structure.
-    std::array<float, 11> tonnage{0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f,
-                                  0.0f, 0.0f, 0.0f, 0.0f, 15.0f};
+    // The summary's categories, each a weight kept at two decimals; a new frame carries
+    // its controls and its structure.
+    PerSummaryCategory<float> tonnage{
+        {0.0f, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 15.0f}};
     int heatSinkItems = 0;
     float directFireTonnage = 0.0f;
     int mascTonnage = 0;

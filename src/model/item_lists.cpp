@@ -33,8 +33,8 @@ constexpr const char* uninstallAllWarning =
     "You are about to uninstall all weapons and equipment from this mech's layout!! Are you "
     "sure you wish to do this?";
 
-int weightCategory(ListType listType) {
-    return listType == ListType::Other ? summary::otherEquipment : summary::weapons;
+SummaryCategory weightCategory(ListType listType) {
+    return listType == ListType::Other ? SummaryCategory::OtherEquipment : SummaryCategory::Weapons;
 }
 
 // The item the lists panel offers at an index of the chosen list; nothing past its end.

@@ -71,8 +71,9 @@ bool MultiAreaDialog::buttonEnabled(Location location) const {
     return open_ && buttonVisible(location) && isNeighbour(primLocation_, location);
 }
 
-int MultiAreaDialog::buttonStyle(Location location) const {
-    return (location == primLocation_ || location == secondary_) ? styleNormal : styleArmored;
+SlotStyle MultiAreaDialog::buttonStyle(Location location) const {
+    return (location == primLocation_ || location == secondary_) ? SlotStyle::Normal
+                                                                 : SlotStyle::Armored;
 }
 
 bool MultiAreaDialog::confirmEnabled() const {

@@ -35,7 +35,7 @@ public:
     static const char* locationLabel(Location location);  // "Left Torso:", ... ("" for others)
     bool buttonVisible(Location location) const;
     bool buttonEnabled(Location location) const;
-    int buttonStyle(Location location) const;  // styleNormal (1) inset, styleArmored (2) raised
+    SlotStyle buttonStyle(Location location) const;  // Normal inset, Armored raised
 
     std::optional<Location> chosenSecondary() const { return secondary_; }  // until a click: none
     int needed() const { return needed_; }

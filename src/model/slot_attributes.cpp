@@ -145,10 +145,10 @@ void toggleArmoredComponent(Editor& editor, Location location, int slot) {
     } else {
         if (!armoredComponentOffered(editor, location, slot)) return;
         const bool cockpit = e.content == fixedContent(FixedItem::Cockpit);
-        addToCategory(d, summary::otherEquipment,
+        addToCategory(d, SummaryCategory::OtherEquipment,
                       cockpit ? armoredCockpitWeight : armoredSlotWeight);
         setFlag(e, slotflag::armored, true);
-        setSlotStyle(d, location, slot, styleArmored);
+        setSlotStyle(d, location, slot, SlotStyle::Armored);
     }
     updateTonnageSummary(editor);
 }
@@ -170,7 +170,7 @@ void toggleTurretAttachment(Editor& editor, Location location, int slot) {
 
 void setTurretLoad(Editor& editor, Location location, float load) {
     MechDesign& d = editor.design;
-    addToCategory(d, summary::otherEquipment,
+    addToCategory(d, SummaryCategory::OtherEquipment,
                   turretWeight(load) - turretWeight(d.turretLoad[location]));
     d.turretLoad[location] = load;
 }

@@ -75,7 +75,7 @@ void makeBlocked(Editor& editor, Location location, int slot) {
     e.listType = ListType::None;
     e.content = fixedContent(FixedItem::Blocked);
     setSlotText(editor.design, location, slot, "");
-    setSlotStyle(editor.design, location, slot, styleNormal);
+    setSlotStyle(editor.design, location, slot, SlotStyle::Normal);
 }
 
 // A slot within the first n for a component moving down: the lowest empty one, else
@@ -113,7 +113,8 @@ void moveDown(Editor& editor, Location location, int from, int n) {
     }
     SlotEntry& target = d.grid.at(location, *to);
     target = d.grid.at(location, from);
-    setSlotStyle(d, location, *to, (target.flags & slotflag::armored) ? styleArmored : styleNormal);
+    setSlotStyle(d, location, *to,
+                 (target.flags & slotflag::armored) ? SlotStyle::Armored : SlotStyle::Normal);
 }
 
 bool takesBoosters(const MechDesign& d, Location location) {

@@ -33,7 +33,7 @@ constexpr std::int16_t hand = fixedContent(FixedItem::HandActuator);
 // The turret carries one tenth of what is attached to it; taking weight off the
 // load moves the turret's share of Other Equipment with it.
 void moveTurretLoad(MechDesign& design, Location location, float load) {
-    addToCategory(design, summary::otherEquipment,
+    addToCategory(design, SummaryCategory::OtherEquipment,
                   turretWeight(load) - turretWeight(design.turretLoad[location]));
     design.turretLoad[location] = load;
 }
@@ -139,7 +139,7 @@ void setSlotText(Editor& editor, Location location, int slot) {
     setSlotText(editor.design, location, slot, text);
 }
 
-void setSlotStyle(MechDesign& design, Location location, int slot, int style) {
+void setSlotStyle(MechDesign& design, Location location, int slot, SlotStyle style) {
     if (hasSlotCell(location, slot)) design.grid.at(location, slot).style = style;
 }
 
@@ -151,9 +151,9 @@ void clearArmored(Editor& editor, Location location, int slot) {
     const bool cockpit =
         hasSlotCell(location, slot) && e.content == fixedContent(FixedItem::Cockpit);
     const double tons = cockpit ? 1.0 : 0.5;
-    addToCategory(d, summary::otherEquipment, -tons);
+    addToCategory(d, SummaryCategory::OtherEquipment, -tons);
     e.flags = static_cast<std::int16_t>(e.flags & ~slotflag::armored);
-    setSlotStyle(d, location, slot, styleNormal);
+    setSlotStyle(d, location, slot, SlotStyle::Normal);
 }
 
 void emptySlot(Editor& editor, Location location, int slot) {

@@ -22,7 +22,7 @@ std::string slotText(const MechDesign& design, Location location, int slot);
 void setSlotText(Editor& editor, Location location, int slot);
 // Writes the given text; ignored for slots without a cell.
 void setSlotText(MechDesign& design, Location location, int slot, const std::string& text);
-void setSlotStyle(MechDesign& design, Location location, int slot, int style);
+void setSlotStyle(MechDesign& design, Location location, int slot, SlotStyle style);
 void clearArmored(Editor& editor, Location location, int slot);
 // Empties one slot: its armored mark (and the mark's weight) goes first, then every
 // plane and the text. The item it held is not put anywhere; callers see to that.

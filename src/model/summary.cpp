@@ -9,7 +9,13 @@
 namespace tarvex {
 
 const char* remainingLabel(const MechDesign& design) {
-    return design.omni == OmniChoice::Omni ? podSpaceLabel : categoryLabels[summary::remaining];
+    return design.omni == OmniChoice::Omni ? podSpaceLabel
+                                           : categoryLabels[SummaryCategory::Remaining];
+}
+
+const char* categoryLabel(const MechDesign& design, SummaryCategory category) {
+    return category == SummaryCategory::Remaining ? remainingLabel(design)
+                                                  : categoryLabels[category];
 }
 
 // Summary weights are single precision throughout, so a value is kept at the seven
@@ -56,30 +62,29 @@ bool sameCategoryWeight(double counted, float kept) {
     return std::isfinite(kept) && std::fabs(counted - kept) <= tolerance;
 }
 
-void addToCategory(MechDesign& design, int category, double tons) {
+void addToCategory(MechDesign& design, SummaryCategory category, double tons) {
     const float sum = design.tonnage[category] + static_cast<float>(tons);
     design.tonnage[category] = keptTwoDecimals(sum);
 }
 
-void setCategory(MechDesign& design, int category, double tons) {
+void setCategory(MechDesign& design, SummaryCategory category, double tons) {
     design.tonnage[category] = keepTwoDecimals(tons);
 }
 
 void updateTonnageSummary(Editor& editor) {
     MechDesign& d = editor.design;
     float used = 0.0f;
-    for (int category = summary::engine; category <= summary::otherEquipment; ++category)
-        used += d.tonnage[category];
+    for (SummaryCategory category : summedCategories) used += d.tonnage[category];
 
     const float leftover = static_cast<float>(d.mechWeight) - used;
     if (leftover < 0.0f) {
-        d.tonnage[summary::remaining] = 0.0f;
+        d.tonnage[SummaryCategory::Remaining] = 0.0f;
     } else {
-        d.tonnage[summary::remaining] = keptTwoDecimals(leftover);
+        d.tonnage[SummaryCategory::Remaining] = keptTwoDecimals(leftover);
         // Pod space is tonnage the omni frame has committed to swappable equipment.
         if (d.omni == OmniChoice::Omni) used += leftover;
     }
-    d.tonnage[summary::total] = keptTwoDecimals(used);
+    d.tonnage[SummaryCategory::Total] = keptTwoDecimals(used);
 }
 
 bool overWeight(const MechDesign& design) {
@@ -88,7 +93,7 @@ bool overWeight(const MechDesign& design) {
     // either side: truncating would take a shown 20.01 stored as 20.009998 for 20.00,
     // rounding reads both that and a 20.000002 for what they are.
     const long usedHundredths =
-        std::lround(static_cast<double>(design.tonnage[summary::total]) * 100.0);
+        std::lround(static_cast<double>(design.tonnage[SummaryCategory::Total]) * 100.0);
     return usedHundredths > static_cast<long>(design.mechWeight) * 100;
 }
 

@@ -6,20 +6,22 @@
 
 namespace tarvex {
 
-// Labels of the summary categories 0..10; category 10 is relabelled for an omni design.
-constexpr std::array<const char*, 11> categoryLabels{
-    "Total Tonnage Used:", "Engine Tonnage:",  "Gyro Tonnage:",     "Control Components:",
-    "Internal Structure:", "Armor Tonnage:",   "Jump Jets:",        "Heat Sinks:",
-    "Weapons/Ammo:",       "Other Equipment:", "Tonnage Remaining:"};
+// Labels of the summary categories; what is left is relabelled for an omni design.
+constexpr PerSummaryCategory<const char*> categoryLabels{
+    {"Total Tonnage Used:", "Engine Tonnage:", "Gyro Tonnage:", "Control Components:",
+     "Internal Structure:", "Armor Tonnage:", "Jump Jets:", "Heat Sinks:", "Weapons/Ammo:",
+     "Other Equipment:", "Tonnage Remaining:"}};
 constexpr const char* podSpaceLabel = "Pod Space:";
-// What category 10 is called for this design.
+// What the remaining tonnage is called for this design.
 const char* remainingLabel(const MechDesign& design);
+// A category's label as this design shows it.
+const char* categoryLabel(const MechDesign& design, SummaryCategory category);
 
 // Keeps a weight the way the summary shows it: two decimals.
 float keepTwoDecimals(double tons);
 // Adds to a category and keeps the rounded result.
-void addToCategory(MechDesign& design, int category, double tons);
-void setCategory(MechDesign& design, int category, double tons);
+void addToCategory(MechDesign& design, SummaryCategory category, double tons);
+void setCategory(MechDesign& design, SummaryCategory category, double tons);
 void updateTonnageSummary(Editor& editor);
 // The weapons and other equipment categories counted afresh from the design: the items
 // of lists 1-6 by their list; armored slots, turret mounts and the special-value

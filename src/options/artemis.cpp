@@ -135,7 +135,7 @@ void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool addi
     for (int row = 1; row <= d.mounted.size(); ++row) {
         if (!d.mounted.isLive(row) || !matchingRack(editor, d.mounted[row], kind)) continue;
         if (adding) fitPlacedRack(editor, row, f);
-        addToCategory(d, summary::weapons, adding ? f.tons : -f.tons);
+        addToCategory(d, SummaryCategory::Weapons, adding ? f.tons : -f.tons);
     }
 }
 

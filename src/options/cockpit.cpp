@@ -140,7 +140,7 @@ bool removeOldCockpit(Editor& editor) {
             if (const auto slot =
                     findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots))
                 emptySlot(editor, Location::Head, *slot);
-            addToCategory(d, summary::controls, -commandConsoleWeight);
+            addToCategory(d, SummaryCategory::Controls, -commandConsoleWeight);
             return true;
         case Cockpit::Small: {
             // The second life support comes back, from the bottom of the head up.
@@ -150,7 +150,7 @@ bool removeOldCockpit(Editor& editor) {
                 return false;
             }
             put(d, Location::Head, *slot, FixedItem::LifeSupport);
-            addToCategory(d, summary::controls, smallCockpitSaving);
+            addToCategory(d, SummaryCategory::Controls, smallCockpitSaving);
             return true;
         }
         case Cockpit::TorsoMounted: {
@@ -158,7 +158,7 @@ bool removeOldCockpit(Editor& editor) {
                 editor.host.message(torsoCockpitNoHeadRoomMessage);
                 return false;
             }
-            addToCategory(d, summary::controls, -torsoCockpitExtra);
+            addToCategory(d, SummaryCategory::Controls, -torsoCockpitExtra);
             constexpr std::array<FixedItem, 3> head{FixedItem::Cockpit, FixedItem::LifeSupport,
                                                     FixedItem::LifeSupport};
             if (placeInOrder(editor, Location::Head, headSlots, head) < 3)
@@ -187,11 +187,11 @@ void installNewCockpit(Editor& editor) {
                 return;
             }
             put(d, Location::Head, *slot, FixedItem::CommandConsole);
-            addToCategory(d, summary::controls, commandConsoleWeight);
+            addToCategory(d, SummaryCategory::Controls, commandConsoleWeight);
             return;
         }
         case Cockpit::Small: {
-            addToCategory(d, summary::controls, -smallCockpitSaving);
+            addToCategory(d, SummaryCategory::Controls, -smallCockpitSaving);
             const auto first = findFixed(d, Location::Head, FixedItem::LifeSupport, 1, headSlots);
             if (!first) return;
             if (const auto second =
@@ -210,7 +210,7 @@ void installNewCockpit(Editor& editor) {
                 d.cockpit = Cockpit::Standard;
                 return;
             }
-            addToCategory(d, summary::controls, torsoCockpitExtra);
+            addToCategory(d, SummaryCategory::Controls, torsoCockpitExtra);
             // The sensors stay in the head; the pilot moves down into the body.
             for (int slot = 1; slot <= headSlots; ++slot)
                 if (holdsFixed(d, Location::Head, slot, FixedItem::Cockpit) ||
@@ -242,7 +242,8 @@ void removeOldSensors(Editor& editor) {
     switch (d.sensors) {
         case Sensors::TargetingComputer:
             removeKnownItem(editor, KnownItem::TargetingComputer);
-            addToCategory(d, summary::otherEquipment, -itemWeight(editor, targetingComputer(d)));
+            addToCategory(d, SummaryCategory::OtherEquipment,
+                          -itemWeight(editor, targetingComputer(d)));
             return;
         case Sensors::VariableRange:
         case Sensors::MultiTracII: {
@@ -251,7 +252,7 @@ void removeOldSensors(Editor& editor) {
                                     : FixedItem::MultiTracIITargeting;
             if (const auto slot = findFixed(d, Location::Head, f, 1, headSlots))
                 emptySlot(editor, Location::Head, *slot);
-            addToCategory(d, summary::controls, -targetingSensorsWeight);
+            addToCategory(d, SummaryCategory::Controls, -targetingSensorsWeight);
             return;
         }
         case Sensors::NullSignature:
@@ -275,7 +276,7 @@ void installHeadSensor(Editor& editor, const HeadSensor& sensor) {
     const auto slot = claimSlot(editor, Location::Head, 1, headSlots, 1, headSlots);
     if (!slot) editor.host.halt(sensor.halt);
     put(d, Location::Head, *slot, sensor.component);
-    addToCategory(d, summary::controls, targetingSensorsWeight);
+    addToCategory(d, SummaryCategory::Controls, targetingSensorsWeight);
 }
 
 void installNewSensors(Editor& editor) {
@@ -290,7 +291,7 @@ void installNewSensors(Editor& editor) {
         case Sensors::TargetingComputer: {
             const ItemRef ref = targetingComputer(d);
             appendUnplaced(d, ref, noMountedRow);
-            addToCategory(d, summary::otherEquipment, itemWeight(editor, ref));
+            addToCategory(d, SummaryCategory::OtherEquipment, itemWeight(editor, ref));
             return;
         }
         case Sensors::NullSignature: {
@@ -351,7 +352,7 @@ void dropCommandConsole(Editor& editor) {
     MechDesign& d = editor.design;
     if (const auto slot = findFixed(d, Location::Head, FixedItem::CommandConsole, 1, headSlots)) {
         emptySlot(editor, Location::Head, *slot);
-        addToCategory(d, summary::controls, -commandConsoleWeight);
+        addToCategory(d, SummaryCategory::Controls, -commandConsoleWeight);
     }
     d.cockpit = Cockpit::Standard;
 }

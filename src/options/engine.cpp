@@ -160,10 +160,10 @@ void updateEngineRating(Editor& editor) {
     const float standard = standardEngineWeight(d.engineRating);
     d.engineRatingLabel =
         d.engineRating > largeEngineRating ? "Large Engine Rating:" : "Engine Rating:";
-    setCategory(d, summary::engine, standard * factorOf(engineFactor, d.engine));
+    setCategory(d, SummaryCategory::Engine, standard * factorOf(engineFactor, d.engine));
     // The gyro weighs the rating in hundreds, rounded up.
     const int gyroTons = d.engineRating > 0 ? (d.engineRating + 99) / 100 : 0;
-    setCategory(d, summary::gyro, gyroTons * factorOf(gyroFactor, d.gyro));
+    setCategory(d, SummaryCategory::Gyro, gyroTons * factorOf(gyroFactor, d.gyro));
 }
 
 void selectEngine(Editor& editor, EngineType type) {

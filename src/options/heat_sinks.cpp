@@ -108,7 +108,7 @@ void updateHeatSinks(Editor& editor) {
     d.heatQtyShown = doubled;
 
     const float factor = d.heatSinkType == HeatSinkType::Compact ? compactWeightFactor : 1.0f;
-    setCategory(d, summary::heatSinks,
+    setCategory(d, SummaryCategory::HeatSinks,
                 static_cast<float>(d.heatSinks.value - freeHeatSinks) * factor);
 }
 

@@ -65,7 +65,7 @@ void updateJumpWeight(Editor& editor) {
     const MechDesign& d = editor.design;
     float tons = weightPerJet(d) * static_cast<float>(d.jumpRating.value);
     if (d.jumpSecondary) tons += boosterWeight(d);
-    setCategory(editor.design, summary::jumpJets, tons);
+    setCategory(editor.design, SummaryCategory::JumpJets, tons);
 }
 
 void setJumpRating(Editor& editor, int mp) {

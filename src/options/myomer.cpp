@@ -37,7 +37,7 @@ void selectMyomer(Editor& editor, Myomer chosen) {
         removeKnownItem(editor, KnownItem::TripleStrengthMyomer);
     } else if (d.myomer == Myomer::Masc) {
         removeKnownItem(editor, KnownItem::Masc);
-        addToCategory(d, summary::otherEquipment, -mascWeight(d));
+        addToCategory(d, SummaryCategory::OtherEquipment, -mascWeight(d));
         d.mascTonnage = 0;
     }
 
@@ -48,7 +48,7 @@ void selectMyomer(Editor& editor, Myomer chosen) {
             appendInternal(d, TechBase::InnerSphere, internal_item::tripleStrengthMyomerIS);
     } else if (d.myomer == Myomer::Masc) {
         appendInternal(d, d.techBase, internal_item::masc);
-        addToCategory(d, summary::otherEquipment, mascWeight(d));
+        addToCategory(d, SummaryCategory::OtherEquipment, mascWeight(d));
     }
 
     recalculateSpecialValues(editor);
@@ -60,12 +60,14 @@ void toggleSupercharger(Editor& editor) {
     MechDesign& d = editor.design;
     if (d.engineSecondary) {
         removeKnownItem(editor, KnownItem::Supercharger);
-        addToCategory(d, summary::otherEquipment, -d.specialValues[SpecialValue::Supercharger]);
+        addToCategory(d, SummaryCategory::OtherEquipment,
+                      -d.specialValues[SpecialValue::Supercharger]);
     } else {
         appendInternal(d, d.techBase,
                        d.techBase == TechBase::Clan ? internal_item::superchargerClan
                                                     : internal_item::superchargerIS);
-        addToCategory(d, summary::otherEquipment, d.specialValues[SpecialValue::Supercharger]);
+        addToCategory(d, SummaryCategory::OtherEquipment,
+                      d.specialValues[SpecialValue::Supercharger]);
     }
     d.engineSecondary = !d.engineSecondary;
     updateTonnageSummary(editor);

@@ -116,7 +116,7 @@ std::optional<int> slotItemsCalledFor(const MechDesign& design, int internalItem
 void placeEndoSteel(Editor& editor) {
     MechDesign& d = editor.design;
     placeSlotItems(editor, structureItemSet, slotItemsOf(structureSlotItems, d.internal));
-    setCategory(d, summary::structure, internalStructureWeight(d.mechWeight, d.internal));
+    setCategory(d, SummaryCategory::Structure, internalStructureWeight(d.mechWeight, d.internal));
 }
 
 void placeFerroFibrous(Editor& editor) {

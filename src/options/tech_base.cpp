@@ -51,7 +51,8 @@ void moveUnplacedRows(Editor& editor, TechBase techBase) {
             r.techBase = static_cast<std::int16_t>(code(techBase));
             r.itemIndex = superchargerIndex(techBase);
         } else if (sharedInternalItem(r.itemIndex)) {
-            addToCategory(d, summary::otherEquipment, weightChange(editor, r.ref(), techBase));
+            addToCategory(d, SummaryCategory::OtherEquipment,
+                          weightChange(editor, r.ref(), techBase));
             r.techBase = static_cast<std::int16_t>(code(techBase));
         }
     }
@@ -82,14 +83,16 @@ void movePlacedItems(Editor& editor, TechBase techBase) {
             if (size == itemCriticals(editor, now)) {
                 int& left = slotsLeftOfItem[{old.techBase, old.itemIndex}];
                 if (left == 0) {
-                    addToCategory(d, summary::otherEquipment, weightChange(editor, old, techBase));
+                    addToCategory(d, SummaryCategory::OtherEquipment,
+                                  weightChange(editor, old, techBase));
                     left = size;
                 }
                 --left;
                 e.techBase = now.techBase;
                 setSlotText(editor, location, slot);
             } else {
-                addToCategory(d, summary::otherEquipment, weightChange(editor, old, techBase));
+                addToCategory(d, SummaryCategory::OtherEquipment,
+                              weightChange(editor, old, techBase));
                 clearSlot(editor, location, slot);
                 d.unplaced[d.unplaced.size()].techBase = now.techBase;
             }

@@ -270,7 +270,7 @@ int battleValueOf(const MechDesign& design, const EquipmentTable& table) {
     if (design.internal == InternalType::Reinforced) structure *= 2.0f;
     if (design.internal == InternalType::Composite) structure *= 0.5f;
     d += structure;
-    d += design.tonnage[summary::total];
+    d += design.tonnage[SummaryCategory::Total];
     d += defensiveEquipmentValue(design, table);
 
     const auto explosives = [&](Location location) {

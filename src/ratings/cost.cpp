@@ -111,7 +111,8 @@ void addEngineAndMovement(Sum& sum, const MechDesign& d) {
     if (d.engine == EngineType::XL) base *= 4;
     if (d.engine == EngineType::XXL) base *= 20;
     sum.add(CostTerm::Engine, base * d.engineRating * tons / 75);
-    sum.add(CostTerm::Gyro, d.tonnage[summary::gyro] * priceOfChoice(gyroPricePerTon, d.gyro));
+    sum.add(CostTerm::Gyro,
+            d.tonnage[SummaryCategory::Gyro] * priceOfChoice(gyroPricePerTon, d.gyro));
 
     const int jump = d.jumpRating.value;
     sum.add(CostTerm::JumpJets, tons * (jump * jump) * (improvedJumpJets(d) ? 0.5 : 0.2));
@@ -126,7 +127,7 @@ void addEngineAndMovement(Sum& sum, const MechDesign& d) {
         heatSinks -= heatSinkPrices[code(HeatSinkType::Standard)] * freeStandardHeatSinks;
     sum.add(CostTerm::HeatSinks, heatSinks);
     sum.add(CostTerm::Armor,
-            d.tonnage[summary::armor] * priceOfChoice(armorPricePerTon, d.armorType));
+            d.tonnage[SummaryCategory::Armor] * priceOfChoice(armorPricePerTon, d.armorType));
 }
 
 void addOptions(Sum& sum, const MechDesign& d, const EquipmentTable& table) {

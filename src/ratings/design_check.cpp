@@ -95,7 +95,7 @@ std::vector<Finding> checkDesign(const MechDesign& d, const EquipmentTable& tabl
 
     if (overWeight(d))
         add(Severity::Error, CheckRule::OverWeight,
-            "over weight: " + formatFixed2(d.tonnage[summary::total]) + " tons on a " +
+            "over weight: " + formatFixed2(d.tonnage[SummaryCategory::Total]) + " tons on a " +
                 std::to_string(d.mechWeight) + "-ton frame");
     if (!d.unplaced.rows.empty()) {
         std::vector<std::string> names;
@@ -149,7 +149,7 @@ std::vector<Finding> checkDesign(const MechDesign& d, const EquipmentTable& tabl
             "armor " + std::to_string(points) + " points, below half of the maximum " +
                 std::to_string(maximum));
 
-    const float left = d.tonnage[summary::remaining];
+    const float left = d.tonnage[SummaryCategory::Remaining];
     if (left > 0.5f)
         add(Severity::Warning, CheckRule::TonnageUnused, formatFixed2(left) + " tons left unused");
     return findings;

@@ -287,7 +287,7 @@ Readout buildReadout(const Editor& editor) {
 
     r.facts = {
         {"Tonnage", std::to_string(d.mechWeight) + " tons (" +
-                        formatFixed2(d.tonnage[summary::total]) + " used)"},
+                        formatFixed2(d.tonnage[SummaryCategory::Total]) + " used)"},
         {"Tech Base", afterLabel(techBaseLine(d))},
         {"Mech Type", readoutMechType(d)},
         {"Battle Value", ratingText(d.battleValue)},

@@ -126,11 +126,11 @@ int printTonnageSummary(const MechDesign& d, SheetPen& pen, int y) {
     y += sheet::rowPitch;
     pen.printText(x, y, headerSize, true, "Tonnage Allocation Summary");
     y += sheet::rowPitch;
-    for (int category = 1; category <= 10; ++category) {
+    // The parts and what is left, row by row; the total closes the summary below a rule.
+    for (SummaryCategory category : allSummaryCategories) {
+        if (category == SummaryCategory::Total) continue;
         y += sheet::rowPitch;
-        const std::string label =
-            category == summary::remaining ? remainingLabel(d) : categoryLabels[category];
-        pen.printText(x, y, textSize, false, label);
+        pen.printText(x, y, textSize, false, categoryLabel(d, category));
         pen.setFont(SheetFont::CourierNew);
         pen.printText(figures, y, textSize, false, tonnageField(d.tonnage[category]));
         pen.setFont(SheetFont::TimesNewRoman);
@@ -138,9 +138,9 @@ int printTonnageSummary(const MechDesign& d, SheetPen& pen, int y) {
     y += sheet::rowPitch;
     pen.line(figures, y, x + 2350, y);
     y += 50;
-    pen.printText(x, y + 40, textSize, true, categoryLabels[summary::total]);
+    pen.printText(x, y + 40, textSize, true, categoryLabels[SummaryCategory::Total]);
     pen.setFont(SheetFont::CourierNew);
-    pen.printText(figures, y, textSize, true, tonnageField(d.tonnage[summary::total]));
+    pen.printText(figures, y, textSize, true, tonnageField(d.tonnage[SummaryCategory::Total]));
     pen.setFont(SheetFont::TimesNewRoman);
     y += 300;
     pen.line(x, y, dataColumnRight, y);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/design_helpers.h"
@@ -187,6 +188,191 @@ float fireControlWeight(ArtemisSystem system) {
     return static_cast<float>(fireControlTons(system));
 }
 
+using RowSink = std::function<void(const WeaponRow&)>;
+
+// Each mounted row's placement, and how many items it stands for on the sheet: identical
+// items in the same placement are counted on the first of their rows, and the others
+// count 0.
+struct CountedRows {
+    std::vector<int> quantity;
+    std::vector<Placement> placement;
+};
+
+CountedRows countIdenticalRows(const Editor& editor) {
+    const MountedList& mounted = editor.design.mounted;
+    const int rows = mounted.size();
+    CountedRows counted{std::vector<int>(static_cast<std::size_t>(rows) + 1, 0),
+                        std::vector<Placement>(static_cast<std::size_t>(rows) + 1)};
+    std::vector<int>& quantity = counted.quantity;
+    std::vector<Placement>& placement = counted.placement;
+    for (int j = 1; j <= rows; ++j) {
+        if (mounted[j].itemIndex <= 0) continue;
+        placement[j] = placementOf(editor, j);
+        for (int r = 1; r <= j; ++r) {
+            if (mounted[r].itemIndex > 0 && mounted[r] == mounted[j] &&
+                placement[r] == placement[j]) {
+                ++quantity[r];
+                break;
+            }
+        }
+    }
+    return counted;
+}
+
+// The Artemis system whose fire control is a row of its own beside the launcher's, if any.
+std::optional<ArtemisSystem> fireControlOf(const Editor& editor, const ItemRef& launcher) {
+    if (artemisIVApplies(editor, launcher)) return ArtemisSystem::iv;
+    if (artemisVApplies(editor, launcher)) return ArtemisSystem::v;
+    return std::nullopt;
+}
+
+// A mounted item's row: its name marked for a rear or turret mount and for the other tech
+// base, and without the fire control, which prints as a row of its own.
+WeaponRow mountedItemRow(const Editor& editor, const ItemRef& ref, const Placement& p, int quantity,
+                         std::optional<ArtemisSystem> fireControl, UnplacedItems unplaced) {
+    const MechDesign& d = editor.design;
+    const EquipmentRecord& record = editor.record(ref);
+    std::string name = record.name;
+    if (p.mode == Mode::Rear) name = "(" + name + ")";
+    if (p.mode == Mode::Turret) name += " (T)";
+    name += techBaseMark(d, ref.techBase);
+
+    float weight = itemWeight(editor, ref);
+    if (fireControl) weight -= fireControlWeight(*fireControl);
+
+    WeaponRow row;
+    row.quantity = quantity;
+    row.name = name;
+    row.location = p.code == SheetLocationCode::None && unplaced == UnplacedItems::Listed
+                       ? unplacedLabel
+                       : sheetLocationLabel(d, p.code);
+    row.weight = weight;
+    row.criticals = itemCriticals(editor, ref) - (fireControl ? 1 : 0);
+    row.heat = trimmed(formatHash(static_cast<int>(record.heat)));
+    row.damage = trimmed(formatHash(itemDamage(editor, ref)));
+    row.minimum = trimmed(record.minRange);
+    row.shortRange = trimmed(record.shortRange);
+    row.mediumRange = trimmed(record.mediumRange);
+    row.longRange = trimmed(record.longRange);
+    return row;
+}
+
+// The row of a launcher's fire control, under the launcher's own.
+WeaponRow fireControlRow(const MechDesign& d, const Placement& p, int quantity,
+                         ArtemisSystem system) {
+    // The fire-control slot lies in the other of the head and centre torso.
+    SheetLocationCode fcs = p.code;
+    if (fcs == SheetLocationCode::HeadWithArtemis)
+        fcs = SheetLocationCode::HeadCenterTorso;
+    else if (fcs == SheetLocationCode::HeadCenterTorso)
+        fcs = SheetLocationCode::HeadWithArtemis;
+    std::string fcsName = system == ArtemisSystem::iv ? artemisIVFireControl : artemisVFireControl;
+    if (p.mode == Mode::Rear) fcsName = "(" + fcsName + ")";
+    WeaponRow row;
+    row.quantity = quantity;
+    row.name = fcsName;
+    row.location = sheetLocationLabel(d, fcs);
+    row.weight = fireControlWeight(system);
+    row.criticals = 1;
+    return row;
+}
+
+// Clan designs carry CASE in every location at no cost; the sheet shows it once per
+// location that holds explosives, unless a CASE item is placed there anyway.
+void emitClanCase(const Editor& editor, const EquipmentRecord& record, SheetLocationCode code,
+                  PerLocation<bool>& caseMarked, const RowSink& emit) {
+    const MechDesign& d = editor.design;
+    for (Location location : caseLocations(code)) {
+        if (d.techBase != TechBase::Clan || !record.explosive || caseMarked[location] ||
+            locationHasCase(editor, location))
+            continue;
+        WeaponRow caseRow;
+        caseRow.name = "CASE";
+        caseRow.location = sheetLocationLabel(d, sheetCodeOf(location));
+        emit(caseRow);
+        caseMarked[location] = true;
+    }
+}
+
+// The mounted items in row order, each followed by its fire control and the Clan CASE it
+// calls for.
+void emitMountedRows(const Editor& editor, const RowSink& emit, UnplacedItems unplaced) {
+    const MechDesign& d = editor.design;
+    const CountedRows counted = countIdenticalRows(editor);
+    PerLocation<bool> caseMarked{};
+    for (int j = 1; j <= d.mounted.size(); ++j) {
+        const int quantity = counted.quantity[j];
+        if (quantity == 0) continue;
+        const ItemRef ref = d.mounted[j];
+        const Placement p = counted.placement[j];
+        const std::optional<ArtemisSystem> fireControl = fireControlOf(editor, ref);
+        emit(mountedItemRow(editor, ref, p, quantity, fireControl, unplaced));
+        if (fireControl) emit(fireControlRow(d, p, quantity, *fireControl));
+        if (p.code == SheetLocationCode::None && unplaced == UnplacedItems::Halt)
+            editor.host.halt(
+                "Critical Error during Print: Error checking Clan CASE locations, Program "
+                "Halted.");
+        emitClanCase(editor, editor.record(ref), p.code, caseMarked, emit);
+    }
+}
+
+// The sensors' row: where and at what weight the option puts them (a targeting computer
+// where its first slot is, at its own weight), and their effect in the range columns.
+WeaponRow sensorsRow(const Editor& editor) {
+    const MechDesign& d = editor.design;
+    const SensorRow& s = sensorRows[static_cast<std::size_t>(code(d.sensors))];
+    WeaponRow row = placedOptionRow(d, s.name, sensorsPlace(d.sensors));
+    if (d.sensors == Sensors::TargetingComputer) {
+        row.location = firstLocationHolding(editor, KnownItem::TargetingComputer);
+        row.weight = d.specialValues[targetingComputerEntry(d.techBase)];
+    }
+    row.heat = s.columns[0];
+    row.damage = s.columns[1];
+    row.minimum = s.columns[2];
+    row.shortRange = s.columns[3];
+    row.mediumRange = s.columns[4];
+    row.longRange = s.columns[5];
+    return row;
+}
+
+// A row for each location a turret sits in, weighing what its load needs.
+void emitTurretRows(const MechDesign& d, const RowSink& emit) {
+    for (Location location : allLocations) {
+        bool turret = false;
+        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
+            turret = turret || d.grid.at(location, slot).content == fixedContent(FixedItem::Turret);
+        if (!turret) continue;
+        const float load = location <= Location::RightTorso ? d.turretLoad[location] : 0.0f;
+        emit(optionRow("Turret", sheetLocationLabel(d, sheetCodeOf(location)), turretWeight(load)));
+    }
+}
+
+// The construction options that print a row after the mounted items: the cockpit, the
+// sensors, the uplink, the myomer, the supercharger and the turrets, in that order.
+void emitOptionRows(const Editor& editor, const RowSink& emit) {
+    const MechDesign& d = editor.design;
+    // The standard cockpit and sensors take no row of their own.
+    if (d.cockpit != Cockpit::Standard) {
+        emit(placedOptionRow(d, cockpitNames[static_cast<std::size_t>(code(d.cockpit))],
+                             cockpitPlace(d.cockpit)));
+    }
+    if (d.sensors != Sensors::Standard) emit(sensorsRow(editor));
+    if (d.sensorsSecondary) emit(optionRow("Enhanced Satellite Uplink", "", 0.0f));
+    if (d.myomer == Myomer::TripleStrength) {
+        WeaponRow row = optionRow("Triple Strength Myomer", "", 0.0f);
+        row.damage = "x2";
+        emit(row);
+    } else if (d.myomer == Myomer::Masc) {
+        emit(optionRow("MASC", firstLocationHolding(editor, KnownItem::Masc),
+                       d.specialValues[mascEntry(d.techBase)]));
+    }
+    if (d.engineSecondary) {
+        emit(optionRow("Supercharger", firstLocationHolding(editor, KnownItem::Supercharger),
+                       d.specialValues[SpecialValue::Supercharger]));
+    }
+    emitTurretRows(d, emit);
+}
+
 }  // namespace
 
 std::string sheetLocationLabel(const MechDesign& design, SheetLocationCode code) {
@@ -202,145 +388,8 @@ void printWeaponRow(SheetPen& pen, int x, int y, const WeaponRow& row) {
 
 void forEachWeaponRow(const Editor& editor, const std::function<void(const WeaponRow&)>& emit,
                       UnplacedItems unplaced) {
-    const MechDesign& d = editor.design;
-
-    // Identical items in the same placement are counted on the first of their rows.
-    const MountedList& mounted = d.mounted;
-    const int rows = mounted.size();
-    std::vector<int> quantity(static_cast<std::size_t>(rows) + 1, 0);
-    std::vector<Placement> placement(static_cast<std::size_t>(rows) + 1);
-    for (int j = 1; j <= rows; ++j) {
-        if (mounted[j].itemIndex <= 0) continue;
-        placement[j] = placementOf(editor, j);
-        for (int r = 1; r <= j; ++r) {
-            if (mounted[r].itemIndex > 0 && mounted[r] == mounted[j] &&
-                placement[r] == placement[j]) {
-                ++quantity[r];
-                break;
-            }
-        }
-    }
-
-    PerLocation<bool> caseMarked{};
-    for (int j = 1; j <= rows; ++j) {
-        if (quantity[j] == 0) continue;
-        const ItemRef ref = mounted[j];
-        const EquipmentRecord& record = editor.record(ref);
-        const Placement p = placement[j];
-        const std::string label = sheetLocationLabel(d, p.code);
-
-        std::string name = record.name;
-        if (p.mode == Mode::Rear) name = "(" + name + ")";
-        if (p.mode == Mode::Turret) name += " (T)";
-        name += techBaseMark(d, ref.techBase);
-
-        // The fire-control system is a row of its own, so the launcher prints without it.
-        const bool artemisIV = artemisIVApplies(editor, ref);
-        const bool artemisV = !artemisIV && artemisVApplies(editor, ref);
-        float weight = itemWeight(editor, ref);
-        if (artemisIV) weight -= fireControlWeight(ArtemisSystem::iv);
-        if (artemisV) weight -= fireControlWeight(ArtemisSystem::v);
-
-        WeaponRow row;
-        row.quantity = quantity[j];
-        row.name = name;
-        row.location = p.code == SheetLocationCode::None && unplaced == UnplacedItems::Listed
-                           ? unplacedLabel
-                           : label;
-        row.weight = weight;
-        row.criticals = itemCriticals(editor, ref) - (artemisIV || artemisV ? 1 : 0);
-        row.heat = trimmed(formatHash(static_cast<int>(record.heat)));
-        row.damage = trimmed(formatHash(itemDamage(editor, ref)));
-        row.minimum = trimmed(record.minRange);
-        row.shortRange = trimmed(record.shortRange);
-        row.mediumRange = trimmed(record.mediumRange);
-        row.longRange = trimmed(record.longRange);
-        emit(row);
-
-        if (artemisIV || artemisV) {
-            // The fire-control slot lies in the other of the head and centre torso.
-            SheetLocationCode fcs = p.code;
-            if (fcs == SheetLocationCode::HeadWithArtemis)
-                fcs = SheetLocationCode::HeadCenterTorso;
-            else if (fcs == SheetLocationCode::HeadCenterTorso)
-                fcs = SheetLocationCode::HeadWithArtemis;
-            std::string fcsName = artemisIV ? artemisIVFireControl : artemisVFireControl;
-            if (p.mode == Mode::Rear) fcsName = "(" + fcsName + ")";
-            WeaponRow fcsRow;
-            fcsRow.quantity = quantity[j];
-            fcsRow.name = fcsName;
-            fcsRow.location = sheetLocationLabel(d, fcs);
-            fcsRow.weight = fireControlWeight(artemisIV ? ArtemisSystem::iv : ArtemisSystem::v);
-            fcsRow.criticals = 1;
-            emit(fcsRow);
-        }
-
-        if (p.code == SheetLocationCode::None && unplaced == UnplacedItems::Halt)
-            editor.host.halt(
-                "Critical Error during Print: Error checking Clan CASE locations, Program "
-                "Halted.");
-        // Clan designs carry CASE in every location at no cost; the sheet shows it once
-        // per location that holds explosives, unless a CASE item is placed there anyway.
-        for (Location location : caseLocations(p.code)) {
-            if (d.techBase != TechBase::Clan || !record.explosive || caseMarked[location] ||
-                locationHasCase(editor, location))
-                continue;
-            WeaponRow caseRow;
-            caseRow.name = "CASE";
-            caseRow.location = sheetLocationLabel(d, sheetCodeOf(location));
-            emit(caseRow);
-            caseMarked[location] = true;
-        }
-    }
-
-    // The standard cockpit and sensors take no row of their own.
-    if (d.cockpit != Cockpit::Standard) {
-        emit(placedOptionRow(d, cockpitNames[static_cast<std::size_t>(code(d.cockpit))],
-                             cockpitPlace(d.cockpit)));
-    }
-
-    if (d.sensors != Sensors::Standard) {
-        const SensorRow& s = sensorRows[static_cast<std::size_t>(code(d.sensors))];
-        WeaponRow row = placedOptionRow(d, s.name, sensorsPlace(d.sensors));
-        if (d.sensors == Sensors::TargetingComputer) {
-            row.location = firstLocationHolding(editor, KnownItem::TargetingComputer);
-            row.weight = d.specialValues[targetingComputerEntry(d.techBase)];
-        }
-        row.heat = s.columns[0];
-        row.damage = s.columns[1];
-        row.minimum = s.columns[2];
-        row.shortRange = s.columns[3];
-        row.mediumRange = s.columns[4];
-        row.longRange = s.columns[5];
-        emit(row);
-    }
-
-    if (d.sensorsSecondary) {
-        emit(optionRow("Enhanced Satellite Uplink", "", 0.0f));
-    }
-
-    if (d.myomer == Myomer::TripleStrength) {
-        WeaponRow row = optionRow("Triple Strength Myomer", "", 0.0f);
-        row.damage = "x2";
-        emit(row);
-    } else if (d.myomer == Myomer::Masc) {
-        emit(optionRow("MASC", firstLocationHolding(editor, KnownItem::Masc),
-                       d.specialValues[mascEntry(d.techBase)]));
-    }
-
-    if (d.engineSecondary) {
-        emit(optionRow("Supercharger", firstLocationHolding(editor, KnownItem::Supercharger),
-                       d.specialValues[SpecialValue::Supercharger]));
-    }
-
-    for (Location location : allLocations) {
-        bool turret = false;
-        for (int slot = 1; slot <= d.grid.slotCount(location); ++slot)
-            turret = turret || d.grid.at(location, slot).content == fixedContent(FixedItem::Turret);
-        if (!turret) continue;
-        const float load = location <= Location::RightTorso ? d.turretLoad[location] : 0.0f;
-        emit(optionRow("Turret", sheetLocationLabel(d, sheetCodeOf(location)), turretWeight(load)));
-    }
+    emitMountedRows(editor, emit, unplaced);
+    emitOptionRows(editor, emit);
 }
 
 void printWeaponsTable(const Editor& editor, SheetPen& pen, int top) {

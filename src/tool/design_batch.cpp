@@ -42,7 +42,7 @@ std::string infoLine(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << file.string() << ": " << d.designName << ", " << d.mechWeight << " tons, "
         << techBaseText(d.techBase) << ", BV " << ratingText(d.battleValue) << ", "
-        << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[summary::total])
+        << ratingText(d.mechCost) << " C-bills, " << formatFixed2(d.tonnage[SummaryCategory::Total])
         << " tons used, MP " << d.walk.value << "/" << d.run << "/" << d.jumpRating.value << ", "
         << d.heatSinks.value << " heat sinks";
     if (!designFinished(d)) out << ", draft (not finished)";
@@ -57,7 +57,7 @@ std::string csvRow(const std::filesystem::path& file, const MechDesign& d) {
     std::ostringstream out;
     out << csvField(file.string()) << ',' << csvField(d.designName) << ',' << d.mechWeight << ','
         << techBaseText(d.techBase) << ',' << plainRating(d.battleValue) << ','
-        << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[summary::total]) << ','
+        << plainPrice(d.mechCost) << ',' << formatFixed2(d.tonnage[SummaryCategory::Total]) << ','
         << d.walk.value << ',' << d.run << ',' << d.jumpRating.value << ',' << d.heatSinks.value
         << ',' << (designFinished(d) ? "no" : "yes");
     return out.str();
@@ -220,92 +220,94 @@ struct SheetPlan {
     std::optional<fs::path> pdf;
 };
 
-}  // namespace
-
-int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
-                 const SheetTargets& targets) {
-    if (!targets.file || !targets.book) {
-        err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
-        return status::usage;
-    }
-    const std::optional<EquipmentTable> table = openTable(o, "sheet", err);
-    if (!table) return status::unreadable;
-    bool failed = false;
-    const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
+// Where the sheets go, made ready before any is drawn: OUTDIR made, and a --one-file
+// book that would replace a design read refused. False, said on err, when they cannot be.
+bool outputsReady(const BatchOptions& o, const std::vector<fs::path>& files, std::ostream& err) {
     if (o.outFolder) {
         std::error_code ec;
         std::filesystem::create_directories(*o.outFolder, ec);
         if (ec) {
             err << "tarvex-tool sheet: " << o.outFolder->string() << ": " << ec.message() << '\n';
-            return status::someFailed;
+            return false;
         }
     }
     if (o.oneFile) {
         if (const auto refused = outputRefusal(*o.oneFile, files)) {
             err << "tarvex-tool sheet: " << *refused << '\n';
-            return status::someFailed;
+            return false;
         }
     }
-    if (o.paper && targets.paper) targets.paper(*o.paper);
-    const bool progress = files.size() > 5;
+    return true;
+}
+
+// One run of `sheet`: the files in order, and what came of them so far.
+struct SheetRun {
+    const BatchOptions& o;
+    const SheetTargets& targets;
+    std::ostream& err;
+    const std::vector<fs::path>& files;
+    DesignLoader& loader;
+    bool failed = false;
     int pages = 0;
-    DesignLoader loader(*table, o.folders.user);
-    auto progressLine = [&](std::size_t n) {
+
+    // Progress is shown for more than five files.
+    bool progress() const { return files.size() > 5; }
+    std::string progressLine(std::size_t n) const {
         return "[" + std::to_string(n + 1) + "/" + std::to_string(files.size()) + "] " +
                files[n].string() + '\n';
-    };
-
-    if (o.oneFile) {
-        std::unique_ptr<SheetBook> book = targets.book(*o.oneFile);
-        bool bookFailed = false;
-        for (std::size_t n = 0; n < files.size(); ++n) {
-            const std::filesystem::path& file = files[n];
-            if (progress) err << progressLine(n);
-            if (const auto refused = sheetRefusal(loader, file)) {
-                err << file.string() << ": " << *refused << '\n';
-                failed = true;
-                continue;
-            }
-            if (const auto failure = drawSheet(loader, book->nextPage())) {
-                err << file.string() << ": " << *failure << '\n';
-                failed = bookFailed = true;
-                break;  // a book that cannot be written takes no further page
-            }
-            ++pages;
-        }
-        if (pages > 0) {
-            try {
-                book->close();
-            } catch (const PrinterFailure& failure) {
-                err << o.oneFile->string() << ": " << failure.what() << '\n';
-                failed = true;
-            }
-        } else if (!bookFailed) {
-            err << "tarvex-tool sheet: no sheet to write; " << o.oneFile->string()
-                << " was not written\n";
-            failed = true;
-        }
-        if (progress) err << pages << " of " << files.size() << " sheets written\n";
-        out.flush();
-        return failed ? status::someFailed : status::done;
     }
+};
 
-    // Every file is checked here first, in order, and its sheet's file settled; then the
-    // sheets are drawn, on several processes where there are several cores. What is said
-    // about each file comes in the files' order either way.
-    std::vector<SheetPlan> plans(files.size());
-    std::vector<std::size_t> drawn;  // the files whose sheets are drawn, in order
+// --one-file: a page of one book for each sheet, in the files' order. The book is closed
+// once it has a page; a book that cannot be written takes no further page.
+void writeBook(SheetRun& run) {
+    std::ostream& err = run.err;
+    std::unique_ptr<SheetBook> book = run.targets.book(*run.o.oneFile);
+    bool bookFailed = false;
+    for (std::size_t n = 0; n < run.files.size(); ++n) {
+        const std::filesystem::path& file = run.files[n];
+        if (run.progress()) err << run.progressLine(n);
+        if (const auto refused = sheetRefusal(run.loader, file)) {
+            err << file.string() << ": " << *refused << '\n';
+            run.failed = true;
+            continue;
+        }
+        if (const auto failure = drawSheet(run.loader, book->nextPage())) {
+            err << file.string() << ": " << *failure << '\n';
+            run.failed = bookFailed = true;
+            break;
+        }
+        ++run.pages;
+    }
+    if (run.pages > 0) {
+        try {
+            book->close();
+        } catch (const PrinterFailure& failure) {
+            err << run.o.oneFile->string() << ": " << failure.what() << '\n';
+            run.failed = true;
+        }
+    } else if (!bookFailed) {
+        err << "tarvex-tool sheet: no sheet to write; " << run.o.oneFile->string()
+            << " was not written\n";
+        run.failed = true;
+    }
+}
+
+// Every file checked in order and its sheet's file settled, before anything is drawn:
+// what is said about each file, and the files whose sheets are drawn (`drawn`, in order).
+std::vector<SheetPlan> planSheets(SheetRun& run, std::vector<std::size_t>& drawn) {
+    std::vector<SheetPlan> plans(run.files.size());
     std::set<fs::path> written;
-    for (std::size_t n = 0; n < files.size(); ++n) {
-        const std::filesystem::path& file = files[n];
+    for (std::size_t n = 0; n < run.files.size(); ++n) {
+        const std::filesystem::path& file = run.files[n];
         SheetPlan& plan = plans[n];
-        if (progress) plan.said = progressLine(n);
-        if (const auto refused = sheetRefusal(loader, file)) {
+        if (run.progress()) plan.said = run.progressLine(n);
+        if (const auto refused = sheetRefusal(run.loader, file)) {
             plan.said += file.string() + ": " + *refused + '\n';
             continue;
         }
-        const fs::path pdf = sheetFileFor(file, o.outFolder);
-        if (const auto refused = outputRefusal(pdf, files)) {
+        const fs::path pdf = sheetFileFor(file, run.o.outFolder);
+        if (const auto refused = outputRefusal(pdf, run.files)) {
             plan.said += file.string() + ": " + *refused + '\n';
             continue;
         }
@@ -318,24 +320,32 @@ int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
         plan.pdf = pdf;
         drawn.push_back(n);
     }
+    return plans;
+}
 
+// A PDF file of each sheet: every file is checked first, in order, and its sheet's file
+// settled; then the sheets are drawn, on several processes where there are several
+// cores. What is said about each file comes in the files' order either way.
+void writeSheetFiles(SheetRun& run) {
+    std::vector<std::size_t> drawn;  // the files whose sheets are drawn, in order
+    const std::vector<SheetPlan> plans = planSheets(run, drawn);
     std::size_t told = 0;  // the files whose lines have been written to err
     auto tellUpTo = [&](std::size_t end) {
         for (; told < end; ++told) {
-            err << plans[told].said;
-            if (!plans[told].pdf) failed = true;
+            run.err << plans[told].said;
+            if (!plans[told].pdf) run.failed = true;
         }
     };
     drawInProcesses(
-        drawn.size(), targets.processes,
+        drawn.size(), run.targets.processes,
         [&](std::size_t job) -> std::string {
             const std::size_t n = drawn[job];
             // A fresh load draws exactly what the check above drew: a process of its own
             // has only the files given to it.
-            if (const auto refused = sheetRefusal(loader, files[n])) return *refused;
+            if (const auto refused = sheetRefusal(run.loader, run.files[n])) return *refused;
             try {
-                const std::unique_ptr<SheetPrinter> printer = targets.file(*plans[n].pdf);
-                return drawSheet(loader, *printer).value_or("");
+                const std::unique_ptr<SheetPrinter> printer = run.targets.file(*plans[n].pdf);
+                return drawSheet(run.loader, *printer).value_or("");
             } catch (const PrinterFailure& failure) {
                 return failure.what();
             }
@@ -344,16 +354,38 @@ int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
             const std::size_t n = drawn[job];
             tellUpTo(n + 1);
             if (failure.empty()) {
-                ++pages;
+                ++run.pages;
             } else {
-                err << files[n].string() << ": " << failure << '\n';
-                failed = true;
+                run.err << run.files[n].string() << ": " << failure << '\n';
+                run.failed = true;
             }
         });
-    tellUpTo(files.size());
-    if (progress) err << pages << " of " << files.size() << " sheets written\n";
+    tellUpTo(run.files.size());
+}
+
+}  // namespace
+
+int sheetCommand(const BatchOptions& o, std::ostream& out, std::ostream& err,
+                 const SheetTargets& targets) {
+    if (!targets.file || !targets.book) {
+        err << "tarvex-tool sheet: this tarvex-tool was built without printing\n";
+        return status::usage;
+    }
+    const std::optional<EquipmentTable> table = openTable(o, "sheet", err);
+    if (!table) return status::unreadable;
+    bool failed = false;
+    const std::vector<std::filesystem::path> files = expandDesignFiles(o.files, err, failed);
+    if (!outputsReady(o, files, err)) return status::someFailed;
+    if (o.paper && targets.paper) targets.paper(*o.paper);
+    DesignLoader loader(*table, o.folders.user);
+    SheetRun run{o, targets, err, files, loader, failed};
+    if (o.oneFile)
+        writeBook(run);
+    else
+        writeSheetFiles(run);
+    if (run.progress()) err << run.pages << " of " << files.size() << " sheets written\n";
     out.flush();
-    return failed ? status::someFailed : status::done;
+    return run.failed ? status::someFailed : status::done;
 }
 
 int libraryCommand(const BatchOptions& o, const std::string& filter, bool totals,

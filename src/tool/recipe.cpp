@@ -194,6 +194,153 @@ Answer parseAnswer(const std::vector<Word>& words, int line) {
     throw RecipeError(line, "unknown answer " + quoteForMessage(kind) + "; " + std::string(usage));
 }
 
+// Each verb's reading of a line's words (words[0] is the verb) into the command.
+using VerbReader = void (*)(const std::vector<Word>& words, int line, Command& c);
+
+void readScroll(const std::vector<Word>& words, int line, Command& c) {
+    expectCount(words, 3, line, "scroll CONTROL VALUE");
+    c.kind = Command::Kind::Scroll;
+    c.control = parseControl(words[1], line);
+    const auto bar = parseScrollControl(words[1].text);
+    if (!bar && c.control.name == "v_armor")
+        throw RecipeError(line, "v_armor takes an armor position 1..8 or 12..14, e.g. v_armor(3)");
+    if (!bar)
+        throw RecipeError(line, "unknown scroll bar " + quoteForMessage(words[1].text) +
+                                    "; one of v_mech_weight, v_walk, v_jump_rating, "
+                                    "v_jump_boosters, v_heat_sinks, v_armor(P), v_list_box, "
+                                    "v_critical_list");
+    c.scroll = bar->first;
+    c.position = bar->second;
+    c.value = number(words[2], line, "the value");
+}
+
+void readClick(const std::vector<Word>& words, int line, Command& c) {
+    expectCount(words, 2, line, "click CONTROL");
+    c.kind = Command::Kind::Click;
+    c.control = parseControl(words[1], line);
+    if (!isClickControl(c.control))
+        throw RecipeError(line, "unknown button " + quoteForMessage(words[1].text) + "; one of " +
+                                    controlNames(clickControls));
+}
+
+void readMenu(const std::vector<Word>& words, int line, Command& c) {
+    if (words.size() < 3)
+        throw RecipeError(line,
+                          "write it as: menu MENU ITEM..., e.g. menu \"E&ngine\" \"&XL Engine\"");
+    c.kind = Command::Kind::Menu;
+    for (std::size_t i = 1; i < words.size(); ++i) c.captions.push_back(words[i].text);
+}
+
+// Undo and redo are the Edit menu's items, written short; a disabled one is an error just
+// as the menu command makes it.
+void readUndoOrRedo(const std::vector<Word>& words, int line, Command& c) {
+    const std::string& verb = words[0].text;
+    expectCount(words, 1, line, verb);
+    c.kind = Command::Kind::Menu;
+    c.captions = {"&Edit", verb == "undo" ? "&Undo" : "Re&do"};
+}
+
+void readDoubleClick(const std::vector<Word>& words, int line, Command& c) {
+    c.kind = Command::Kind::DoubleClick;
+    const std::size_t used = parseCell(words, 1, line, c.cell);
+    if (1 + used != words.size()) throw RecipeError(line, "write it as: dblclick CELL");
+}
+
+void readPopup(const std::vector<Word>& words, int line, Command& c) {
+    c.kind = Command::Kind::Popup;
+    const std::size_t used = parseCell(words, 1, line, c.cell);
+    if (1 + used + 1 != words.size())
+        throw RecipeError(line,
+                          "write it as: popup CELL CAPTION, e.g. popup slot CT 11 \"&Uninstall\"");
+    c.captions.push_back(words.back().text);
+}
+
+void readAnswer(const std::vector<Word>& words, int line, Command& c) {
+    c.kind = Command::Kind::Answer;
+    c.answer = parseAnswer(words, line);
+}
+
+void readState(const std::vector<Word>& words, int line, Command& c) {
+    if (words.size() < 2) throw RecipeError(line, "write it as: state MENU... or state popup CELL");
+    if (words[1].text == "popup" && !words[1].quoted) {
+        c.kind = Command::Kind::StatePopup;
+        const std::size_t used = parseCell(words, 2, line, c.cell);
+        if (2 + used != words.size()) throw RecipeError(line, "write it as: state popup CELL");
+        return;
+    }
+    c.kind = Command::Kind::StateMenu;
+    for (std::size_t i = 1; i < words.size(); ++i) c.captions.push_back(words[i].text);
+}
+
+void readDump(const std::vector<Word>& words, int line, Command& c) {
+    c.kind = Command::Kind::Dump;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& part = words[i].text;
+        if (part.empty() || part.front() == '.' || part.back() == '.' ||
+            part.find("..") != std::string::npos)
+            throw RecipeError(line, "the part " + quoteForMessage(part) +
+                                        " is not written KEY.KEY..., e.g. design.armor.3");
+        c.captions.push_back(part);
+    }
+}
+
+// A command of one word after the verb, which it keeps as its path.
+void readPath(const std::vector<Word>& words, int line, Command& c, Command::Kind kind,
+              std::string_view usage) {
+    expectCount(words, 2, line, usage);
+    c.kind = kind;
+    c.path = words[1].text;
+}
+
+void readPrint(const std::vector<Word>& words, int line, Command& c) {
+    readPath(words, line, c, Command::Kind::Print, "print PATH");
+}
+
+void readFind(const std::vector<Word>& words, int line, Command& c) {
+    readPath(words, line, c, Command::Kind::Find, "find TEXT");
+}
+
+void readExportReadout(const std::vector<Word>& words, int line, Command& c) {
+    readPath(words, line, c, Command::Kind::ExportReadout, "export-readout PATH");
+}
+
+void readCopyReadout(const std::vector<Word>& words, int line, Command& c) {
+    expectCount(words, 1, line, "copy-readout");
+    c.kind = Command::Kind::CopyReadout;
+}
+
+struct Verb {
+    std::string_view name;
+    VerbReader read;
+};
+
+// The verbs in the order the unknown-command message names them.
+constexpr std::array<Verb, 14> verbs{{
+    {"scroll", readScroll},
+    {"click", readClick},
+    {"menu", readMenu},
+    {"undo", readUndoOrRedo},
+    {"redo", readUndoOrRedo},
+    {"dblclick", readDoubleClick},
+    {"popup", readPopup},
+    {"answer", readAnswer},
+    {"state", readState},
+    {"dump", readDump},
+    {"print", readPrint},
+    {"find", readFind},
+    {"copy-readout", readCopyReadout},
+    {"export-readout", readExportReadout},
+}};
+
+std::string verbNames() {
+    std::string out;
+    for (const Verb& v : verbs) {
+        if (!out.empty()) out += ", ";
+        out += v.name;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string RecipeError::report() const {
@@ -310,122 +457,15 @@ bool isClickControl(const Control& control) {
 std::optional<Command> parseLine(std::string_view text, int line) {
     const std::vector<Word> words = tokenize(text, line);
     if (words.empty()) return std::nullopt;
-    Command c;
-    c.line = line;
     const std::string& verb = words[0].text;
-    if (verb == "scroll") {
-        expectCount(words, 3, line, "scroll CONTROL VALUE");
-        c.kind = Command::Kind::Scroll;
-        c.control = parseControl(words[1], line);
-        const auto bar = parseScrollControl(words[1].text);
-        if (!bar && c.control.name == "v_armor")
-            throw RecipeError(line,
-                              "v_armor takes an armor position 1..8 or 12..14, e.g. v_armor(3)");
-        if (!bar)
-            throw RecipeError(line, "unknown scroll bar " + quoteForMessage(words[1].text) +
-                                        "; one of v_mech_weight, v_walk, v_jump_rating, "
-                                        "v_jump_boosters, v_heat_sinks, v_armor(P), v_list_box, "
-                                        "v_critical_list");
-        c.scroll = bar->first;
-        c.position = bar->second;
-        c.value = number(words[2], line, "the value");
+    for (const Verb& v : verbs) {
+        if (verb != v.name) continue;
+        Command c;
+        c.line = line;
+        v.read(words, line, c);
         return c;
     }
-    if (verb == "click") {
-        expectCount(words, 2, line, "click CONTROL");
-        c.kind = Command::Kind::Click;
-        c.control = parseControl(words[1], line);
-        if (!isClickControl(c.control))
-            throw RecipeError(line, "unknown button " + quoteForMessage(words[1].text) +
-                                        "; one of " + controlNames(clickControls));
-        return c;
-    }
-    if (verb == "menu") {
-        if (words.size() < 3)
-            throw RecipeError(
-                line, "write it as: menu MENU ITEM..., e.g. menu \"E&ngine\" \"&XL Engine\"");
-        c.kind = Command::Kind::Menu;
-        for (std::size_t i = 1; i < words.size(); ++i) c.captions.push_back(words[i].text);
-        return c;
-    }
-    // Undo and redo are the Edit menu's items, written short; a disabled one is an
-    // error just as the menu command makes it.
-    if (verb == "undo" || verb == "redo") {
-        expectCount(words, 1, line, verb);
-        c.kind = Command::Kind::Menu;
-        c.captions = {"&Edit", verb == "undo" ? "&Undo" : "Re&do"};
-        return c;
-    }
-    if (verb == "dblclick") {
-        c.kind = Command::Kind::DoubleClick;
-        const std::size_t used = parseCell(words, 1, line, c.cell);
-        if (1 + used != words.size()) throw RecipeError(line, "write it as: dblclick CELL");
-        return c;
-    }
-    if (verb == "popup") {
-        c.kind = Command::Kind::Popup;
-        const std::size_t used = parseCell(words, 1, line, c.cell);
-        if (1 + used + 1 != words.size())
-            throw RecipeError(
-                line, "write it as: popup CELL CAPTION, e.g. popup slot CT 11 \"&Uninstall\"");
-        c.captions.push_back(words.back().text);
-        return c;
-    }
-    if (verb == "answer") {
-        c.kind = Command::Kind::Answer;
-        c.answer = parseAnswer(words, line);
-        return c;
-    }
-    if (verb == "state") {
-        if (words.size() < 2)
-            throw RecipeError(line, "write it as: state MENU... or state popup CELL");
-        if (words[1].text == "popup" && !words[1].quoted) {
-            c.kind = Command::Kind::StatePopup;
-            const std::size_t used = parseCell(words, 2, line, c.cell);
-            if (2 + used != words.size()) throw RecipeError(line, "write it as: state popup CELL");
-            return c;
-        }
-        c.kind = Command::Kind::StateMenu;
-        for (std::size_t i = 1; i < words.size(); ++i) c.captions.push_back(words[i].text);
-        return c;
-    }
-    if (verb == "dump") {
-        c.kind = Command::Kind::Dump;
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            if (words[i].text.empty() || words[i].text.front() == '.' ||
-                words[i].text.back() == '.' || words[i].text.find("..") != std::string::npos)
-                throw RecipeError(line, "the part " + quoteForMessage(words[i].text) +
-                                            " is not written KEY.KEY..., e.g. design.armor.3");
-            c.captions.push_back(words[i].text);
-        }
-        return c;
-    }
-    if (verb == "print") {
-        expectCount(words, 2, line, "print PATH");
-        c.kind = Command::Kind::Print;
-        c.path = words[1].text;
-        return c;
-    }
-    if (verb == "find") {
-        expectCount(words, 2, line, "find TEXT");
-        c.kind = Command::Kind::Find;
-        c.path = words[1].text;
-        return c;
-    }
-    if (verb == "copy-readout") {
-        expectCount(words, 1, line, "copy-readout");
-        c.kind = Command::Kind::CopyReadout;
-        return c;
-    }
-    if (verb == "export-readout") {
-        expectCount(words, 2, line, "export-readout PATH");
-        c.kind = Command::Kind::ExportReadout;
-        c.path = words[1].text;
-        return c;
-    }
-    throw RecipeError(line, "unknown command " + quoteForMessage(verb) +
-                                "; one of scroll, click, menu, undo, redo, dblclick, popup, "
-                                "answer, state, dump, print, find, copy-readout, export-readout");
+    throw RecipeError(line, "unknown command " + quoteForMessage(verb) + "; one of " + verbNames());
 }
 
 }  // namespace tarvex::recipe

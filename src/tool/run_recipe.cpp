@@ -198,11 +198,11 @@ void Runner::click(const Command& c) {
             throw RecipeError(c.line, c.control.text() + " is hidden");
         clickLocation(editor_, i);
     } else if (c.control.name == "p_mode") {
-        clickMode(editor_, i);
+        if (const auto mode = choiceFromCode<CriticalListMode>(i)) clickMode(editor_, *mode);
     } else if (c.control.name == "o_list_base") {
-        clickListBase(editor_, i);
+        if (const auto base = choiceFromCode<TechBase>(i)) clickListBase(editor_, *base);
     } else if (c.control.name == "o_list_type") {
-        clickListType(editor_, i);
+        clickListType(editor_, listTypeFromNumber(i));
     } else if (c.control.name == "cb_upgrade") {
         clickUpgrade(editor_);
     }

@@ -160,7 +160,7 @@ Value gridFields(const CriticalGrid& grid) {
             slot["mountedRow"] = int{e.mountedRow};
             slot["flags"] = int{e.flags};
             slot["text"] = e.text;
-            slot["style"] = e.style;
+            slot["style"] = code(e.style);
             slots.push_back(std::move(slot));
         }
         location["slots"] = std::move(slots);
@@ -193,9 +193,9 @@ Value scrollValue(const Bounded& b) {
 Value windowFields(const WindowState& w) {
     Value v = Value::object();
     v["shownLocation"] = code(w.shownLocation);
-    v["criticalListMode"] = w.criticalListMode;
-    v["listBase"] = w.listBase;
-    v["listType"] = w.listType;
+    v["criticalListMode"] = code(w.criticalListMode);
+    v["listBase"] = code(w.listBase);
+    v["listType"] = listNumber(w.listType);
     v["listScroll"] = scrollValue(w.listScroll);
     v["criticalScroll"] = scrollValue(w.criticalScroll);
     v["listRows"] = rows(&w.listRows[1], listPanelRows, 6);
@@ -225,16 +225,15 @@ using PartBuilder = Value (*)(const WindowEditor&);
 
 Value summaryPart(const WindowEditor& editor) {
     Value shown = Value::object();
-    for (int c = summary::total; c <= summary::remaining; ++c)
-        shown[std::to_string(c)] = (formatFixed2(editor.design.tonnage[c]));
+    for (SummaryCategory c : allSummaryCategories)
+        shown[std::to_string(code(c))] = (formatFixed2(editor.design.tonnage[c]));
     return shown;
 }
 
 Value summaryLabelsPart(const WindowEditor& editor) {
     Value labels = Value::object();
-    for (int c = summary::total; c <= summary::remaining; ++c)
-        labels[std::to_string(c)] =
-            c == summary::remaining ? remainingLabel(editor.design) : categoryLabels[c];
+    for (SummaryCategory c : allSummaryCategories)
+        labels[std::to_string(code(c))] = categoryLabel(editor.design, c);
     return labels;
 }
 

@@ -39,7 +39,7 @@ LibraryRow libraryRowOf(const fs::path& file, const MechDesign& d) {
     row.heatSinks = d.heatSinks.value;
     row.armor = readoutArmorPoints(d);
     row.armorMaximum = readoutArmorMaximum(d);
-    row.tonnageUsed = d.tonnage[summary::total];
+    row.tonnageUsed = d.tonnage[SummaryCategory::Total];
     row.finished = designFinished(d);
     return row;
 }

@@ -14,14 +14,11 @@ namespace tarvex {
 
 namespace {
 
-constexpr std::array<const char*, 3> listBaseCaptions{"", "Inner Sphere List", "Clan List"};
-constexpr std::array<const char*, 7> listTypeCaptions{"",
-                                                      "Laser/Energy Weapons",
-                                                      "Ballistic Weapons",
-                                                      "Ammo - Ballistic Weapons",
-                                                      "Missiles/Artillery",
-                                                      "Ammo - Missiles/Artillery",
-                                                      "Other Equipment"};
+constexpr PerCode<TechBase, const char*, 3> listBaseCaptions{
+    {"", "Inner Sphere List", "Clan List"}};
+constexpr PerCode<ListType, const char*, 7> listTypeCaptions{
+    {"", "Laser/Energy Weapons", "Ballistic Weapons", "Ammo - Ballistic Weapons",
+     "Missiles/Artillery", "Ammo - Missiles/Artillery", "Other Equipment"}};
 
 // A scroll bar shows `rows` entries at a time, so it can scroll past all but those.
 int scrollMaximum(int entries, int rows) {
@@ -73,14 +70,14 @@ void blankRow(ListRow& row, bool darkRed) {
 void showEquipmentList(WindowEditor& editor) {
     const MechDesign& d = editor.design;
     WindowState& w = editor.window;
-    const int base = w.listBase;
-    const ListType type = listTypeFromNumber(w.listType);
-    const int count = editor.table.count(base, type);
+    const TechBase base = w.listBase;
+    const ListType type = w.listType;
+    const int count = editor.table.count(code(base), type);
     // The whole list takes the colour: it is either the design's own tech base or not.
-    const bool darkRed = d.techBase != static_cast<TechBase>(base);
+    const bool darkRed = d.techBase != base;
 
     setScrollMaximum(w.listScroll, scrollMaximum(count, listPanelRows));
-    const ListPanelSource source{&editor.table, base,        w.listType, w.listScroll.value,
+    const ListPanelSource source{&editor.table, base,        type,       w.listScroll.value,
                                  d.techBase,    d.artemisIV, d.artemisV, d.specialValues};
     const bool sameRows = source.sameRows(w.listRowsSource);
     if (sameRows && source.specialValues == w.listRowsSource.specialValues) return;
@@ -111,7 +108,7 @@ void showCriticalList(WindowEditor& editor) {
     const MechDesign& d = editor.design;
     WindowState& w = editor.window;
 
-    if (w.criticalListMode == 2) {
+    if (w.criticalListMode == CriticalListMode::WeaponList) {
         setScrollMaximum(w.criticalScroll, scrollMaximum(d.mounted.count, criticalListRows));
         // The live rows in order, found in one pass rather than one search a panel row.
         const int skip = w.criticalScroll.value;
@@ -167,29 +164,29 @@ const char* listsHeader() {
     return "     Item Name             Weight    Criticals    Dmg    Heat   Range";
 }
 
-const char* criticalListCaption(int mode) {
-    return mode == 2 ? "Weapon List" : "Critical List";
+const char* criticalListCaption(CriticalListMode mode) {
+    return mode == CriticalListMode::WeaponList ? "Weapon List" : "Critical List";
 }
 
-const char* criticalListHeader(int mode) {
-    return mode == 2 ? "     Item Name                 Heat        Damage"
-                     : "     Item Name               Weight     Criticals";
+const char* criticalListHeader(CriticalListMode mode) {
+    return mode == CriticalListMode::WeaponList
+               ? "     Item Name                 Heat        Damage"
+               : "     Item Name               Weight     Criticals";
 }
 
-const char* listBaseCaption(int base) {
-    return base >= 1 && base <= 2 ? listBaseCaptions[static_cast<std::size_t>(base)] : "";
+const char* listBaseCaption(TechBase base) {
+    return choiceFromCode<TechBase>(code(base)) ? listBaseCaptions[base] : "";
 }
 
-const char* listTypeCaption(int type) {
-    return type >= 1 && type <= 6 ? listTypeCaptions[static_cast<std::size_t>(type)] : "";
+const char* listTypeCaption(ListType type) {
+    return isPickable(type) ? listTypeCaptions[type] : "";
 }
 
-int modeButtonStyle(const WindowState& window, int mode) {
-    return window.criticalListMode == mode ? styleNormal : styleArmored;
+SlotStyle modeButtonStyle(const WindowState& window, CriticalListMode mode) {
+    return window.criticalListMode == mode ? SlotStyle::Normal : SlotStyle::Armored;
 }
 
-void switchCriticalListMode(WindowEditor& editor, int mode) {
-    if (mode < 1 || mode > 2) return;
+void switchCriticalListMode(WindowEditor& editor, CriticalListMode mode) {
     editor.window.criticalListMode = mode;
     showCriticalList(editor);
 }

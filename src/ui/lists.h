@@ -21,19 +21,19 @@ std::vector<ListRow> criticalRows(const WindowEditor& editor);
 // Fixed texts of the two panels.
 // l_list_name(0): the lists panel's column header.
 const char* listsHeader();
-// p_critical_list caption and the visible header l_list_name(mode) for a mode (1, 2).
-const char* criticalListCaption(int mode);
-const char* criticalListHeader(int mode);
-// Captions of o_list_base(1..2) and o_list_type(1..6); "" outside.
-const char* listBaseCaption(int base);
-const char* listTypeCaption(int type);
-// Bevel of p_mode(i): styleNormal (1, inset) for the current mode, styleArmored (2,
-// raised) otherwise; the same styles as the slot cells' bevels.
-int modeButtonStyle(const WindowState& window, int mode);
+// p_critical_list caption and the visible header l_list_name(mode) for a mode.
+const char* criticalListCaption(CriticalListMode mode);
+const char* criticalListHeader(CriticalListMode mode);
+// Captions of o_list_base(1..2) and o_list_type(1..6); "" for a list none of them shows.
+const char* listBaseCaption(TechBase base);
+const char* listTypeCaption(ListType type);
+// Bevel of p_mode(i): the slot cells' normal, inset look for the current mode, their
+// raised look otherwise.
+SlotStyle modeButtonStyle(const WindowState& window, CriticalListMode mode);
 
 // Mode switch (p_mode(i) clicked): sets criticalListMode and redraws; the scroll value
 // stays, lowered to the new maximum when above it.
-void switchCriticalListMode(WindowEditor& editor, int mode);
+void switchCriticalListMode(WindowEditor& editor, CriticalListMode mode);
 // v_list_box / v_critical_list moved: the value is kept inside 0..maximum and the
 // panel is redrawn only when the value really changes.
 void setListScroll(WindowEditor& editor, int value);

@@ -426,7 +426,7 @@ void openFileMenu(WindowEditor& editor, Menu& menu) {
               " not placed yet";
     if (overWeight(d))
         why += (why.empty() ? "" : "; ") + std::string("over weight by ") +
-               formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) +
+               formatFixed2(d.tonnage[SummaryCategory::Total] - static_cast<float>(d.mechWeight)) +
                " tons";
     for (const char* name : {"m_save", "m_print", "m_print_preview", "m_export_pdf"}) {
         setEnabled(menu, name, ready);

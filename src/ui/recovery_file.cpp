@@ -75,9 +75,9 @@ std::vector<std::uint8_t> encodeRecovery(const MechDesign& design, const WindowS
     out.raw(recoveryMarker);
     out.int16(recoveryVersion);
     out.int16(code(w.shownLocation));
-    out.int16(w.criticalListMode);
-    out.int16(w.listBase);
-    out.int16(w.listType);
+    out.int16(code(w.criticalListMode));
+    out.int16(code(w.listBase));
+    out.int16(listNumber(w.listType));
     putBounded(out, w.listScroll);
     putBounded(out, w.criticalScroll);
     const std::string name = design.designName.substr(0, 1000);
@@ -119,9 +119,11 @@ void restoreRecovery(WindowEditor& editor, std::span<const std::uint8_t> bytes) 
         if (in.int16() != recoveryVersion)
             throw DesignFileError("it was written by another version of the program");
         restored.shownLocation = windowChoice<Location>(in.int16(), "shown location");
-        restored.criticalListMode = ranged(in.int16(), 1, 2, "critical list mode");
-        restored.listBase = ranged(in.int16(), 1, 2, "list base");
-        restored.listType = ranged(in.int16(), 1, pickableListCount, "list type");
+        restored.criticalListMode =
+            windowChoice<CriticalListMode>(in.int16(), "critical list mode");
+        restored.listBase = windowChoice<TechBase>(in.int16(), "list base");
+        restored.listType =
+            listTypeFromNumber(ranged(in.int16(), 1, pickableListCount, "list type"));
         restored.listScroll = getBounded(in);
         restored.criticalScroll = getBounded(in);
         const int length = ranged(in.int16(), 0, 1000, "design name");

@@ -65,10 +65,11 @@ LoadOutcome loadWith(WindowEditor& editor, const std::function<LoadOutcome(Edito
     keepWork(editor);
     WindowState& w = editor.window;
     if (!locationShown(editor.design, w.shownLocation)) w.shownLocation = Location::Head;
-    w.listBase = code(editor.design.techBase);
+    w.listBase = editor.design.techBase;
     // A draft opens on the items still waiting to be placed.
     if (outcome == LoadOutcome::Loaded)
-        w.criticalListMode = editor.design.unplaced.size() > 0 ? 1 : 2;
+        w.criticalListMode = editor.design.unplaced.size() > 0 ? CriticalListMode::CriticalList
+                                                               : CriticalListMode::WeaponList;
     return outcome;
 }
 
@@ -124,10 +125,10 @@ Command onSelectedSlot(F f) {
 // command anyway.
 void newMech(WindowEditor& editor) {
     if (!newMechCommand(editor)) return;
-    editor.window.listBase = code(TechBase::InnerSphere);
+    editor.window.listBase = TechBase::InnerSphere;
     // A new design's heat sinks wait in the Critical List: show it, or nothing says why
     // the design cannot be saved yet.
-    switchCriticalListMode(editor, 1);
+    switchCriticalListMode(editor, CriticalListMode::CriticalList);
     keepWork(editor);
 }
 
@@ -136,7 +137,7 @@ void chooseTechBase(WindowEditor& editor, int index) {
     if (!chosen) return;
     const TechBase before = editor.design.techBase;
     selectTechBase(editor, *chosen);
-    if (editor.design.techBase != before) editor.window.listBase = code(editor.design.techBase);
+    if (editor.design.techBase != before) editor.window.listBase = editor.design.techBase;
 }
 
 void chooseMechType(WindowEditor& editor, int index) {
@@ -269,12 +270,11 @@ const std::vector<Route>& routes() {
         // Item List: the selected row is an index into the shown list.
         {"m_item_list_add", plain([](WindowEditor& e) {
              const WindowState& w = e.window;
-             addItemFromList(e, itemRef(w.listBase, listTypeFromNumber(w.listType), w.selectedRow));
+             addItemFromList(e, itemRef(w.listBase, w.listType, w.selectedRow));
          })},
         {"m_item_list_install", plain([](WindowEditor& e) {
              const WindowState& w = e.window;
-             installItemFromList(e,
-                                 itemRef(w.listBase, listTypeFromNumber(w.listType), w.selectedRow),
+             installItemFromList(e, itemRef(w.listBase, w.listType, w.selectedRow),
                                  w.shownLocation);
          })},
         // Armor List.
@@ -323,7 +323,7 @@ void keepingReturnsInSight(WindowEditor& editor, F event) {
     event();
     redrawLists(editor);
     const WindowState& w = editor.window;
-    if (w.criticalListMode != 1) return;
+    if (w.criticalListMode != CriticalListMode::CriticalList) return;
     const int returned = lastReturnedRow(before.rows, editor.design.unplaced.rows);
     if (returned == 0) return;
     const int top = w.criticalScroll.value;
@@ -382,8 +382,8 @@ bool locationButtonShown(const MechDesign& design, int location) {
     return l && locationShown(design, *l);
 }
 
-int locationButtonStyle(const WindowState& window, int location) {
-    return code(window.shownLocation) == location ? styleNormal : styleArmored;
+SlotStyle locationButtonStyle(const WindowState& window, int location) {
+    return code(window.shownLocation) == location ? SlotStyle::Normal : SlotStyle::Armored;
 }
 
 int slotCellTop(int slot) {
@@ -463,7 +463,7 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
         case CellKind::CriticalRow:
             if (cell.index < 1 || cell.index > criticalListRows) break;
             w.selectedRow = cell.index + w.criticalScroll.value;
-            if (w.criticalListMode == 2) {
+            if (w.criticalListMode == CriticalListMode::WeaponList) {
                 if (!w.criticalRows[static_cast<std::size_t>(cell.index)].name().empty())
                     menu = detail::openMechListMenu(editor);
             } else if (w.selectedRow <= d.unplaced.size()) {
@@ -503,15 +503,15 @@ std::vector<FoundItem> findItems(const WindowEditor& editor, std::string_view te
     const std::string wanted = lower(text);
     std::vector<FoundItem> found;
     if (wanted.find_first_not_of(' ') == std::string::npos) return found;
-    const int own = code(editor.design.techBase);
-    for (const int base : {own, 3 - own}) {
-        for (int type = 1; type <= 6; ++type) {
-            const ListType list = listTypeFromNumber(type);
-            const int count = editor.table.count(base, list);
+    const TechBase own = editor.design.techBase;
+    const TechBase other = own == TechBase::Clan ? TechBase::InnerSphere : TechBase::Clan;
+    for (const TechBase base : {own, other}) {
+        for (const ListType list : pickableLists) {
+            const int count = editor.table.count(code(base), list);
             for (int index = 1; index <= count; ++index) {
                 const std::string& name = editor.record(itemRef(base, list, index)).name;
                 if (lower(name).find(wanted) != std::string::npos)
-                    found.push_back({base, type, index, name});
+                    found.push_back({base, list, index, name});
             }
         }
     }
@@ -538,25 +538,25 @@ void clickLocation(WindowEditor& editor, int location) {
     redrawLists(editor);
 }
 
-void clickMode(WindowEditor& editor, int mode) {
+void clickMode(WindowEditor& editor, CriticalListMode mode) {
     const HistoryStep step(editor);
     switchCriticalListMode(editor, mode);
     redrawLists(editor);
 }
 
 // Another list starts from its first row: a scroll position means nothing in it.
-void clickListBase(WindowEditor& editor, int base) {
+void clickListBase(WindowEditor& editor, TechBase base) {
     const HistoryStep step(editor);
-    if (base < 1 || base > 2) return;
+    if (!choiceFromCode<TechBase>(code(base))) return;
     WindowState& w = editor.window;
     if (w.listBase != base) w.listScroll.value = 0;
     w.listBase = base;
     redrawLists(editor);
 }
 
-void clickListType(WindowEditor& editor, int type) {
+void clickListType(WindowEditor& editor, ListType type) {
     const HistoryStep step(editor);
-    if (type < 1 || type > 6) return;
+    if (!isPickable(type)) return;
     WindowState& w = editor.window;
     if (w.listType != type) w.listScroll.value = 0;
     w.listType = type;
@@ -600,7 +600,7 @@ void clickUpgrade(WindowEditor& editor) {
     if (editor.history != nullptr) editor.history->clear();
     if (!changed.empty()) {
         newDesign(editor);
-        editor.window.listBase = code(TechBase::InnerSphere);
+        editor.window.listBase = TechBase::InnerSphere;
     }
     redrawLists(editor);
 }
@@ -625,7 +625,7 @@ void doubleClickListRow(WindowEditor& editor, int k) {
     if (k < 1 || k > listPanelRows) return;
     const WindowState& w = editor.window;
     if (w.listRows[static_cast<std::size_t>(k)].name().empty()) return;
-    const ItemRef item = itemRef(w.listBase, listTypeFromNumber(w.listType), k + w.listScroll.value);
+    const ItemRef item = itemRef(w.listBase, w.listType, k + w.listScroll.value);
     keepingReturnsInSight(editor, [&] { addFromList(editor, item); });
 }
 
@@ -635,7 +635,7 @@ void doubleClickCriticalRow(WindowEditor& editor, int k) {
     WindowState& w = editor.window;
     w.selectedRow = k + w.criticalScroll.value;
     if (!w.criticalRows[static_cast<std::size_t>(k)].name().empty()) {
-        if (w.criticalListMode == 2)
+        if (w.criticalListMode == CriticalListMode::WeaponList)
             installFromWeaponList(editor, w.selectedRow, w.shownLocation);
         else
             installItem(editor, w.shownLocation, w.selectedRow);

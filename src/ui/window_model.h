@@ -40,8 +40,8 @@ std::string locationCaption(const MechDesign& design, int location);
 std::string armorPositionCaption(const MechDesign& design, int position);
 // Whether p_layout(i) is visible (an armless design hides the arm buttons).
 bool locationButtonShown(const MechDesign& design, int location);
-// Bevel of p_layout(i): 1 inset for shownLocation, 2 raised for the others.
-int locationButtonStyle(const WindowState& window, int location);
+// Bevel of p_layout(i): the normal, inset look for shownLocation, raised for the others.
+SlotStyle locationButtonStyle(const WindowState& window, int location);
 // Whether slot cell (location, slot) exists and lies inside its slot panel: HD, LL and
 // RL have cells 1..6 only, and a panel's height follows its location's slot count.
 bool slotCellShown(const MechDesign& design, int location, int slot);
@@ -114,10 +114,10 @@ void withdrawUnrouted(std::vector<MenuItem>& items);
 // ---------------------------------------------------------------------------------------
 // "&Find Item..." (Ctrl+F).
 
-// An item of a list of the lists panel: base (1..2), list type (1..6), index in the list.
+// An item of a list of the lists panel: its base and list, and its index in the list.
 struct FoundItem {
-    int base = 0;
-    int listType = 0;
+    TechBase base = TechBase::InnerSphere;
+    ListType listType = ListType::None;
     int index = 0;
     std::string name;
     friend bool operator==(const FoundItem&, const FoundItem&) = default;
@@ -165,13 +165,11 @@ void endPopup(WindowEditor& editor);
 // p_layout(i): shows location i. A hidden button (an armless design's arms) does nothing.
 void clickLocation(WindowEditor& editor, int location);
 // p_mode(i), i 1..2: switches the critical list mode.
-void clickMode(WindowEditor& editor, int mode);
-// o_list_base(b), b 1..2, and o_list_type(t), t 1..6: choose the list shown.
-void clickListBase(WindowEditor& editor, int base);
-void clickListType(WindowEditor& editor, int type);
-inline void clickListType(WindowEditor& editor, ListType type) {
-    clickListType(editor, listNumber(type));
-}
+void clickMode(WindowEditor& editor, CriticalListMode mode);
+// o_list_base(b), b 1..2, and o_list_type(t), t 1..6: choose the list shown. A list no
+// button offers (Internal, None) is not chosen.
+void clickListBase(WindowEditor& editor, TechBase base);
+void clickListType(WindowEditor& editor, ListType type);
 // cb_upgrade: the text database conversion, whose table the window then works with.
 // A design relying on records the new table changes is replaced by the default design,
 // after a confirmation (No: nothing is written or changed). A damaged text file halts

@@ -26,6 +26,14 @@ struct ListRow {
 constexpr int listPanelRows = 9;
 constexpr int criticalListRows = 13;
 
+// What the critical list panel shows: the items waiting for a slot (the Critical List)
+// or the items the design mounts (the Weapon List). The numbers are the mode buttons'.
+enum class CriticalListMode { CriticalList = 1, WeaponList = 2 };
+template <>
+inline constexpr int choiceCount<CriticalListMode> = 2;
+inline constexpr std::array<CriticalListMode, 2> allCriticalListModes{
+    CriticalListMode::CriticalList, CriticalListMode::WeaponList};
+
 // Everything the lists panel's rows are drawn from besides the fixed records: the list
 // shown and its scroll value, the design's tech base (the colour), its special values
 // (the weights, criticals and damage that follow the frame) and its Artemis choices.
@@ -33,8 +41,8 @@ constexpr int criticalListRows = 13;
 // the window shows, so it takes no part when two window states are compared.
 struct ListPanelSource {
     const EquipmentTable* table = nullptr;  // null: never drawn
-    int listBase = 0;
-    int listType = 0;
+    TechBase listBase{};
+    ListType listType = ListType::None;
     int scroll = 0;
     TechBase techBase = TechBase::InnerSphere;
     Artemis artemisIV = Artemis::None;
@@ -57,9 +65,9 @@ struct WindowState {
     std::optional<Location> selectedLocation;  // the slot a Layout pop-up was opened on
     int selectedSlot = 0;
     int selectedRow = 0;
-    int criticalListMode = 1;         // 1 Critical List, 2 Weapon List
-    int listBase = 1;                 // o_list_base
-    int listType = 1;                 // o_list_type
+    CriticalListMode criticalListMode = CriticalListMode::CriticalList;
+    TechBase listBase = TechBase::InnerSphere;  // o_list_base
+    ListType listType = ListType::Energy;       // o_list_type
     Bounded listScroll{0, 0, 0};      // v_list_box
     Bounded criticalScroll{0, 0, 0};  // v_critical_list
     bool visible = false;             // the window has been shown

@@ -121,10 +121,10 @@ TEST(DesignInvariants, NameEachKindOfBreak) {
                             0);
          },
          "where it calls for 0"},
-        {"weapons total off", [](Placed& f) { f.design.tonnage[summary::weapons] += 1.0f; },
+        {"weapons total off", [](Placed& f) { f.design.tonnage[SummaryCategory::Weapons] += 1.0f; },
          "the weapons total is"},
         {"other equipment below what it holds",
-         [](Placed& f) { f.design.tonnage[summary::otherEquipment] = -5.0f; },
+         [](Placed& f) { f.design.tonnage[SummaryCategory::OtherEquipment] = -5.0f; },
          "the other equipment total is -5"},
     };
     for (const Case& c : cases) {

@@ -93,7 +93,7 @@ void heavilyEquipped(Fixture& f) {
     // And more weapons than the frame can carry, left waiting.
     for (int i = 0; i < 3; ++i) addByName(f, 1, "PPC");
     updateTonnageSummary(e);
-    ASSERT_GT(d.tonnage[summary::total], 100.0f) << "the design should be over its tonnage";
+    ASSERT_GT(d.tonnage[SummaryCategory::Total], 100.0f) << "the design should be over its tonnage";
 }
 
 TEST(NewDesign, GivesTheStartUpDesignFromAnyDesign) {

@@ -51,7 +51,8 @@ void placeInto(Fixture& f, Location location, int count, std::int16_t flags = 0)
         e.mountedRow = row.mountedRow;
         e.flags = flags;
         setSlotText(f.editor, location, s);
-        setSlotStyle(d, location, s, (flags & slotflag::armored) ? styleArmored : styleNormal);
+        setSlotStyle(d, location, s,
+                     (flags & slotflag::armored) ? SlotStyle::Armored : SlotStyle::Normal);
     }
 }
 
@@ -95,9 +96,9 @@ void buildRichDesign(Fixture& f) {
     d.grid.at(Location::LeftTorso, turretSlot).content = fixedContent(FixedItem::Turret);
     setSlotText(e, Location::LeftTorso, turretSlot);
     d.turretLoad[Location::LeftTorso] = 1.0f;
-    addToCategory(d, summary::otherEquipment, 0.5);
+    addToCategory(d, SummaryCategory::OtherEquipment, 0.5);
     addAndPlace(f, "Medium Laser", {{Location::RightArm, 1}}, slotflag::armored);
-    addToCategory(d, summary::otherEquipment, 0.5);
+    addToCategory(d, SummaryCategory::OtherEquipment, 0.5);
     addAndPlace(f, "LRM 10", {{Location::RightTorso, 2}});
     addAndPlace(f, "AC/20", {{Location::LeftTorso, 6}, {Location::LeftArm, 4}});
     // The Artemis slot: the launcher's planes with the fire-control mark.
@@ -148,7 +149,7 @@ TEST(DesignFileFormat, EveryFieldAtItsOffset) {
     d.mounted.rows = {ItemRef{}, laser, ItemRef{}};
     d.mounted.count = 1;
     d.specialValues[SpecialValue::Hatchet] = 2.5f;
-    d.tonnage[summary::weapons] = 1.0f;
+    d.tonnage[SummaryCategory::Weapons] = 1.0f;
 
     const std::vector<std::uint8_t> b = bytesOf(d);
     ASSERT_EQ(b.size(), 1238u + 6u * 2u);
@@ -554,7 +555,7 @@ TEST(LoadMech, RoundTripGivesBackTheDesign) {
     EXPECT_EQ(b.design.grid
                   .at(Location::RightArm, slotShowing(b.design, Location::RightArm, "Medium Laser"))
                   .style,
-              styleArmored);
+              SlotStyle::Armored);
     EXPECT_EQ(b.design.designName, "Hunter");
 
     // Saving the loaded design gives the same bytes.
@@ -755,7 +756,7 @@ TEST(LoadMech, StoredCountsAndTotalsFollowTheItems) {
     addMounted(a.editor, laser);
     placeEverything(a);
     ASSERT_EQ(a.design.heatSinkItems, 2);
-    ASSERT_EQ(a.design.tonnage[summary::weapons], 1.0f);
+    ASSERT_EQ(a.design.tonnage[SummaryCategory::Weapons], 1.0f);
     std::vector<std::uint8_t> bytes = bytesOf(a.design);
     putInt16(bytes, 52, 3);   // jumping MP 3 over two placed jets
     putInt16(bytes, 100, 0);  // no heat sink items, where two are placed
@@ -772,8 +773,8 @@ TEST(LoadMech, StoredCountsAndTotalsFollowTheItems) {
     EXPECT_EQ(b.design.jumpRating.value, 3);
     ASSERT_EQ(b.design.unplaced.size(), 1);
     EXPECT_EQ(b.design.unplaced[1].ref(), (ItemRef{1, ListType::Internal, internal_item::jumpJet}));
-    EXPECT_EQ(b.design.tonnage[summary::weapons], 1.0f);
-    EXPECT_EQ(b.design.tonnage[summary::otherEquipment], 0.0f);
+    EXPECT_EQ(b.design.tonnage[SummaryCategory::Weapons], 1.0f);
+    EXPECT_EQ(b.design.tonnage[SummaryCategory::OtherEquipment], 0.0f);
     EXPECT_EQ(firstBrokenInvariant(b.editor), "");
 }
 

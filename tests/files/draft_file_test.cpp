@@ -49,7 +49,7 @@ TEST(Draft, KeepsWaitingItemsInOrderAndOverWeight) {
     Fixture a;
     buildUnfinished(a);
     ASSERT_GE(a.design.unplaced.size(), 5);
-    ASSERT_GT(a.design.tonnage[summary::total], 20.0f);
+    ASSERT_GT(a.design.tonnage[SummaryCategory::Total], 20.0f);
     ASSERT_FALSE(designFinished(a.design));
     const auto bytes = saveAs(a, folder.path(), "Halfway", true);
 

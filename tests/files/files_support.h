@@ -102,7 +102,8 @@ inline void placeByHand(Fixture& f, std::initializer_list<std::pair<Location, in
         e.mountedRow = row.mountedRow;
         e.flags = flags;
         setSlotText(f.editor, location, slot);
-        setSlotStyle(d, location, slot, (flags & slotflag::armored) ? styleArmored : styleNormal);
+        setSlotStyle(d, location, slot,
+                     (flags & slotflag::armored) ? SlotStyle::Armored : SlotStyle::Normal);
     }
     d.unplaced.erase(d.unplaced.size());
 }

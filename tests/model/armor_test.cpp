@@ -99,17 +99,17 @@ TEST(ArmorRule, ChangesRecomputeTotalWeightAndSummary) {
     setArmor(f.editor, P::Head, 9);
     setArmor(f.editor, P::CenterTorso, 8);
     EXPECT_EQ(d.armorVal, 17);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "1.06");
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "6.06");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "1.06");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Total]), "6.06");
 
     setArmor(f.editor, P::Head, 50);  // kept to the position's maximum
     EXPECT_EQ(d.armor[P::Head], 9);
     setArmor(f.editor, P::CenterTorso, -4);
     EXPECT_EQ(d.armor[P::CenterTorso], 0);
 
-    d.tonnage[summary::armor] = 7.0f;  // a rule that runs would put 0.56 back
+    d.tonnage[SummaryCategory::Armor] = 7.0f;  // a rule that runs would put 0.56 back
     setArmor(f.editor, P::Head, 9);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "7.00");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "7.00");
 }
 
 TEST(ArmorRule, TorsoFrontAndRearShareOneMaximumEitherWay) {
@@ -220,15 +220,15 @@ TEST(ArmorPreset, MaximumHalfAndZeroOnA100TonBiped) {
         for (const Expect& e : expected)
             EXPECT_EQ(d.armor[e.position], e.maximum) << code(e.position);
         EXPECT_EQ(d.armorVal, 307);
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "19.18");
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "19.18");
 
         applyArmorPreset(f.editor, halfArmor);
         for (const Expect& e : expected) EXPECT_EQ(d.armor[e.position], e.half) << code(e.position);
 
         applyArmorPreset(f.editor, zeroArmor);
         EXPECT_EQ(d.armorVal, 0);
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "0.00");
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "13.00");
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "0.00");
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Total]), "13.00");
     }
 }
 

@@ -41,14 +41,14 @@ TEST(SpecialValues, FormulasKeepTheirExactConstants) {
     for (const ValueCase& c : cases) {
         f.design.mechWeight = c.in.tons;
         f.design.directFireTonnage = c.in.directFire;
-        f.design.tonnage[summary::engine] = c.in.engine;
+        f.design.tonnage[SummaryCategory::Engine] = c.in.engine;
         EXPECT_FLOAT_EQ(computeSpecialValue(f.editor, c.k), c.value)
             << "k " << c.k << " at " << c.in.tons << "/" << c.in.directFire << "/" << c.in.engine;
     }
 }
 
 float other(const MechDesign& d) {
-    return d.tonnage[summary::otherEquipment];
+    return d.tonnage[SummaryCategory::OtherEquipment];
 }
 
 TEST(SpecialValues, HatchetFollowsTheTonnage) {

@@ -17,7 +17,7 @@ using P = ArmorPosition;
 
 using test::Fixture;
 
-std::string category(const MechDesign& d, int c) {
+std::string category(const MechDesign& d, SummaryCategory c) {
     return formatFixed2(d.tonnage[c]);
 }
 
@@ -44,8 +44,8 @@ TEST(EngineRating, EngineAndGyroWeightsFollowRatingAndType) {
         d.gyro = static_cast<GyroType>(c.gyro);
         updateEngineRating(f.editor);
         EXPECT_EQ(d.engineRating, c.tons * c.walk);
-        EXPECT_EQ(category(d, summary::engine), c.engineTons) << c.tons << "x" << c.walk;
-        EXPECT_EQ(category(d, summary::gyro), c.gyroTons) << c.tons << "x" << c.walk;
+        EXPECT_EQ(category(d, SummaryCategory::Engine), c.engineTons) << c.tons << "x" << c.walk;
+        EXPECT_EQ(category(d, SummaryCategory::Gyro), c.gyroTons) << c.tons << "x" << c.walk;
     }
 }
 
@@ -61,7 +61,7 @@ TEST(EngineRating, AboveFourHundredIsALargeEngine) {
     updateEngineRating(f.editor);
     EXPECT_EQ(d.engineRating, 425);
     EXPECT_EQ(d.engineRatingLabel, "Large Engine Rating:");
-    EXPECT_EQ(category(d, summary::engine), "79.50");
+    EXPECT_EQ(category(d, SummaryCategory::Engine), "79.50");
     EXPECT_FALSE(compactEngineOffered(d));
 }
 
@@ -70,13 +70,13 @@ TEST(WalkRule, RunsOnlyOnARealChangeAndStaysInItsRange) {
     MechDesign& d = f.design;
     setWalk(f.editor, 5);
     EXPECT_EQ(d.engineRating, 100);
-    EXPECT_EQ(category(d, summary::engine), "3.00");
-    EXPECT_EQ(category(d, summary::total), "9.00");
-    EXPECT_EQ(category(d, summary::remaining), "11.00");
+    EXPECT_EQ(category(d, SummaryCategory::Engine), "3.00");
+    EXPECT_EQ(category(d, SummaryCategory::Total), "9.00");
+    EXPECT_EQ(category(d, SummaryCategory::Remaining), "11.00");
 
-    d.tonnage[summary::engine] = 42.0f;  // a rule that runs would put 3.00 back
+    d.tonnage[SummaryCategory::Engine] = 42.0f;  // a rule that runs would put 3.00 back
     setWalk(f.editor, 5);
-    EXPECT_EQ(category(d, summary::engine), "42.00");
+    EXPECT_EQ(category(d, SummaryCategory::Engine), "42.00");
 
     setWalk(f.editor, -3);
     EXPECT_EQ(d.walk.value, 0);
@@ -86,7 +86,7 @@ TEST(WalkRule, RunsOnlyOnARealChangeAndStaysInItsRange) {
     setWalkMaximum(f.editor, 4);  // a lowered limit lowers the value through the rule
     EXPECT_EQ(d.walk.value, 4);
     EXPECT_EQ(d.engineRating, 80);
-    EXPECT_EQ(category(d, summary::engine), "2.50");
+    EXPECT_EQ(category(d, SummaryCategory::Engine), "2.50");
     setWalk(f.editor, 99);  // kept to whatever limit the rules left
     EXPECT_EQ(d.walk.value, d.walk.max);
     EXPECT_LE(d.walk.max, 30);
@@ -122,13 +122,13 @@ TEST(TonnageRule, NewTonnageSetsStructureMaximaAndSummary) {
     EXPECT_EQ(d.armorMaximum[P::CenterTorsoRear], 62);
     EXPECT_EQ(d.armorMaximum[P::LeftTorsoRear], 42);
     EXPECT_EQ(d.armorMaximum[P::LeftArm], 34);
-    EXPECT_EQ(category(d, summary::structure), "10.00");
-    EXPECT_EQ(category(d, summary::total), "13.00");
-    EXPECT_EQ(category(d, summary::remaining), "87.00");
+    EXPECT_EQ(category(d, SummaryCategory::Structure), "10.00");
+    EXPECT_EQ(category(d, SummaryCategory::Total), "13.00");
+    EXPECT_EQ(category(d, SummaryCategory::Remaining), "87.00");
 
-    d.tonnage[summary::structure] = 1.0f;  // a rule that runs would put 10.00 back
+    d.tonnage[SummaryCategory::Structure] = 1.0f;  // a rule that runs would put 10.00 back
     setMechWeight(f.editor, 100);
-    EXPECT_EQ(category(d, summary::structure), "1.00");
+    EXPECT_EQ(category(d, SummaryCategory::Structure), "1.00");
 }
 
 TEST(TonnageRule, QuadFrontLegsTakeTheLegStructure) {
@@ -172,8 +172,8 @@ TEST(TonnageRule, DroppingFrom100To20LowersArmorFrontFirst) {
     EXPECT_EQ(d.armorMaximum[P::CenterTorsoRear], d.armorMaximum[P::CenterTorso]);
     EXPECT_EQ(d.armorMaximum[P::RightTorsoRear], d.armorMaximum[P::RightTorso]);
     EXPECT_EQ(d.armorVal, 69);
-    EXPECT_EQ(category(d, summary::armor), "4.31");  // 69 / 16 = 4.3125, cut
-    EXPECT_EQ(category(d, summary::total), "9.31");
+    EXPECT_EQ(category(d, SummaryCategory::Armor), "4.31");  // 69 / 16 = 4.3125, cut
+    EXPECT_EQ(category(d, SummaryCategory::Total), "9.31");
 }
 
 TEST(TonnageRule, CommandConsoleGoesBelowSixtyTons) {
@@ -184,7 +184,7 @@ TEST(TonnageRule, CommandConsoleGoesBelowSixtyTons) {
     SlotEntry& console = d.grid.at(Location::Head, 4);
     console.content = fixedContent(FixedItem::CommandConsole);
     console.text = "Command Console";
-    d.tonnage[summary::controls] = 6.0f;
+    d.tonnage[SummaryCategory::Controls] = 6.0f;
 
     setMechWeight(f.editor, 65);
     EXPECT_EQ(d.cockpit, Cockpit::CommandConsole);
@@ -193,7 +193,7 @@ TEST(TonnageRule, CommandConsoleGoesBelowSixtyTons) {
     EXPECT_EQ(console.content, 0);
     EXPECT_EQ(console.flags, 0);
     EXPECT_EQ(console.text, "");
-    EXPECT_EQ(category(d, summary::controls), "3.00");
+    EXPECT_EQ(category(d, SummaryCategory::Controls), "3.00");
     EXPECT_TRUE(f.host.messages.empty());
 }
 

@@ -14,10 +14,10 @@ namespace tarvex::test {
 namespace {
 
 float weapons(const MechDesign& d) {
-    return d.tonnage[summary::weapons];
+    return d.tonnage[SummaryCategory::Weapons];
 }
 float other(const MechDesign& d) {
-    return d.tonnage[summary::otherEquipment];
+    return d.tonnage[SummaryCategory::OtherEquipment];
 }
 
 TEST(ItemLists, AddingAfterARemovalReusesTheFreedRow) {

@@ -182,11 +182,12 @@ struct Harness {
                 if (s > m.grid.slotCount(l) && e.content != fixedContent(FixedItem::Blocked))
                     out << "slot " << l << "/" << s << " beyond the count is not blocked\n";
             }
-        if (std::abs(m.tonnage[summary::weapons] - weapons) > 0.001)
-            out << "Weapons/Ammo " << m.tonnage[summary::weapons] << " for " << weapons << "\n";
-        if (std::abs(m.tonnage[summary::otherEquipment] - other) > 0.001)
-            out << "Other Equipment " << m.tonnage[summary::otherEquipment] << " for " << other
+        if (std::abs(m.tonnage[SummaryCategory::Weapons] - weapons) > 0.001)
+            out << "Weapons/Ammo " << m.tonnage[SummaryCategory::Weapons] << " for " << weapons
                 << "\n";
+        if (std::abs(m.tonnage[SummaryCategory::OtherEquipment] - other) > 0.001)
+            out << "Other Equipment " << m.tonnage[SummaryCategory::OtherEquipment] << " for "
+                << other << "\n";
         if (std::abs(m.directFireTonnage - directFire) > 0.001)
             out << "direct fire " << m.directFireTonnage << " for " << directFire << "\n";
         return out.str();

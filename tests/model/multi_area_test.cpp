@@ -15,8 +15,8 @@
 namespace tarvex::test {
 namespace {
 
-constexpr int inset = styleNormal;
-constexpr int raised = styleArmored;
+constexpr SlotStyle inset = SlotStyle::Normal;
+constexpr SlotStyle raised = SlotStyle::Armored;
 
 std::tuple<std::optional<Location>, int, std::optional<Location>, int, int> fields(
     const PlacementRequest& r) {

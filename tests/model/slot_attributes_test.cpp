@@ -41,7 +41,7 @@ TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
     const int five = addByName(f, 1, "Large Laser");  // 5 tons
     const int half = addByName(f, 1, "Small Laser");  // 0.5 ton
     for (int row : {six, one, five, half}) installRow(f, row, Location::LeftTorso);
-    const float other = d.tonnage[summary::otherEquipment];
+    const float other = d.tonnage[SummaryCategory::OtherEquipment];
 
     struct Step {
         int row;
@@ -55,12 +55,12 @@ TEST(TurretLoad, TurretWeighsATenthOfItsLoadRoundedUpToTheHalfTon) {
     for (const Step& s : steps) {
         toggleTurretAttachment(f.editor, Location::LeftTorso, firstSlotOf(d, s.row));
         EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], s.load);
-        EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + s.turretTons);
+        EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + s.turretTons);
     }
     // Uninstalling an attached item takes its weight off the load.
     clearSlot(f.editor, Location::LeftTorso, firstSlotOf(d, half));
     EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 0.0f);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other);
 }
 
 TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
@@ -100,13 +100,13 @@ TEST(TurretLoad, ATargetingComputerOnATurretMovesItsLoadAsItGrows) {
     // The computer has no row of its own, so only a design file can carry it attached.
     for (int s : {2, 3}) d.grid.at(Location::LeftTorso, s).flags = slotflag::turret;
     setTurretLoad(f.editor, Location::LeftTorso, 2.0f);
-    const float other = d.tonnage[summary::otherEquipment];  // computer 2 + turret 0.5
+    const float other = d.tonnage[SummaryCategory::OtherEquipment];  // computer 2 + turret 0.5
 
     // 25 direct-fire tons make a 7-ton computer, and its turret weighs 1 ton.
     for (int i = 0; i < 4; ++i) addByName(f, 1, "Large Laser");
     recalculateSpecialValues(f.editor);
     EXPECT_FLOAT_EQ(d.turretLoad[Location::LeftTorso], 7.0f);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 5.0f + 0.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + 5.0f + 0.5f);
     for (int s = 2; s <= 8; ++s) {
         EXPECT_EQ(d.grid.at(Location::LeftTorso, s).text, "Targeting Computer") << s;
         EXPECT_EQ(d.grid.at(Location::LeftTorso, s).flags, slotflag::turret) << s;
@@ -226,27 +226,27 @@ TEST(SlotAttributes, ArmoredComponentWeighsHalfATonAndACockpitOne) {
     MechDesign& d = f.design;
     const int laser = addByName(f, 1, "Large Laser");
     installRow(f, laser, Location::RightArm);
-    const float other = d.tonnage[summary::otherEquipment];
+    const float other = d.tonnage[SummaryCategory::OtherEquipment];
     toggleArmoredComponent(f.editor, Location::Head, 3);  // the cockpit
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 1.0f);
-    EXPECT_EQ(d.grid.at(Location::Head, 3).style, styleArmored);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + 1.0f);
+    EXPECT_EQ(d.grid.at(Location::Head, 3).style, SlotStyle::Armored);
     toggleArmoredComponent(f.editor, Location::RightArm, 5);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 1.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + 1.5f);
     EXPECT_EQ(d.grid.at(Location::RightArm, 5).flags, slotflag::armored);
 
     toggleArmoredComponent(f.editor, Location::Head, 3);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
-    EXPECT_EQ(d.grid.at(Location::Head, 3).style, styleNormal);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + 0.5f);
+    EXPECT_EQ(d.grid.at(Location::Head, 3).style, SlotStyle::Normal);
     // Uninstalling the armored item takes the mark's weight with it.
     clearSlot(f.editor, Location::RightArm, 6);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other);
 
     // Ammunition is never armored.
     const int ammo = addByName(f, 1, "AC/5 Ammo (20)");
     installRow(f, ammo, Location::RightArm);
-    const float before = d.tonnage[summary::otherEquipment];
+    const float before = d.tonnage[SummaryCategory::OtherEquipment];
     toggleArmoredComponent(f.editor, Location::RightArm, firstSlotOf(d, ammo));
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], before);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], before);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(SlotCounts, BuiltInComponentsMoveIntoTheRemainingSlots) {
     // The lowest empty slot takes it, with its armor.
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).content, fixedContent(FixedItem::Turret));
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).text, "Turret");
-    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).style, styleArmored);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 2).style, SlotStyle::Armored);
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 12).content, blocked);
 
     // With no empty slot left the lowest item makes way and returns to the list.

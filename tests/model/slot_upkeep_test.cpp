@@ -170,13 +170,13 @@ TEST(SlotUpkeep, UninstallingTakesOffTheArmorAndTheTurretShare) {
     // Armored on its first slot and attached to a left torso turret.
     for (int s = 1; s <= 3; ++s) f.design.grid.at(Location::LeftTorso, s).flags = slotflag::turret;
     f.design.grid.at(Location::LeftTorso, 1).flags |= slotflag::armored;
-    f.design.grid.at(Location::LeftTorso, 1).style = styleArmored;
+    f.design.grid.at(Location::LeftTorso, 1).style = SlotStyle::Armored;
     f.design.turretLoad[Location::LeftTorso] = 7.0f;
-    addToCategory(f.design, summary::otherEquipment, 0.5 + turretWeight(7.0f));
-    ASSERT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 1.5f);
+    addToCategory(f.design, SummaryCategory::OtherEquipment, 0.5 + turretWeight(7.0f));
+    ASSERT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], 1.5f);
 
     clearSlot(f.editor, Location::LeftTorso, 3);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], 0.0f);
     EXPECT_FLOAT_EQ(f.design.turretLoad[Location::LeftTorso], 0.0f);
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(f.design.grid.at(Location::LeftTorso, s), SlotEntry{}) << s;
@@ -196,14 +196,14 @@ TEST(SlotUpkeep, TheTurretLetsGoOfAnItemUninstalledFromAnyOfItsSlots) {
     for (auto [l, s] : slots)
         if (l == Location::RightTorso) f.design.grid.at(l, s).flags = slotflag::turret;
     f.design.turretLoad[Location::RightTorso] = 12.0f;
-    const float others = f.design.tonnage[summary::otherEquipment];
-    addToCategory(f.design, summary::otherEquipment, turretWeight(12.0f));
+    const float others = f.design.tonnage[SummaryCategory::OtherEquipment];
+    addToCategory(f.design, SummaryCategory::OtherEquipment, turretWeight(12.0f));
 
     ASSERT_EQ(slots.front().first, Location::CenterTorso);
     clearSlot(f.editor, slots.front().first, slots.front().second);
     EXPECT_TRUE(slotsOf(f.design, ac).empty());
     EXPECT_FLOAT_EQ(f.design.turretLoad[Location::RightTorso], 0.0f);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], others);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], others);
 
     // A turret mark in an arm, where no turret can be, moves no turret weight.
     const int ppc = addByName(f, 1, "PPC");
@@ -213,21 +213,21 @@ TEST(SlotUpkeep, TheTurretLetsGoOfAnItemUninstalledFromAnyOfItsSlots) {
     clearSlot(f.editor, Location::LeftArm, 5);
     EXPECT_TRUE(slotsOf(f.design, ppc).empty());
     EXPECT_EQ(f.design.turretLoad, before.turretLoad);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment],
-                    before.tonnage[summary::otherEquipment]);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment],
+                    before.tonnage[SummaryCategory::OtherEquipment]);
 }
 
 TEST(SlotUpkeep, AnArmoredCockpitWeighsAFullTon) {
     Fixture f;
     for (auto [slot, tons] : {std::pair{3, 1.0f}, {1, 0.5f}}) {
         f.design.grid.at(Location::Head, slot).flags = slotflag::armored;
-        f.design.tonnage[summary::otherEquipment] = 2.0f;
+        f.design.tonnage[SummaryCategory::OtherEquipment] = 2.0f;
         clearArmored(f.editor, Location::Head, slot);
-        EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 2.0f - tons);
+        EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], 2.0f - tons);
         EXPECT_EQ(f.design.grid.at(Location::Head, slot).flags, 0);
-        EXPECT_EQ(f.design.grid.at(Location::Head, slot).style, styleNormal);
+        EXPECT_EQ(f.design.grid.at(Location::Head, slot).style, SlotStyle::Normal);
         clearArmored(f.editor, Location::Head, slot);  // no mark: nothing more comes off
-        EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 2.0f - tons);
+        EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], 2.0f - tons);
     }
 }
 
@@ -240,7 +240,7 @@ TEST(SlotUpkeep, LayoutRemoveTakesTheItemOffTheDesign) {
     EXPECT_TRUE(slotsOf(f.design, ac).empty());
     EXPECT_FALSE(f.design.mounted.isLive(ac));
     EXPECT_EQ(f.design.unplaced.size(), heatSinks);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::weapons], 0.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::Weapons], 0.0f);
     EXPECT_FLOAT_EQ(f.design.directFireTonnage, 0.0f);
 
     // A built-in component cannot be removed.

@@ -13,9 +13,9 @@ using test::Fixture;
 TEST(TonnageSummary, DefaultDesignUsesFiveOfTwentyTons) {
     Fixture f;
     const MechDesign& d = f.design;
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "5.00");
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::remaining]), "15.00");
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::structure]), "2.00");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Total]), "5.00");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Remaining]), "15.00");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Structure]), "2.00");
     EXPECT_FALSE(overWeight(d));
     EXPECT_STREQ(remainingLabel(d), "Tonnage Remaining:");
 }
@@ -46,11 +46,11 @@ TEST(TonnageSummary, TotalLeftoverAndRedFollowTheShownHundredths) {
         Fixture f;
         MechDesign& d = f.design;
         d.omni = static_cast<OmniChoice>(c.omni);
-        d.tonnage[summary::armor] = c.armor;
-        d.tonnage[summary::weapons] = c.weapons;
+        d.tonnage[SummaryCategory::Armor] = c.armor;
+        d.tonnage[SummaryCategory::Weapons] = c.weapons;
         updateTonnageSummary(f.editor);
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), c.total) << c.what;
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::remaining]), c.remaining) << c.what;
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Total]), c.total) << c.what;
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Remaining]), c.remaining) << c.what;
         EXPECT_EQ(overWeight(d), c.red) << c.what;
         EXPECT_STREQ(remainingLabel(d), c.omni == 2 ? "Pod Space:" : "Tonnage Remaining:");
     }
@@ -72,20 +72,20 @@ TEST(TonnageSummary, FloatSumsOfTheRedCasesReallyLieOffTheHundredth) {
 
 TEST(TonnageSummary, CategoriesAreKeptAtTwoDecimals) {
     MechDesign d;
-    setCategory(d, summary::engine, 15.5 / 3.0);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::engine], 5.17f);
-    setCategory(d, summary::weapons, 2.675f);  // kept at the digits a single holds
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], 2.68f);
-    addToCategory(d, summary::weapons, 0.333);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], 3.01f);
-    addToCategory(d, summary::weapons, -3.01);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::weapons]), "0.00");
+    setCategory(d, SummaryCategory::Engine, 15.5 / 3.0);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Engine], 5.17f);
+    setCategory(d, SummaryCategory::Weapons, 2.675f);  // kept at the digits a single holds
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], 2.68f);
+    addToCategory(d, SummaryCategory::Weapons, 0.333);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], 3.01f);
+    addToCategory(d, SummaryCategory::Weapons, -3.01);
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Weapons]), "0.00");
     float running = 0.0f;
     for (int i = 0; i < 30; ++i) {
-        addToCategory(d, summary::otherEquipment, 0.1);
+        addToCategory(d, SummaryCategory::OtherEquipment, 0.1);
         running = keepTwoDecimals(running + 0.1f);
     }
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 3.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], 3.0f);
     EXPECT_FLOAT_EQ(running, 3.0f);
 }
 

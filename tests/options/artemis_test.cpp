@@ -23,7 +23,7 @@ TEST(Artemis, FireControlJoinsPlacedSrmRacksButNotStreaks) {
     const int streak = addByName(f, 1, "Streak SRM 2");  // 1.5 tons, 1 slot
     installRow(f, srm, Location::RightArm);
     installRow(f, streak, Location::LeftArm);
-    ASSERT_FLOAT_EQ(d.tonnage[summary::weapons], 2.5f);
+    ASSERT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], 2.5f);
 
     selectArtemisIV(f.editor, Artemis::Srms);
     EXPECT_EQ(slotsOf(d, srm), (Slots{{Location::RightArm, 5}, {Location::RightArm, 6}}));
@@ -32,11 +32,11 @@ TEST(Artemis, FireControlJoinsPlacedSrmRacksButNotStreaks) {
     EXPECT_EQ(fcs.flags, slotflag::artemis);
     EXPECT_EQ(fcs.content, d.grid.at(Location::RightArm, 5).content);
     EXPECT_EQ(slotsOf(d, streak), (Slots{{Location::LeftArm, 5}}));
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], 3.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], 3.5f);
 
     selectArtemisIV(f.editor, Artemis::None);
     EXPECT_EQ(slotsOf(d, srm), (Slots{{Location::RightArm, 5}}));
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], 2.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], 2.5f);
 }
 
 TEST(Artemis, ArtemisVFromAFullCentreTorsoSpillsIntoTheHead) {
@@ -48,14 +48,14 @@ TEST(Artemis, ArtemisVFromAFullCentreTorsoSpillsIntoTheHead) {
     installRow(f, lrm, Location::CenterTorso);
     test::fillUntilFree(f, Location::CenterTorso, 0);
     ASSERT_EQ(slotsOf(d, lrm), (Slots{{Location::CenterTorso, 11}}));
-    const float weapons = d.tonnage[summary::weapons];
+    const float weapons = d.tonnage[SummaryCategory::Weapons];
 
     selectArtemisV(f.editor, Artemis::Lrms);
     EXPECT_EQ(slotsOf(d, lrm),
               (Slots{{Location::Head, 4}, {Location::Head, 6}, {Location::CenterTorso, 11}}));
     EXPECT_EQ(d.grid.at(Location::Head, 4).text, "Artemis V FCS");
     EXPECT_EQ(d.grid.at(Location::Head, 6).text, "Artemis V FCS");
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], weapons + 1.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], weapons + 1.5f);
 }
 
 TEST(Artemis, RackWithoutRoomGoesBackAndUnplacedRacksOnlyGainWeight) {
@@ -65,12 +65,12 @@ TEST(Artemis, RackWithoutRoomGoesBackAndUnplacedRacksOnlyGainWeight) {
     installRow(f, placed, Location::RightArm);
     test::fillUntilFree(f, Location::RightArm, 0);
     const int waiting = addByName(f, 1, "LRM 10");  // 5 tons, 2 slots
-    const float weapons = d.tonnage[summary::weapons];
+    const float weapons = d.tonnage[SummaryCategory::Weapons];
 
     selectArtemisIV(f.editor, Artemis::Lrms);
     EXPECT_TRUE(slotsOf(d, placed).empty());
     EXPECT_GT(test::unplacedRowOf(d, placed), 0);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], weapons + 2.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], weapons + 2.0f);
 
     // Installed later, a rack brings its fire control with it.
     installRow(f, waiting, Location::LeftTorso);
@@ -107,13 +107,13 @@ TEST(Artemis, BothToSrmsTakesOnlyTheLrmFireControlOut) {
     selectArtemisIV(f.editor, Artemis::Both);
     ASSERT_EQ(slotsOf(d, srm).size(), 3u);
     ASSERT_EQ(slotsOf(d, lrm).size(), 2u);
-    const float weapons = d.tonnage[summary::weapons];
+    const float weapons = d.tonnage[SummaryCategory::Weapons];
 
     selectArtemisIV(f.editor, Artemis::Srms);
     EXPECT_EQ(slotsOf(d, srm).size(), 3u);
     EXPECT_EQ(slotsOf(d, lrm), (Slots{{Location::LeftArm, 5}}));
     EXPECT_EQ(d.grid.at(Location::LeftArm, 5).text, "LRM 5");
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], weapons - 1.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], weapons - 1.0f);
 }
 
 }  // namespace

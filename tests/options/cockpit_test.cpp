@@ -42,13 +42,13 @@ TEST(CockpitChoice, CommandConsoleTakesTheFreeHeadSlotOrDisplacesItsItem) {
     EXPECT_EQ(head(free.design), (std::vector<std::int16_t>{lifeSupport, sensorsSlot, cockpitSlot,
                                                             console, sensorsSlot, lifeSupport}));
     EXPECT_EQ(free.design.grid.at(Location::Head, 4).text, "Command Console");
-    EXPECT_FLOAT_EQ(free.design.tonnage[summary::controls], 6.0f);
+    EXPECT_FLOAT_EQ(free.design.tonnage[SummaryCategory::Controls], 6.0f);
     EXPECT_EQ(free.design.cockpit, Cockpit::CommandConsole);
 
     // Back to the standard cockpit: the console's slot and weight go.
     selectCockpit(free.editor, Cockpit::Standard);
     EXPECT_EQ(free.design.grid.at(Location::Head, 4).content, 0);
-    EXPECT_FLOAT_EQ(free.design.tonnage[summary::controls], 3.0f);
+    EXPECT_FLOAT_EQ(free.design.tonnage[SummaryCategory::Controls], 3.0f);
 
     Fixture full;
     const int laser = addByName(full, 1, "Small Laser");
@@ -69,7 +69,7 @@ TEST(CockpitChoice, CommandConsoleRefusedWithoutAnyHeadSlotFallsBackToStandard) 
               "Error: Can't find room in the head for the command console; system was not "
               "installed.");
     EXPECT_EQ(f.design.cockpit, Cockpit::Standard);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 3.5f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::Controls], 3.5f);
 }
 
 TEST(CockpitChoice, SmallCockpitGivesUpTheSecondLifeSupportAndStandardBringsItBack) {
@@ -77,13 +77,13 @@ TEST(CockpitChoice, SmallCockpitGivesUpTheSecondLifeSupportAndStandardBringsItBa
     selectCockpit(f.editor, Cockpit::Small);
     EXPECT_EQ(head(f.design), (std::vector<std::int16_t>{lifeSupport, sensorsSlot, cockpitSlot, 0,
                                                          sensorsSlot, 0}));
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 2.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::Controls], 2.0f);
 
     selectCockpit(f.editor, Cockpit::Standard);
     EXPECT_EQ(f.design.grid.at(Location::Head, 6).content, lifeSupport);
     EXPECT_EQ(f.design.grid.at(Location::Head, 6).text, "Life Support");
     EXPECT_EQ(f.design.grid.at(Location::Head, 4).content, 0);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::controls], 3.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::Controls], 3.0f);
 }
 
 TEST(CockpitChoice, SmallCockpitStaysWhenTheHeadHasNothingToGiveBack) {
@@ -113,7 +113,7 @@ TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
     EXPECT_EQ(d.grid.at(Location::CenterTorso, 12).text, "Sensors");
     EXPECT_EQ(d.grid.at(Location::LeftTorso, 1).content, lifeSupport);
     EXPECT_EQ(d.grid.at(Location::RightTorso, 1).content, lifeSupport);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 4.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Controls], 4.0f);
 
     selectCockpit(f.editor, Cockpit::Standard);
     EXPECT_EQ(head(d), (std::vector<std::int16_t>{cockpitSlot, sensorsSlot, lifeSupport,
@@ -121,7 +121,7 @@ TEST(CockpitChoice, TorsoMountedMovesThePilotIntoTheTorsosAndBack) {
     for (Location location : {Location::LeftTorso, Location::RightTorso})
         EXPECT_EQ(d.grid.at(location, 1).content, 0);
     for (int slot : {11, 12}) EXPECT_EQ(d.grid.at(Location::CenterTorso, slot).content, 0);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Controls], 3.0f);
     EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -164,7 +164,7 @@ TEST(CockpitChoice, TorsoMountedDisplacesCentreTorsoItemsAndIsRefusedWithoutRoom
               "was not installed.");
     EXPECT_EQ(g.design.cockpit, Cockpit::Standard);
     EXPECT_EQ(g.design.grid, before);
-    EXPECT_FLOAT_EQ(g.design.tonnage[summary::controls], 3.0f);
+    EXPECT_FLOAT_EQ(g.design.tonnage[SummaryCategory::Controls], 3.0f);
 }
 
 TEST(SensorsChoice, NullSignatureSystemNeedsASlotInEveryLocationButTheHead) {
@@ -177,11 +177,11 @@ TEST(SensorsChoice, NullSignatureSystemNeedsASlotInEveryLocationButTheHead) {
 
     // An armored slot of it gives its armor weight back when the system leaves.
     toggleArmoredComponent(f.editor, Location::LeftTorso, 1);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.5f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], 0.5f);
     selectSensors(f.editor, Sensors::Standard);
     EXPECT_EQ(countFixed(f.design, FixedItem::NullSignatureSystem), 0);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::otherEquipment], 0.0f);
-    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).style, styleNormal);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::OtherEquipment], 0.0f);
+    EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).style, SlotStyle::Normal);
 
     Fixture full;
     test::fillUntilFree(full, Location::RightLeg, 0);
@@ -203,27 +203,27 @@ TEST(SensorsChoice, TargetingComputerIsAnItemWeighingAFourthOfTheDirectFireTons)
     selectSensors(f.editor, Sensors::TargetingComputer);
     ASSERT_EQ(d.unplaced.size(), before + 1);
     EXPECT_EQ(d.unplaced[before + 1], (UnplacedRow{1, ListType::Internal, 10, 0}));
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 2.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], 2.0f);
 
     // Placed, it grows with the direct-fire tons: 10 tons make 3.
     installItem(f.editor, Location::RightTorso, before + 1);
     EXPECT_EQ(d.grid.at(Location::RightTorso, 2).text, "Targeting Computer");
     addByName(f, 1, "Large Laser");
     refresh(f.editor);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 3.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], 3.0f);
     EXPECT_EQ(d.grid.at(Location::RightTorso, 3).text, "Targeting Computer");
 
     // Any other sensors take it off the design wherever it lies, weight and all.
     selectSensors(f.editor, Sensors::LongRange);
     EXPECT_EQ(freeSlots(d, Location::RightTorso), d.grid.slotCount(Location::RightTorso));
     EXPECT_EQ(d.unplaced.size(), before + 1);  // the second laser only
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], 0.0f);
 
     // Unplaced, it goes as well.
     selectSensors(f.editor, Sensors::TargetingComputer);
     selectSensors(f.editor, Sensors::Standard);
     EXPECT_EQ(d.unplaced.size(), before + 1);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], 0.0f);
 }
 
 TEST(SensorsChoice, TargetingSensorsInTheHead) {
@@ -231,13 +231,13 @@ TEST(SensorsChoice, TargetingSensorsInTheHead) {
     MechDesign& d = f.design;
     selectSensors(f.editor, Sensors::MultiTracII);
     EXPECT_EQ(d.grid.at(Location::Head, 4).text, "Multi-trac II Targeting");
-    EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Controls], 3.5f);
     // Multi-Trac II leaves first, so Variable-Range finds its slot.
     selectSensors(f.editor, Sensors::VariableRange);
     EXPECT_EQ(d.grid.at(Location::Head, 4).content,
               fixedContent(FixedItem::VariableRangeTargeting));
     EXPECT_EQ(d.grid.at(Location::Head, 4).text, "Variable Range Targeting");
-    EXPECT_FLOAT_EQ(d.tonnage[summary::controls], 3.5f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Controls], 3.5f);
     EXPECT_TRUE(f.host.messages.empty());
 
     // From the targeting computer to Variable-Range with a head of built-in components.
@@ -246,15 +246,15 @@ TEST(SensorsChoice, TargetingSensorsInTheHead) {
     refresh(g.editor);
     selectCockpit(g.editor, Cockpit::CommandConsole);
     selectSensors(g.editor, Sensors::TargetingComputer);
-    ASSERT_FLOAT_EQ(g.design.tonnage[summary::otherEquipment], 2.0f);
+    ASSERT_FLOAT_EQ(g.design.tonnage[SummaryCategory::OtherEquipment], 2.0f);
     selectSensors(g.editor, Sensors::VariableRange);
     ASSERT_EQ(g.host.messages.size(), 1u);
     EXPECT_EQ(g.host.messages[0],
               "Error: No room in head to install Variable Range Targeting system - system not "
               "installed.");
     EXPECT_EQ(g.design.sensors, Sensors::Standard);
-    EXPECT_FLOAT_EQ(g.design.tonnage[summary::otherEquipment], 0.0f);
-    EXPECT_FLOAT_EQ(g.design.tonnage[summary::controls], 6.0f);
+    EXPECT_FLOAT_EQ(g.design.tonnage[SummaryCategory::OtherEquipment], 0.0f);
+    EXPECT_FLOAT_EQ(g.design.tonnage[SummaryCategory::Controls], 6.0f);
 }
 
 TEST(RemoveKnownItem, EmptiesEverySlotAndUnplacedRowOfThatItemOnly) {

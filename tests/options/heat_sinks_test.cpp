@@ -52,7 +52,7 @@ TEST(HeatSinks, StartUpLeavesTenSinglesWaiting) {
     Fixture f;
     EXPECT_EQ(rowsOf(f), std::vector<UnplacedRow>(10, internalRow(1, internal_item::heatSink)));
     EXPECT_EQ(f.design.heatSinkItems, 10);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 0.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::HeatSinks], 0.0f);
     EXPECT_EQ(f.design.heatQty, 10);
     EXPECT_FALSE(f.design.heatQtyShown);
 }
@@ -163,17 +163,17 @@ TEST(HeatSinks, ClanSinksComeFromTheClanTable) {
 TEST(HeatSinks, WeightAndDissipation) {
     Fixture f;
     setHeatSinks(f.editor, 15);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 5.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::HeatSinks], 5.0f);
     EXPECT_EQ(f.design.heatSinkItems, 15);
     selectHeatSinkType(f.editor, HeatSinkType::Compact);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 7.5f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::HeatSinks], 7.5f);
     EXPECT_EQ(f.design.heatSinkItems, 8);
 
     setHeatSinks(f.editor, 12);
     selectHeatSinkType(f.editor, HeatSinkType::Double);
     EXPECT_EQ(f.design.heatQty, 24);
     EXPECT_TRUE(f.design.heatQtyShown);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::heatSinks], 2.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::HeatSinks], 2.0f);
 }
 
 TEST(HeatSinks, CountStaysInsideTheScrollBar) {

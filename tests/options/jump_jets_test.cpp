@@ -65,7 +65,7 @@ TEST(JumpWeight, ByTonnageClassTypeAndBoosters) {
         f.design.jumpSecondary = c.boosters;
         f.design.jumpBoosters.value = c.boosterMP;
         updateJumpWeight(f.editor);
-        EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], c.weight);
+        EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], c.weight);
     }
 }
 
@@ -77,13 +77,13 @@ TEST(JumpRating, LoweringTakesUnplacedJetsBeforePlacedOnes) {
     ASSERT_EQ(f.design.unplaced.size(), waiting + 3);
     for (int row = waiting + 1; row <= waiting + 3; ++row)
         EXPECT_EQ(f.design.unplaced[row], jetRow(internal_item::jumpJet));
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 1.5f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 1.5f);
 
     placeJet(f, internal_item::jumpJet, Location::LeftTorso, 1, 1);
     setJumpRating(f.editor, 1);
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 0);
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).content, internal_item::jumpJet);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 0.5f);
 
     setJumpRating(f.editor, 0);
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).content, 0);
@@ -113,7 +113,7 @@ TEST(JumpRating, PlacedJetsGoInScanOrderAndImprovedSlotsCountHalf) {
         EXPECT_EQ(f.design.grid.at(Location::RightTorso, slot).content,
                   internal_item::improvedJumpJet)
             << slot;
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 2.0f);
 }
 
 TEST(JumpRating, ValueStaysInsideItsLimit) {
@@ -143,7 +143,7 @@ TEST(JumpJetType, SwitchingSendsPlacedJetsBackAndMovesTheLimit) {
     EXPECT_EQ(f.design.jumpRating.value, 4);
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 4);
     EXPECT_EQ(countRows(f, jetRow(internal_item::improvedJumpJet)), 0);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.0f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 2.0f);
 }
 
 TEST(JumpBoosters, FillTheLegsAndGoAgain) {
@@ -152,7 +152,7 @@ TEST(JumpBoosters, FillTheLegsAndGoAgain) {
     setJumpRating(f.editor, 1);
     placeJet(f, internal_item::jumpJet, Location::RightLeg, 5, 1);
     setJumpBoosters(f.editor, 2);
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);  // boosters not fitted yet
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 0.5f);  // boosters not fitted yet
 
     toggleJumpBoosters(f.editor);
     EXPECT_TRUE(f.design.jumpSecondary);
@@ -163,7 +163,7 @@ TEST(JumpBoosters, FillTheLegsAndGoAgain) {
             EXPECT_EQ(f.design.grid.at(location, slot).text, "Mechanical Jump Booster");
         }
     EXPECT_EQ(countRows(f, jetRow(internal_item::jumpJet)), 1);  // the displaced jet
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 2.5f);  // 0.5 + 20/20 × 2
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 2.5f);  // 0.5 + 20/20 × 2
 
     toggleJumpBoosters(f.editor);
     EXPECT_FALSE(f.design.jumpSecondary);
@@ -172,7 +172,7 @@ TEST(JumpBoosters, FillTheLegsAndGoAgain) {
     for (Location location : {Location::LeftLeg, Location::RightLeg})
         for (int slot = 5; slot <= f.design.grid.slotCount(location); ++slot)
             EXPECT_EQ(f.design.grid.at(location, slot).content, 0) << location << "/" << slot;
-    EXPECT_FLOAT_EQ(f.design.tonnage[summary::jumpJets], 0.5f);
+    EXPECT_FLOAT_EQ(f.design.tonnage[SummaryCategory::JumpJets], 0.5f);
 }
 
 TEST(JumpBoosters, QuadFrontLegsTakeBoostersToo) {

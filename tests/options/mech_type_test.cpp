@@ -157,7 +157,7 @@ TEST(MechType, NullSignatureSystemFindsAFrontLegSlot) {
         setSlotText(f.editor, Location::LeftArm, c.from);
         if (c.armored) {
             nss.flags = slotflag::armored;
-            addToCategory(d, summary::otherEquipment, 0.5);
+            addToCategory(d, SummaryCategory::OtherEquipment, 0.5);
         }
 
         selectMechType(f.editor, MechType::Quad);
@@ -175,7 +175,7 @@ TEST(MechType, NullSignatureSystemFindsAFrontLegSlot) {
             EXPECT_EQ(waiting(d, item), std::string(c.expected5).empty());
         }
         // No armor is paid for a slot the front leg does not have.
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "0.00");
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::OtherEquipment]), "0.00");
         EXPECT_EQ(d.grid.at(Location::LeftArm, 3).text, "Lower Leg Actuator");
     }
 }

@@ -45,15 +45,15 @@ TEST(Myomer, MascWeighsATwentiethOrATwentyFifthOfTheTonnage) {
         MechDesign& d = f.design;
         d.techBase = *choiceFromCode<TechBase>(c.techBase);
         setMechWeight(f.editor, c.tons);
-        const float other = d.tonnage[summary::otherEquipment];
+        const float other = d.tonnage[SummaryCategory::OtherEquipment];
         selectMyomer(f.editor, Myomer::Masc);
-        EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + c.weight);
+        EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + c.weight);
         const UnplacedRow masc{static_cast<std::int16_t>(c.techBase), ListType::Internal, 9, 0};
         EXPECT_EQ(rowsOf(d, masc), 1);
         EXPECT_TRUE(d.runMascVisible);
 
         selectMyomer(f.editor, Myomer::Standard);
-        EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
+        EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other);
         EXPECT_EQ(rowsOf(d, masc), 0);
         EXPECT_EQ(d.mascTonnage, 0);
         EXPECT_FALSE(d.runMascVisible);
@@ -108,7 +108,7 @@ TEST(Myomer, EitherBoostKeepsTheBoostedRunShownWhenTheOtherLeaves) {
     selectMyomer(f.editor, Myomer::TripleStrength);
     EXPECT_FALSE(d.runMascVisible);
     EXPECT_EQ(rowsOf(d, UnplacedRow{1, ListType::Internal, 9, 0}), 0);
-    EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], 0.0f);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], 0.0f);
 }
 
 TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
@@ -122,11 +122,11 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
         MechDesign& d = f.design;
         d.techBase = *choiceFromCode<TechBase>(c.techBase);
         setWalk(f.editor, 4);  // an 80 engine: a few tons, a tenth of it rounds to 0.5
-        const float other = d.tonnage[summary::otherEquipment];
+        const float other = d.tonnage[SummaryCategory::OtherEquipment];
         toggleSupercharger(f.editor);
         const UnplacedRow row{static_cast<std::int16_t>(c.techBase), ListType::Internal, c.item, 0};
         ASSERT_EQ(rowsOf(d, row), 1);
-        EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other + 0.5f);
+        EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other + 0.5f);
         EXPECT_TRUE(d.engineSecondary);
 
         installItem(f.editor, Location::CenterTorso, d.unplaced.size());
@@ -134,7 +134,7 @@ TEST(Supercharger, IsAnItemOfTheTechBaseWeighingATenthOfTheEngineToTheHalfTon) {
         toggleSupercharger(f.editor);
         EXPECT_EQ(slotsNamed(d, "Supercharger"), 0);
         EXPECT_EQ(rowsOf(d, row), 0);
-        EXPECT_FLOAT_EQ(d.tonnage[summary::otherEquipment], other);
+        EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::OtherEquipment], other);
         EXPECT_FALSE(d.runMascVisible);
     }
 }

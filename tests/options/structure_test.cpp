@@ -50,7 +50,8 @@ TEST(InternalStructure, WeightFollowsEveryTonnageAndType) {
         selectInternalType(f.editor, static_cast<InternalType>(type));
         for (int tons = 10; tons <= 100; tons += 5) {
             setMechWeight(f.editor, tons);
-            EXPECT_FLOAT_EQ(d.tonnage[summary::structure], keepTwoDecimals(tons / divisor[type]))
+            EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Structure],
+                            keepTwoDecimals(tons / divisor[type]))
                 << tons << " t, type " << type;
         }
     }
@@ -58,9 +59,9 @@ TEST(InternalStructure, WeightFollowsEveryTonnageAndType) {
     const char* at25[] = {"", "2.50", "1.25", "1.25", "5.00"};
     for (int type = 1; type <= choiceCount<InternalType>; ++type) {
         selectInternalType(f.editor, static_cast<InternalType>(type));
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::structure]), at25[type]);
-        EXPECT_EQ(formatFixed2(d.tonnage[summary::total]),
-                  formatFixed2(keepTwoDecimals(3.0f + d.tonnage[summary::structure])));
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Structure]), at25[type]);
+        EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Total]),
+                  formatFixed2(keepTwoDecimals(3.0f + d.tonnage[SummaryCategory::Structure])));
     }
 }
 
@@ -145,8 +146,8 @@ TEST(ArmorType, HardenedDoublesTheWeightAndAnOmniCannotKeepIt) {
     setMechWeight(f.editor, 100);
     applyArmorPreset(f.editor, maximumArmor);
     selectArmorType(f.editor, ArmorType::Hardened);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "38.37");  // 614 / 16, cut
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::total]), "51.37");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "38.37");  // 614 / 16, cut
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Total]), "51.37");
 
     dropHardenedArmorOnOmni(f.editor);  // not an omni: nothing changes
     EXPECT_EQ(d.armorType, ArmorType::Hardened);
@@ -158,7 +159,7 @@ TEST(ArmorType, HardenedDoublesTheWeightAndAnOmniCannotKeepIt) {
     d.techBase = TechBase::Clan;
     dropHardenedArmorOnOmni(f.editor);
     EXPECT_EQ(d.armorType, ArmorType::Standard);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "19.18");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "19.18");
     EXPECT_FALSE(armorTypeOffered(d, ArmorType::Hardened));
     EXPECT_FALSE(armorTypeOffered(d, ArmorType::LightFerroFibrous));
     EXPECT_FALSE(armorTypeOffered(d, ArmorType::HeavyFerroFibrous));
@@ -171,13 +172,13 @@ TEST(ArmorType, HardenedLowersTheRunAndStandardGivesItBack) {
     setWalk(f.editor, 4);
     applyArmorPreset(f.editor, maximumArmor);  // 69 points at 20 tons
     ASSERT_EQ(d.run, 6);
-    ASSERT_EQ(formatFixed2(d.tonnage[summary::armor]), "4.31");
+    ASSERT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "4.31");
     selectArmorType(f.editor, ArmorType::Hardened);
     EXPECT_EQ(d.run, 5);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "8.62");  // 138 / 16, cut
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "8.62");  // 138 / 16, cut
     selectArmorType(f.editor, ArmorType::Standard);
     EXPECT_EQ(d.run, 6);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "4.31");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "4.31");
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ TEST(TechBase, FerroFibrousArmorWeighsByTheNewTechBase) {
     setMechWeight(f.editor, 100);
     applyArmorPreset(f.editor, maximumArmor);  // 307 points
     selectArmorType(f.editor, ArmorType::FerroFibrous);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "17.12");  // 307 / 1.12 = 274 points
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "17.12");  // 307 / 1.12 = 274 points
     selectTechBase(f.editor, TechBase::Clan);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::armor]), "16.00");  // 307 / 1.2 = 256 points
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::Armor]), "16.00");  // 307 / 1.2 = 256 points
 }
 
 // The targeting computer is a Cockpit menu choice; here its row is put on the design as
@@ -91,7 +91,8 @@ void fitTargetingComputer(Fixture& f) {
     MechDesign& d = f.design;
     d.sensors = Sensors::TargetingComputer;
     appendUnplaced(d, itemRef(1, ListType::Internal, internal_item::targetingComputer), 0);
-    addToCategory(d, summary::otherEquipment, itemWeight(f.editor, d.unplaced.rows.back().ref()));
+    addToCategory(d, SummaryCategory::OtherEquipment,
+                  itemWeight(f.editor, d.unplaced.rows.back().ref()));
 }
 
 TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
@@ -105,13 +106,13 @@ TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
     recalculateSpecialValues(f.editor);
     fitTargetingComputer(f);
     // Inner Sphere: 10 / 4 rounded up, 3 tons and 3 slots; Clan: 10 / 5, 2 and 2.
-    ASSERT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "3.00");
+    ASSERT_EQ(formatFixed2(d.tonnage[SummaryCategory::OtherEquipment]), "3.00");
     placeFirst(f, internal_item::targetingComputer, Location::RightTorso);
     ASSERT_EQ(d.grid.at(Location::RightTorso, 3).content, internal_item::targetingComputer);
-    const float weaponsBefore = d.tonnage[summary::weapons];
+    const float weaponsBefore = d.tonnage[SummaryCategory::Weapons];
 
     selectTechBase(f.editor, TechBase::Clan);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), "2.00");
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::OtherEquipment]), "2.00");
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(d.grid.at(Location::RightTorso, slot), SlotEntry{});
     const int row = unplacedRowOfItem(d, ListType::Internal, internal_item::targetingComputer);
@@ -127,7 +128,7 @@ TEST(TechBase, APlacedTargetingComputerGoesBackOnceWithTheWeightDifference) {
         if (r.mountedRow > 0) {
             EXPECT_EQ(r.techBase, 1);
         }
-    EXPECT_FLOAT_EQ(d.tonnage[summary::weapons], weaponsBefore);
+    EXPECT_FLOAT_EQ(d.tonnage[SummaryCategory::Weapons], weaponsBefore);
 }
 
 TEST(TechBase, TheSuperchargerTakesTheOtherTablesRow) {
@@ -161,8 +162,8 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     placeFirst(f, internal_item::doubleHeatSink, Location::LeftTorso);  // three slots each
     placeFirst(f, internal_item::doubleHeatSink, Location::LeftTorso);
     ASSERT_EQ(d.grid.at(Location::LeftTorso, 6).content, internal_item::doubleHeatSink);
-    const std::string heatSinkTons = formatFixed2(d.tonnage[summary::heatSinks]);
-    const std::string otherTons = formatFixed2(d.tonnage[summary::otherEquipment]);
+    const std::string heatSinkTons = formatFixed2(d.tonnage[SummaryCategory::HeatSinks]);
+    const std::string otherTons = formatFixed2(d.tonnage[SummaryCategory::OtherEquipment]);
 
     selectTechBase(f.editor, TechBase::Clan);
     // A Clan double heat sink takes two slots, not three: both go back, as Clan items.
@@ -172,8 +173,8 @@ TEST(TechBase, PlacedDoubleHeatSinksOfAnotherSizeWaitAgainAsClanOnes) {
     for (const UnplacedRow& r : d.unplaced.rows)
         EXPECT_EQ(r, (UnplacedRow{2, ListType::Internal, internal_item::doubleHeatSink, 0}));
     EXPECT_EQ(d.heatSinkItems, 10);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::heatSinks]), heatSinkTons);
-    EXPECT_EQ(formatFixed2(d.tonnage[summary::otherEquipment]), otherTons);
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::HeatSinks]), heatSinkTons);
+    EXPECT_EQ(formatFixed2(d.tonnage[SummaryCategory::OtherEquipment]), otherTons);
 }
 
 TEST(TechBase, ChoosingTheCurrentOneDoesNothing) {

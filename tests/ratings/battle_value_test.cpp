@@ -114,7 +114,7 @@ TEST(BattleValue, EngineAndStructureScaleTheStructurePoints) {
     };
     for (const Row& r : rows) {
         MechDesign d = bareFrame();
-        d.tonnage[summary::total] = 0.25f;
+        d.tonnage[SummaryCategory::Total] = 0.25f;
         d.engine = *choiceFromCode<EngineType>(r.engine);
         d.techBase = *choiceFromCode<TechBase>(r.techBase);
         d.engineRating = r.rating;

@@ -103,7 +103,7 @@ TEST(Cost, EngineGyroAndMovement) {
     const auto gyro = [](int type) {
         return [type](MechDesign& d) {
             d.gyro = *choiceFromCode<GyroType>(type);
-            d.tonnage[summary::gyro] = 3.0f;
+            d.tonnage[SummaryCategory::Gyro] = 3.0f;
         };
     };
     expectTerms({
@@ -147,7 +147,7 @@ TEST(Cost, HeatSinksAndArmor) {
     const auto armor = [](int type) {
         return [type](MechDesign& d) {
             d.armorType = *choiceFromCode<ArmorType>(type);
-            d.tonnage[summary::armor] = 4.5f;
+            d.tonnage[SummaryCategory::Armor] = 4.5f;
         };
     };
     expectTerms({
@@ -345,7 +345,7 @@ TEST(Cost, OmniAndTonnageFactorsThenWholeCBills) {
         d.mechWeight = r.tons;
         if (r.tons == 50) {
             d.engineRating = 200;
-            d.tonnage[summary::gyro] = 2.0f;
+            d.tonnage[SummaryCategory::Gyro] = 2.0f;
         }
         d.omni = *choiceFromCode<OmniChoice>(r.omni);
         const CostSheet sheet = costSheet(d, ratingTable());
@@ -377,7 +377,7 @@ TEST(Cost, KeptInTheDesignAndShownWithSeparators) {
     MechDesign d = bareFrame();
     d.mechWeight = 50;
     d.engineRating = 200;
-    d.tonnage[summary::gyro] = 2.0f;
+    d.tonnage[SummaryCategory::Gyro] = 2.0f;
     d.omni = OmniChoice::Omni;
     EXPECT_EQ(ratingText(d.mechCost), "n/a");
     computeCost(d, ratingTable());

@@ -22,8 +22,8 @@ struct ReadyDesign {
     MechDesign& d = f.design;
     ReadyDesign() {
         d.unplaced.rows.clear();
-        d.tonnage[summary::total] = 19.75f;
-        d.tonnage[summary::remaining] = 0.25f;
+        d.tonnage[SummaryCategory::Total] = 19.75f;
+        d.tonnage[SummaryCategory::Remaining] = 0.25f;
         for (const Location location : allLocations)
             d.armor[frontOf(location)] = d.armorMaximum[frontOf(location)];
     }
@@ -47,9 +47,11 @@ TEST(DesignCheck, EachRuleFiresOnlyWhereItsCaseHolds) {
     const std::vector<Case> cases{
         {"ready", [](ReadyDesign&) {}, {}},
         {"a quarter ton over",
-         [](ReadyDesign& r) { r.d.tonnage[summary::total] = 20.25f; },
+         [](ReadyDesign& r) { r.d.tonnage[SummaryCategory::Total] = 20.25f; },
          {OverWeight}},
-        {"exactly at the tonnage", [](ReadyDesign& r) { r.d.tonnage[summary::total] = 20.0f; }, {}},
+        {"exactly at the tonnage",
+         [](ReadyDesign& r) { r.d.tonnage[SummaryCategory::Total] = 20.0f; },
+         {}},
         {"a heat sink waiting",
          [](ReadyDesign& r) {
              r.d.unplaced.append(UnplacedRow{1, ListType::Internal, 1, noMountedRow});
@@ -99,9 +101,11 @@ TEST(DesignCheck, EachRuleFiresOnlyWhereItsCaseHolds) {
          },
          {}},
         {"0.51 tons left",
-         [](ReadyDesign& r) { r.d.tonnage[summary::remaining] = 0.51f; },
+         [](ReadyDesign& r) { r.d.tonnage[SummaryCategory::Remaining] = 0.51f; },
          {TonnageUnused}},
-        {"half a ton left", [](ReadyDesign& r) { r.d.tonnage[summary::remaining] = 0.5f; }, {}},
+        {"half a ton left",
+         [](ReadyDesign& r) { r.d.tonnage[SummaryCategory::Remaining] = 0.5f; },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +117,7 @@ TEST(DesignCheck, EachRuleFiresOnlyWhereItsCaseHolds) {
 
 TEST(DesignCheck, FindingsNameWhatTheyAreAbout) {
     ReadyDesign r;
-    r.d.tonnage[summary::total] = 21.5f;
+    r.d.tonnage[SummaryCategory::Total] = 21.5f;
     r.put("Ultra AC/5", Location::RightTorso, 1);
     r.put("LRM 10 Ammo (12)", Location::LeftTorso, 1);
     const std::vector<Finding> findings = checkDesign(r.d, shippedTable());

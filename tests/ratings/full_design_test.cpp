@@ -60,9 +60,9 @@ MechDesign everyTerm() {
     d.turretLocation = TurretLocation::Head;
     d.turretLoad[Location::Head] = 1.0f;
     d.internalPoints = {0, 3, 14, 20, 14, 10, 10, 14, 14};  // 99
-    d.tonnage[summary::total] = 58.5f;
-    d.tonnage[summary::gyro] = 6.0f;
-    d.tonnage[summary::armor] = 9.0f;
+    d.tonnage[SummaryCategory::Total] = 58.5f;
+    d.tonnage[SummaryCategory::Gyro] = 6.0f;
+    d.tonnage[SummaryCategory::Armor] = 9.0f;
     d.specialValues.entries = {0, 4, 3, 2, 1, 1, 12, 1, 3, 4, 7};
 
     const auto fixed = [&d](Location location, int slot, FixedItem item) {

@@ -126,7 +126,7 @@ inline MechDesign bareFrame() {
     }
     d.internalPoints = {0, 3, 5, 6, 5, 3, 3, 4, 4};
     d.tonnage = {};
-    d.tonnage[summary::total] = 10.25f;
+    d.tonnage[SummaryCategory::Total] = 10.25f;
     d.heatQty = 10;
     return d;
 }

@@ -185,7 +185,8 @@ TEST(Readout, FactsAreTheDesignsFigures) {
         return std::string();
     };
     EXPECT_EQ(readout.name, "Test Pattern");
-    EXPECT_EQ(fact("Tonnage"), "20 tons (" + formatFixed2(r.d.tonnage[summary::total]) + " used)");
+    EXPECT_EQ(fact("Tonnage"),
+              "20 tons (" + formatFixed2(r.d.tonnage[SummaryCategory::Total]) + " used)");
     EXPECT_EQ(fact("Tech Base"), "Inner Sphere");
     EXPECT_EQ(fact("Mech Type"), "Armless");
     EXPECT_EQ(fact("Battle Value"), ratingText(rated.battleValue));

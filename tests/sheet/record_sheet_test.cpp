@@ -94,9 +94,9 @@ TEST(RecordSheetSummary, FollowsTheMovementBlock) {
         d.jumpRating.value = c.jump;
         d.jumpSecondary = c.boosters;
         d.jumpBoosters.value = 2;
-        d.tonnage[1] = 100.0f;
-        d.tonnage[2] = 5.0f;
-        d.tonnage[0] = 19.5f;
+        d.tonnage[SummaryCategory::Engine] = 100.0f;
+        d.tonnage[SummaryCategory::Gyro] = 5.0f;
+        d.tonnage[SummaryCategory::Total] = 19.5f;
         RecordingPrinter p;
         drawRecordSheet(f.editor, p);
         const int y = c.movementEnd;

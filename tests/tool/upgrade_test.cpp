@@ -74,7 +74,7 @@ TEST(Upgrade, TheConvertedTableIsInUseInTheListsAndTheRules) {
     doubleClickListRow(w.editor, 1);
     const ItemRef added = w.design.mounted[1];
     EXPECT_EQ(w.table.record(added).name, "Pulse Cutter");
-    EXPECT_EQ(w.design.tonnage[summary::weapons], 2.5f);
+    EXPECT_EQ(w.design.tonnage[SummaryCategory::Weapons], 2.5f);
     installItem(w.editor, Location::RightTorso, static_cast<int>(w.design.unplaced.rows.size()));
     int slots = 0;
     for (int s = 1; s <= slotsPerLocation; ++s)

@@ -113,7 +113,7 @@ TEST_F(DesignLibrary, RowsAreTheDesignFilesWithTheFiguresInfoAndTheReadoutGive) 
     EXPECT_EQ(s.price, w.design.mechCost);
     EXPECT_EQ(s.armorMaximum, readoutArmorMaximum(w.design));
     EXPECT_GT(s.armorMaximum, 0);
-    EXPECT_EQ(s.tonnageUsed, w.design.tonnage[summary::total]);
+    EXPECT_EQ(s.tonnageUsed, w.design.tonnage[SummaryCategory::Total]);
 
     const LibraryRow& h = row("Hunter.50");
     EXPECT_EQ(h.armor, 9);

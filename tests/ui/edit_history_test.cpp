@@ -77,7 +77,7 @@ TEST(EditHistory, KeepsTheNewestStepsWithinItsDepth) {
 
 TEST(EditHistory, SnapshotStaysSmall) {
     HistoryFixture f;
-    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     installLast(f.editor, Location::RightArm);
     const std::size_t bytes = snapshotBytes(f.state());
     // Kept in view: a full history is the depth times this.

@@ -30,7 +30,7 @@ TEST(FileMenu, SaveThenLoadThroughTheMenus) {
 
     WindowFixture b;
     b.editor.programFolder = folder.path();
-    b.window.listBase = 2;
+    b.window.listBase = TechBase::Clan;
     b.host.fileAnswers = {folder.mechs() / "Hunter.old.55"};
     const Menu file = *openMenu(b.editor, "&File");
     chooseMenuItem(b.editor, itemNamed(file, "&Load Mech"));
@@ -48,8 +48,8 @@ TEST(FileMenu, SaveThenLoadThroughTheMenus) {
     EXPECT_EQ(windowCaption(b.design), "Tarvex: Hunter.old");
     EXPECT_EQ(b.design.mechWeight, 55);
     EXPECT_EQ(b.design.walk.value, 5);
-    EXPECT_EQ(b.window.criticalListMode, 2);
-    EXPECT_EQ(b.window.listBase, 1);
+    EXPECT_EQ(b.window.criticalListMode, CriticalListMode::WeaponList);
+    EXPECT_EQ(b.window.listBase, TechBase::InnerSphere);
 
     // A cancelled dialog changes nothing.
     chooseMenuItem(b.editor, itemNamed(file, "&Load Mech"));

@@ -67,8 +67,8 @@ public:
                 chooseFromBar();
                 break;
             case 3:
-                event([&] { clickListBase(f_.editor, 1 + pick(2)); });
-                event([&] { clickListType(f_.editor, 1 + pick(6)); });
+                event([&] { clickListBase(f_.editor, allTechBases[pick(2)]); });
+                event([&] { clickListType(f_.editor, pickableLists[pick(pickableListCount)]); });
                 event([&] {
                     scroll(f_.editor, ScrollControl::ListBox, pick(f_.window.listScroll.max + 1));
                 });
@@ -76,7 +76,7 @@ public:
                 break;
             case 4:
                 event([&] { clickLocation(f_.editor, 1 + pick(choiceCount<Location>)); });
-                event([&] { clickMode(f_.editor, 1 + pick(2)); });
+                event([&] { clickMode(f_.editor, allCriticalListModes[pick(2)]); });
                 event([&] { doubleClickCriticalRow(f_.editor, 1 + pick(criticalListRows)); });
                 break;
             case 5:

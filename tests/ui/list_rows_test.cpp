@@ -68,15 +68,18 @@ TEST(ListsPanel, RackRowsFollowTheArtemisChoices) {
 
 TEST(ListsPanel, OtherTechBaseIsDarkRedEvenOnBlankRows) {
     struct Case {
-        int designBase;
-        int listBase;
+        TechBase designBase;
+        TechBase listBase;
         bool darkRed;
     };
-    for (const Case c :
-         {Case{1, 1, false}, Case{1, 2, true}, Case{2, 2, false}, Case{2, 1, true}}) {
-        SCOPED_TRACE(std::to_string(c.designBase) + " on list " + std::to_string(c.listBase));
+    constexpr TechBase is = TechBase::InnerSphere;
+    constexpr TechBase clan = TechBase::Clan;
+    for (const Case c : {Case{is, is, false}, Case{is, clan, true}, Case{clan, clan, false},
+                         Case{clan, is, true}}) {
+        SCOPED_TRACE(std::to_string(code(c.designBase)) + " on list " +
+                     std::to_string(code(c.listBase)));
         WindowFixture f;
-        f.design.techBase = *choiceFromCode<TechBase>(c.designBase);
+        f.design.techBase = c.designBase;
         clickListBase(f.editor, c.listBase);
         clickListType(f.editor, ListType::Energy);
         scroll(f.editor, ScrollControl::ListBox, f.window.listScroll.max);
@@ -130,7 +133,7 @@ TEST(ListsPanel, AnotherListStartsFromItsFirstRow) {
     EXPECT_EQ(f.window.listRows[9].name(), table.at(1, ListType::Energy, 9).name);
 
     scroll(e, ScrollControl::ListBox, 1);
-    clickListBase(e, 2);
+    clickListBase(e, TechBase::Clan);
     EXPECT_EQ(f.window.listScroll.value, 0);
     EXPECT_EQ(f.window.listRows[1].name(), table.at(2, ListType::Energy, 1).name);
 }
@@ -139,23 +142,26 @@ TEST(CriticalList, UnplacedRowsInTheirFormats) {
     WindowFixture f;
     WindowEditor& e = f.editor;
     EXPECT_EQ(f.window.criticalRows[1].cells, (Cells{"Heat Sink", "1", "1"}));
-    addFromPanel(e, 1, ListType::Energy, "Small Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Small Laser");
     EXPECT_EQ(f.window.criticalRows[11].cells, (Cells{"Small Laser", ".5", "1"}));
     EXPECT_FALSE(f.window.criticalRows[11].darkRed);
-    addFromPanel(e, 2, ListType::Energy, f.editor.table.at(2, ListType::Energy, 1).name);
+    addFromPanel(e, TechBase::Clan, ListType::Energy,
+                 f.editor.table.at(2, ListType::Energy, 1).name);
     EXPECT_TRUE(f.window.criticalRows[12].darkRed) << "a Clan item on an Inner Sphere design";
     EXPECT_EQ(f.window.criticalRows[13].cells, Cells{});
-    EXPECT_STREQ(criticalListHeader(1), "     Item Name               Weight     Criticals");
+    EXPECT_STREQ(criticalListHeader(CriticalListMode::CriticalList),
+                 "     Item Name               Weight     Criticals");
 }
 
 TEST(CriticalList, WeaponListShowsLiveRowsWithoutGaps) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
-    addFromPanel(e, 1, ListType::Other, "CASE");
-    addFromPanel(e, 1, ListType::Missile, "LRM 10");
-    clickMode(e, 2);
-    EXPECT_STREQ(criticalListHeader(2), "     Item Name                 Heat        Damage");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Other, "CASE");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Missile, "LRM 10");
+    clickMode(e, CriticalListMode::WeaponList);
+    EXPECT_STREQ(criticalListHeader(CriticalListMode::WeaponList),
+                 "     Item Name                 Heat        Damage");
     // Heat and damage use "##": a 0 shows as an empty cell.
     EXPECT_EQ(f.window.criticalRows[1].cells, (Cells{"Medium Laser", "3", "5"}));
     EXPECT_EQ(f.window.criticalRows[2].cells, (Cells{"CASE", "", ""}));
@@ -180,7 +186,7 @@ TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
     int added = 0;
     for (const Step s : {Step{3, 0}, Step{4, 1}, Step{6, 3}}) {
         while (added < s.added) {
-            addFromPanel(e, 1, ListType::Energy, "Small Laser");
+            addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Small Laser");
             ++added;
         }
         EXPECT_EQ(f.window.criticalScroll.max, s.maximum) << 10 + s.added << " rows";
@@ -197,11 +203,11 @@ TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
     EXPECT_EQ(f.window.criticalRows[1].name(), "Heat Sink");
 
     // The Weapon List holds six items: no scrolling, the value drops to 0.
-    clickMode(e, 2);
+    clickMode(e, CriticalListMode::WeaponList);
     EXPECT_EQ(f.window.criticalScroll.max, 0);
     EXPECT_EQ(f.window.criticalScroll.value, 0);
-    EXPECT_EQ(modeButtonStyle(f.window, 2), 1);
-    EXPECT_EQ(modeButtonStyle(f.window, 1), 2);
+    EXPECT_EQ(modeButtonStyle(f.window, CriticalListMode::WeaponList), SlotStyle::Normal);
+    EXPECT_EQ(modeButtonStyle(f.window, CriticalListMode::CriticalList), SlotStyle::Armored);
 }
 
 // An item sent back to a long critical list lands at its end, far below the rows in
@@ -209,9 +215,10 @@ TEST(CriticalList, ScrollsFromFourteenRowsOnAndLowersTheValueWhenRowsGo) {
 TEST(CriticalList, ItemSentBackScrollsIntoSight) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     installLast(e, Location::RightTorso);
-    for (int i = 0; i < 30; ++i) addFromPanel(e, 1, ListType::Energy, "Small Laser");
+    for (int i = 0; i < 30; ++i)
+        addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Small Laser");
     const int waiting = f.design.unplaced.size();
     scroll(e, ScrollControl::CriticalList, 0);
     installLast(e, Location::LeftTorso);

@@ -30,19 +30,19 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
         {"placed, and a laser still waiting",
          [](WindowEditor& e) {
              placeHeatSinks(e);
-             addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+             addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
          },
          false},
         {"placed, total exactly the tonnage",
          [](WindowEditor& e) {
              placeHeatSinks(e);
-             e.design.tonnage[summary::total] = 20.0f;
+             e.design.tonnage[SummaryCategory::Total] = 20.0f;
          },
          true},
         {"placed, a hundredth over the tonnage",
          [](WindowEditor& e) {
              placeHeatSinks(e);
-             e.design.tonnage[summary::total] = 20.01f;
+             e.design.tonnage[SummaryCategory::Total] = 20.01f;
          },
          false},
     };
@@ -89,11 +89,11 @@ TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
     WindowEditor& e = f.editor;
     EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
 
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
 
     // Removing leaves a free MountedList row behind; a free row is not an item.
-    clickMode(e, 2);
+    clickMode(e, CriticalListMode::WeaponList);
     auto popup = rightPress(e, Cell::criticalRow(1));
     ASSERT_TRUE(popup);
     chooseMenuItem(e, itemNamed(*popup, "&Remove"));
@@ -213,7 +213,7 @@ TEST(LayoutMenu, BuiltInComponents) {
 TEST(LayoutMenu, PlacedItems) {
     struct Case {
         const char* what;
-        int base;
+        TechBase base;
         ListType type;
         const char* name;
         Location location;
@@ -236,84 +236,84 @@ TEST(LayoutMenu, PlacedItems) {
     };
     const Case cases[] = {
         {"a laser",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::RightArm,
          none,
          {true, true, true, false, true, false, false, false}},
         {"a missile rack",
-         1,
+         TechBase::InnerSphere,
          ListType::Missile,
          "LRM 10",
          Location::LeftTorso,
          none,
          {true, true, true, false, true, false, false, false}},
         {"ammunition",
-         1,
+         TechBase::InnerSphere,
          ListType::BallisticAmmo,
          "AC/5 Ammo (20)",
          Location::LeftTorso,
          none,
          {true, true, false, false, false, false, false, false}},
         {"equipment",
-         1,
+         TechBase::InnerSphere,
          ListType::Other,
          "C3 Slave",
          Location::LeftTorso,
          none,
          {true, true, false, false, true, false, false, false}},
         {"CASE",
-         1,
+         TechBase::InnerSphere,
          ListType::Other,
          "CASE",
          Location::LeftTorso,
          none,
          {true, true, false, false, false, false, false, false}},
         {"a rear-mounted laser",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
          setFlags(slotflag::rear),
          {true, true, true, true, true, false, false, false}},
         {"an armored laser",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
          setFlags(slotflag::armored),
          {true, true, true, false, true, true, false, false}},
         {"a laser in a left torso turret's location",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
          turretAt(3),
          {true, true, true, false, true, false, true, false}},
         {"both torsos carry a turret",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
          turretAt(5),
          {true, true, true, false, true, false, true, false}},
         {"a turret elsewhere",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
          turretAt(4),
          {true, true, true, false, true, false, false, false}},
         {"a head turret above a head laser",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::Head,
          turretAt(2),
          {true, true, true, false, true, false, true, false}},
         {"a rear-mounted laser cannot turn with the turret",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
@@ -323,7 +323,7 @@ TEST(LayoutMenu, PlacedItems) {
          },
          {true, true, true, true, true, false, false, false}},
         {"a laser on the turret cannot face the rear",
-         1,
+         TechBase::InnerSphere,
          ListType::Energy,
          "Medium Laser",
          Location::LeftTorso,
@@ -362,7 +362,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     WindowEditor& e = f.editor;
     MechDesign& d = f.design;
     d.turretLocation = TurretLocation::RightTorso;
-    addFromPanel(e, 1, ListType::Energy, "Large Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Large Laser");
     installLast(e, Location::RightTorso);
     const int laser = slotOf(d, Location::RightTorso, "Large Laser");
     ASSERT_GT(laser, 0);
@@ -371,7 +371,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     EXPECT_TRUE(layoutAt(e, Location::RightTorso, laser).turret);
 
     // Ammunition records are not turret-mountable.
-    addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");
+    addFromPanel(e, TechBase::InnerSphere, ListType::BallisticAmmo, "AC/5 Ammo (20)");
     installLast(e, Location::RightTorso);
     const int ammo = slotOf(d, Location::RightTorso, "AC/5 Ammo (20)");
     ASSERT_GT(ammo, 0);
@@ -383,7 +383,7 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
     for (int choice : {2, 3}) {
         d.turretLocation = *choiceFromCode<TurretLocation>(choice);
         const Location location = choice == 2 ? Location::Head : Location::LeftTorso;
-        addFromPanel(e, 1, ListType::BallisticAmmo, "AC/5 Ammo (20)");
+        addFromPanel(e, TechBase::InnerSphere, ListType::BallisticAmmo, "AC/5 Ammo (20)");
         installLast(e, location);
         const int slot = slotOf(d, location, "AC/5 Ammo (20)");
         ASSERT_GT(slot, 0);
@@ -401,7 +401,8 @@ TEST(LayoutMenu, TurretsTakeOnlyTurretMountableItemsLyingWhollyThere) {
 TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");  // unplaced row 11, after 10 sinks
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy,
+                 "Medium Laser");  // unplaced row 11, after 10 sinks
     ASSERT_EQ(f.design.unplaced.size(), 11);
     struct Case {
         int row;
@@ -430,10 +431,10 @@ TEST(CriticalMenu, RemoveOnlyForItemsWithAMountedRow) {
 TEST(MechListMenu, InstallWhileUnplacedUninstallWhilePlaced) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    addFromPanel(e, 1, ListType::Energy, "Small Laser");
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Small Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     installLast(e, Location::RightArm);  // the Medium Laser
-    clickMode(e, 2);
+    clickMode(e, CriticalListMode::WeaponList);
     EXPECT_FALSE(rightPress(e, Cell::criticalRow(3))) << "only two items are mounted";
 
     auto small = rightPress(e, Cell::criticalRow(1));
@@ -872,17 +873,16 @@ TEST(FileMenu, AGreyedCommandSaysWhy) {
         {"one laser waiting",
          [](WindowEditor& e) {
              placeHeatSinks(e);
-             addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+             addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
          },
          "1 item is not placed yet"},
         {"over weight",
          [](WindowEditor& e) {
              placeHeatSinks(e);
-             e.design.tonnage[summary::total] = 21.5f;
+             e.design.tonnage[SummaryCategory::Total] = 21.5f;
          },
          "over weight by 1.50 tons"},
-        {"both",
-         [](WindowEditor& e) { e.design.tonnage[summary::total] = 20.25f; },
+        {"both", [](WindowEditor& e) { e.design.tonnage[SummaryCategory::Total] = 20.25f; },
          "10 items are not placed yet; over weight by 0.25 tons"},
         {"ready", placeHeatSinks, ""},
     };
@@ -935,7 +935,7 @@ TEST(EditMenu, KeepRatingsCurrent) {
     scroll(e, ScrollControl::Armor, 5, code(ArmorPosition::CenterTorso));
     EXPECT_NE(figures(), armored);
     EXPECT_EQ(figures(), calculated());
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     EXPECT_EQ(figures(), calculated());
     EXPECT_TRUE(f.host.messages.empty()) << "no note comes with a kept figure";
 
@@ -956,10 +956,10 @@ TEST(EditMenu, KeepRatingsCurrent) {
 
 TEST(NewMech, ShowsTheCriticalListWithItsHeatSinks) {
     WindowFixture f;
-    clickMode(f.editor, 2);
+    clickMode(f.editor, CriticalListMode::WeaponList);
     f.host.confirmAnswers = {true};
     chooseItem(f.editor, "&File", "&New Mech");
-    EXPECT_EQ(f.window.criticalListMode, 1);
+    EXPECT_EQ(f.window.criticalListMode, CriticalListMode::CriticalList);
     ASSERT_GT(f.design.unplaced.size(), 0);
     EXPECT_FALSE(f.window.criticalRows[1].name().empty());
 }
@@ -970,7 +970,8 @@ TEST(CriticalList, EveryArrivalIsScrolledIntoView) {
     WindowFixture f;
     WindowEditor& e = f.editor;
     scroll(e, ScrollControl::MechWeight, 100);
-    for (int i = 0; i < 6; ++i) addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    for (int i = 0; i < 6; ++i)
+        addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     const int last = e.design.unplaced.size();
     ASSERT_GT(last, criticalListRows);
     const int top = e.window.criticalScroll.value;
@@ -978,7 +979,7 @@ TEST(CriticalList, EveryArrivalIsScrolledIntoView) {
     EXPECT_GE(top + criticalListRows, last);
     EXPECT_EQ(e.window.criticalRows[static_cast<std::size_t>(last - top)].name(), "Medium Laser");
     scroll(e, ScrollControl::CriticalList, 0);
-    addFromPanel(e, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     EXPECT_GE(e.window.criticalScroll.value + criticalListRows, e.design.unplaced.size());
 }
 

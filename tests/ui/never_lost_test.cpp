@@ -64,7 +64,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     EXPECT_TRUE(f.host.confirmations.empty()) << "a design as started has nothing to lose";
     EXPECT_EQ(f.host.openDialogs.size(), 1u);
 
-    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     ASSERT_TRUE(workChanged(f.editor));
     // No: nothing happens, not even the Mech Bay dialog; Undo still undoes the addition.
     const Snapshot before = f.state();
@@ -91,7 +91,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     EXPECT_EQ(f.host.confirmations.size(), asked);
     EXPECT_FALSE(workChanged(f.editor));
     // A loaded draft opens on what still waits.
-    EXPECT_EQ(f.window.criticalListMode, 1);
+    EXPECT_EQ(f.window.criticalListMode, CriticalListMode::CriticalList);
     EXPECT_TRUE(f.design == saved);
 
     // Undoing back to the kept design takes the mark away again.
@@ -106,14 +106,14 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
 TEST(NeverLost, RatingsKeptCurrentLeaveNoMarkAfterNewOrLoad) {
     GuardedWindow f;
     setKeepRatingsCurrent(f.editor, true);
-    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     ASSERT_TRUE(workChanged(f.editor));
     f.host.confirmAnswers = {true};
     chooseFile(f.editor, "m_new");
     EXPECT_FALSE(workChanged(f.editor));
     // Nor is a new design with its figures a draft to keep.
     EXPECT_FALSE(fileItem(f.editor, "m_save_draft")->enabled);
-    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     saveDraftAs(f, "Rated");
     f.host.confirmAnswers = {true};
     chooseFile(f.editor, "m_new");
@@ -143,7 +143,7 @@ TEST(NeverLost, SaveDraftStandsBelowSaveAndIsOfferedOnceTheDesignDiffersFromANew
     scroll(f.editor, ScrollControl::MechWeight, 35);
     EXPECT_TRUE(fileItem(f.editor, "m_save_draft")->enabled);
     // Finished or not.
-    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     EXPECT_FALSE(fileItem(f.editor, "m_save")->enabled);
     EXPECT_TRUE(fileItem(f.editor, "m_save_draft")->enabled);
 }
@@ -231,7 +231,9 @@ TEST(Recovery, TwoWindowsNeverShareAFileAndAGoneWindowsWorkIsOfferedBack) {
     ASSERT_TRUE(first->guard.file() && second.guard.file());
     EXPECT_NE(*first->guard.file(), *second.guard.file());
 
-    first->event([&] { addFromPanel(first->editor, 1, ListType::Energy, "Medium Laser"); });
+    first->event([&] {
+        addFromPanel(first->editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
+    });
     first->event([&] { clickLocation(first->editor, code(Location::RightArm)); });
     first->event([&] { scroll(first->editor, ScrollControl::Walk, 3); });
     first->guard.writeNow(first->editor);  // as a halt does

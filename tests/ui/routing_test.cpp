@@ -43,7 +43,7 @@ const auto nothing = [](WindowFixture&) {};
 
 // A medium laser added and placed in the right arm.
 void laserInRightArm(WindowFixture& f) {
-    addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     installLast(f.editor, Location::RightArm);
     ASSERT_GT(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
 }
@@ -132,7 +132,8 @@ TEST(Routing, ScrollBars) {
          }},
         {"v_critical_list",
          [](WindowFixture& f) {
-             for (int i = 0; i < 5; ++i) addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             for (int i = 0; i < 5; ++i)
+                 addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
          },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::CriticalList, 2); },
          [](WindowFixture& f) {
@@ -149,23 +150,25 @@ TEST(Routing, ClicksAndDoubleClicks) {
          [](WindowFixture& f) { clickLocation(f.editor, code(Location::RightTorso)); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.window.shownLocation, Location::RightTorso);
-             EXPECT_EQ(locationButtonStyle(f.window, code(Location::RightTorso)), 1);
-             EXPECT_EQ(locationButtonStyle(f.window, code(Location::Head)), 2);
+             EXPECT_EQ(locationButtonStyle(f.window, code(Location::RightTorso)),
+                       SlotStyle::Normal);
+             EXPECT_EQ(locationButtonStyle(f.window, code(Location::Head)), SlotStyle::Armored);
          }},
         {"p_layout(5) of an armless design is hidden",
          [](WindowFixture& f) { f.design.mechType = MechType::Armless; },
          [](WindowFixture& f) { clickLocation(f.editor, code(Location::LeftArm)); },
          [](WindowFixture& f) { EXPECT_EQ(f.window.shownLocation, Location::Head); }},
-        {"p_mode(2)", nothing, [](WindowFixture& f) { clickMode(f.editor, 2); },
+        {"p_mode(2)", nothing,
+         [](WindowFixture& f) { clickMode(f.editor, CriticalListMode::WeaponList); },
          [](WindowFixture& f) {
-             EXPECT_EQ(f.window.criticalListMode, 2);
+             EXPECT_EQ(f.window.criticalListMode, CriticalListMode::WeaponList);
              EXPECT_STREQ(criticalListCaption(f.window.criticalListMode), "Weapon List");
              EXPECT_EQ(f.window.criticalRows[1].name(), "") << "nothing is mounted";
          }},
         {"o_list_base(2) and o_list_type(6)", nothing,
          [](WindowFixture& f) {
-             clickListBase(f.editor, 2);
-             clickListType(f.editor, 6);
+             clickListBase(f.editor, TechBase::Clan);
+             clickListType(f.editor, ListType::Other);
          },
          [](WindowFixture& f) {
              EXPECT_EQ(f.window.listRows[1].name(), f.editor.table.at(2, 6, 1).name);
@@ -204,8 +207,10 @@ TEST(Routing, ClicksAndDoubleClicks) {
          }},
         {"d_critical_list(k) after scrolling acts on the scrolled row",
          [](WindowFixture& f) {
-             for (int i = 0; i < 4; ++i) addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
-             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");  // row 15
+             for (int i = 0; i < 4; ++i)
+                 addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy,
+                          "Medium Laser");  // row 15
          },
          [](WindowFixture& f) {
              clickLocation(f.editor, code(Location::LeftArm));
@@ -217,12 +222,12 @@ TEST(Routing, ClicksAndDoubleClicks) {
          }},
         {"d_critical_list(k) in the Weapon List installs that mounted item",
          [](WindowFixture& f) {
-             addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
-             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
          },
          [](WindowFixture& f) {
              clickLocation(f.editor, code(Location::RightTorso));
-             clickMode(f.editor, 2);
+             clickMode(f.editor, CriticalListMode::WeaponList);
              doubleClickCriticalRow(f.editor, 2);
          },
          [](WindowFixture& f) {
@@ -323,7 +328,7 @@ TEST(Routing, EditAndArmorMenus) {
          }},
         {"Remove All Items, answered Yes", laserInRightArm,
          [](WindowFixture& f) {
-             addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
              f.host.confirmAnswers.push_back(true);
              choose(f.editor, "&Edit", {"Remove All Items"});
          },
@@ -391,21 +396,21 @@ TEST(Routing, MechTypeMenu) {
          [](WindowFixture& f) {
              choose(f.editor, "&Mech Type", {"&Clan"});
              EXPECT_EQ(f.design.techBase, TechBase::Clan);
-             EXPECT_EQ(f.window.listBase, 2);
+             EXPECT_EQ(f.window.listBase, TechBase::Clan);
              EXPECT_EQ(f.design.unplaced[1].techBase, 2);
              choose(f.editor, "&Mech Type", {"&Inner Sphere"});
          },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.techBase, TechBase::InnerSphere);
-             EXPECT_EQ(f.window.listBase, 1);
+             EXPECT_EQ(f.window.listBase, TechBase::InnerSphere);
          }},
         {"&Clan chosen again leaves the lists panel alone",
          [](WindowFixture& f) {
              choose(f.editor, "&Mech Type", {"&Clan"});
-             clickListBase(f.editor, 1);
+             clickListBase(f.editor, TechBase::InnerSphere);
          },
          [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Clan"}); },
-         [](WindowFixture& f) { EXPECT_EQ(f.window.listBase, 1); }},
+         [](WindowFixture& f) { EXPECT_EQ(f.window.listBase, TechBase::InnerSphere); }},
         {"&Omni", nothing, [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Omni"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.omni, OmniChoice::Omni);
@@ -455,20 +460,21 @@ TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheRestOfTheWindow) {
         WindowEditor& e = f.editor;
         choose(e, "&Mech Type", {"&Clan"});
         choose(e, "&Mech Type", {"&Armless Mech"});
-        addFromPanel(e, 2, ListType::Missile, "LRM 10");
+        addFromPanel(e, TechBase::Clan, ListType::Missile, "LRM 10");
         clickLocation(e, code(Location::CenterTorso));
-        clickMode(e, 2);
+        clickMode(e, CriticalListMode::WeaponList);
         const MechDesign before = f.design;
         const WindowState window = f.window;
         f.host.confirmAnswers.push_back(yes);
         choose(e, "&File", {"&New Mech"});
         EXPECT_EQ(f.host.confirmations.size(), 1u);
         EXPECT_TRUE(f.design == (yes ? fresh.design : before));
-        EXPECT_EQ(f.window.listBase, yes ? 1 : 2);
+        EXPECT_EQ(f.window.listBase, yes ? TechBase::InnerSphere : TechBase::Clan);
         EXPECT_EQ(f.window.listType, window.listType);
         EXPECT_EQ(f.window.shownLocation, Location::CenterTorso);
         // A new design shows its heat sinks waiting in the Critical List.
-        EXPECT_EQ(f.window.criticalListMode, yes ? 1 : 2);
+        EXPECT_EQ(f.window.criticalListMode,
+                  yes ? CriticalListMode::CriticalList : CriticalListMode::WeaponList);
         EXPECT_EQ(f.host.busyDepth, 0);
     }
 }
@@ -510,7 +516,9 @@ TEST(Routing, PopupCommands) {
                  << "the hand goes with it";
          }},
         {"Critical: &Install",
-         [](WindowFixture& f) { addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser"); },
+         [](WindowFixture& f) {
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
+         },
          [](WindowFixture& f) {
              clickLocation(f.editor, code(Location::CenterTorso));
              popup(f.editor, Cell::criticalRow(11), "&Install");
@@ -519,7 +527,9 @@ TEST(Routing, PopupCommands) {
              EXPECT_EQ(f.design.grid.at(Location::CenterTorso, 11).text, "Medium Laser");
          }},
         {"Critical: &Remove",
-         [](WindowFixture& f) { addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser"); },
+         [](WindowFixture& f) {
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
+         },
          [](WindowFixture& f) { popup(f.editor, Cell::criticalRow(11), "&Remove"); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.mounted.count, 0);
@@ -528,8 +538,10 @@ TEST(Routing, PopupCommands) {
          }},
         {"Critical: &Remove after scrolling acts on the scrolled row",
          [](WindowFixture& f) {
-             for (int i = 0; i < 4; ++i) addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
-             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");  // row 15
+             for (int i = 0; i < 4; ++i)
+                 addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy,
+                          "Medium Laser");  // row 15
          },
          [](WindowFixture& f) {
              scroll(f.editor, ScrollControl::CriticalList, 2);
@@ -544,12 +556,12 @@ TEST(Routing, PopupCommands) {
         {"Mech List: &Uninstall after scrolling acts on the scrolled row",
          [](WindowFixture& f) {
              for (int i = 0; i < 14; ++i)
-                 addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
-             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+                 addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
              installLast(f.editor, Location::RightArm);
          },
          [](WindowFixture& f) {
-             clickMode(f.editor, 2);
+             clickMode(f.editor, CriticalListMode::WeaponList);
              scroll(f.editor, ScrollControl::CriticalList, 2);
              ASSERT_EQ(f.window.criticalRows[13].name(), "Medium Laser");
              popup(f.editor, Cell::criticalRow(13), "&Uninstall");
@@ -559,12 +571,12 @@ TEST(Routing, PopupCommands) {
          }},
         {"Mech List: &Install",
          [](WindowFixture& f) {
-             addFromPanel(f.editor, 1, ListType::Energy, "Small Laser");
-             addFromPanel(f.editor, 1, ListType::Energy, "Medium Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
+             addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
          },
          [](WindowFixture& f) {
              clickLocation(f.editor, code(Location::LeftTorso));
-             clickMode(f.editor, 2);
+             clickMode(f.editor, CriticalListMode::WeaponList);
              popup(f.editor, Cell::criticalRow(2), "&Install");
          },
          [](WindowFixture& f) {
@@ -572,7 +584,7 @@ TEST(Routing, PopupCommands) {
          }},
         {"Mech List: &Uninstall", laserInRightArm,
          [](WindowFixture& f) {
-             clickMode(f.editor, 2);
+             clickMode(f.editor, CriticalListMode::WeaponList);
              popup(f.editor, Cell::criticalRow(1), "&Uninstall");
          },
          [](WindowFixture& f) {
@@ -581,7 +593,7 @@ TEST(Routing, PopupCommands) {
          }},
         {"Mech List: &Remove of a placed item", laserInRightArm,
          [](WindowFixture& f) {
-             clickMode(f.editor, 2);
+             clickMode(f.editor, CriticalListMode::WeaponList);
              popup(f.editor, Cell::criticalRow(1), "&Remove");
          },
          [](WindowFixture& f) {

@@ -14,7 +14,7 @@ namespace tarvex::test {
 
 // Adds the named item from the lists panel (choosing base and list, scrolling to it,
 // double-clicking its row).
-inline void addFromPanel(WindowEditor& e, int base, ListType type, const std::string& name) {
+inline void addFromPanel(WindowEditor& e, TechBase base, ListType type, const std::string& name) {
     clickListBase(e, base);
     clickListType(e, type);
     for (int top = 0; top <= e.window.listScroll.max; ++top) {
@@ -39,7 +39,7 @@ inline int criticalCellOf(WindowEditor& e, int row) {
 // the item's critical list row.
 inline void installLast(WindowEditor& e, Location location) {
     clickLocation(e, code(location));
-    clickMode(e, 1);
+    clickMode(e, CriticalListMode::CriticalList);
     doubleClickCriticalRow(e, criticalCellOf(e, e.design.unplaced.size()));
 }
 

@@ -511,9 +511,13 @@ void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     emit cellDoubleClicked(cell);
 }
 
-Bevel bevelOfStyle(int style) {
-    if (style == 1) return Bevel::inset;
-    if (style == 2) return Bevel::raised;
+Bevel bevelOfStyle(SlotStyle style) {
+    switch (style) {
+        case SlotStyle::Normal:
+            return Bevel::inset;
+        case SlotStyle::Armored:
+            return Bevel::raised;
+    }
     return Bevel::none;
 }
 

@@ -9,16 +9,19 @@
 #include <QWidget>
 #include <vector>
 
+#include "model/design.h"
+
 class QPainter;
 
 namespace tarvex::qt {
 
 // Bevel styles of the three-dimensional panels: none, inset (1) and raised (2). The
-// slot cells, the location buttons and the mode buttons all use 1 and 2.
+// slot cells, the location buttons and the mode buttons take inset or raised from the
+// style the core gives them (bevelOfStyle).
 enum class Bevel { none = 0, inset = 1, raised = 2 };
 
-// Bevel of a style number as the core keeps it (1 inset, 2 raised, anything else none).
-Bevel bevelOfStyle(int style);
+// Bevel of a style as the core keeps it: the normal look inset, the armored one raised.
+Bevel bevelOfStyle(SlotStyle style);
 
 // How a caption sits on a bevelled face, and its layout once made. Panels and the cells
 // of a grid are drawn alike from it.

@@ -892,8 +892,8 @@ void MainWindow::buildTabOrder() {
          {ScrollControl::MechWeight, ScrollControl::HeatSinks, ScrollControl::Walk,
           ScrollControl::JumpRating, ScrollControl::JumpBoosters})
         bar(control, 0);
-    for (int b = 1; b <= 2; ++b) order.push_back(listBases_[b]);
-    for (int t = 1; t <= 6; ++t) order.push_back(listTypes_[t]);
+    for (TechBase base : allTechBases) order.push_back(listBases_[base]);
+    for (ListType type : pickableLists) order.push_back(listTypes_[type]);
     order.push_back(listGrid_);
     bar(ScrollControl::ListBox, 0);
     // The slots of the shown location (the hidden panels are passed over), then the
@@ -1126,25 +1126,27 @@ void MainWindow::buildListsPanel(QWidget* parent) {
     bases->setGeometry(twipRect(120, 360, 1575, 495));
     // The option groups draw no caption; a screen reader entering one hears what it chooses.
     bases->setAccessibleName(QStringLiteral("Tech base"));
-    for (int b = 1; b <= 2; ++b) {
-        auto* option = new QRadioButton(listBaseCaption(b), bases);
+    for (TechBase base : allTechBases) {
+        const int b = code(base);
+        auto* option = new QRadioButton(listBaseCaption(base), bases);
         option->setObjectName(QStringLiteral("o_list_base(%1)").arg(b));
         option->setGeometry(twipRect(0, (b - 1) * 240, b == 1 ? 1575 : 1095, 255));
         connect(option, &QRadioButton::clicked, this,
-                [this, b] { handle([&] { clickListBase(editor_, b); }); });
-        listBases_[b] = option;
+                [this, base] { handle([&] { clickListBase(editor_, base); }); });
+        listBases_[base] = option;
     }
     auto* types = new QWidget(parent);
     types->setObjectName(QStringLiteral("p_list_group(2)"));
     types->setGeometry(twipRect(120, 960, 2415, 1575));
     types->setAccessibleName(QStringLiteral("Equipment type"));
-    for (int t = 1; t <= 6; ++t) {
-        auto* option = new QRadioButton(listTypeCaption(t), types);
+    for (ListType type : pickableLists) {
+        const int t = listNumber(type);
+        auto* option = new QRadioButton(listTypeCaption(type), types);
         option->setObjectName(QStringLiteral("o_list_type(%1)").arg(t));
         option->setGeometry(twipRect(listTypeLeft[t], (t - 1) * 240, 2415 - listTypeLeft[t], 255));
         connect(option, &QRadioButton::clicked, this,
-                [this, t] { handle([&] { clickListType(editor_, t); }); });
-        listTypes_[t] = option;
+                [this, type] { handle([&] { clickListType(editor_, type); }); });
+        listTypes_[type] = option;
     }
     newCell(parent, "l_list_name(0)", twipRect(2640, 120, 5055, 255), Bevel::none,
             Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(listsHeader()));
@@ -1162,23 +1164,24 @@ void MainWindow::buildListsPanel(QWidget* parent) {
 
 void MainWindow::buildSummaryPanel(FramePanel* parent) {
     summaryGrid_ = cellsOver(parent);
-    auto place = [&](int category, int top) {
+    auto place = [&](SummaryCategory category, int top) {
         summaryLabels_[category] = summaryGrid_->addCell(
-            QStringLiteral("l_weight(%1)").arg(category), twipRect(90, top, 1620, 255), Bevel::none,
-            Qt::AlignLeft | Qt::AlignVCenter);
+            QStringLiteral("l_weight(%1)").arg(code(category)), twipRect(90, top, 1620, 255),
+            Bevel::none, Qt::AlignLeft | Qt::AlignVCenter);
         summaryValues_[category] = summaryGrid_->addCell(
-            QStringLiteral("d_weight(%1)").arg(category), twipRect(1725, top, 690, 255),
+            QStringLiteral("d_weight(%1)").arg(code(category)), twipRect(1725, top, 690, 255),
             Bevel::inset, Qt::AlignRight | Qt::AlignVCenter);
         summaryGrid_->setCellLabel(summaryValues_[category], summaryLabels_[category]);
     };
-    for (int category = 1; category <= 10; ++category) place(category, 300 + (category - 1) * 315);
+    for (SummaryCategory category : allSummaryCategories)
+        if (category != SummaryCategory::Total) place(category, 300 + (code(category) - 1) * 315);
     // A rule under the categories, then the total.
     auto* rule = new QFrame(parent);
     rule->setObjectName(QStringLiteral("l_summary_rule"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(twipRect(90, 3450, 2325, 30));
-    place(summary::total, 3600);
+    place(SummaryCategory::Total, 3600);
 }
 
 void MainWindow::buildLayoutPanel(QWidget* parent) {
@@ -1364,9 +1367,9 @@ void MainWindow::refreshFocusMarks() {
 }
 
 void MainWindow::buildCriticalPanel(QWidget* parent) {
-    for (int mode = 1; mode <= 2; ++mode) {
+    for (CriticalListMode mode : allCriticalListModes) {
         criticalHeaders_[mode] =
-            newCell(parent, QStringLiteral("l_list_name(%1)").arg(mode),
+            newCell(parent, QStringLiteral("l_list_name(%1)").arg(code(mode)),
                     twipRect(120, 270, 3375, 255), Bevel::none, Qt::AlignLeft | Qt::AlignVCenter,
                     QString::fromLatin1(criticalListHeader(mode)));
     }
@@ -1380,11 +1383,12 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
         addScrollBar(parent, ScrollControl::CriticalList, 0, twipRect(3600, 525, 180, 3060));
     bar->setAccessibleName(QStringLiteral("Critical list"));
     wheelOver(criticalGrid_, bar);
-    for (int mode = 1; mode <= 2; ++mode) {
-        auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(mode), parent, Bevel::raised,
-                                   Qt::AlignCenter);
+    for (CriticalListMode mode : allCriticalListModes) {
+        auto* button = new Panel3D(QStringLiteral("p_mode(%1)").arg(code(mode)), parent,
+                                   Bevel::raised, Qt::AlignCenter);
         button->setCaption(QString::fromLatin1(criticalListCaption(mode)));
-        button->setGeometry(twipRect(mode == 1 ? 240 : 1920, 3660, 1575, 330));
+        button->setGeometry(
+            twipRect(mode == CriticalListMode::CriticalList ? 240 : 1920, 3660, 1575, 330));
         button->setActsAsButton(true);
         connect(button, &Panel3D::clicked, this,
                 [this, mode] { handle([&] { clickMode(editor_, mode); }); });
@@ -1486,29 +1490,28 @@ void MainWindow::refreshMisc() {
 
 void MainWindow::refreshLists() {
     const WindowState& w = editor_.window;
-    for (int b = 1; b <= 2; ++b) {
-        const QSignalBlocker blocker(listBases_[b]);
-        listBases_[b]->setChecked(w.listBase == b);
+    for (TechBase base : allTechBases) {
+        const QSignalBlocker blocker(listBases_[base]);
+        listBases_[base]->setChecked(w.listBase == base);
     }
-    for (int t = 1; t <= 6; ++t) {
-        const QSignalBlocker blocker(listTypes_[t]);
-        listTypes_[t]->setChecked(w.listType == t);
+    for (ListType type : pickableLists) {
+        const QSignalBlocker blocker(listTypes_[type]);
+        listTypes_[type]->setChecked(w.listType == type);
     }
     showRows(*listGrid_, listCells_, w.listRows);
 }
 
 void MainWindow::refreshSummary() {
     const MechDesign& d = editor_.design;
-    for (int category = 0; category <= 10; ++category) {
-        const char* label =
-            category == summary::remaining ? remainingLabel(d) : categoryLabels[category];
-        summaryGrid_->setCellCaption(summaryLabels_[category], QString::fromLatin1(label));
+    for (SummaryCategory category : allSummaryCategories) {
+        summaryGrid_->setCellCaption(summaryLabels_[category],
+                                     QString::fromLatin1(categoryLabel(d, category)));
         summaryGrid_->setCellCaption(summaryValues_[category],
                                      qs(formatFixed2(d.tonnage[category])));
     }
     const QColor total = overWeight(d) ? overWeightColour() : buttonTextColour();
-    summaryGrid_->setCellTextColour(summaryLabels_[summary::total], total);
-    summaryGrid_->setCellTextColour(summaryValues_[summary::total], total);
+    summaryGrid_->setCellTextColour(summaryLabels_[SummaryCategory::Total], total);
+    summaryGrid_->setCellTextColour(summaryValues_[SummaryCategory::Total], total);
 }
 
 void MainWindow::refreshLayout() {
@@ -1560,18 +1563,18 @@ void MainWindow::refreshLayout() {
 
 void MainWindow::refreshCritical() {
     const WindowState& w = editor_.window;
-    const int mode = w.criticalListMode;
+    const CriticalListMode mode = w.criticalListMode;
     criticalFrame_->setCaption(QString::fromLatin1(criticalListCaption(mode)));
     // The rows and their bar are read by the list they show.
-    const QString listName = mode == 2 ? QStringLiteral("Weapon list") : QStringLiteral("Critical list");
+    const QString listName = mode == CriticalListMode::WeaponList ? QStringLiteral("Weapon list")
+                                                                  : QStringLiteral("Critical list");
     if (criticalGrid_->accessibleName() != listName) {
         criticalGrid_->setAccessibleName(listName);
         for (auto& [bar, control] : scrollBars_)
             if (control.first == ScrollControl::CriticalList) bar->setAccessibleName(listName);
     }
-    criticalHeaders_[1]->setVisible(mode != 2);
-    criticalHeaders_[2]->setVisible(mode == 2);
-    for (int m = 1; m <= 2; ++m) {
+    for (CriticalListMode m : allCriticalListModes) {
+        criticalHeaders_[m]->setVisible(mode == m);
         modeButtons_[m]->setBevel(bevelOfStyle(modeButtonStyle(w, m)));
         modeButtons_[m]->setEmphasised(mode == m);
     }

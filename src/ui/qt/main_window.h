@@ -195,15 +195,15 @@ private:
     std::map<std::string, int> misc_;
 
     // Lists panel.
-    std::array<QRadioButton*, 3> listBases_{};
-    std::array<QRadioButton*, 7> listTypes_{};
+    PerCode<TechBase, QRadioButton*, 3> listBases_{};
+    PerCode<ListType, QRadioButton*, 7> listTypes_{};
     CellGrid* listGrid_ = nullptr;
     std::array<std::array<int, 6>, listPanelRows + 1> listCells_{};
 
     // Summary, by category.
     CellGrid* summaryGrid_ = nullptr;
-    std::array<int, 11> summaryLabels_{};
-    std::array<int, 11> summaryValues_{};
+    PerSummaryCategory<int> summaryLabels_{};
+    PerSummaryCategory<int> summaryValues_{};
 
     // Mech Layout: each location's panel carries its slot cells (-1: no cell).
     PerLocation<Panel3D*> layoutButtons_{};
@@ -212,10 +212,10 @@ private:
 
     // Critical list.
     FramePanel* criticalFrame_ = nullptr;
-    std::array<Panel3D*, 3> criticalHeaders_{};
+    PerCode<CriticalListMode, Panel3D*, 3> criticalHeaders_{};
     CellGrid* criticalGrid_ = nullptr;
     std::array<std::array<int, 3>, criticalListRows + 1> criticalCells_{};
-    std::array<Panel3D*, 3> modeButtons_{};
+    PerCode<CriticalListMode, Panel3D*, 3> modeButtons_{};
 
     // The rows and the slot the keyboard acts on: a shown row of each list (1..), a slot
     // of the shown location. Where the keyboard stands is the window's, not the design's.

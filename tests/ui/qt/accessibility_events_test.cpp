@@ -301,7 +301,7 @@ void AccessibilityEventsTest::renamedLocationsAreAnnounced() {
     // The critical list's frame, rows and bar are named by the list they show.
     heard().clear();
     f.find<Panel3D>(QStringLiteral("p_mode(2)"))->click();
-    QCOMPARE(f.state.criticalListMode, 2);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::WeaponList);
     const Heard* framed = last(QAccessible::NameChanged, criticalFrame, -1);
     QVERIFY2(framed != nullptr, qPrintable(describe()));
     QCOMPARE(framed->name, QStringLiteral("Weapon List"));

@@ -257,8 +257,8 @@ void MainWindowTest::listsPanelScrollsFromTenItems() {
         for (int type = 1; type <= 6; ++type) {
             QTest::mouseClick(f.find(QStringLiteral("o_list_type(%1)").arg(type)), Qt::LeftButton,
                               {}, QPoint(5, 5));
-            QCOMPARE(f.state.listBase, base);
-            QCOMPARE(f.state.listType, type);
+            QCOMPARE(code(f.state.listBase), base);
+            QCOMPARE(listNumber(f.state.listType), type);
             const int count = f.editor.table.count(base, type);
             QCOMPARE(bar->modelMaximum(), count >= 10 ? count - 9 : 0);
             QCOMPARE(caption(f, "d_list_box(1)"),
@@ -329,7 +329,7 @@ void MainWindowTest::modeButtonsSwitchTheCriticalList() {
     auto* frame = f.find<FramePanel>("p_critical_list");
     QCOMPARE(frame->caption(), QStringLiteral("Critical List"));
     QTest::mouseClick(f.find("p_mode(2)"), Qt::LeftButton);
-    QCOMPARE(f.state.criticalListMode, 2);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::WeaponList);
     QCOMPARE(frame->caption(), QStringLiteral("Weapon List"));
     QVERIFY(f.shown("l_list_name(2)"));
     QVERIFY(!f.shown("l_list_name(1)"));

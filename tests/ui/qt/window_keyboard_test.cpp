@@ -127,8 +127,7 @@ void WindowKeyboardTest::listRowsTakeTheKeyboard() {
     const int before = f.design.unplaced.size();
     key(list, Qt::Key_Return);
     QCOMPARE(f.design.unplaced.size(), before + 1);
-    QVERIFY(f.design.unplaced[before + 1].ref() ==
-            itemRef(f.state.listBase, listTypeFromNumber(f.state.listType), 2));
+    QVERIFY(f.design.unplaced[before + 1].ref() == itemRef(f.state.listBase, f.state.listType, 2));
     QCOMPARE(QString::fromStdString(f.state.listRows[2].name()), QString::fromStdString(name));
 
     // The Menu key and Shift+F10 open the row's pop-up, not the toolkit's.
@@ -190,7 +189,7 @@ void WindowKeyboardTest::slotsTakeArrowsDeleteAndTheMenuKey() {
     key(head, Qt::Key_Delete);
     QCOMPARE(f.design.mounted.count, mounted - 1);
     QVERIFY(f.design.grid.at(Location::Head, 4).text != laser.name);
-    const ItemRef laserRef = itemRef(laser.base, listTypeFromNumber(laser.listType), laser.index);
+    const ItemRef laserRef = itemRef(laser.base, laser.listType, laser.index);
     for (const UnplacedRow& row : f.design.unplaced.rows) QVERIFY(!(row.ref() == laserRef));
     // On a built-in component Remove is not offered, and Delete takes nothing.
     key(head, Qt::Key_Home);
@@ -224,7 +223,7 @@ void WindowKeyboardTest::findItemShowsTheRowForEnter() {
     // The matches, the design's own tech base first; the picker takes the first.
     const std::vector<FoundItem> found = findItems(f.editor, "medium LASER");
     QVERIFY(!found.empty());
-    QCOMPARE(found.front().base, 1);
+    QCOMPARE(found.front().base, TechBase::InnerSphere);
     QVERIFY(found.front().name.find("Medium Laser") != std::string::npos);
     QVERIFY(findItems(f.editor, "   ").empty());
     QVERIFY(findItems(f.editor, "no such thing at all").empty());
@@ -247,12 +246,11 @@ void WindowKeyboardTest::findItemShowsTheRowForEnter() {
     key(list, Qt::Key_Return);
     QCOMPARE(f.design.unplaced.size(), before + 1);
     QVERIFY(f.design.unplaced[before + 1].ref() ==
-            itemRef(found.front().base, listTypeFromNumber(found.front().listType),
-                    found.front().index));
+            itemRef(found.front().base, found.front().listType, found.front().index));
 
     // Cancelled, nothing moves.
     pick.reset();
-    const int type = f.state.listType;
+    const ListType type = f.state.listType;
     trigger(f, "&Edit", "m_find_item");
     QCOMPARE(f.state.listType, type);
 }
@@ -438,10 +436,10 @@ void WindowKeyboardTest::slotAttributesAreMarked() {
 void WindowKeyboardTest::newShowsTheCriticalList() {
     WindowFixture f;
     QTest::mouseClick(f.find<Panel3D>("p_mode(2)"), Qt::LeftButton);
-    QCOMPARE(f.state.criticalListMode, 2);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::WeaponList);
     f.host.confirmAnswers = {true};
     trigger(f, "&File", "m_new");
-    QCOMPARE(f.state.criticalListMode, 1);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::CriticalList);
     QCOMPARE(f.find<FramePanel>("p_critical_list")->caption(), QStringLiteral("Critical List"));
 }
 

@@ -107,7 +107,7 @@ void clickTopArrow(QWidget* bar) {
 }
 
 // Adds an item from the lists panel through the window's own events.
-void addItem(WindowEditor& e, int base, ListType type, const std::string& name) {
+void addItem(WindowEditor& e, TechBase base, ListType type, const std::string& name) {
     clickListBase(e, base);
     clickListType(e, type);
     for (int top = 0; top <= e.window.listScroll.max; ++top) {
@@ -124,7 +124,7 @@ void addItem(WindowEditor& e, int base, ListType type, const std::string& name) 
 
 void installLastInto(WindowEditor& e, Location location) {
     clickLocation(e, code(location));
-    clickMode(e, 1);
+    clickMode(e, CriticalListMode::CriticalList);
     scroll(e, ScrollControl::CriticalList, e.design.unplaced.size());
     doubleClickCriticalRow(e, e.design.unplaced.size() - e.window.criticalScroll.value);
 }
@@ -178,8 +178,8 @@ Look look(UseFixture& f) {
 
     const WindowState& w = f.state;
     add("window " + std::to_string(code(w.shownLocation)) + " " +
-        std::to_string(w.criticalListMode) + " " + std::to_string(w.listBase) + " " +
-        std::to_string(w.listType) + " " + std::to_string(w.listScroll.value) + " " +
+        std::to_string(code(w.criticalListMode)) + " " + std::to_string(code(w.listBase)) + " " +
+        std::to_string(listNumber(w.listType)) + " " + std::to_string(w.listScroll.value) + " " +
         std::to_string(w.criticalScroll.value));
     for (Location location : allLocations)
         for (int slot = 1; slot <= slotsPerLocation; ++slot) {
@@ -213,13 +213,13 @@ const std::vector<Design>& designs() {
              scroll(e, ScrollControl::MechWeight, 55);
              scroll(e, ScrollControl::Walk, 5);
              scroll(e, ScrollControl::JumpRating, 3);
-             addItem(e, 1, ListType::Energy, "Medium Laser");
+             addItem(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
              installLastInto(e, Location::RightArm);
-             addItem(e, 1, ListType::Energy, "Large Laser");
+             addItem(e, TechBase::InnerSphere, ListType::Energy, "Large Laser");
              installLastInto(e, Location::LeftTorso);
-             addItem(e, 1, ListType::Missile, "LRM 10");
-             addItem(e, 1, ListType::MissileAmmo, "LRM 10 Ammo (12)");
-             addItem(e, 1, ListType::Ballistic, "AC/5");
+             addItem(e, TechBase::InnerSphere, ListType::Missile, "LRM 10");
+             addItem(e, TechBase::InnerSphere, ListType::MissileAmmo, "LRM 10 Ammo (12)");
+             addItem(e, TechBase::InnerSphere, ListType::Ballistic, "AC/5");
              installLastInto(e, Location::RightTorso);
              scroll(e, ScrollControl::Armor, 9, code(ArmorPosition::Head));
              scroll(e, ScrollControl::Armor, 20, code(ArmorPosition::CenterTorso));
@@ -405,7 +405,7 @@ void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& r
                 "slot " + std::to_string(code(location)) + "/" + std::to_string(slot), result);
         }
     }
-    for (int mode = 1; mode <= 2; ++mode) {
+    for (CriticalListMode mode : allCriticalListModes) {
         restore(f, saved);
         clickMode(f.editor, mode);
         const Saved inMode{f.design, f.state};
@@ -415,7 +415,7 @@ void walkPopups(UseFixture& f, DialogCloser& dialogs, Saved saved, WalkResult& r
                 [&, n] { return f.cell(QStringLiteral("d_critical_list(%1)").arg(n)); },
                 "critical row " + std::to_string(n), result);
     }
-    for (int type = 1; type <= 6; ++type) {
+    for (ListType type : pickableLists) {
         restore(f, saved);
         clickListType(f.editor, type);
         const Saved listed{f.design, f.state};
@@ -501,8 +501,8 @@ void WindowUseTest::everyItemHasACommand() {
 void WindowUseTest::clickedBarTakesTheArrowAndPageKeys() {
     UseFixture f;
     // Nothing has the keyboard at first: arrow keys change nothing.
-    const int listBase = f.state.listBase;
-    const int listType = f.state.listType;
+    const TechBase listBase = f.state.listBase;
+    const ListType listType = f.state.listType;
     const int tonnage = f.design.mechWeight;
     QTest::keyClick(f.window.get(), Qt::Key_Down);
     QTest::keyClick(f.window.get(), Qt::Key_Up);
@@ -564,16 +564,16 @@ void WindowUseTest::optionButtonsTakeArrowsOnlyWithTheFocus() {
     auto* option = f.find<QRadioButton>(QStringLiteral("o_list_type(2)"));
     click(option);
     QVERIFY(option->hasFocus());
-    QCOMPARE(f.state.listType, 2);
+    QCOMPARE(f.state.listType, ListType::Ballistic);
     QTest::keyClick(option, Qt::Key_Down);
-    QCOMPARE(f.state.listType, 3);
+    QCOMPARE(f.state.listType, ListType::BallisticAmmo);
     QVERIFY(f.find<QRadioButton>(QStringLiteral("o_list_type(3)"))->hasFocus());
     // Once the user is at the tonnage bar, Down lowers the tonnage, not the list.
     auto* tonnage = f.find<ValueScrollBar>("v_mech_weight");
     clickTopArrow(tonnage);
     const int weight = f.design.mechWeight;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(f.state.listType, 3);
+    QCOMPARE(f.state.listType, ListType::BallisticAmmo);
     QCOMPARE(f.design.mechWeight, weight - 5);
 }
 
@@ -662,7 +662,7 @@ void WindowUseTest::returnedItemScrollsIntoSight() {
     // Twenty heat sinks wait; a laser goes into the right arm; the list is scrolled
     // to its top.
     f.find<ValueScrollBar>("v_heat_sinks")->moveTo(20);
-    addItem(f.editor, 1, ListType::Energy, "Medium Laser");
+    addItem(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     installLastInto(f.editor, Location::RightArm);
     scroll(f.editor, ScrollControl::CriticalList, 0);
     f.window->refresh();
