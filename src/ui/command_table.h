@@ -126,7 +126,7 @@ enum class MenuCommand : std::uint8_t {
 };
 
 // One item of the menus: its command, and for a command offered as an array of items
-// (one per choice: "m_engine(1)".."m_engine(4)") which of them; 0 for a single item.
+// (one per choice, the Engine menu's four engines) which of them; 0 for a single item.
 struct CommandItem {
     MenuCommand command{};
     int index = 0;
@@ -156,7 +156,7 @@ inline constexpr int singleItem = -1;
 
 struct CommandRow {
     MenuCommand command;
-    // The item's control name; an array's items add their index: "m_engine(3)".
+    // The item's control name; an array's items add their index in parentheses.
     const char* name;
     MenuId menu;
     // The item's caption, or an array's in index order (the rest null).
@@ -207,7 +207,7 @@ const CommandRow& commandRow(MenuCommand command);
 std::span<const MenuRow> menuTable();
 const MenuRow& menuRow(MenuId menu);
 
-// "m_engine(3)", "m_save"; the control name of the item.
+// The control name of the item, with an array item's index in parentheses.
 std::string commandName(const CommandItem& item);
 std::string commandCaption(const CommandItem& item);
 const char* menuCaption(MenuId menu);

@@ -30,7 +30,7 @@ struct MenuItem {
     std::string toolTip;
 
     bool isSeparator() const { return caption == "-"; }
-    // The control's name, e.g. "m_engine(3)" or "m_turrets"; empty for a separator.
+    // The control's name, from the command or the menu table; empty for a separator.
     std::string name() const;
 };
 
@@ -39,7 +39,7 @@ struct Menu {
     std::string caption;
     std::vector<MenuItem> items;
 
-    // The pop-ups' control names ("m_layout"); empty for the menu bar's.
+    // The control name of a pop-up or a submenu; empty for the menu bar's menus.
     std::string name() const { return menuName(id); }
 
     // The item with this caption (searched in submenus too); nullptr when absent.
@@ -51,7 +51,7 @@ struct Menu {
     const MenuItem* find(MenuId submenu) const;
 };
 
-// A control name split into its array and index: "m_engine(3)" -> ("m_engine", 3); a
+// A control name split into its array and index: "v_armor(12)" -> ("v_armor", 12); a
 // plain name keeps index 0.
 std::pair<std::string_view, int> splitName(std::string_view name);
 
