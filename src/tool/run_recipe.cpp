@@ -161,8 +161,8 @@ void Runner::requireEnabled(MenuCommand command, int line) {
     const std::optional<Menu> opened = openMenu(editor_, menu);
     const MenuItem* item = opened ? opened->find(chosen) : nullptr;
     if (item == nullptr || !item->enabled)
-        throw RecipeError(line, joinedPath({menuCaption(menu), commandCaption(chosen)}, 2) +
-                                    " is disabled");
+        throw RecipeError(
+            line, joinedPath({menuCaption(menu), commandCaption(chosen)}, 2) + " is disabled");
 }
 
 void Runner::dump(const Command& c) {

@@ -134,8 +134,7 @@ std::string unfinishedReason(const MenuView& view) {
               " not placed yet";
     if (overWeight(d))
         why += (why.empty() ? "" : "; ") + std::string("over weight by ") +
-               formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) +
-               " tons";
+               formatFixed2(d.tonnage[summary::total] - static_cast<float>(d.mechWeight)) + " tons";
     return why;
 }
 
@@ -388,8 +387,8 @@ constexpr CommandRow commandRows[] = {
      .menu = M::Edit,
      .captions = {"Calculate &Battle Value"},
      .lineBefore = true,
-     .route =
-         [](WindowEditor& e, int) { calculateBattleValue(e.design, e.table, e.host, e.drawNow); }},
+     .route = [](WindowEditor& e,
+                 int) { calculateBattleValue(e.design, e.table, e.host, e.drawNow); }},
     {.command = C::Price,
      .name = "m_price",
      .menu = M::Edit,
@@ -696,10 +695,8 @@ constexpr CommandRow commandRows[] = {
      .menu = M::MechList,
      .captions = {"&Install"},
      .isDefault = true,
-     .route =
-         [](WindowEditor& e, int) {
-             installFromMechList(e, e.window.selectedRow, e.window.shownLocation);
-         },
+     .route = [](WindowEditor& e,
+                 int) { installFromMechList(e, e.window.selectedRow, e.window.shownLocation); },
      .enabled = selectedItemWaiting},
     {.command = C::MechListUninstall,
      .name = "m_mech_list_uninstall",
@@ -819,8 +816,8 @@ static_assert(menusInOrder());
 }  // namespace
 
 int CommandRow::count() const {
-    return static_cast<int>(
-        std::find(captions.begin(), captions.end(), nullptr) - captions.begin());
+    return static_cast<int>(std::find(captions.begin(), captions.end(), nullptr) -
+                            captions.begin());
 }
 
 std::span<const CommandRow> commandTable() {

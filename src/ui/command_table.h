@@ -44,10 +44,10 @@ enum class MenuId : std::uint8_t {
 };
 
 inline constexpr std::array<MenuId, 10> barMenus{
-    MenuId::File,     MenuId::Edit,     MenuId::MechType,  MenuId::Cockpit, MenuId::Internal,
-    MenuId::Engine,   MenuId::JumpJets, MenuId::HeatSinks, MenuId::Armor,   MenuId::Help};
-inline constexpr std::array<MenuId, 5> popupMenus{MenuId::Layout, MenuId::Critical, MenuId::MechList,
-                                              MenuId::ItemList, MenuId::ArmorList};
+    MenuId::File,   MenuId::Edit,     MenuId::MechType,  MenuId::Cockpit, MenuId::Internal,
+    MenuId::Engine, MenuId::JumpJets, MenuId::HeatSinks, MenuId::Armor,   MenuId::Help};
+inline constexpr std::array<MenuId, 5> popupMenus{
+    MenuId::Layout, MenuId::Critical, MenuId::MechList, MenuId::ItemList, MenuId::ArmorList};
 
 enum class MenuCommand : std::uint8_t {
     // File.

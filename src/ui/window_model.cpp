@@ -8,12 +8,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <concepts>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "changes/new_design.h"
@@ -27,20 +25,13 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
-#include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/table_change.h"
-#include "options/artemis.h"
-#include "options/cockpit.h"
-#include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/mech_type.h"
-#include "options/myomer.h"
-#include "options/structure.h"
 #include "options/tech_base.h"
-#include "ratings/design_check.h"
 #include "ratings/ratings.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
@@ -271,8 +262,7 @@ void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     // Every item the menus offer has a command; one without is the caller's mistake,
     // which doing nothing would hide.
     if (!item.command)
-        throw std::invalid_argument("no command answers to the menu item \"" + item.caption +
-                                    "\"");
+        throw std::invalid_argument("no command answers to the menu item \"" + item.caption + "\"");
     if (!item.enabled) return;
     const CommandItem chosen = *item.command;
     keepingReturnsInSight(editor, [&] { commandRow(chosen.command).route(editor, chosen.index); });

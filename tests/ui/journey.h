@@ -137,7 +137,8 @@ private:
     }
 
     void chooseFromBar() {
-        const MenuId id = barMenus[static_cast<std::size_t>(pick(static_cast<int>(barMenus.size())))];
+        const MenuId id =
+            barMenus[static_cast<std::size_t>(pick(static_cast<int>(barMenus.size())))];
         std::optional<Menu> menu;
         event([&] { menu = openMenu(f_.editor, id); });
         if (menu) event([&] { chooseFrom(*menu); });

@@ -654,7 +654,8 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
 
 TEST(InternalMenu, TripleStrengthMyomerOnlyForTheInnerSphere) {
     WindowFixture f;
-    EXPECT_TRUE(itemNamed(*openMenu(f.editor, MenuId::Internal), "&Triple Strength Myomer").enabled);
+    EXPECT_TRUE(
+        itemNamed(*openMenu(f.editor, MenuId::Internal), "&Triple Strength Myomer").enabled);
     f.design.techBase = TechBase::Clan;
     const Menu m = *openMenu(f.editor, MenuId::Internal);
     EXPECT_FALSE(itemNamed(m, "&Triple Strength Myomer").enabled);
@@ -671,8 +672,8 @@ TEST(CockpitMenu, ChoicesRouteToTheirRules) {
     EXPECT_EQ(f.design.myomer, Myomer::Masc);
     chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, MenuId::Engine), "&Supercharger"));
     EXPECT_TRUE(f.design.engineSecondary);
-    chooseMenuItem(f.editor,
-                   *findMenuItem(*openMenu(f.editor, MenuId::MechType), {"&Turrets", "&Left Torso"}));
+    chooseMenuItem(f.editor, *findMenuItem(*openMenu(f.editor, MenuId::MechType),
+                                           {"&Turrets", "&Left Torso"}));
     EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "Turret");
 }

@@ -137,7 +137,8 @@ TEST(NeverLost, SaveDraftStandsBelowSaveAndIsOfferedOnceTheDesignDiffersFromANew
 
     EXPECT_FALSE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
     // The preferences survive New, so they make no design of their own.
-    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, MenuId::Edit), "&Lock Armor (Left/Right)"));
+    chooseMenuItem(f.editor,
+                   itemNamed(*openMenu(f.editor, MenuId::Edit), "&Lock Armor (Left/Right)"));
     EXPECT_FALSE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
     scroll(f.editor, ScrollControl::MechWeight, 35);
     EXPECT_TRUE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);

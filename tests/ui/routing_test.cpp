@@ -263,7 +263,8 @@ TEST(Routing, EditAndArmorMenus) {
         {"&Half Armor", nothing,
          [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Half Armor"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 3); }},
-        {"&Zero Armor", [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Maximum Armor"}); },
+        {"&Zero Armor",
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Maximum Armor"}); },
          [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Zero Armor"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 0); }},
         {"Armor List: Maximum Armor", nothing,
@@ -288,7 +289,8 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Lock Armor (Left/Right)"); },
          [](WindowFixture& f) {
              EXPECT_FALSE(f.design.lockArmor);
-             EXPECT_FALSE(openMenu(f.editor, MenuId::Edit)->find("&Lock Armor (Left/Right)")->checked);
+             EXPECT_FALSE(
+                 openMenu(f.editor, MenuId::Edit)->find("&Lock Armor (Left/Right)")->checked);
          }},
         {"&Restrict Criticals", nothing,
          [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Restrict Criticals"}); },

@@ -78,8 +78,9 @@ void DesignFiles::fillRecentMenu() {
         QAction* action = recentMenu_->addAction(
             QString::fromStdString(recentDesignCaption(static_cast<std::size_t>(i), file)));
         // Each file's item is named after the menu, with its place in it.
-        action->setObjectName(
-            QStringLiteral("%1(%2)").arg(QString::fromLatin1(menuName(MenuId::RecentDesigns))).arg(i + 1));
+        action->setObjectName(QStringLiteral("%1(%2)")
+                                  .arg(QString::fromLatin1(menuName(MenuId::RecentDesigns)))
+                                  .arg(i + 1));
         action->setToolTip(recent[i]);
         std::error_code ec;
         // A file that is gone stays listed, greyed, until newer ones push it out.

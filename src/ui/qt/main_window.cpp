@@ -802,7 +802,8 @@ void MainWindow::fillMenu(QMenu* menu, MenuId id) {
                     continue;
                 }
                 QString text = qs(item.caption);
-                const auto key = item.command ? keyTexts_.find(item.command->command) : keyTexts_.end();
+                const auto key =
+                    item.command ? keyTexts_.find(item.command->command) : keyTexts_.end();
                 if (key != keyTexts_.end()) text += QLatin1Char('\t') + key->second;
                 QAction* action = into->addAction(text);
                 action->setObjectName(qs(item.name()));

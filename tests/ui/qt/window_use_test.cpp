@@ -382,8 +382,8 @@ void walkPopup(UseFixture& f, DialogCloser& dialogs, const Saved& at,
     for (const MenuItem& item : leaves) {
         restore(f, at);
         chooseAndCompare(
-            f, dialogs, where + " " + menu->caption, item, [&] { pressFor(f, cell(), item.name()); },
-            result);
+            f, dialogs, where + " " + menu->caption, item,
+            [&] { pressFor(f, cell(), item.name()); }, result);
     }
 }
 
@@ -469,7 +469,8 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
         if (QTest::currentTestFailed()) return;
     }
     // The walk reached every menu and pop-up and chose a fair number of items.
-    for (const MenuId id : barMenus) QVERIFY2(result.menusSeen.count(menuCaption(id)), menuCaption(id));
+    for (const MenuId id : barMenus)
+        QVERIFY2(result.menusSeen.count(menuCaption(id)), menuCaption(id));
     for (const MenuId id : popupMenus)
         QVERIFY2(result.menusSeen.count(menuCaption(id)), menuCaption(id));
     QVERIFY2(result.chosen > 200, qPrintable(QString::number(result.chosen)));
