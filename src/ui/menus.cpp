@@ -47,12 +47,13 @@ std::vector<MenuItem> itemsOf(MenuId menu) {
             appendCommand(items, row);
             continue;
         }
-        const MenuRow& holder = menuRow(row.menu);
+        // A row of another menu counts here only as the first of a submenu of this one.
+        const MenuRow& submenu = menuRow(row.menu);
         const bool placed = !items.empty() && items.back().submenu == row.menu;
-        if (holder.holder != menu || row.menu == menu || placed) continue;
-        if (holder.lineBefore) items.push_back(separator());
+        if (submenu.holder != menu || placed) continue;
+        if (submenu.lineBefore) items.push_back(separator());
         MenuItem sub;
-        sub.caption = holder.caption;
+        sub.caption = submenu.caption;
         sub.submenu = row.menu;
         sub.items = itemsOf(row.menu);
         items.push_back(std::move(sub));
