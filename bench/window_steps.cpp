@@ -107,12 +107,13 @@ BENCHMARK(windowTonnageStepWaiting)->Arg(10)->Arg(1000)->Unit(benchmark::kMicros
 void windowOpenMenu(benchmark::State& state) {
     LoadedWindow loaded;
     loaded.asTheWindowRunsIt();
-    const std::array<const char*, 4> captions{"&File", "E&ngine", "&Armor", "&Heat Sinks"};
+    const std::array<MenuId, 4> menus{MenuId::File, MenuId::Engine, MenuId::Armor,
+                                      MenuId::HeatSinks};
     std::size_t i = 0;
     for (auto _ : state) {
-        const char* caption = captions[i++ % captions.size()];
+        const MenuId menu = menus[i++ % menus.size()];
         const bench::Counted counted;
-        benchmark::DoNotOptimize(openMenu(loaded.editor, caption));
+        benchmark::DoNotOptimize(openMenu(loaded.editor, menu));
     }
 }
 BENCHMARK(windowOpenMenu)->Unit(benchmark::kMicrosecond);

@@ -134,9 +134,9 @@ void leaves(const std::vector<MenuItem>& items, std::vector<std::string>& path,
 const std::vector<std::vector<std::string>>& menuChoices() {
     static const auto choices = [] {
         std::vector<std::vector<std::string>> out;
-        for (const std::string& caption : menuBarCaptions()) {
-            std::vector<std::string> path{caption};
-            leaves(menuTemplate(caption)->items, path, out);
+        for (const MenuId menu : barMenus) {
+            std::vector<std::string> path{menuCaption(menu)};
+            leaves(menuTemplate(menu).items, path, out);
         }
         return out;
     }();
@@ -145,19 +145,19 @@ const std::vector<std::vector<std::string>>& menuChoices() {
 
 // The captions of the pop-ups a kind of cell opens.
 const std::vector<std::string>& popupChoices(recipe::Cell::Kind kind) {
-    static const auto of = [](std::initializer_list<const char*> popups) {
+    static const auto of = [](std::initializer_list<MenuId> popups) {
         std::vector<std::string> out;
-        for (const char* popup : popups) {
-            const std::optional<Menu> menu = menuTemplate(popup);
-            for (const MenuItem& item : menu->items)
+        for (const MenuId popup : popups) {
+            const Menu menu = menuTemplate(popup);
+            for (const MenuItem& item : menu.items)
                 if (!item.isSeparator() && item.items.empty()) out.push_back(item.caption);
         }
         return out;
     };
-    static const std::vector<std::string> slot = of({"Layout"});
-    static const std::vector<std::string> listRow = of({"Item List"});
-    static const std::vector<std::string> criticalRow = of({"Critical", "Mech List"});
-    static const std::vector<std::string> armor = of({"Armor List"});
+    static const std::vector<std::string> slot = of({MenuId::Layout});
+    static const std::vector<std::string> listRow = of({MenuId::ItemList});
+    static const std::vector<std::string> criticalRow = of({MenuId::Critical, MenuId::MechList});
+    static const std::vector<std::string> armor = of({MenuId::ArmorList});
     switch (kind) {
         case recipe::Cell::Kind::Slot:
             return slot;

@@ -114,13 +114,18 @@ void removeUnplaced(Editor& editor, int row) {
     recalculateSpecialValues(editor);
 }
 
-int findMountedRow(Editor& editor, int n) {
-    const MechDesign& d = editor.design;
+int mountedRowOfOrdinal(const MechDesign& d, int n) {
     int seen = 0;
     for (int row = 1; row <= d.mounted.size(); ++row) {
         if (d.mounted[row].itemIndex > 0 && ++seen == n) return row;
     }
-    editor.host.halt(invalidOrdinalMessage);
+    return 0;
+}
+
+int findMountedRow(Editor& editor, int n) {
+    const int row = mountedRowOfOrdinal(editor.design, n);
+    if (row == 0) editor.host.halt(invalidOrdinalMessage);
+    return row;
 }
 
 void refresh(Editor& editor) {

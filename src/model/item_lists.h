@@ -9,6 +9,9 @@ namespace tarvex {
 bool addMounted(Editor& editor, ItemRef item);
 void removeMounted(Editor& editor, int row);
 void removeUnplaced(Editor& editor, int row);
+// The MountedList row of the n-th live item (a Weapon List ordinal); 0 when there is none.
+int mountedRowOfOrdinal(const MechDesign& design, int n);
+// The same for a command on that row: an ordinal that names no item halts.
 int findMountedRow(Editor& editor, int n);
 // recalculateSpecialValues and updateTonnageSummary, after the item lists changed.
 void refresh(Editor& editor);

@@ -36,13 +36,13 @@ void setFlag(SlotEntry& e, std::int16_t flag, bool on) {
     e.flags = static_cast<std::int16_t>(on ? (e.flags | flag) : (e.flags & ~flag));
 }
 
-bool whollyIn(const Editor& editor, Location location, const SlotEntry& e) {
-    const MechDesign& d = editor.design;
+bool whollyIn(const MechDesign& d, const EquipmentTable& table, Location location,
+              const SlotEntry& e) {
     if (!d.mounted.isLive(e.mountedRow)) return false;
     int here = 0;
     for (int s = 1; s <= d.grid.slotCount(location); ++s)
         if (d.grid.at(location, s).mountedRow == e.mountedRow) ++here;
-    return here == itemCriticals(editor, d.mounted[e.mountedRow]);
+    return here == itemCriticals(d, table, d.mounted[e.mountedRow]);
 }
 
 // The weight the items attached in a location put on its turret. An item of the
@@ -94,27 +94,28 @@ bool rearMountOffered(const MechDesign& d, Location location, int slot) {
 
 // What cannot be armored: nothing at all, what explodes, what is not a component a hit
 // can destroy (structure and armor slots), and CASE, which is armor itself.
-bool armoredComponentOffered(const Editor& editor, Location location, int slot) {
+bool armoredComponentOffered(const MechDesign& design, const EquipmentTable& table,
+                             Location location, int slot) {
     if (!validSlot(slot) || !hasSlotCell(location, slot)) return false;
-    const SlotEntry& e = editor.design.grid.at(location, slot);
+    const SlotEntry& e = design.grid.at(location, slot);
     if (e.isEmpty() || e.content == fixedContent(FixedItem::Blocked)) return false;
     if (e.listType == ListType::BallisticAmmo || e.listType == ListType::MissileAmmo) return false;
     const bool structureOrArmor = e.content > 0 && e.listType == ListType::Internal &&
                                   e.content >= internal_item::endoSteel &&
                                   e.content <= internal_item::reactive;
-    return !structureOrArmor && !editor.traits(e).caseUnit();
+    return !structureOrArmor && !(e.content > 0 && table.traits(e.ref()).caseUnit());
 }
 
-bool turretAttachOffered(const Editor& editor, Location location, int slot) {
+bool turretAttachOffered(const MechDesign& d, const EquipmentTable& table, Location location,
+                         int slot) {
     if (!validSlot(slot)) return false;
-    const MechDesign& d = editor.design;
     const SlotEntry& e = d.grid.at(location, slot);
     if (e.mountedRow <= 0 || e.content <= 0 || (e.flags & slotflag::rear)) return false;
     if (!carriesTurret(d, location)) return false;
     // Only what the record marks for turrets may ride one, whichever turret it is:
     // ammunition in particular never does.
-    if (!editor.record(e.ref()).turretMountable) return false;
-    return whollyIn(editor, location, e);
+    if (!table.record(e.ref()).turretMountable) return false;
+    return whollyIn(d, table, location, e);
 }
 
 void toggleRearMount(Editor& editor, Location location, int slot) {
@@ -143,7 +144,7 @@ void toggleArmoredComponent(Editor& editor, Location location, int slot) {
     if (e.flags & slotflag::armored) {
         clearArmored(editor, location, slot);
     } else {
-        if (!armoredComponentOffered(editor, location, slot)) return;
+        if (!armoredComponentOffered(d, editor.table, location, slot)) return;
         const bool cockpit = e.content == fixedContent(FixedItem::Cockpit);
         addToCategory(d, SummaryCategory::OtherEquipment,
                       cockpit ? armoredCockpitWeight : armoredSlotWeight);
@@ -159,7 +160,7 @@ void toggleTurretAttachment(Editor& editor, Location location, int slot) {
     const SlotEntry e = d.grid.at(location, slot);
     if (e.content <= 0) return;
     const bool attach = !(e.flags & slotflag::turret);
-    if (attach && !turretAttachOffered(editor, location, slot)) return;
+    if (attach && !turretAttachOffered(d, editor.table, location, slot)) return;
     for (int s = 1; s <= slotsPerLocation; ++s)
         if (sameItem(d.grid.at(location, s), e))
             setFlag(d.grid.at(location, s), slotflag::turret, attach);

@@ -10,8 +10,10 @@ bool carriesTurret(const MechDesign& design, Location location);
 
 // What the Layout pop-up offers for one slot.
 bool rearMountOffered(const MechDesign& design, Location location, int slot);
-bool armoredComponentOffered(const Editor& editor, Location location, int slot);
-bool turretAttachOffered(const Editor& editor, Location location, int slot);
+bool armoredComponentOffered(const MechDesign& design, const EquipmentTable& table,
+                             Location location, int slot);
+bool turretAttachOffered(const MechDesign& design, const EquipmentTable& table, Location location,
+                         int slot);
 
 // The three slot attributes, each a toggle on the slot the pop-up was opened on.
 void toggleRearMount(Editor& editor, Location location, int slot);

@@ -103,12 +103,16 @@ float itemWeight(const Editor& editor, const ItemRef& ref) {
     return w;
 }
 
-int itemCriticals(const Editor& editor, const ItemRef& ref) {
-    const int c = editor.record(ref).criticals;
-    if (c < 0) return roundHalfEven(editor.design.specialValues.named(-c));
-    if (artemisIVApplies(editor, ref)) return c + 1;
-    if (artemisVApplies(editor, ref)) return c + 2;
+int itemCriticals(const MechDesign& design, const EquipmentTable& table, const ItemRef& ref) {
+    const int c = table.record(ref).criticals;
+    if (c < 0) return roundHalfEven(design.specialValues.named(-c));
+    if (artemisIVApplies(design, table, ref)) return c + 1;
+    if (artemisVApplies(design, table, ref)) return c + 2;
     return c;
+}
+
+int itemCriticals(const Editor& editor, const ItemRef& ref) {
+    return itemCriticals(editor.design, editor.table, ref);
 }
 
 std::string slotText(const MechDesign& design, Location location, int slot) {

@@ -8,6 +8,7 @@ namespace tarvex {
 
 float itemWeight(const Editor& editor, const ItemRef& ref);
 int itemCriticals(const Editor& editor, const ItemRef& ref);
+int itemCriticals(const MechDesign& design, const EquipmentTable& table, const ItemRef& ref);
 // Whether a missile launcher takes the Artemis IV or Artemis V share under the
 // design's current options (Artemis IV wins when both apply).
 bool artemisIVApplies(const MechDesign& design, const EquipmentTable& table, const ItemRef& ref);

@@ -40,15 +40,10 @@ const MenuItem* itemByCaption(const std::vector<MenuItem>& items, const std::str
     return nullptr;
 }
 
-bool isMenuBarCaption(const std::string& caption) {
-    const auto& bar = menuBarCaptions();
-    return std::find(bar.begin(), bar.end(), caption) != bar.end();
-}
-
 std::string menuBarList() {
     std::string out;
-    for (const std::string& c : menuBarCaptions())
-        out += (out.empty() ? "" : ", ") + quoteForMessage(c);
+    for (const MenuId menu : barMenus)
+        out += (out.empty() ? "" : ", ") + quoteForMessage(menuCaption(menu));
     return out;
 }
 
@@ -129,7 +124,7 @@ void Runner::run(const Command& c) {
 
 // As "&Print Mech" does, with a PDF file for the printer; offered when the menu item is.
 void Runner::print(const Command& c) {
-    requireEnabled({"&File", "&Print Mech"}, c.line);
+    requireEnabled(MenuCommand::Print, c.line);
     if (!output_) throw RecipeError(c.line, "this tarvex-tool was built without printing");
     if (!prepareRecordSheet(editor_)) return;
     const std::unique_ptr<SheetPrinter> printer = output_(editor_.programFolder / c.path);
@@ -145,13 +140,13 @@ void Runner::find(const Command& c) {
 
 // As "C&opy Readout" does; the clipboard's text is printed instead.
 void Runner::copyReadout(const Command& c) {
-    requireEnabled({"&Edit", "C&opy Readout"}, c.line);
+    requireEnabled(MenuCommand::CopyReadout, c.line);
     out_ << readoutOf(editor_, ReadoutFormat::Text);
 }
 
 // As "Export &Readout..." does, with PATH as the file dialog's answer.
 void Runner::exportReadout(const Command& c) {
-    requireEnabled({"&File", "Export &Readout..."}, c.line);
+    requireEnabled(MenuCommand::ExportReadout, c.line);
     const std::filesystem::path file = editor_.programFolder / c.path;
     const std::string text = readoutOf(editor_, readoutFormatForFile(file.filename().string()));
     std::ofstream out(file, std::ios::binary);
@@ -160,11 +155,14 @@ void Runner::exportReadout(const Command& c) {
     if (!out) throw RecipeError(c.line, "the readout could not be written to " + file.string());
 }
 
-void Runner::requireEnabled(const std::vector<std::string>& path, int line) {
-    const std::optional<Menu> menu = openMenu(editor_, path[0]);
-    const MenuItem* item = menu ? findMenuItem(*menu, {path[1]}) : nullptr;
+void Runner::requireEnabled(MenuCommand command, int line) {
+    const CommandItem chosen{command};
+    const MenuId menu = commandRow(command).menu;
+    const std::optional<Menu> opened = openMenu(editor_, menu);
+    const MenuItem* item = opened ? opened->find(chosen) : nullptr;
     if (item == nullptr || !item->enabled)
-        throw RecipeError(line, joinedPath(path, path.size()) + " is disabled");
+        throw RecipeError(
+            line, joinedPath({menuCaption(menu), commandCaption(chosen)}, 2) + " is disabled");
 }
 
 void Runner::dump(const Command& c) {
@@ -210,10 +208,11 @@ void Runner::click(const Command& c) {
 
 void Runner::menu(const Command& c) {
     const std::string& top = c.captions.front();
-    if (!isMenuBarCaption(top))
+    const std::optional<MenuId> menu = barMenuCaptioned(top);
+    if (!menu)
         throw RecipeError(c.line, "the menu bar has no menu " + quoteForMessage(top) + "; one of " +
                                       menuBarList());
-    const std::optional<Menu> opened = openMenu(editor_, top);
+    const std::optional<Menu> opened = openMenu(editor_, *menu);
     if (!opened) throw RecipeError(c.line, "the menu " + quoteForMessage(top) + " does not open");
     const std::vector<MenuItem>* items = &opened->items;
     const MenuItem* item = nullptr;
@@ -360,10 +359,11 @@ void Runner::choose(const MenuItem& item, int line) {
 
 void Runner::stateMenu(const Command& c) {
     const std::string& top = c.captions.front();
-    if (!isMenuBarCaption(top))
+    const std::optional<MenuId> menu = barMenuCaptioned(top);
+    if (!menu)
         throw RecipeError(c.line, "the menu bar has no menu " + quoteForMessage(top) + "; one of " +
                                       menuBarList() + " (for a pop-up: state popup CELL)");
-    const std::optional<Menu> opened = openMenu(editor_, top);
+    const std::optional<Menu> opened = openMenu(editor_, *menu);
     if (!opened) throw RecipeError(c.line, "the menu " + quoteForMessage(top) + " does not open");
     const std::vector<MenuItem>* items = &opened->items;
     for (std::size_t i = 1; i < c.captions.size(); ++i) {

@@ -69,7 +69,7 @@ private:
     void copyReadout(const Command& c);
     void exportReadout(const Command& c);
     // A recipe error when the item at the path of a bar menu is missing or disabled.
-    void requireEnabled(const std::vector<std::string>& path, int line);
+    void requireEnabled(MenuCommand command, int line);
 
     // The window cell a recipe cell stands for; a named row is scrolled into view
     // first. A slot cell must be on screen (its location shown) and exist.

@@ -64,8 +64,8 @@ std::optional<std::string> DesignLoader::load(const std::filesystem::path& file)
         openMainWindow(window_->editor);
         window_->state.visible = true;
         host_->file = file;
-        const std::optional<Menu> menu = openMenu(window_->editor, "&File");
-        const MenuItem* item = menu ? findMenuItem(*menu, {"&Load Mech"}) : nullptr;
+        const std::optional<Menu> menu = openMenu(window_->editor, MenuId::File);
+        const MenuItem* item = menu ? menu->find(CommandItem{MenuCommand::Load}) : nullptr;
         if (item == nullptr || !item->enabled) return "the window offers no Load Mech";
         chooseMenuItem(window_->editor, *item);
     } catch (const ProgramHalted&) {

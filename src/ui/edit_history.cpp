@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/command_table.h"
 #include "ui/window_model.h"
 
 namespace tarvex {
@@ -145,9 +146,12 @@ bool redoOffered(const WindowEditor& editor) {
 }
 
 void enableHistoryItems(const WindowEditor& editor, Menu& menu) {
+    const MenuView view = menuView(editor);
     for (MenuItem& item : menu.items) {
-        if (item.name == "m_undo") item.enabled = undoOffered(editor);
-        if (item.name == "m_redo") item.enabled = redoOffered(editor);
+        if (item.command != CommandItem{MenuCommand::Undo} &&
+            item.command != CommandItem{MenuCommand::Redo})
+            continue;
+        item.enabled = commandRow(item.command->command).enabled(view, item.command->index);
     }
 }
 

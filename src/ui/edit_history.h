@@ -93,7 +93,8 @@ void undoStep(WindowEditor& editor);
 void redoStep(WindowEditor& editor);
 bool undoOffered(const WindowEditor& editor);
 bool redoOffered(const WindowEditor& editor);
-// Sets the enabled state of m_undo and m_redo in an opened Edit menu.
+// Sets the enabled state of Undo and Redo in an opened Edit menu, as their rules have it
+// now: the window keeps them current after every event, not only when the menu opens.
 void enableHistoryItems(const WindowEditor& editor, Menu& menu);
 
 // Runs New or Load: once the command has put a different design in place, nothing

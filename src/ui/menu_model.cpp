@@ -6,16 +6,22 @@
 namespace tarvex {
 
 namespace {
-template <typename Items>
-auto* findIn(Items& items, std::string_view caption) {
+template <typename Items, typename Match>
+auto* findIn(Items& items, const Match& match) {
     using Ptr = decltype(&items.front());
     for (auto& item : items) {
-        if (item.caption == caption) return static_cast<Ptr>(&item);
-        if (auto* inner = findIn(item.items, caption)) return inner;
+        if (match(item)) return static_cast<Ptr>(&item);
+        if (auto* inner = findIn(item.items, match)) return inner;
     }
     return static_cast<Ptr>(nullptr);
 }
 }  // namespace
+
+std::string MenuItem::name() const {
+    if (command) return commandName(*command);
+    if (submenu) return menuName(*submenu);
+    return {};
+}
 
 std::pair<std::string_view, int> splitName(std::string_view name) {
     const auto open = name.find('(');
@@ -29,10 +35,16 @@ std::pair<std::string_view, int> splitName(std::string_view name) {
 }
 
 MenuItem* Menu::find(std::string_view itemCaption) {
-    return findIn(items, itemCaption);
+    return findIn(items, [&](const MenuItem& m) { return m.caption == itemCaption; });
 }
 const MenuItem* Menu::find(std::string_view itemCaption) const {
-    return findIn(items, itemCaption);
+    return findIn(items, [&](const MenuItem& m) { return m.caption == itemCaption; });
+}
+const MenuItem* Menu::find(const CommandItem& command) const {
+    return findIn(items, [&](const MenuItem& m) { return m.command == command; });
+}
+const MenuItem* Menu::find(MenuId submenu) const {
+    return findIn(items, [&](const MenuItem& m) { return m.submenu == submenu; });
 }
 
 }  // namespace tarvex

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "ui/command_table.h"
 
 namespace tarvex {
 
 // One item of a menu as the window shows it after the menu's opening step.
 struct MenuItem {
     std::string caption;  // "-" is a separator
-    std::string name;     // the control, e.g. "m_engine(3)"; empty when the item has none
+    // What choosing the item runs; nothing for a separator or a submenu.
+    std::optional<CommandItem> command;
+    // The submenu the item opens.
+    std::optional<MenuId> submenu;
     bool enabled = true;
     bool checked = false;
     bool visible = true;
@@ -24,19 +30,28 @@ struct MenuItem {
     std::string toolTip;
 
     bool isSeparator() const { return caption == "-"; }
+    // The control's name, from the command or the menu table; empty for a separator.
+    std::string name() const;
 };
 
 struct Menu {
+    MenuId id{};
     std::string caption;
-    std::string name;  // the pop-ups' control names ("m_layout"); empty for the menu bar's
     std::vector<MenuItem> items;
+
+    // The control name of a pop-up or a submenu; empty for the menu bar's menus.
+    std::string name() const { return menuName(id); }
 
     // The item with this caption (searched in submenus too); nullptr when absent.
     MenuItem* find(std::string_view itemCaption);
     const MenuItem* find(std::string_view itemCaption) const;
+    // The item of a command, and the item that opens a submenu (searched in submenus
+    // too); nullptr when absent.
+    const MenuItem* find(const CommandItem& command) const;
+    const MenuItem* find(MenuId submenu) const;
 };
 
-// A control name split into its array and index: "m_engine(3)" -> ("m_engine", 3); a
+// A control name split into its array and index: "v_armor(12)" -> ("v_armor", 12); a
 // plain name keeps index 0.
 std::pair<std::string_view, int> splitName(std::string_view name);
 

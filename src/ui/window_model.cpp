@@ -8,12 +8,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <concepts>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "changes/new_design.h"
@@ -27,20 +25,13 @@
 #include "model/frame.h"
 #include "model/installing.h"
 #include "model/item_lists.h"
-#include "model/slot_attributes.h"
 #include "model/slot_counts.h"
 #include "model/slot_upkeep.h"
 #include "model/table_change.h"
-#include "options/artemis.h"
-#include "options/cockpit.h"
-#include "options/engine.h"
 #include "options/heat_sinks.h"
 #include "options/jump_jets.h"
 #include "options/mech_type.h"
-#include "options/myomer.h"
-#include "options/structure.h"
 #include "options/tech_base.h"
-#include "ratings/design_check.h"
 #include "ratings/ratings.h"
 #include "ui/edit_history.h"
 #include "ui/menu_opening.h"
@@ -73,50 +64,12 @@ LoadOutcome loadWith(WindowEditor& editor, const std::function<LoadOutcome(Edito
     return outcome;
 }
 
+}  // namespace
+
+namespace detail {
+
 void loadMechCommand(WindowEditor& editor) {
     loadWith(editor, loadMech);
-}
-
-// ---------------------------------------------------------------------------------------
-// Menu commands, by the chosen item's control name. Array items ("m_engine(3)") pass
-// their index on.
-
-// A route's command.
-struct Command {
-    std::function<void(WindowEditor&, int)> run;
-
-    template <typename F>
-    requires std::invocable<F, WindowEditor&, int> Command(
-        F f)  // NOLINT: the table lists bare operations
-        : run([f](WindowEditor& editor, int index) { f(editor, index); }) {}
-};
-
-struct Route {
-    const char* name;  // the item's name, or an array's name without its index
-    Command command;
-};
-
-template <typename F>
-Command plain(F f) {
-    return [f](WindowEditor& editor, int) { return f(editor); };
-}
-
-// An item of a choice's array: its index is the choice's code.
-template <typename Choice>
-Command choice(void (*f)(Editor&, Choice)) {
-    return [f](WindowEditor& editor, int index) {
-        if (const std::optional<Choice> chosen = choiceFromCode<Choice>(index)) f(editor, *chosen);
-    };
-}
-
-// A Layout pop-up command on the slot the right-button press selected.
-template <typename F>
-Command onSelectedSlot(F f) {
-    return [f](WindowEditor& editor, int) {
-        // Without the press that opened the pop-up there is no slot to act on.
-        if (const std::optional<Location> location = editor.window.selectedLocation)
-            f(editor, *location, editor.window.selectedSlot);
-    };
 }
 
 // The window's part of the commands that reset or reshape the design: the lists panel
@@ -148,7 +101,19 @@ void chooseMechType(WindowEditor& editor, int index) {
         editor.window.shownLocation = Location::Head;
 }
 
-}  // namespace
+// The Item List pop-up's commands: the selected row is an index into the shown list.
+void addSelectedListItem(WindowEditor& editor) {
+    const WindowState& w = editor.window;
+    addItemFromList(editor, itemRef(w.listBase, w.listType, w.selectedRow));
+}
+
+void installSelectedListItem(WindowEditor& editor) {
+    const WindowState& w = editor.window;
+    installItemFromList(editor, itemRef(w.listBase, w.listType, w.selectedRow),
+                        w.shownLocation);
+}
+
+}  // namespace detail
 
 void setKeepRatingsCurrent(WindowEditor& editor, bool on) {
     editor.keepRatingsCurrent = on;
@@ -176,113 +141,6 @@ LoadOutcome openDesignFile(WindowEditor& editor, const std::filesystem::path& fi
 }
 
 namespace {
-
-const std::vector<Route>& routes() {
-    static const std::vector<Route> table{
-        // File. Printer Setup, printing, the preview and the PDF export need the
-        // platform's printer, which only the window has: the window runs them through
-        // the sheet's own operations, and they change nothing here.
-        {"m_new", plain([](WindowEditor& e) { startOverWith(e, [&] { newMech(e); }); })},
-        {"m_load", plain([](WindowEditor& e) { startOverWith(e, [&] { loadMechCommand(e); }); })},
-        {"m_save", plain([](WindowEditor& e) {
-             if (saveMech(e)) keepWork(e);
-         })},
-        {"m_save_draft", plain([](WindowEditor& e) {
-             if (saveDraft(e)) keepWork(e);
-         })},
-        {"m_printer_setup", plain([](WindowEditor&) {})},
-        {"m_print", plain([](WindowEditor&) {})},
-        {"m_print_preview", plain([](WindowEditor&) {})},
-        {"m_live_sheet", plain([](WindowEditor&) {})},
-        {"m_export_pdf", plain([](WindowEditor&) {})},
-        // The readout goes to the clipboard or a file the window chooses; the window
-        // builds it with readoutOf, and nothing here changes.
-        {"m_export_readout", plain([](WindowEditor&) {})},
-        {"m_exit", plain(exitWindow)},
-        // Edit.
-        {"m_undo", plain(undoStep)},
-        {"m_redo", plain(redoStep)},
-        {"m_max_armor", applyArmorPreset},
-        {"m_lock_armor", plain(toggleArmorLock)},
-        {"m_restrict", plain(toggleRestrictCriticals)},
-        {"m_battle_value", plain([](WindowEditor& e) {
-             calculateBattleValue(e.design, e.table, e.host, e.drawNow);
-         })},
-        {"m_price",
-         plain([](WindowEditor& e) { calculatePrice(e.design, e.table, e.host, e.drawNow); })},
-        {"m_keep_ratings",
-         plain([](WindowEditor& e) { setKeepRatingsCurrent(e, !e.keepRatingsCurrent); })},
-        {"m_copy_readout", plain([](WindowEditor&) {})},
-        {"m_check_design", plain([](Editor& e) { showDesignCheck(e); })},
-        {"m_remove_all", plain(removeAllItems)},
-        {"m_uninstall_all", plain(uninstallAllItems)},
-        // The window asks for the item in a dialog of its own and shows it through
-        // showFoundItem; a recipe writes `find TEXT`.
-        {"m_find_item", plain([](WindowEditor&) {})},
-        // Mech Type.
-        {"m_tech_base", chooseTechBase},
-        {"m_omni", choice(selectOmni)},
-        {"m_mech_type", chooseMechType},
-        {"m_turret_loc", choice(selectTurretLocation)},
-        // Cockpit.
-        {"m_cockpit", choice(selectCockpit)},
-        {"m_sensors", choice(selectSensors)},
-        {"m_uplink", plain(toggleSatelliteUplink)},
-        {"m_artemis_iv", choice(selectArtemisIV)},
-        {"m_artemis_v", choice(selectArtemisV)},
-        // Internal.
-        {"m_internal", choice(selectInternalType)},
-        {"m_myomer", choice(selectMyomer)},
-        // Engine.
-        {"m_engine", choice(selectEngine)},
-        {"m_gyro", choice(selectGyro)},
-        {"m_supercharger", plain(toggleSupercharger)},
-        // Jump Jets.
-        {"m_jump_jets", choice(selectJumpJetType)},
-        {"m_mechanical", plain(toggleJumpBoosters)},
-        // Heat Sinks and Armor.
-        {"m_heat_sinks", choice(selectHeatSinkType)},
-        {"m_armor", choice(selectArmorType)},
-        // Help: the window opens its text windows itself; nothing in the design changes.
-        {"m_changes", plain([](WindowEditor&) {})},
-        {"m_contents", plain([](WindowEditor&) {})},
-        {"m_about", plain([](WindowEditor&) {})},
-        // Layout.
-        {"m_layout_uninstall", onSelectedSlot(uninstallSlot)},
-        {"m_layout_remove", onSelectedSlot(removeSelectedSlot)},
-        {"m_layout_rear", onSelectedSlot(toggleRearMount)},
-        {"m_layout_armored", onSelectedSlot(toggleArmoredComponent)},
-        {"m_layout_turret", onSelectedSlot(toggleTurretAttachment)},
-        // Critical: the selected row of the UnplacedList, installed into the shown location.
-        {"m_critical_install", plain([](WindowEditor& e) {
-             installFromCriticalList(e, e.window.selectedRow, e.window.shownLocation);
-         })},
-        {"m_critical_remove",
-         plain([](WindowEditor& e) { removeFromCriticalList(e, e.window.selectedRow); })},
-        // Mech List: the selected row is a Weapon List ordinal.
-        {"m_mech_list_install", plain([](WindowEditor& e) {
-             installFromMechList(e, e.window.selectedRow, e.window.shownLocation);
-         })},
-        {"m_mech_list_uninstall",
-         plain([](WindowEditor& e) { uninstallFromMechList(e, e.window.selectedRow); })},
-        {"m_mech_list_remove",
-         plain([](WindowEditor& e) { removeFromWeaponList(e, e.window.selectedRow); })},
-        // Item List: the selected row is an index into the shown list.
-        {"m_item_list_add", plain([](WindowEditor& e) {
-             const WindowState& w = e.window;
-             addItemFromList(e, itemRef(w.listBase, w.listType, w.selectedRow));
-         })},
-        {"m_item_list_install", plain([](WindowEditor& e) {
-             const WindowState& w = e.window;
-             installItemFromList(e, itemRef(w.listBase, w.listType, w.selectedRow),
-                                 w.shownLocation);
-         })},
-        // Armor List.
-        {"m_max_armor2", applyArmorPreset},
-        {"m_lock_armor2", plain(toggleArmorLock)},
-    };
-    return table;
-}
 
 // The last row (1-based) of `after` that no row of `before` accounts for, rows matched
 // one for one, so that a second heat sink like the first still counts as arrived; 0 when
@@ -402,42 +260,13 @@ bool slotCellShown(const MechDesign& design, int location, int slot) {
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item) {
     const HistoryStep step(editor);
     if (item.isSeparator() || !item.items.empty()) return;
-    // Named parts rather than a structured binding: clang 14, which builds the fuzz
-    // targets, cannot capture a binding in a lambda.
-    const auto split = splitName(item.name);
-    const std::string_view array = split.first;
-    const int index = split.second;
-    const auto route = std::find_if(routes().begin(), routes().end(),
-                                    [array](const Route& r) { return array == r.name; });
     // Every item the menus offer has a command; one without is the caller's mistake,
     // which doing nothing would hide.
-    if (route == routes().end())
-        throw std::invalid_argument("no command answers to the menu item " +
-                                    (item.name.empty() ? "\"" + item.caption + "\"" : item.name));
+    if (!item.command)
+        throw std::invalid_argument("no command answers to the menu item \"" + item.caption + "\"");
     if (!item.enabled) return;
-    keepingReturnsInSight(editor, [&] { route->command.run(editor, index); });
-}
-
-bool commandRouted(std::string_view itemName) {
-    const std::string_view array = splitName(itemName).first;
-    for (const Route& route : routes())
-        if (array == route.name) return true;
-    return false;
-}
-
-void withdrawUnrouted(std::vector<MenuItem>& items) {
-    for (MenuItem& m : items) {
-        if (m.isSeparator()) continue;
-        if (m.items.empty()) {
-            m.enabled = m.enabled && commandRouted(m.name);
-            continue;
-        }
-        withdrawUnrouted(m.items);
-        // A submenu with nothing left to choose is greyed as a whole.
-        m.enabled = m.enabled && std::any_of(m.items.begin(), m.items.end(), [](const MenuItem& i) {
-                        return !i.isSeparator() && i.enabled;
-                    });
-    }
+    const CommandItem chosen = *item.command;
+    keepingReturnsInSight(editor, [&] { commandRow(chosen.command).route(editor, chosen.index); });
 }
 
 std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
@@ -452,32 +281,31 @@ std::optional<Menu> rightPress(WindowEditor& editor, const Cell& cell) {
             w.selectedSlot = cell.index;
             // Only a slot that shows something has anything to act on.
             if (!slotText(d, *w.selectedLocation, cell.index).empty())
-                menu = detail::openLayoutMenu(editor);
+                menu = detail::openPopup(editor, MenuId::Layout);
             break;
         case CellKind::ListRow:
             if (cell.index < 1 || cell.index > listPanelRows) break;
             w.selectedRow = cell.index + w.listScroll.value;
             if (!w.listRows[static_cast<std::size_t>(cell.index)].name().empty())
-                menu = detail::openItemListMenu(editor);
+                menu = detail::openPopup(editor, MenuId::ItemList);
             break;
         case CellKind::CriticalRow:
             if (cell.index < 1 || cell.index > criticalListRows) break;
             w.selectedRow = cell.index + w.criticalScroll.value;
             if (w.criticalListMode == CriticalListMode::WeaponList) {
                 if (!w.criticalRows[static_cast<std::size_t>(cell.index)].name().empty())
-                    menu = detail::openMechListMenu(editor);
+                    menu = detail::openPopup(editor, MenuId::MechList);
             } else if (w.selectedRow <= d.unplaced.size()) {
-                menu = detail::openCriticalMenu(editor);
+                menu = detail::openPopup(editor, MenuId::Critical);
             }
             break;
         case CellKind::Armor:
-            menu = detail::openArmorListMenu(editor);
+            menu = detail::openPopup(editor, MenuId::ArmorList);
             break;
     }
-    if (menu) {
-        withdrawUnrouted(menu->items);
+    if (menu)
         holdStepForPopup(editor);
-    } else
+    else
         endPopup(editor);
     redrawLists(editor);
     return menu;

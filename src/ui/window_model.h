@@ -53,41 +53,33 @@ constexpr int slotCellHeight = 255;
 // ---------------------------------------------------------------------------------------
 // Menus.
 
-// The ten menus of the menu bar, in order: "&File", "&Edit", "&Mech Type", "&Cockpit",
-// "&Internal", "E&ngine", "&Jump Jets", "&Heat Sinks", "&Armor", "&Help".
-const std::vector<std::string>& menuBarCaptions();
-// The five pop-ups: "Layout", "Critical", "Mech List", "Item List", "Armor List".
-const std::vector<std::string>& popupCaptions();
-
-// A menu as the window builds it, with its initial checks and enabled states and no
-// opening step: a menu of the bar, one of its submenus ("&Turrets", "Artemis &IV",
-// "Artemis &V") or a pop-up. Nothing for an unknown caption. Every item that does
-// something carries a unique control name ("m_engine(3)", "m_save", "m_layout_remove").
-std::optional<Menu> menuTemplate(std::string_view caption);
+// A menu as the window builds it from the command table, with its initial checks and
+// enabled states and no opening step: a menu of the bar, one of its submenus or a pop-up.
+Menu menuTemplate(MenuId menu);
 
 // Opens a menu of the bar, or one of its submenus: runs the menu's opening step (which
 // may change the design, e.g. the Armor menu unmarking Hardened armor on an omni) and
 // returns every item with its caption, enabled, checked, visible and default state.
-// A submenu is opened through its menu's opening step. Nothing for an unknown caption.
-std::optional<Menu> openMenu(WindowEditor& editor, std::string_view caption);
+// A submenu is opened through its menu's opening step. Nothing for a pop-up, which opens
+// only from its cell (rightPress), or for a menu only the Qt window keeps.
+std::optional<Menu> openMenu(WindowEditor& editor, MenuId menu);
 
 // The item at a path of captions below a menu (submenus included), e.g. {"&Turrets",
-// "&Head Turret"} below "&Mech Type"; nullptr when any step is missing.
+// "&Head Turret"} below "&Mech Type", as a recipe names it; nullptr when any step is
+// missing.
 const MenuItem* findMenuItem(const Menu& menu, const std::vector<std::string>& path);
 
-// Runs the command of a chosen item of an opened menu or pop-up, found by its control
-// name. A disabled item, a separator or a submenu does nothing. The Help items
-// (m_changes, m_contents, m_about), Printer Setup (m_printer_setup) and the sheet's
-// printer commands (m_print, m_print_preview, m_export_pdf) and the readout's
-// (m_copy_readout, m_export_readout: the clipboard and a file dialog) need the window's own
-// dialogs or printer and change nothing here: the Qt window runs those itself, through
-// prepareRecordSheet and printPreparedSheet. "&Live Sheet" (m_live_sheet) opens the
-// window's sheet window, which only reads the design. An item no command answers to
-// (an unknown name) throws std::invalid_argument.
+// Runs the command of a chosen item of an opened menu or pop-up, through its route in
+// the command table. A disabled item, a separator or a submenu does nothing. The
+// commands that need the window's own dialogs, printer or clipboard (the Help texts,
+// Printer Setup, printing and its preview, the PDF export, the readouts, Find Item) and
+// the Live Sheet, which only reads the design, change nothing here: the Qt window runs
+// those itself, the sheet through prepareRecordSheet and printPreparedSheet. An item
+// without a command throws std::invalid_argument.
 void chooseMenuItem(WindowEditor& editor, const MenuItem& item);
 
-// "Keep Ratings &Current" (m_keep_ratings) checked or not. Checking it works both
-// ratings out at once; unchecked, they change only through the Calculate commands.
+// "Keep Ratings &Current" checked or not. Checking it works both ratings out at once;
+// unchecked, they change only through the Calculate commands.
 void setKeepRatingsCurrent(WindowEditor& editor, bool on);
 // While it is checked: both ratings, as the Calculate commands compute them (without
 // their notes). Every event runs it at its end.
@@ -101,15 +93,6 @@ void exitWindow(WindowEditor& editor);
 // design library, the command line, a dropped file, Recent Designs): the unsaved-change
 // question first, then the load and the window's steps after it, one undo step.
 LoadOutcome openDesignFile(WindowEditor& editor, const std::filesystem::path& file);
-
-
-// Whether an item of this control name routes to a command. An item added to a menu
-// before its route is greyed wherever the window shows it, rather than offered and
-// refused when chosen; it turns live by itself once its route is in the table.
-bool commandRouted(std::string_view itemName);
-// Greys every item of these without a route, and every submenu left with nothing to
-// choose. Run after each opening step and on every menu template.
-void withdrawUnrouted(std::vector<MenuItem>& items);
 
 // ---------------------------------------------------------------------------------------
 // "&Find Item..." (Ctrl+F).

@@ -53,20 +53,21 @@ fs::path recoveryFolder(const ProgramFolders& folders) {
     return folders.user / "Recovery";
 }
 
-bool differsFromNewDesign(const WindowEditor& editor) {
+bool differsFromNewDesign(const MechDesign& design, const EquipmentTable& table,
+                          bool keepRatingsCurrent) {
     // On the heap: the design is large, and clang 14 (the fuzz targets' compiler) fails on
     // this function with it on the stack.
     const auto owned = std::make_unique<MechDesign>();
     MechDesign& fresh = *owned;
     SilentHost quiet;
-    Editor making{fresh, editor.table, quiet, editor.programFolder};
+    Editor making{fresh, table, quiet, {}};
     startUp(making);
-    fresh.lockArmor = editor.design.lockArmor;
-    fresh.restrictCriticals = editor.design.restrictCriticals;
+    fresh.lockArmor = design.lockArmor;
+    fresh.restrictCriticals = design.restrictCriticals;
     newDesign(making);
     // With the ratings kept current, a new design shows its figures too.
-    if (editor.keepRatingsCurrent) computeRatings(fresh, editor.table);
-    return !(fresh == editor.design);
+    if (keepRatingsCurrent) computeRatings(fresh, table);
+    return !(fresh == design);
 }
 
 WorkGuard::WorkGuard() = default;

@@ -27,8 +27,9 @@ namespace tarvex {
 std::filesystem::path recoveryFolder(const ProgramFolders& folders);
 
 // The design a New would give with the player's preferences: Save Draft is offered once
-// the design differs from it.
-bool differsFromNewDesign(const WindowEditor& editor);
+// the design differs from it. With the ratings kept current a new design carries them.
+bool differsFromNewDesign(const MechDesign& design, const EquipmentTable& table,
+                          bool keepRatingsCurrent);
 
 class WorkGuard {
 public:

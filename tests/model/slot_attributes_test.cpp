@@ -81,7 +81,7 @@ TEST(TurretLoad, NoAmmunitionRidesAnyTurret) {
         const int slot = firstSlotOf(d, ammo);
         ASSERT_GT(slot, 0);
         ASSERT_TRUE(carriesTurret(d, location));
-        EXPECT_FALSE(turretAttachOffered(f.editor, location, slot));
+        EXPECT_FALSE(turretAttachOffered(d, f.editor.table, location, slot));
         toggleTurretAttachment(f.editor, location, slot);
         EXPECT_EQ(d.grid.at(location, slot).flags & slotflag::turret, 0);
         EXPECT_FLOAT_EQ(d.turretLoad[location], 0.0f);

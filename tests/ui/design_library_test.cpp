@@ -35,7 +35,7 @@ void save(const ProgramFolder& folder, const std::string& name,
     w.editor.programFolder = folder.path();
     shape(w.editor);
     w.host.textAnswers = {name};
-    const Menu file = *openMenu(w.editor, "&File");
+    const Menu file = *openMenu(w.editor, MenuId::File);
     chooseMenuItem(w.editor, itemNamed(file, "&Save Mech"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(DesignLibrary, RowsAreTheDesignFilesWithTheFiguresInfoAndTheReadoutGive) 
     WindowFixture w;
     w.editor.programFolder = folder_->path();
     w.host.fileAnswers = {folder_->mechs() / "Stalker.75"};
-    chooseMenuItem(w.editor, itemNamed(*openMenu(w.editor, "&File"), "&Load Mech"));
+    chooseMenuItem(w.editor, itemNamed(*openMenu(w.editor, MenuId::File), "&Load Mech"));
     computeRatings(w.design, w.editor.table);
     const LibraryRow& s = row("Stalker.75");
     ASSERT_TRUE(s.loaded());

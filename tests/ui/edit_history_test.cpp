@@ -134,13 +134,13 @@ TEST(EditHistory, ANewDesignForgetsTheHistoryACancelledOneDoesNot) {
 
 const MenuItem& editItem(HistoryFixture& f, const char* caption) {
     static Menu opened;
-    opened = *openMenu(f.editor, "&Edit");
+    opened = *openMenu(f.editor, MenuId::Edit);
     return itemNamed(opened, caption);
 }
 
 TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
     HistoryFixture f;
-    const Menu edit = *openMenu(f.editor, "&Edit");
+    const Menu edit = *openMenu(f.editor, MenuId::Edit);
     ASSERT_GE(edit.items.size(), 4u);
     EXPECT_EQ(edit.items[0].caption, "&Undo");
     EXPECT_EQ(edit.items[0].shortcuts, (std::vector<std::string>{"Ctrl+Z"}));
@@ -175,7 +175,7 @@ TEST(EditHistory, EditMenuOffersUndoAndRedoWhenThereIsSomething) {
 
     // A window without a history offers neither.
     WindowFixture plain;
-    const Menu none = *openMenu(plain.editor, "&Edit");
+    const Menu none = *openMenu(plain.editor, MenuId::Edit);
     EXPECT_FALSE(itemNamed(none, "&Undo").enabled);
     EXPECT_FALSE(itemNamed(none, "Re&do").enabled);
 }

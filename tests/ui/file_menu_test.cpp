@@ -22,7 +22,7 @@ TEST(FileMenu, SaveThenLoadThroughTheMenus) {
     setMechWeight(a.editor, 55);
     setWalk(a.editor, 5);
     a.host.textAnswers = {"Hunter.old"};
-    const Menu saving = *openMenu(a.editor, "&File");
+    const Menu saving = *openMenu(a.editor, MenuId::File);
     ASSERT_TRUE(itemNamed(saving, "&Save Mech").enabled);
     chooseMenuItem(a.editor, itemNamed(saving, "&Save Mech"));
     EXPECT_EQ(windowCaption(a.design), "Tarvex: Hunter.old");
@@ -32,7 +32,7 @@ TEST(FileMenu, SaveThenLoadThroughTheMenus) {
     b.editor.programFolder = folder.path();
     b.window.listBase = TechBase::Clan;
     b.host.fileAnswers = {folder.mechs() / "Hunter.old.55"};
-    const Menu file = *openMenu(b.editor, "&File");
+    const Menu file = *openMenu(b.editor, MenuId::File);
     chooseMenuItem(b.editor, itemNamed(file, "&Load Mech"));
     ASSERT_EQ(b.host.openDialogs.size(), 1u);
     const auto& dialog = b.host.openDialogs[0];

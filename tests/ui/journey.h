@@ -40,11 +40,12 @@ inline void leaves(const std::vector<MenuItem>& items, std::vector<const MenuIte
 // Commands a journey leaves alone: history itself, the program's end, the file
 // commands (their dialogs), and the conversion of the database file.
 inline bool outsideJourney(const MenuItem& item) {
-    static const std::vector<std::string> names{
-        "m_undo",  "m_redo",          "m_exit",    "m_new",      "m_load",  "m_save",
-        "m_print", "m_printer_setup", "m_changes", "m_contents", "m_about", "m_save_draft"};
-    for (const std::string& n : names)
-        if (item.name == n) return true;
+    using C = MenuCommand;
+    static const std::vector<MenuCommand> commands{
+        C::Undo,  C::Redo,         C::Exit,    C::New,      C::Load,  C::Save,
+        C::Print, C::PrinterSetup, C::Changes, C::Contents, C::About, C::SaveDraft};
+    for (const MenuCommand c : commands)
+        if (item.command && item.command->command == c) return true;
     return false;
 }
 
@@ -136,11 +137,10 @@ private:
     }
 
     void chooseFromBar() {
-        const auto& bar = menuBarCaptions();
-        const std::string& caption =
-            bar[static_cast<std::size_t>(pick(static_cast<int>(bar.size())))];
+        const MenuId id =
+            barMenus[static_cast<std::size_t>(pick(static_cast<int>(barMenus.size())))];
         std::optional<Menu> menu;
-        event([&] { menu = openMenu(f_.editor, caption); });
+        event([&] { menu = openMenu(f_.editor, id); });
         if (menu) event([&] { chooseFrom(*menu); });
     }
 

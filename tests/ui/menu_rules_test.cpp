@@ -50,7 +50,7 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         c.setUp(f.editor);
-        const Menu file = *openMenu(f.editor, "&File");
+        const Menu file = *openMenu(f.editor, MenuId::File);
         EXPECT_EQ(itemNamed(file, "&Save Mech").enabled, c.offered);
         EXPECT_EQ(itemNamed(file, "&Print Mech").enabled, c.offered);
         EXPECT_EQ(itemNamed(file, "Print Pre&view...").enabled, c.offered);
@@ -59,38 +59,13 @@ TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
     }
 }
 
-// An item added to a menu before its command is routed is greyed, not offered; a submenu
-// left with nothing to choose is greyed as a whole, and a routed item keeps its state.
-TEST(MenuRules, AnItemWithoutARouteIsGreyed) {
-    ASSERT_TRUE(commandRouted("m_engine(3)"));
-    ASSERT_FALSE(commandRouted("m_no_such_command"));
-    auto item = [](std::string caption, std::string name, std::vector<MenuItem> items = {}) {
-        MenuItem m;
-        m.caption = std::move(caption);
-        m.name = std::move(name);
-        m.items = std::move(items);
-        return m;
-    };
-    const MenuItem routed = item("&New Mech", "m_new");
-    const MenuItem unrouted = item("&Later", "m_no_such_command");
-    const MenuItem onlyUnrouted = item("&Sub", "", {unrouted});
-    const MenuItem mixed = item("&Mixed", "", {unrouted, routed});
-    std::vector<MenuItem> items{routed, unrouted, onlyUnrouted, mixed};
-    withdrawUnrouted(items);
-    EXPECT_TRUE(items[0].enabled);
-    EXPECT_FALSE(items[1].enabled);
-    EXPECT_FALSE(items[2].enabled);
-    EXPECT_TRUE(items[3].enabled);
-    EXPECT_FALSE(items[3].items[0].enabled);
-}
-
 TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
     WindowFixture f;
     WindowEditor& e = f.editor;
-    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
+    EXPECT_FALSE(itemNamed(*openMenu(e, MenuId::Edit), "Remove All Items").enabled);
 
     addFromPanel(e, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
-    EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
+    EXPECT_TRUE(itemNamed(*openMenu(e, MenuId::Edit), "Remove All Items").enabled);
 
     // Removing leaves a free MountedList row behind; a free row is not an item.
     clickMode(e, CriticalListMode::WeaponList);
@@ -99,11 +74,11 @@ TEST(EditMenu, RemoveAllItemsNeedsAMountedItemAndTheLockShowsTheDesign) {
     chooseMenuItem(e, itemNamed(*popup, "&Remove"));
     endPopup(e);
     ASSERT_EQ(e.design.mounted.size(), 1);
-    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Remove All Items").enabled);
+    EXPECT_FALSE(itemNamed(*openMenu(e, MenuId::Edit), "Remove All Items").enabled);
 
-    EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "&Lock Armor (Left/Right)").checked);
+    EXPECT_TRUE(itemNamed(*openMenu(e, MenuId::Edit), "&Lock Armor (Left/Right)").checked);
     e.design.lockArmor = false;
-    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "&Lock Armor (Left/Right)").checked);
+    EXPECT_FALSE(itemNamed(*openMenu(e, MenuId::Edit), "&Lock Armor (Left/Right)").checked);
     EXPECT_FALSE(itemNamed(*rightPress(e, Cell::armor()), "Lock Armor (Left/Right)").checked);
     endPopup(e);
 }
@@ -487,28 +462,28 @@ TEST(MenuBar, ChecksFollowTheDesignsChoices) {
     d.jumpSecondary = true;
     d.restrictCriticals = false;
     struct Case {
-        const char* menu;
+        MenuId menu;
         const char* item;
         bool checked;
     };
     const Case cases[] = {
-        {"E&ngine", "&XL Engine", true},
-        {"E&ngine", "Standard &Engine", false},
-        {"E&ngine", "C&ompact Gryo", true},
-        {"&Heat Sinks", "&Double", true},
-        {"&Heat Sinks", "&Standard", false},
-        {"&Turrets", "&Both Torsos", true},
-        {"&Turrets", "&None", false},
-        {"Artemis &V", "&LRMs", true},
-        {"Artemis &IV", "&None", true},
-        {"&Jump Jets", "&Mechanical", true},
-        {"&Edit", "&Restrict Criticals", false},
-        {"&Mech Type", "&Inner Sphere", true},
-        {"&Armor", "&Standard", true},
-        {"&Internal", "&Standard Myomer", true},
+        {MenuId::Engine, "&XL Engine", true},
+        {MenuId::Engine, "Standard &Engine", false},
+        {MenuId::Engine, "C&ompact Gryo", true},
+        {MenuId::HeatSinks, "&Double", true},
+        {MenuId::HeatSinks, "&Standard", false},
+        {MenuId::Turrets, "&Both Torsos", true},
+        {MenuId::Turrets, "&None", false},
+        {MenuId::ArtemisV, "&LRMs", true},
+        {MenuId::ArtemisIV, "&None", true},
+        {MenuId::JumpJets, "&Mechanical", true},
+        {MenuId::Edit, "&Restrict Criticals", false},
+        {MenuId::MechType, "&Inner Sphere", true},
+        {MenuId::Armor, "&Standard", true},
+        {MenuId::Internal, "&Standard Myomer", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.menu) + " " + c.item);
+        SCOPED_TRACE(std::string(menuCaption(c.menu)) + " " + c.item);
         auto menu = openMenu(f.editor, c.menu);
         ASSERT_TRUE(menu);
         EXPECT_EQ(itemNamed(*menu, c.item).checked, c.checked);
@@ -517,47 +492,50 @@ TEST(MenuBar, ChecksFollowTheDesignsChoices) {
 
 TEST(MenuBar, EveryMenuOpensWithItsItemsInOrder) {
     WindowFixture f;
-    const std::pair<const char*, std::vector<std::string>> menus[] = {
-        {"&File",
+    const std::pair<MenuId, std::vector<std::string>> menus[] = {
+        {MenuId::File,
          {"&New Mech", "&Load Mech", "-", "&Save Mech", "Save &Draft...", "-", "Printer Setup",
           "&Print Mech", "Print Pre&view...", "L&ive Sheet", "E&xport Record Sheet (PDF)...",
           "Export &Readout...", "-", "&Exit"}},
-        {"&Edit",
+        {MenuId::Edit,
          {"&Undo", "Re&do", "-", "&Maximum Armor", "&Half Armor", "&Zero Armor", "-",
           "&Lock Armor (Left/Right)", "-", "&Restrict Criticals", "-", "Calculate &Battle Value",
           "Calculate &Price of Mech", "Keep Ratings &Current", "-", "C&opy Readout",
           "Chec&k Design", "-", "Remove All Items", "Uninstall All Items", "-", "&Find Item..."}},
-        {"&Jump Jets", {"&Standard", "&Improved", "-", "&Mechanical"}},
-        {"&Help", {"Changes since v2.00", "&Contents", "-", "&About"}},
-        {"Artemis &IV", {"&None", "&SRMs", "&LRMs", "&Both"}},
+        {MenuId::JumpJets, {"&Standard", "&Improved", "-", "&Mechanical"}},
+        {MenuId::Help, {"Changes since v2.00", "&Contents", "-", "&About"}},
+        {MenuId::ArtemisIV, {"&None", "&SRMs", "&LRMs", "&Both"}},
     };
-    for (const auto& [caption, items] : menus) {
-        SCOPED_TRACE(caption);
-        auto menu = openMenu(f.editor, caption);
+    for (const auto& [id, items] : menus) {
+        SCOPED_TRACE(menuCaption(id));
+        auto menu = openMenu(f.editor, id);
         ASSERT_TRUE(menu);
         std::vector<std::string> got;
         for (const MenuItem& item : menu->items) got.push_back(item.caption);
         EXPECT_EQ(got, items);
     }
-    EXPECT_EQ(menuBarCaptions().size(), 10u);
-    for (const std::string& caption : menuBarCaptions()) {
-        EXPECT_TRUE(openMenu(f.editor, caption)) << caption;
+    EXPECT_EQ(barMenus.size(), 10u);
+    for (const MenuId id : barMenus) {
+        EXPECT_TRUE(openMenu(f.editor, id)) << menuCaption(id);
+        EXPECT_EQ(barMenuCaptioned(menuCaption(id)), id);
     }
-    EXPECT_FALSE(openMenu(f.editor, "Layout")) << "pop-ups open only from their cells";
-    EXPECT_FALSE(openMenu(f.editor, "&Nothing"));
+    EXPECT_FALSE(openMenu(f.editor, MenuId::Layout)) << "pop-ups open only from their cells";
+    EXPECT_FALSE(openMenu(f.editor, MenuId::RecentDesigns)) << "the window keeps that one";
+    EXPECT_FALSE(barMenuCaptioned("&Nothing"));
+    EXPECT_FALSE(barMenuCaptioned("Layout"));
 
     // Control names are unique, so a chosen item always finds its one command.
     std::set<std::string> names;
     std::function<void(const std::vector<MenuItem>&)> collect = [&](const auto& items) {
         for (const MenuItem& item : items) {
             if (!item.isSeparator()) {
-                EXPECT_TRUE(names.insert(item.name).second) << item.name;
+                EXPECT_TRUE(names.insert(item.name()).second) << item.name();
             }
             collect(item.items);
         }
     };
-    for (const std::string& caption : menuBarCaptions()) collect(menuTemplate(caption)->items);
-    for (const std::string& caption : popupCaptions()) collect(menuTemplate(caption)->items);
+    for (const MenuId id : barMenus) collect(menuTemplate(id).items);
+    for (const MenuId id : popupMenus) collect(menuTemplate(id).items);
     EXPECT_TRUE(names.count("m_engine(3)"));
     EXPECT_TRUE(names.count("m_max_armor(0)"));
     EXPECT_TRUE(names.count("m_turret_loc(5)"));
@@ -567,12 +545,12 @@ TEST(MenuBar, TemplatesCarryTheInitialChecks) {
     std::set<std::string> checked;
     std::function<void(const std::vector<MenuItem>&)> collect = [&](const auto& items) {
         for (const MenuItem& item : items) {
-            if (item.checked) checked.insert(item.name);
+            if (item.checked) checked.insert(item.name());
             collect(item.items);
         }
     };
-    for (const std::string& caption : menuBarCaptions()) collect(menuTemplate(caption)->items);
-    for (const std::string& caption : popupCaptions()) collect(menuTemplate(caption)->items);
+    for (const MenuId id : barMenus) collect(menuTemplate(id).items);
+    for (const MenuId id : popupMenus) collect(menuTemplate(id).items);
     const std::set<std::string> expected{
         "m_lock_armor",    "m_restrict",   "m_tech_base(1)", "m_omni(1)",       "m_mech_type(1)",
         "m_turret_loc(1)", "m_cockpit(1)", "m_sensors(1)",   "m_artemis_iv(1)", "m_artemis_v(1)",
@@ -589,16 +567,16 @@ TEST(MenuBar, OpeningStepsOfTheOptionsRun) {
     scroll(e, ScrollControl::MechWeight, 85);
     scroll(e, ScrollControl::Walk, 5);
     ASSERT_EQ(f.design.engineRating, 425);
-    const Menu engine = *openMenu(e, "E&ngine");
+    const Menu engine = *openMenu(e, MenuId::Engine);
     EXPECT_FALSE(itemNamed(engine, "&Compact Engine").enabled);
     chooseMenuItem(e, itemNamed(engine, "&Compact Engine"));
     EXPECT_EQ(f.design.engine, EngineType::Standard);
 
     // Hardened armor cannot go on an omni.
     f.design.omni = OmniChoice::Omni;
-    EXPECT_FALSE(itemNamed(*openMenu(e, "&Armor"), "&Hardened").enabled);
+    EXPECT_FALSE(itemNamed(*openMenu(e, MenuId::Armor), "&Hardened").enabled);
     // Compact heat sinks are Inner Sphere only, laser ones Clan only.
-    const Menu sinks = *openMenu(e, "&Heat Sinks");
+    const Menu sinks = *openMenu(e, MenuId::HeatSinks);
     EXPECT_TRUE(itemNamed(sinks, "&Compact").enabled);
     EXPECT_FALSE(itemNamed(sinks, "&Laser").enabled);
 }
@@ -642,7 +620,7 @@ TEST(CockpitMenu, OffersFollowTonnageTechBaseTurretAndTheOtherChoices) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         c.setUp(f.editor);
-        const Menu m = *openMenu(f.editor, "&Cockpit");
+        const Menu m = *openMenu(f.editor, MenuId::Cockpit);
         EXPECT_EQ(itemNamed(m, "&Command Console").enabled, c.offer.console);
         EXPECT_EQ(itemNamed(m, "Enhanced Imaging &Display").enabled, c.offer.imaging);
         EXPECT_EQ(itemNamed(m, "Standard Cockpit").enabled, c.offer.standard);
@@ -658,9 +636,9 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
     WindowFixture f;
     f.design.techBase = TechBase::Clan;
     chooseMenuItem(f.editor,
-                   *findMenuItem(*openMenu(f.editor, "&Cockpit"), {"Artemis &IV", "&SRMs"}));
+                   *findMenuItem(*openMenu(f.editor, MenuId::Cockpit), {"Artemis &IV", "&SRMs"}));
     ASSERT_EQ(f.design.artemisIV, Artemis::Srms);
-    const Menu v = *openMenu(f.editor, "Artemis &V");
+    const Menu v = *openMenu(f.editor, MenuId::ArtemisV);
     EXPECT_TRUE(itemNamed(v, "&None").enabled);
     EXPECT_FALSE(itemNamed(v, "&SRMs").enabled);
     EXPECT_TRUE(itemNamed(v, "&LRMs").enabled);
@@ -668,7 +646,7 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
 
     chooseMenuItem(f.editor, itemNamed(v, "&LRMs"));
     ASSERT_EQ(f.design.artemisV, Artemis::Lrms);
-    const Menu iv = *openMenu(f.editor, "Artemis &IV");
+    const Menu iv = *openMenu(f.editor, MenuId::ArtemisIV);
     EXPECT_TRUE(itemNamed(iv, "&SRMs").enabled);
     EXPECT_TRUE(itemNamed(iv, "&SRMs").checked);
     EXPECT_FALSE(itemNamed(iv, "&LRMs").enabled);
@@ -677,9 +655,10 @@ TEST(CockpitMenu, OneKindOfRackNeverCarriesBothArtemisSystems) {
 
 TEST(InternalMenu, TripleStrengthMyomerOnlyForTheInnerSphere) {
     WindowFixture f;
-    EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Internal"), "&Triple Strength Myomer").enabled);
+    EXPECT_TRUE(
+        itemNamed(*openMenu(f.editor, MenuId::Internal), "&Triple Strength Myomer").enabled);
     f.design.techBase = TechBase::Clan;
-    const Menu m = *openMenu(f.editor, "&Internal");
+    const Menu m = *openMenu(f.editor, MenuId::Internal);
     EXPECT_FALSE(itemNamed(m, "&Triple Strength Myomer").enabled);
     EXPECT_TRUE(itemNamed(m, "&MASC").enabled);
     EXPECT_TRUE(itemNamed(m, "&Standard Myomer").enabled);
@@ -688,28 +667,28 @@ TEST(InternalMenu, TripleStrengthMyomerOnlyForTheInnerSphere) {
 TEST(CockpitMenu, ChoicesRouteToTheirRules) {
     WindowFixture f;
     scroll(f.editor, ScrollControl::MechWeight, 60);
-    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Cockpit"), "&Command Console"));
+    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, MenuId::Cockpit), "&Command Console"));
     EXPECT_EQ(f.design.grid.at(Location::Head, 4).text, "Command Console");
-    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Internal"), "&MASC"));
+    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, MenuId::Internal), "&MASC"));
     EXPECT_EQ(f.design.myomer, Myomer::Masc);
-    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "E&ngine"), "&Supercharger"));
+    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, MenuId::Engine), "&Supercharger"));
     EXPECT_TRUE(f.design.engineSecondary);
-    chooseMenuItem(f.editor,
-                   *findMenuItem(*openMenu(f.editor, "&Mech Type"), {"&Turrets", "&Left Torso"}));
+    chooseMenuItem(f.editor, *findMenuItem(*openMenu(f.editor, MenuId::MechType),
+                                           {"&Turrets", "&Left Torso"}));
     EXPECT_EQ(f.design.turretLocation, TurretLocation::LeftTorso);
     EXPECT_EQ(f.design.grid.at(Location::LeftTorso, 1).text, "Turret");
 }
 
 TEST(MenuBar, FindMenuItemFollowsAPathOfCaptions) {
     WindowFixture f;
-    const Menu mechType = *openMenu(f.editor, "&Mech Type");
+    const Menu mechType = *openMenu(f.editor, MenuId::MechType);
     const MenuItem* head = findMenuItem(mechType, {"&Turrets", "&Head Turret"});
     ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->name, "m_turret_loc(2)");
+    EXPECT_EQ(head->name(), "m_turret_loc(2)");
     EXPECT_EQ(findMenuItem(mechType, {"&Head Turret"}), nullptr);
     EXPECT_EQ(findMenuItem(mechType, {"&Turrets", "&Nowhere"}), nullptr);
-    const Menu cockpit = *openMenu(f.editor, "&Cockpit");
-    EXPECT_EQ(findMenuItem(cockpit, {"Artemis &V", "&None"})->name, "m_artemis_v(1)");
+    const Menu cockpit = *openMenu(f.editor, MenuId::Cockpit);
+    EXPECT_EQ(findMenuItem(cockpit, {"Artemis &V", "&None"})->name(), "m_artemis_v(1)");
 }
 
 TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
@@ -786,7 +765,7 @@ TEST(MechTypeMenu, OffersWhatTheDesignAllows) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         c.setUp(f.design);
-        const Menu menu = *openMenu(f.editor, "&Mech Type");
+        const Menu menu = *openMenu(f.editor, MenuId::MechType);
         EXPECT_EQ(itemNamed(menu, "&Inner Sphere").enabled, c.offered.innerSphere);
         EXPECT_EQ(itemNamed(menu, "&Clan").enabled, c.offered.clan);
         EXPECT_EQ(itemNamed(menu, "&Omni").enabled, c.offered.omni);
@@ -804,7 +783,7 @@ TEST(MechTypeMenu, AnOmniWithHardenedArmorOpensAsAStandardDesign) {
     WindowFixture f;
     f.design.omni = OmniChoice::Omni;
     f.design.armorType = ArmorType::Hardened;
-    const Menu menu = *openMenu(f.editor, "&Mech Type");
+    const Menu menu = *openMenu(f.editor, MenuId::MechType);
     EXPECT_EQ(f.design.omni, OmniChoice::Standard);
     EXPECT_TRUE(itemNamed(menu, "&Standard").checked);
     EXPECT_FALSE(itemNamed(menu, "&Omni").checked);
@@ -849,12 +828,12 @@ TEST(MenuBar, EveryMenuGivesEachLetterToOneItem) {
                 if (!item.items.empty()) walk(where + " > " + item.caption, item.items);
             }
         };
-    for (const std::string& caption : menuBarCaptions()) walk(caption, menuTemplate(caption)->items);
-    for (const std::string& caption : popupCaptions()) walk(caption, menuTemplate(caption)->items);
+    for (const MenuId id : barMenus) walk(menuCaption(id), menuTemplate(id).items);
+    for (const MenuId id : popupMenus) walk(menuCaption(id), menuTemplate(id).items);
     EXPECT_EQ(clashes, std::vector<std::string>{});
 
     std::map<char, std::vector<std::string>> bar;
-    for (const std::string& caption : menuBarCaptions()) bar[mnemonic(caption)].push_back(caption);
+    for (const MenuId id : barMenus) bar[mnemonic(menuCaption(id))].push_back(menuCaption(id));
     for (const auto& [letter, captions] : bar) {
         if (captions.size() < 2) continue;
         EXPECT_EQ(captions, (std::vector<std::string>{"&Heat Sinks", "&Help"}));
@@ -890,7 +869,7 @@ TEST(FileMenu, AGreyedCommandSaysWhy) {
         SCOPED_TRACE(c.what);
         WindowFixture f;
         c.setUp(f.editor);
-        const Menu file = *openMenu(f.editor, "&File");
+        const Menu file = *openMenu(f.editor, MenuId::File);
         for (const char* caption : {"&Save Mech", "&Print Mech", "Print Pre&view...",
                                     "E&xport Record Sheet (PDF)..."})
             EXPECT_EQ(itemNamed(file, caption).toolTip, c.why) << caption;
@@ -898,9 +877,9 @@ TEST(FileMenu, AGreyedCommandSaysWhy) {
     }
 }
 
-void chooseItem(WindowEditor& e, const std::string& menu, const std::string& caption) {
+void chooseItem(WindowEditor& e, MenuId menu, const std::string& caption) {
     const std::optional<Menu> opened = openMenu(e, menu);
-    ASSERT_TRUE(opened) << menu;
+    ASSERT_TRUE(opened) << menuCaption(menu);
     const MenuItem* item = findMenuItem(*opened, {caption});
     ASSERT_NE(item, nullptr) << caption;
     ASSERT_TRUE(item->enabled) << caption;
@@ -920,15 +899,15 @@ TEST(EditMenu, KeepRatingsCurrent) {
     };
     // Off, as a recipe starts: the figures stay "n/a" until a Calculate command.
     EXPECT_FALSE(e.keepRatingsCurrent);
-    EXPECT_FALSE(itemNamed(*openMenu(e, "&Edit"), "Keep Ratings &Current").checked);
+    EXPECT_FALSE(itemNamed(*openMenu(e, MenuId::Edit), "Keep Ratings &Current").checked);
     scroll(e, ScrollControl::Armor, 20, code(ArmorPosition::CenterTorso));
     EXPECT_FALSE(e.design.battleValue);
     EXPECT_FALSE(e.design.mechCost);
 
     // Checked: at once, and after every change, exactly the Calculate commands' figures.
-    chooseItem(e, "&Edit", "Keep Ratings &Current");
+    chooseItem(e, MenuId::Edit, "Keep Ratings &Current");
     EXPECT_TRUE(e.keepRatingsCurrent);
-    EXPECT_TRUE(itemNamed(*openMenu(e, "&Edit"), "Keep Ratings &Current").checked);
+    EXPECT_TRUE(itemNamed(*openMenu(e, MenuId::Edit), "Keep Ratings &Current").checked);
     ASSERT_TRUE(e.design.battleValue);
     EXPECT_EQ(figures(), calculated());
     const auto armored = figures();
@@ -947,7 +926,7 @@ TEST(EditMenu, KeepRatingsCurrent) {
     EXPECT_EQ(figures(), calculated());
 
     // Unchecked again: the figures stand still.
-    chooseItem(e, "&Edit", "Keep Ratings &Current");
+    chooseItem(e, MenuId::Edit, "Keep Ratings &Current");
     EXPECT_FALSE(e.keepRatingsCurrent);
     const auto kept = figures();
     scroll(e, ScrollControl::Armor, 20, code(ArmorPosition::CenterTorso));
@@ -958,7 +937,7 @@ TEST(NewMech, ShowsTheCriticalListWithItsHeatSinks) {
     WindowFixture f;
     clickMode(f.editor, CriticalListMode::WeaponList);
     f.host.confirmAnswers = {true};
-    chooseItem(f.editor, "&File", "&New Mech");
+    chooseItem(f.editor, MenuId::File, "&New Mech");
     EXPECT_EQ(f.window.criticalListMode, CriticalListMode::CriticalList);
     ASSERT_GT(f.design.unplaced.size(), 0);
     EXPECT_FALSE(f.window.criticalRows[1].name().empty());

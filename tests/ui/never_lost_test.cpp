@@ -28,25 +28,23 @@ struct GuardedWindow : HistoryFixture {
     }
 };
 
-const MenuItem* fileItem(WindowEditor& e, const std::string& name) {
+const MenuItem* fileItem(WindowEditor& e, MenuCommand command) {
     static std::optional<Menu> menu;
-    menu = openMenu(e, "&File");
-    for (const MenuItem& item : menu->items)
-        if (item.name == name) return &item;
-    return nullptr;
+    menu = openMenu(e, MenuId::File);
+    return menu->find(CommandItem{command});
 }
 
-void chooseFile(WindowEditor& e, const std::string& name) {
-    const MenuItem* item = fileItem(e, name);
-    ASSERT_NE(item, nullptr) << name;
-    ASSERT_TRUE(item->enabled) << name;
+void chooseFile(WindowEditor& e, MenuCommand command) {
+    const MenuItem* item = fileItem(e, command);
+    ASSERT_NE(item, nullptr) << commandName({command});
+    ASSERT_TRUE(item->enabled) << commandName({command});
     chooseMenuItem(e, *item);
 }
 
 void saveDraftAs(GuardedWindow& f, const std::string& name) {
     f.host.textAnswers = {name};
     f.host.confirmAnswers = {true};  // an earlier draft of the name is replaced
-    chooseFile(f.editor, "m_save_draft");
+    chooseFile(f.editor, MenuCommand::SaveDraft);
     f.host.confirmAnswers.clear();
 }
 
@@ -60,7 +58,7 @@ bool sameRestored(const Snapshot& a, const Snapshot& b) {
 TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     GuardedWindow f;
     f.host.fileAnswers = {std::nullopt};
-    chooseFile(f.editor, "m_load");
+    chooseFile(f.editor, MenuCommand::Load);
     EXPECT_TRUE(f.host.confirmations.empty()) << "a design as started has nothing to lose";
     EXPECT_EQ(f.host.openDialogs.size(), 1u);
 
@@ -68,7 +66,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     ASSERT_TRUE(workChanged(f.editor));
     // No: nothing happens, not even the Mech Bay dialog; Undo still undoes the addition.
     const Snapshot before = f.state();
-    chooseFile(f.editor, "m_load");
+    chooseFile(f.editor, MenuCommand::Load);
     ASSERT_EQ(f.host.confirmations.size(), 1u);
     EXPECT_EQ(f.host.confirmations.back(), newMechWarning);
     EXPECT_EQ(f.host.openDialogs.size(), 1u);
@@ -77,7 +75,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     // Yes opens the dialog; cancelling it keeps the design too.
     f.host.confirmAnswers = {true};
     f.host.fileAnswers = {std::nullopt};
-    chooseFile(f.editor, "m_load");
+    chooseFile(f.editor, MenuCommand::Load);
     EXPECT_EQ(f.host.openDialogs.size(), 2u);
     EXPECT_TRUE(sameState(f.state(), before));
 
@@ -87,7 +85,7 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     const MechDesign saved = f.design;
     f.host.fileAnswers = {f.folder.mechs() / "Waiting.20"};
     const std::size_t asked = f.host.confirmations.size();
-    chooseFile(f.editor, "m_load");
+    chooseFile(f.editor, MenuCommand::Load);
     EXPECT_EQ(f.host.confirmations.size(), asked);
     EXPECT_FALSE(workChanged(f.editor));
     // A loaded draft opens on what still waits.
@@ -109,17 +107,17 @@ TEST(NeverLost, RatingsKeptCurrentLeaveNoMarkAfterNewOrLoad) {
     addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     ASSERT_TRUE(workChanged(f.editor));
     f.host.confirmAnswers = {true};
-    chooseFile(f.editor, "m_new");
+    chooseFile(f.editor, MenuCommand::New);
     EXPECT_FALSE(workChanged(f.editor));
     // Nor is a new design with its figures a draft to keep.
-    EXPECT_FALSE(fileItem(f.editor, "m_save_draft")->enabled);
+    EXPECT_FALSE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
     addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
     saveDraftAs(f, "Rated");
     f.host.confirmAnswers = {true};
-    chooseFile(f.editor, "m_new");
+    chooseFile(f.editor, MenuCommand::New);
     f.host.fileAnswers = {f.folder.mechs() / "Rated.20"};
     const std::size_t asked = f.host.confirmations.size();
-    chooseFile(f.editor, "m_load");
+    chooseFile(f.editor, MenuCommand::Load);
     EXPECT_EQ(f.host.confirmations.size(), asked);
     EXPECT_EQ(f.design.designName, "Rated");
     EXPECT_FALSE(workChanged(f.editor));
@@ -127,25 +125,27 @@ TEST(NeverLost, RatingsKeptCurrentLeaveNoMarkAfterNewOrLoad) {
 
 TEST(NeverLost, SaveDraftStandsBelowSaveAndIsOfferedOnceTheDesignDiffersFromANewOne) {
     GuardedWindow f;
-    const Menu menu = *menuTemplate("&File");
-    const auto at = [&](const char* name) {
+    const Menu menu = menuTemplate(MenuId::File);
+    const auto at = [&](MenuCommand command) {
         return std::find_if(menu.items.begin(), menu.items.end(),
-                            [&](const MenuItem& i) { return i.name == name; }) -
+                            [&](const MenuItem& i) { return i.command == CommandItem{command}; }) -
                menu.items.begin();
     };
-    EXPECT_EQ(at("m_save_draft"), at("m_save") + 1);
-    EXPECT_EQ(menu.items[static_cast<std::size_t>(at("m_save_draft"))].caption, "Save &Draft...");
+    EXPECT_EQ(at(MenuCommand::SaveDraft), at(MenuCommand::Save) + 1);
+    EXPECT_EQ(menu.items[static_cast<std::size_t>(at(MenuCommand::SaveDraft))].caption,
+              "Save &Draft...");
 
-    EXPECT_FALSE(fileItem(f.editor, "m_save_draft")->enabled);
+    EXPECT_FALSE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
     // The preferences survive New, so they make no design of their own.
-    chooseMenuItem(f.editor, itemNamed(*openMenu(f.editor, "&Edit"), "&Lock Armor (Left/Right)"));
-    EXPECT_FALSE(fileItem(f.editor, "m_save_draft")->enabled);
+    chooseMenuItem(f.editor,
+                   itemNamed(*openMenu(f.editor, MenuId::Edit), "&Lock Armor (Left/Right)"));
+    EXPECT_FALSE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
     scroll(f.editor, ScrollControl::MechWeight, 35);
-    EXPECT_TRUE(fileItem(f.editor, "m_save_draft")->enabled);
+    EXPECT_TRUE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
     // Finished or not.
     addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
-    EXPECT_FALSE(fileItem(f.editor, "m_save")->enabled);
-    EXPECT_TRUE(fileItem(f.editor, "m_save_draft")->enabled);
+    EXPECT_FALSE(fileItem(f.editor, MenuCommand::Save)->enabled);
+    EXPECT_TRUE(fileItem(f.editor, MenuCommand::SaveDraft)->enabled);
 }
 
 // Random journeys, saved as drafts along the way, each followed by New and Load: the
@@ -168,7 +168,7 @@ TEST(NeverLost, RandomJourneysComeBackWholeFromDraftsAndRecovery) {
             restoreRecovery(other.editor, encodeRecovery(now.design, now.window));
             ASSERT_TRUE(sameRestored(now, Snapshot{other.design, other.window}));
 
-            if (!fileItem(f.editor, "m_save_draft")->enabled) continue;
+            if (!fileItem(f.editor, MenuCommand::SaveDraft)->enabled) continue;
             saveDraftAs(f, "Journey");
             ASSERT_EQ(f.host.messages.back(), "Mech: Journey was successfully saved.");
             MechDesign saved = f.design;
@@ -178,10 +178,10 @@ TEST(NeverLost, RandomJourneysComeBackWholeFromDraftsAndRecovery) {
             const float filePrice = designFileOf(saved).mechCost;
             if (filePrice != 0.0f && !f.editor.keepRatingsCurrent) saved.mechCost = filePrice;
             f.host.confirmAnswers = {true};
-            chooseFile(f.editor, "m_new");
+            chooseFile(f.editor, MenuCommand::New);
             f.host.fileAnswers = {f.folder.mechs() /
                                   ("Journey." + std::to_string(saved.mechWeight))};
-            chooseFile(f.editor, "m_load");
+            chooseFile(f.editor, MenuCommand::Load);
             expectSameDesign(saved, f.design);
             ASSERT_TRUE(f.design == saved) << f.host.messages.back();
             ++drafts;
@@ -327,7 +327,7 @@ TEST(Recovery, WritesAtMostOnceASecondAndOnlyWhileSomethingIsUnsaved) {
     now += std::chrono::seconds(2);
     w.editor.programFolder = folder.holder.path();
     w.host.textAnswers = {"Kept"};
-    w.event([&] { chooseFile(w.editor, "m_save_draft"); });
+    w.event([&] { chooseFile(w.editor, MenuCommand::SaveDraft); });
     EXPECT_FALSE(fs::exists(file));
     w.event([&] { scroll(w.editor, ScrollControl::Walk, 2); });
     EXPECT_TRUE(fs::exists(file));
@@ -337,7 +337,7 @@ TEST(Recovery, WritesAtMostOnceASecondAndOnlyWhileSomethingIsUnsaved) {
     w.event([&] { scroll(w.editor, ScrollControl::Walk, 2); });
     EXPECT_TRUE(fs::exists(file));
     w.host.confirmAnswers = {true};
-    w.event([&] { chooseFile(w.editor, "m_new"); });
+    w.event([&] { chooseFile(w.editor, MenuCommand::New); });
     EXPECT_FALSE(fs::exists(file));
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 using P = ArmorPosition;
 
-void choose(WindowEditor& e, const std::string& menu, const std::vector<std::string>& path) {
+void choose(WindowEditor& e, MenuId menu, const std::vector<std::string>& path) {
     const std::optional<Menu> opened = openMenu(e, menu);
-    ASSERT_TRUE(opened) << menu;
+    ASSERT_TRUE(opened) << menuCaption(menu);
     const MenuItem* item = findMenuItem(*opened, path);
     ASSERT_NE(item, nullptr) << path.back();
     ASSERT_TRUE(item->enabled) << path.back();
@@ -96,7 +96,7 @@ TEST(Routing, ScrollBars) {
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::JumpRating, 9); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.jumpRating.value, 4); }},
         {"v_jump_boosters",
-         [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Mechanical"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::JumpJets, {"&Mechanical"}); },
          [](WindowFixture& f) { scroll(f.editor, ScrollControl::JumpBoosters, 2); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.jumpBoosters.value, 2); }},
         {"v_jump_boosters is hidden without boosters", nothing,
@@ -260,16 +260,17 @@ TEST(Routing, ClicksAndDoubleClicks) {
 TEST(Routing, EditAndArmorMenus) {
     runCases({
         {"&Maximum Armor", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Maximum Armor"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Maximum Armor"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.armor[P::Head], 9);
              EXPECT_EQ(f.design.armorVal, 69);
          }},
         {"&Half Armor", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Half Armor"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Half Armor"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armor[P::LeftArm], 3); }},
-        {"&Zero Armor", [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Maximum Armor"}); },
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Zero Armor"}); },
+        {"&Zero Armor",
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Maximum Armor"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Zero Armor"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 0); }},
         {"Armor List: Maximum Armor", nothing,
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Maximum Armor"); },
@@ -282,7 +283,7 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Zero Armor"); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorVal, 0); }},
         {"&Lock Armor (Left/Right)", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Lock Armor (Left/Right)"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Lock Armor (Left/Right)"}); },
          [](WindowFixture& f) {
              EXPECT_FALSE(f.design.lockArmor);
              EXPECT_FALSE(
@@ -293,16 +294,17 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) { popup(f.editor, Cell::armor(), "Lock Armor (Left/Right)"); },
          [](WindowFixture& f) {
              EXPECT_FALSE(f.design.lockArmor);
-             EXPECT_FALSE(openMenu(f.editor, "&Edit")->find("&Lock Armor (Left/Right)")->checked);
+             EXPECT_FALSE(
+                 openMenu(f.editor, MenuId::Edit)->find("&Lock Armor (Left/Right)")->checked);
          }},
         {"&Restrict Criticals", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"&Restrict Criticals"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"&Restrict Criticals"}); },
          [](WindowFixture& f) {
              EXPECT_FALSE(f.design.restrictCriticals);
              EXPECT_EQ(f.design.grid.slotCount(Location::LeftTorso), 12);
          }},
         {"Calculate &Battle Value", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"Calculate &Battle Value"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"Calculate &Battle Value"}); },
          [](WindowFixture& f) {
              // Start-up design: structure 33 × 1.5 + 5 tons used, standing still.
              EXPECT_EQ(f.design.battleValue, 55);
@@ -315,7 +317,7 @@ TEST(Routing, EditAndArmorMenus) {
              EXPECT_EQ(f.host.titles[0], "Tarvex");
          }},
         {"Calculate &Price of Mech", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"Calculate &Price of Mech"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"Calculate &Price of Mech"}); },
          [](WindowFixture& f) {
              // 200 + 50 + 40 + 40 + 8 + 9.2 + 14 thousand for a 20-ton frame with no
              // engine rating yet, × 1.2.
@@ -330,7 +332,7 @@ TEST(Routing, EditAndArmorMenus) {
          [](WindowFixture& f) {
              addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Small Laser");
              f.host.confirmAnswers.push_back(true);
-             choose(f.editor, "&Edit", {"Remove All Items"});
+             choose(f.editor, MenuId::Edit, {"Remove All Items"});
          },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.mounted.count, 0);
@@ -338,7 +340,7 @@ TEST(Routing, EditAndArmorMenus) {
              EXPECT_EQ(f.host.confirmations.size(), 1u);
          }},
         {"Remove All Items, answered No", laserInRightArm,
-         [](WindowFixture& f) { choose(f.editor, "&Edit", {"Remove All Items"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Edit, {"Remove All Items"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.mounted.count, 1);
              EXPECT_EQ(f.host.confirmations.size(), 1u);
@@ -346,7 +348,7 @@ TEST(Routing, EditAndArmorMenus) {
         {"Uninstall All Items", laserInRightArm,
          [](WindowFixture& f) {
              f.host.confirmAnswers.push_back(true);
-             choose(f.editor, "&Edit", {"Uninstall All Items"});
+             choose(f.editor, MenuId::Edit, {"Uninstall All Items"});
          },
          [](WindowFixture& f) {
              EXPECT_EQ(slotOf(f.design, Location::RightArm, "Medium Laser"), 0);
@@ -358,31 +360,31 @@ TEST(Routing, EditAndArmorMenus) {
 TEST(Routing, OptionMenus) {
     runCases({
         {"&XL Engine", nothing,
-         [](WindowFixture& f) { choose(f.editor, "E&ngine", {"&XL Engine"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Engine, {"&XL Engine"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.engine, EngineType::XL);
-             EXPECT_EQ(openMenu(f.editor, "E&ngine")->find("&XL Engine")->checked, true);
+             EXPECT_EQ(openMenu(f.editor, MenuId::Engine)->find("&XL Engine")->checked, true);
          }},
         {"&Heavy Duty Gyro", nothing,
-         [](WindowFixture& f) { choose(f.editor, "E&ngine", {"&Heavy Duty Gyro"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Engine, {"&Heavy Duty Gyro"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.gyro, GyroType::HeavyDuty); }},
         {"&Improved jump jets", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Improved"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::JumpJets, {"&Improved"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.jumpJets, JumpJetType::Improved); }},
         {"&Mechanical", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Jump Jets", {"&Mechanical"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::JumpJets, {"&Mechanical"}); },
          [](WindowFixture& f) { EXPECT_TRUE(f.design.jumpSecondary); }},
         {"&Double heat sinks", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Heat Sinks", {"&Double"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::HeatSinks, {"&Double"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.heatSinkType, HeatSinkType::Double);
              EXPECT_EQ(f.design.unplaced[1].itemIndex, internal_item::doubleHeatSink);
          }},
         {"&Ferro-Fibrous", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Armor", {"&Ferro-Fibrous"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Armor, {"&Ferro-Fibrous"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.design.armorType, ArmorType::FerroFibrous); }},
         {"&Endo Steel Exoskeleton", nothing,
-         [](WindowFixture& f) { choose(f.editor, "&Internal", {"&Endo Steel Exoskeleton"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::Internal, {"&Endo Steel Exoskeleton"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.internal, InternalType::EndoSteel);
              EXPECT_EQ(f.design.unplaced.size(), 24) << "fourteen structure slots wait";
@@ -394,11 +396,11 @@ TEST(Routing, MechTypeMenu) {
     runCases({
         {"&Clan and back: the lists panel follows", nothing,
          [](WindowFixture& f) {
-             choose(f.editor, "&Mech Type", {"&Clan"});
+             choose(f.editor, MenuId::MechType, {"&Clan"});
              EXPECT_EQ(f.design.techBase, TechBase::Clan);
              EXPECT_EQ(f.window.listBase, TechBase::Clan);
              EXPECT_EQ(f.design.unplaced[1].techBase, 2);
-             choose(f.editor, "&Mech Type", {"&Inner Sphere"});
+             choose(f.editor, MenuId::MechType, {"&Inner Sphere"});
          },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.techBase, TechBase::InnerSphere);
@@ -406,22 +408,22 @@ TEST(Routing, MechTypeMenu) {
          }},
         {"&Clan chosen again leaves the lists panel alone",
          [](WindowFixture& f) {
-             choose(f.editor, "&Mech Type", {"&Clan"});
+             choose(f.editor, MenuId::MechType, {"&Clan"});
              clickListBase(f.editor, TechBase::InnerSphere);
          },
-         [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Clan"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::MechType, {"&Clan"}); },
          [](WindowFixture& f) { EXPECT_EQ(f.window.listBase, TechBase::InnerSphere); }},
-        {"&Omni", nothing, [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Omni"}); },
+        {"&Omni", nothing, [](WindowFixture& f) { choose(f.editor, MenuId::MechType, {"&Omni"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.design.omni, OmniChoice::Omni);
-             EXPECT_TRUE(itemNamed(*openMenu(f.editor, "&Mech Type"), "&Omni").checked);
+             EXPECT_TRUE(itemNamed(*openMenu(f.editor, MenuId::MechType), "&Omni").checked);
          }},
         {"&Armless Mech while the left arm is shown",
          [](WindowFixture& f) {
              laserInRightArm(f);
              clickLocation(f.editor, code(Location::LeftArm));
          },
-         [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Armless Mech"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::MechType, {"&Armless Mech"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.window.shownLocation, Location::Head);
              for (Location arm : {Location::LeftArm, Location::RightArm}) {
@@ -431,13 +433,13 @@ TEST(Routing, MechTypeMenu) {
              EXPECT_EQ(f.window.criticalRows[11].name(), "Medium Laser");
              clickLocation(f.editor, code(Location::RightArm));
              EXPECT_EQ(f.window.shownLocation, Location::Head);
-             choose(f.editor, "&Mech Type", {"&Bi-ped Mech"});
+             choose(f.editor, MenuId::MechType, {"&Bi-ped Mech"});
              EXPECT_TRUE(locationButtonShown(f.design, code(Location::RightArm)));
              EXPECT_TRUE(
                  scrollBarShown(f.editor, ScrollControl::Armor, code(ArmorPosition::RightArm)));
          }},
         {"&Quad Mech", [](WindowFixture& f) { clickLocation(f.editor, code(Location::LeftArm)); },
-         [](WindowFixture& f) { choose(f.editor, "&Mech Type", {"&Quad Mech"}); },
+         [](WindowFixture& f) { choose(f.editor, MenuId::MechType, {"&Quad Mech"}); },
          [](WindowFixture& f) {
              EXPECT_EQ(f.window.shownLocation, Location::LeftArm);
              EXPECT_EQ(locationCaption(f.design, code(Location::LeftArm)), "Left Front Leg");
@@ -458,15 +460,15 @@ TEST(Routing, NewMechAsksThenResetsTheDesignButNotTheRestOfTheWindow) {
         WindowFixture fresh;
         WindowFixture f;
         WindowEditor& e = f.editor;
-        choose(e, "&Mech Type", {"&Clan"});
-        choose(e, "&Mech Type", {"&Armless Mech"});
+        choose(e, MenuId::MechType, {"&Clan"});
+        choose(e, MenuId::MechType, {"&Armless Mech"});
         addFromPanel(e, TechBase::Clan, ListType::Missile, "LRM 10");
         clickLocation(e, code(Location::CenterTorso));
         clickMode(e, CriticalListMode::WeaponList);
         const MechDesign before = f.design;
         const WindowState window = f.window;
         f.host.confirmAnswers.push_back(yes);
-        choose(e, "&File", {"&New Mech"});
+        choose(e, MenuId::File, {"&New Mech"});
         EXPECT_EQ(f.host.confirmations.size(), 1u);
         EXPECT_TRUE(f.design == (yes ? fresh.design : before));
         EXPECT_EQ(f.window.listBase, yes ? TechBase::InnerSphere : TechBase::Clan);
@@ -654,7 +656,7 @@ TEST(Routing, ExitAsksAndClosesOnlyOnYes) {
         WindowFixture f;
         f.window.visible = true;
         f.host.confirmAnswers.push_back(yes);
-        choose(f.editor, "&File", {"&Exit"});
+        choose(f.editor, MenuId::File, {"&Exit"});
         ASSERT_EQ(f.host.confirmations.size(), 1u);
         EXPECT_EQ(f.host.confirmations[0],
                   "Are you sure you want to quit?  If you haven't saved the current mech, you "
@@ -669,15 +671,11 @@ TEST(Routing, AnItemWithoutACommandIsAnError) {
     WindowFixture f;
     const int weight = f.design.mechWeight;
     for (const bool enabled : {true, false}) {
-        MenuItem unknown;
-        unknown.caption = "&Frobnicate";
-        unknown.name = "m_frobnicate";
-        unknown.enabled = enabled;
-        EXPECT_THROW(chooseMenuItem(f.editor, unknown), std::invalid_argument) << enabled;
+        MenuItem nameless;
+        nameless.caption = "&Nothing";
+        nameless.enabled = enabled;
+        EXPECT_THROW(chooseMenuItem(f.editor, nameless), std::invalid_argument) << enabled;
     }
-    MenuItem nameless;
-    nameless.caption = "&Nothing";
-    EXPECT_THROW(chooseMenuItem(f.editor, nameless), std::invalid_argument);
     EXPECT_EQ(f.design.mechWeight, weight);
     EXPECT_TRUE(f.host.messages.empty());
 
@@ -685,7 +683,7 @@ TEST(Routing, AnItemWithoutACommandIsAnError) {
     f.host.confirmAnswers.push_back(true);
     MenuItem exit;
     exit.caption = "E&xit";
-    exit.name = "m_exit";
+    exit.command = CommandItem{MenuCommand::Exit};
     EXPECT_NO_THROW(chooseMenuItem(f.editor, exit));
     EXPECT_FALSE(f.window.visible);
 }

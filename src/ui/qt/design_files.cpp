@@ -40,15 +40,17 @@ std::optional<fs::path> droppedFile(const QMimeData* data) {
 
 DesignFiles::DesignFiles(QMainWindow& window, WindowEditor& editor, Handler handle)
     : window_(window), editor_(editor), handle_(std::move(handle)) {
-    libraryAction_ = new QAction(QStringLiteral("Design Li&brary..."), &window);
-    libraryAction_->setObjectName(QStringLiteral("m_library"));
-    libraryAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    const CommandItem library{MenuCommand::DesignLibrary};
+    libraryAction_ = new QAction(QString::fromStdString(commandCaption(library)), &window);
+    libraryAction_->setObjectName(QString::fromStdString(commandName(library)));
+    libraryAction_->setShortcut(
+        QKeySequence(QString::fromLatin1(commandRow(MenuCommand::DesignLibrary).keys[0])));
     // The key works before the File menu was ever opened.
     window.addAction(libraryAction_);
     connect(libraryAction_, &QAction::triggered, this, [this] { showLibrary(); });
 
-    recentMenu_ = new QMenu(QStringLiteral("Recen&t Designs"), &window);
-    recentMenu_->setObjectName(QStringLiteral("m_recent"));
+    recentMenu_ = new QMenu(QString::fromLatin1(menuCaption(MenuId::RecentDesigns)), &window);
+    recentMenu_->setObjectName(QString::fromLatin1(menuName(MenuId::RecentDesigns)));
     connect(recentMenu_, &QMenu::aboutToShow, this, &DesignFiles::fillRecentMenu);
 
     window.setAcceptDrops(true);
@@ -75,7 +77,10 @@ void DesignFiles::fillRecentMenu() {
         const std::string file = recent[i].toStdString();
         QAction* action = recentMenu_->addAction(
             QString::fromStdString(recentDesignCaption(static_cast<std::size_t>(i), file)));
-        action->setObjectName(QStringLiteral("m_recent(%1)").arg(i + 1));
+        // Each file's item is named after the menu, with its place in it.
+        action->setObjectName(QStringLiteral("%1(%2)")
+                                  .arg(QString::fromLatin1(menuName(MenuId::RecentDesigns)))
+                                  .arg(i + 1));
         action->setToolTip(recent[i]);
         std::error_code ec;
         // A file that is gone stays listed, greyed, until newer ones push it out.
@@ -106,14 +111,14 @@ bool DesignFiles::open(const fs::path& file) {
     return outcome == LoadOutcome::Loaded;
 }
 
-void DesignFiles::afterCommand(const std::string& itemName) {
+void DesignFiles::afterCommand(MenuCommand command) {
     if (workChanged(editor_) || editor_.design.designName.empty()) return;
-    if (itemName == "m_save" || itemName == "m_save_draft") {
+    if (command == MenuCommand::Save || command == MenuCommand::SaveDraft) {
         const fs::path saved = designFilePath(editor_.programFolder, editor_.design.designName,
                                               editor_.design.mechWeight);
         std::error_code ec;
         if (fs::is_regular_file(saved, ec)) rememberDesign(saved);
-    } else if (itemName == "m_load") {
+    } else if (command == MenuCommand::Load) {
         if (auto* host = dynamic_cast<QtHost*>(&editor_.host); host && host->lastChosenFile())
             rememberDesign(*host->lastChosenFile());
     }

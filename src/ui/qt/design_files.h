@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "ui/command_table.h"
 #include "ui/window_state.h"
 
 class QAction;
@@ -35,7 +36,7 @@ public:
     // Adds the library and Recent Designs to the File menu, before its last separator.
     void addToFileMenu(QMenu* file);
     // After a menu command: a load or a save enters Recent Designs.
-    void afterCommand(const std::string& itemName);
+    void afterCommand(MenuCommand command);
 
     // Opens the file in the window; true when it loaded.
     bool open(const std::filesystem::path& file);

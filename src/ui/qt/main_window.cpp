@@ -200,7 +200,7 @@ void addMenuItems(QMenu* menu, const std::vector<MenuItem>& items,
             continue;
         }
         QAction* action = menu->addAction(qs(item.caption));
-        action->setObjectName(qs(item.name));
+        action->setObjectName(qs(item.name()));
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
         action->setCheckable(item.checked);
@@ -394,35 +394,53 @@ void MainWindow::fitScreen() {
 
 void MainWindow::runMenuItem(const MenuItem& item) {
     if (!item.enabled) return;
-    if (item.name == "m_contents") {
-        showTextWindow(TextWindow::Documentation, this);
-    } else if (item.name == "m_changes") {
-        showTextWindow(TextWindow::Changes, this);
-    } else if (item.name == "m_about") {
-        showTextWindow(TextWindow::About, this);
-    } else if (item.name == "m_printer_setup") {
-        showPrinterSetup();
-    } else if (item.name == "m_print") {
-        printSheet();
-    } else if (item.name == "m_print_preview") {
-        previewSheet();
-    } else if (item.name == "m_live_sheet") {
-        showLiveSheet();
-    } else if (item.name == "m_find_item") {
-        findItem();
-    } else if (item.name == "m_export_pdf") {
-        exportSheet();
-    } else if (item.name == "m_copy_readout") {
-        copyReadout(editor_);
-    } else if (item.name == "m_export_readout") {
-        exportReadout(
-            editor_, saveFileChooser_ ? saveFileChooser_ : [this](const QString& proposed) {
-                return chooseReadoutFile(this, proposed);
-            });
+    // The commands whose work is the window's own: its dialogs, printer and clipboard.
+    // Their routes in the window model change nothing.
+    const std::optional<MenuCommand> command =
+        item.command ? std::optional(item.command->command) : std::nullopt;
+    switch (command.value_or(MenuCommand::New)) {
+        case MenuCommand::Contents:
+            showTextWindow(TextWindow::Documentation, this);
+            break;
+        case MenuCommand::Changes:
+            showTextWindow(TextWindow::Changes, this);
+            break;
+        case MenuCommand::About:
+            showTextWindow(TextWindow::About, this);
+            break;
+        case MenuCommand::PrinterSetup:
+            showPrinterSetup();
+            break;
+        case MenuCommand::Print:
+            printSheet();
+            break;
+        case MenuCommand::PrintPreview:
+            previewSheet();
+            break;
+        case MenuCommand::LiveSheet:
+            showLiveSheet();
+            break;
+        case MenuCommand::FindItem:
+            findItem();
+            break;
+        case MenuCommand::ExportPdf:
+            exportSheet();
+            break;
+        case MenuCommand::CopyReadout:
+            copyReadout(editor_);
+            break;
+        case MenuCommand::ExportReadout:
+            exportReadout(
+                editor_, saveFileChooser_ ? saveFileChooser_ : [this](const QString& proposed) {
+                    return chooseReadoutFile(this, proposed);
+                });
+            break;
+        default:
+            break;
     }
     chooseMenuItem(editor_, item);
-    designFiles_->afterCommand(item.name);
-    if (item.name == "m_keep_ratings")
+    if (command) designFiles_->afterCommand(*command);
+    if (command == MenuCommand::KeepRatingsCurrent)
         QSettings().setValue(keepRatingsSetting, editor_.keepRatingsCurrent);
 }
 
@@ -608,8 +626,8 @@ void MainWindow::showLiveSheet() {
         // Undo and Redo answer their keys in the sheet's window too, so that a change
         // seen there can be taken back without turning to the main window.
         for (auto& [action, where] : barActions_) {
-            if (action->objectName() == QLatin1String("m_undo") ||
-                action->objectName() == QLatin1String("m_redo"))
+            if (where.command == CommandItem{MenuCommand::Undo} ||
+                where.command == CommandItem{MenuCommand::Redo})
                 liveSheet_->addAction(action);
         }
     }
@@ -722,7 +740,7 @@ void MainWindow::rightPressed(const Cell& cell, QPoint globalPosition) {
 
 const MenuItem* MainWindow::execPopup(const Menu& menu, QPoint globalPosition) {
     QMenu popup(this);
-    popup.setObjectName(qs(menu.name));
+    popup.setObjectName(qs(menu.name()));
     popup.setTitle(qs(menu.caption));
     std::map<QAction*, const MenuItem*> items;
     addMenuItems(&popup, menu.items, items);
@@ -750,55 +768,52 @@ bool answersKeys(const std::vector<MenuItem>& items) {
 void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu_bar"));
-    for (const std::string& caption : menuBarCaptions()) {
-        const std::optional<Menu> model = menuTemplate(caption);
-        if (!model) continue;
-        QMenu* menu = bar->addMenu(qs(caption));
-        menu->setObjectName(qs(caption));
+    for (const MenuId id : barMenus) {
+        const Menu model = menuTemplate(id);
+        QMenu* menu = bar->addMenu(qs(model.caption));
+        menu->setObjectName(qs(model.caption));
         // A greyed command's tooltip says why it is greyed.
         menu->setToolTipsVisible(true);
-        if (answersKeys(model->items)) fillMenu(menu, caption);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, caption] {
-            if (filledMenus_.count(caption) == 0) fillMenu(menu, caption);
+        if (answersKeys(model.items)) fillMenu(menu, id);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, id] {
+            if (filledMenus_.count(id) == 0) fillMenu(menu, id);
             handle([&] {
-                if (auto opened = openMenu(editor_, caption)) openedMenus_[caption] = *opened;
+                if (auto opened = openMenu(editor_, id)) openedMenus_[id] = *opened;
             });
-            mirrorMenu(caption);
+            mirrorMenu(id);
         });
     }
 }
 
-void MainWindow::fillMenu(QMenu* menu, const std::string& caption) {
-    filledMenus_.insert(caption);
-    const std::optional<Menu> model = menuTemplate(caption);
-    if (!model) return;
-    // Builds the actions, remembering each one's path of captions below the menu.
-    std::function<void(QMenu*, const std::vector<MenuItem>&, std::vector<std::string>)> add =
-        [&](QMenu* into, const std::vector<MenuItem>& items, std::vector<std::string> path) {
+void MainWindow::fillMenu(QMenu* menu, MenuId id) {
+    filledMenus_.insert(id);
+    const Menu model = menuTemplate(id);
+    // Builds the actions, remembering which item of the menu each one stands for.
+    std::function<void(QMenu*, const std::vector<MenuItem>&)> add =
+        [&](QMenu* into, const std::vector<MenuItem>& items) {
             for (const MenuItem& item : items) {
                 if (item.isSeparator()) {
                     into->addSeparator();
                     continue;
                 }
-                std::vector<std::string> itemPath = path;
-                itemPath.push_back(item.caption);
-                if (!item.items.empty()) {
+                if (item.submenu) {
                     QMenu* sub = into->addMenu(qs(item.caption));
                     sub->setObjectName(qs(item.caption));
-                    barActions_[sub->menuAction()] = {caption, itemPath};
-                    add(sub, item.items, itemPath);
+                    barActions_[sub->menuAction()] = {id, std::nullopt, item.submenu};
+                    add(sub, item.items);
                     continue;
                 }
                 QString text = qs(item.caption);
-                const auto key = keyTexts_.find(item.name);
+                const auto key =
+                    item.command ? keyTexts_.find(item.command->command) : keyTexts_.end();
                 if (key != keyTexts_.end()) text += QLatin1Char('\t') + key->second;
                 QAction* action = into->addAction(text);
-                action->setObjectName(qs(item.name));
+                action->setObjectName(qs(item.name()));
                 QList<QKeySequence> keys;
                 for (const std::string& shortcut : item.shortcuts)
                     keys.append(QKeySequence(qs(shortcut)));
                 action->setShortcuts(keys);
-                barActions_[action] = {caption, itemPath};
+                barActions_[action] = {id, item.command, std::nullopt};
                 connect(action, &QAction::triggered, this, [this, action] {
                     const BarAction& where = barActions_.at(action);
                     auto opened = openedMenus_.find(where.menu);
@@ -813,24 +828,23 @@ void MainWindow::fillMenu(QMenu* menu, const std::string& caption) {
                         if (opened == openedMenus_.end()) return;
                     }
                     const Menu menu = opened->second;
-                    if (const MenuItem* item = findMenuItem(menu, where.path))
+                    if (const MenuItem* item = where.find(menu))
                         handle([&] { runMenuItem(*item); });
                 });
             }
         };
-    add(menu, model->items, {});
-    if (caption == "&File") designFiles_->addToFileMenu(menu);
-    mirrorMenu(caption);
+    add(menu, model.items);
+    // The window's own File items: the design library and the recent designs.
+    if (id == MenuId::File) designFiles_->addToFileMenu(menu);
+    mirrorMenu(id);
 }
 
-void MainWindow::mirrorMenu(const std::string& caption) {
-    const auto opened = openedMenus_.find(caption);
-    const std::optional<Menu> model =
-        opened != openedMenus_.end() ? std::optional<Menu>(opened->second) : menuTemplate(caption);
-    if (!model) return;
+void MainWindow::mirrorMenu(MenuId id) {
+    const auto opened = openedMenus_.find(id);
+    const Menu model = opened != openedMenus_.end() ? opened->second : menuTemplate(id);
     for (auto& [action, where] : barActions_) {
-        if (where.menu != caption) continue;
-        const MenuItem* item = findMenuItem(*model, where.path);
+        if (where.menu != id) continue;
+        const MenuItem* item = where.find(model);
         if (item == nullptr) continue;
         action->setEnabled(item->enabled);
         action->setVisible(item->visible);
@@ -846,33 +860,32 @@ void MainWindow::mirrorMenu(const std::string& caption) {
 // just opened, so the menu's opening step decides whether it is offered.
 void MainWindow::buildShortcuts() {
     struct Key {
-        const char* name;
+        MenuCommand command;
         QKeySequence::StandardKey key;
     };
-    constexpr std::array<Key, 4> keys{{{"m_new", QKeySequence::New},
-                                       {"m_load", QKeySequence::Open},
-                                       {"m_save", QKeySequence::Save},
-                                       {"m_print", QKeySequence::Print}}};
-    const std::string fileMenu = "&File";
+    constexpr std::array<Key, 4> keys{{{MenuCommand::New, QKeySequence::New},
+                                       {MenuCommand::Load, QKeySequence::Open},
+                                       {MenuCommand::Save, QKeySequence::Save},
+                                       {MenuCommand::Print, QKeySequence::Print}}};
     for (const Key& key : keys) {
+        const CommandItem command{key.command};
+        const MenuId menu = commandRow(key.command).menu;
         auto* shortcut = new QShortcut(QKeySequence(key.key), this);
-        shortcut->setObjectName(QStringLiteral("%1_key").arg(QString::fromLatin1(key.name)));
-        const std::string name = key.name;
+        shortcut->setObjectName(qs(commandName(command) + "_key"));
         // The item shows its key, in a menu filled already or filled later.
         const QString keyText = shortcut->key().toString(QKeySequence::NativeText);
-        keyTexts_[name] = keyText;
+        keyTexts_[key.command] = keyText;
         for (auto& [action, where] : barActions_)
-            if (action->objectName() == QString::fromLatin1(key.name))
+            if (where.command == command)
                 action->setText(action->text() + QLatin1Char('\t') + keyText);
-        connect(shortcut, &QShortcut::activated, this, [this, name, fileMenu] {
+        connect(shortcut, &QShortcut::activated, this, [this, command, menu] {
             handle([&] {
-                std::optional<Menu> menu = openMenu(editor_, fileMenu);
-                if (!menu) return;
-                openedMenus_[fileMenu] = *menu;
-                for (const MenuItem& item : menu->items)
-                    if (item.name == name) runMenuItem(item);
+                std::optional<Menu> opened = openMenu(editor_, menu);
+                if (!opened) return;
+                openedMenus_[menu] = *opened;
+                if (const MenuItem* item = opened->find(command)) runMenuItem(*item);
             });
-            mirrorMenu(fileMenu);
+            mirrorMenu(menu);
         });
     }
 }
@@ -1336,9 +1349,7 @@ void MainWindow::slotKey(int key) {
         handle([&] {
             if (std::optional<Menu> menu = rightPress(editor_, Cell::slot(index, slotMark_))) {
                 lastPopup_ = menu;
-                const MenuItem* remove = nullptr;
-                for (const MenuItem& item : menu->items)
-                    if (item.name == "m_layout_remove") remove = &item;
+                const MenuItem* remove = menu->find(CommandItem{MenuCommand::LayoutRemove});
                 if (remove != nullptr && remove->enabled) runMenuItem(*remove);
                 endPopup(editor_);
             }
@@ -1428,12 +1439,12 @@ void MainWindow::refresh() {
 // Undo and Redo answer their keys without their menu opening, so their enabled
 // states follow every event rather than the menu's last opening.
 void MainWindow::refreshHistoryItems() {
-    const auto edit = openedMenus_.find("&Edit");
+    const auto edit = openedMenus_.find(MenuId::Edit);
     if (edit != openedMenus_.end()) enableHistoryItems(editor_, edit->second);
     for (auto& [action, where] : barActions_) {
-        if (action->objectName() == QLatin1String("m_undo"))
+        if (where.command == CommandItem{MenuCommand::Undo})
             action->setEnabled(undoOffered(editor_));
-        if (action->objectName() == QLatin1String("m_redo"))
+        if (where.command == CommandItem{MenuCommand::Redo})
             action->setEnabled(redoOffered(editor_));
     }
 }

@@ -108,7 +108,7 @@ private:
 
     void fitScreen();
     void buildMenuBar();
-    void fillMenu(QMenu* menu, const std::string& caption);
+    void fillMenu(QMenu* menu, MenuId id);
     void buildShortcuts();
     void buildTabOrder();
     void wheelOver(QWidget* grid, ValueScrollBar* bar);
@@ -116,7 +116,7 @@ private:
     // number be typed, which Enter sets through the bar's own setter.
     void boxOfBar(CellGrid* grid, int cell, ValueScrollBar* bar);
     void typeInto(CellGrid* grid, int cell, ValueScrollBar* bar);
-    void mirrorMenu(const std::string& caption);
+    void mirrorMenu(MenuId id);
     void buildArmorPanel(FramePanel* parent);
     void buildMiscPanel(FramePanel* parent);
     void buildListsPanel(QWidget* parent);
@@ -164,17 +164,21 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     std::unique_ptr<DesignFiles> designFiles_;
 
-    // Menu bar: the menus' actions by their path of captions, and each menu as last
+    // Menu bar: the menus' actions by the item each stands for, and each menu as last
     // opened (the commands run from that).
     struct BarAction {
-        std::string menu;
-        std::vector<std::string> path;
+        MenuId menu;
+        std::optional<CommandItem> command;  // a command's action
+        std::optional<MenuId> submenu;       // a submenu's
+        const MenuItem* find(const Menu& model) const {
+            return command ? model.find(*command) : model.find(*submenu);
+        }
     };
     std::map<QAction*, BarAction> barActions_;
-    std::map<std::string, Menu> openedMenus_;
+    std::map<MenuId, Menu> openedMenus_;
     // The bar's menus whose items are made, and the keys the File items show.
-    std::set<std::string> filledMenus_;
-    std::map<std::string, QString> keyTexts_;
+    std::set<MenuId> filledMenus_;
+    std::map<MenuCommand, QString> keyTexts_;
 
     std::vector<std::pair<ValueScrollBar*, std::pair<ScrollControl, int>>> scrollBars_;
     // The list grids and the bars their wheel events go to.

@@ -169,12 +169,12 @@ Look look(UseFixture& f) {
     WindowEditor copy{{design, f.editor.table, quiet, TARVEX_PROGRAM_DIR}, state};
     std::function<void(const std::vector<MenuItem>&)> items = [&](const auto& list) {
         for (const MenuItem& m : list) {
-            add(m.name + (m.enabled ? " e" : " d") + (m.checked ? "c" : "-"));
+            add(m.name() + (m.enabled ? " e" : " d") + (m.checked ? "c" : "-"));
             items(m.items);
         }
     };
-    for (const std::string& caption : menuBarCaptions())
-        if (auto menu = openMenu(copy, caption)) items(menu->items);
+    for (const MenuId id : barMenus)
+        if (auto menu = openMenu(copy, id)) items(menu->items);
 
     const WindowState& w = f.state;
     add("window " + std::to_string(code(w.shownLocation)) + " " +
@@ -248,21 +248,25 @@ void restore(UseFixture& f, const Saved& s) {
 
 // Items whose doing nothing is the rule, and why.
 bool nothingIsTheRule(const MenuItem& item, const MechDesign& d, bool freshDesign) {
-    const bool arrayItem = item.name.find('(') != std::string::npos;
+    using C = MenuCommand;
+    if (!item.command) return false;
+    const CommandItem chosen = *item.command;
+    const bool arrayItem = commandRow(chosen.command).isArray();
     // A new design in place of a design just started is the same design.
-    if (item.name == "m_new" && freshDesign) return true;
+    if (chosen.command == C::New && freshDesign) return true;
     // Unchecking "Keep Ratings Current" (the walk leaves it checked once chosen) keeps
     // the figures as they stand: only later changes tell.
-    if (item.name == "m_keep_ratings" && item.checked) return true;
+    if (chosen.command == C::KeepRatingsCurrent && item.checked) return true;
     // Choosing the choice already made.
     if (arrayItem && item.checked) return true;
+    const bool preset = chosen.command == C::ArmorPreset || chosen.command == C::ArmorListPreset;
     // The armor presets where the armor already stands at the preset.
-    if (item.name == "m_max_armor(2)" || item.name == "m_max_armor2(2)") {
+    if (preset && chosen.index == 2) {
         bool zero = true;
         for (ArmorPosition p : allArmorPositions) zero = zero && d.armor[p] == 0;
         return zero;
     }
-    if (item.name == "m_max_armor(0)" || item.name == "m_max_armor2(0)") {
+    if (preset && chosen.index == 0) {
         bool full = true;
         for (ArmorPosition p : allArmorPositions)
             full = full && d.armor[p] == std::max(0, d.armorMaximum[p]);
@@ -296,7 +300,7 @@ void chooseAndCompare(UseFixture& f, DialogCloser& dialogs, const std::string& w
                            dialogs.closed == skinBefore &&
                            QGuiApplication::clipboard()->text().isEmpty();
     if (untouched && !nothingIsTheRule(item, designBefore, result.freshDesign))
-        result.dead << QString::fromStdString(where + " \"" + item.caption + "\" (" + item.name +
+        result.dead << QString::fromStdString(where + " \"" + item.caption + "\" (" + item.name() +
                                               ")");
 }
 
@@ -316,13 +320,14 @@ QAction* actionNamed(QMenu* menu, const std::string& name) {
 }
 
 void walkMenuBar(UseFixture& f, DialogCloser& dialogs, const Saved& saved, WalkResult& result) {
-    for (const std::string& caption : menuBarCaptions()) {
+    for (const MenuId id : barMenus) {
+        const std::string caption = menuCaption(id);
         restore(f, saved);
         auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
         QVERIFY(qmenu != nullptr);
         qmenu->popup(f.window->mapToGlobal(QPoint(0, 0)));
         qmenu->hide();
-        const std::optional<Menu> opened = openMenu(f.editor, caption);
+        const std::optional<Menu> opened = openMenu(f.editor, id);
         std::vector<MenuItem> leaves;
         collectLeaves(opened->items, leaves);
         result.menusSeen.insert(caption);
@@ -330,9 +335,9 @@ void walkMenuBar(UseFixture& f, DialogCloser& dialogs, const Saved& saved, WalkR
             restore(f, saved);
             // Opened as the user opens it, so that its opening step has run.
             qmenu->popup(f.window->mapToGlobal(QPoint(0, 0)));
-            QAction* action = actionNamed(qmenu, item.name);
-            QVERIFY2(action != nullptr, item.name.c_str());
-            QVERIFY2(action->isEnabled(), item.name.c_str());
+            QAction* action = actionNamed(qmenu, item.name());
+            QVERIFY2(action != nullptr, item.name().c_str());
+            QVERIFY2(action->isEnabled(), item.name().c_str());
             qmenu->hide();
             chooseAndCompare(
                 f, dialogs, caption, item, [&] { action->trigger(); }, result);
@@ -352,7 +357,7 @@ std::optional<Menu> pressFor(UseFixture& f, const test::GridCellAt& cell,
         std::function<const MenuItem*(const std::vector<MenuItem>&)> byName =
             [&](const std::vector<MenuItem>& items) -> const MenuItem* {
             for (const MenuItem& m : items) {
-                if (m.name == choose) return &m;
+                if (m.name() == choose) return &m;
                 if (const MenuItem* inner = byName(m.items)) return inner;
             }
             return nullptr;
@@ -377,8 +382,8 @@ void walkPopup(UseFixture& f, DialogCloser& dialogs, const Saved& at,
     for (const MenuItem& item : leaves) {
         restore(f, at);
         chooseAndCompare(
-            f, dialogs, where + " " + menu->caption, item, [&] { pressFor(f, cell(), item.name); },
-            result);
+            f, dialogs, where + " " + menu->caption, item,
+            [&] { pressFor(f, cell(), item.name()); }, result);
     }
 }
 
@@ -464,10 +469,10 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
         if (QTest::currentTestFailed()) return;
     }
     // The walk reached every menu and pop-up and chose a fair number of items.
-    for (const std::string& caption : menuBarCaptions())
-        QVERIFY2(result.menusSeen.count(caption), caption.c_str());
-    for (const std::string& caption : popupCaptions())
-        QVERIFY2(result.menusSeen.count(caption), caption.c_str());
+    for (const MenuId id : barMenus)
+        QVERIFY2(result.menusSeen.count(menuCaption(id)), menuCaption(id));
+    for (const MenuId id : popupMenus)
+        QVERIFY2(result.menusSeen.count(menuCaption(id)), menuCaption(id));
     QVERIFY2(result.chosen > 200, qPrintable(QString::number(result.chosen)));
     QVERIFY2(result.dead.isEmpty(), qPrintable(result.dead.join(QStringLiteral("\n"))));
 }
@@ -475,16 +480,20 @@ void WindowUseTest::everyOfferedCommandDoesSomething() {
 void WindowUseTest::everyItemHasACommand() {
     UseFixture f;
     // Every item the window shows, in a menu filled at start-up (Edit, for its keys) and
-    // after opening, routes to a command: none is greyed for want of one.
+    // after opening, stands for a command of the command table.
+    std::set<std::string> commands;
+    for (const CommandRow& row : commandTable())
+        for (int i = 0; i < row.count(); ++i)
+            commands.insert(commandName({row.command, row.isArray() ? row.first + i : 0}));
     int items = 0;
-    for (const std::string& caption : menuBarCaptions()) {
-        auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromStdString(caption));
+    for (const MenuId id : barMenus) {
+        auto* qmenu = f.window->menuBar()->findChild<QMenu*>(QString::fromLatin1(menuCaption(id)));
         for (int opened = 0; opened < 2; ++opened) {
             if (opened) qmenu->popup(f.window->mapToGlobal(QPoint(0, 0)));
             for (QAction* action : qmenu->findChildren<QAction*>()) {
                 const std::string name = action->objectName().toStdString();
                 if (name.empty() || action->menu() != nullptr) continue;
-                QVERIFY2(commandRouted(name), name.c_str());
+                QVERIFY2(commands.count(name), name.c_str());
                 ++items;
             }
             qmenu->hide();
@@ -495,7 +504,7 @@ void WindowUseTest::everyItemHasACommand() {
     std::optional<Menu> layout = pressFor(f, f.cell(slotCellName(Location::Head, 3)), "");
     QVERIFY(layout);
     for (const MenuItem& m : layout->items)
-        if (!m.isSeparator()) QVERIFY2(commandRouted(m.name), m.name.c_str());
+        if (!m.isSeparator()) QVERIFY2(m.command, m.caption.c_str());
 }
 
 void WindowUseTest::clickedBarTakesTheArrowAndPageKeys() {
