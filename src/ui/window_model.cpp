@@ -137,6 +137,9 @@ LoadOutcome openDesignFile(WindowEditor& editor, const std::filesystem::path& fi
     startOverWith(editor, [&] {
         outcome = loadWith(editor, [&](Editor& e) { return loadDesignFile(e, file); });
     });
+    // No menu event follows to redraw the lists, as one does after Load: without this
+    // the critical list would go on showing the rows of the design just replaced.
+    redrawLists(editor);
     return outcome;
 }
 

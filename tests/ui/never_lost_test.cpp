@@ -99,6 +99,32 @@ TEST(NeverLost, LoadAsksFirstOnlyWhenTheDesignChanged) {
     EXPECT_FALSE(workChanged(f.editor));
 }
 
+// A design opened by name (the library, Recent Designs, a file on the command line or
+// dropped on the window) shows the lists as Load does, not the rows of the design it
+// replaced.
+TEST(NeverLost, ADesignOpenedByNameShowsItsListsAsLoadDoes) {
+    GuardedWindow f;
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const ListRow& row : criticalRows(f.editor)) shown.push_back(row.name());
+        return shown;
+    };
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Medium Laser");
+    addFromPanel(f.editor, TechBase::InnerSphere, ListType::Energy, "Large Laser");
+    saveDraftAs(f, "Waiting");
+    const fs::path file = f.folder.mechs() / "Waiting.20";
+    f.host.fileAnswers = {file};
+    chooseFile(f.editor, MenuCommand::Load);
+    const std::vector<std::string> loadedRows = names();
+
+    f.host.confirmAnswers = {true};
+    chooseFile(f.editor, MenuCommand::New);
+    const std::vector<std::string> newRows = names();
+    ASSERT_NE(newRows, loadedRows) << "the draft must show other rows than a new design";
+    ASSERT_EQ(openDesignFile(f.editor, file), LoadOutcome::Loaded);
+    EXPECT_EQ(names(), loadedRows);
+}
+
 // With the ratings kept current, every event ends by working them out; New and Load
 // must not count those figures as a change of the player's.
 TEST(NeverLost, RatingsKeptCurrentLeaveNoMarkAfterNewOrLoad) {
