@@ -28,22 +28,22 @@ std::string loadingMessageAt(int line) {
     return std::string(loadingMessage) + (line >= 0 ? " " : "") + std::to_string(line);
 }
 
-void failLoading(Host& host, const std::string& text) {
-    host.setBusy(false);
+void failLoading(BusyPointer& busy, Host& host, const std::string& text) {
+    busy.release();
     host.halt(text);
 }
 
-std::ifstream openDatabase(const std::filesystem::path& path, Host& host) {
+std::ifstream openDatabase(const std::filesystem::path& path, Host& host, BusyPointer& busy) {
     std::error_code ec;
     // A folder, a FIFO or a device is no database; a FIFO would also hold the opening
     // until some writer came.
-    if (existsButIsNotRegular(path)) failLoading(host, openingMessage);
+    if (existsButIsNotRegular(path)) failLoading(busy, host, openingMessage);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const auto status = std::filesystem::status(path, ec);
-        failLoading(host, status.type() == std::filesystem::file_type::not_found
-                              ? fileNotFoundMessage
-                              : openingMessage);
+        failLoading(busy, host,
+                    status.type() == std::filesystem::file_type::not_found ? fileNotFoundMessage
+                                                                           : openingMessage);
     }
     return file;
 }
@@ -233,19 +233,19 @@ void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::pat
     const std::filesystem::path path = programFolder / binaryFileName;
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    host.setBusy(true);
+    BusyPointer busy(host);
 
     const std::vector<unsigned char> bytes = encodeTable(table);
 
     std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
     if (file == nullptr) {
-        failLoading(host, errno == ENOENT ? fileNotFoundMessage : openingMessage);
+        failLoading(busy, host, errno == ENOENT ? fileNotFoundMessage : openingMessage);
     }
 
     const auto savingFailed = [&](const std::string& description) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        failLoading(host, savingMessage + description);
+        failLoading(busy, host, savingMessage + description);
     };
 
     bool written =
@@ -267,8 +267,6 @@ void writeEquipmentTable(const EquipmentTable& table, const std::filesystem::pat
     std::error_code renameError;
     std::filesystem::rename(temporary, path, renameError);
     if (renameError) savingFailed(renameError.message());
-
-    host.setBusy(false);
 }
 
 }  // namespace tarvex

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/busy_pointer.h"
 #include "database/binary_database.h"
 
 // What the binary and the text database readers share: the order of counts and
@@ -16,12 +17,13 @@ namespace tarvex::database {
 // turned into the loading message at the current line.
 struct Unreadable {};
 
-// Restores the normal pointer, then shows the text and ends the program.
-[[noreturn]] void failLoading(Host& host, const std::string& text);
+// Takes the busy pointer back, so that it does not show over the message, then shows the
+// text and ends the program.
+[[noreturn]] void failLoading(BusyPointer& busy, Host& host, const std::string& text);
 
 // Opens a database file for reading, or fails with the message that fits: a missing
 // file, or one that exists but cannot be read (a folder in its place included).
-std::ifstream openDatabase(const std::filesystem::path& path, Host& host);
+std::ifstream openDatabase(const std::filesystem::path& path, Host& host, BusyPointer& busy);
 
 // Reads the header and then, for every tech base and list, the count and its records,
 // counting lines as the text database numbers them: line 1 the header, then one line
@@ -57,8 +59,8 @@ EquipmentTable readLists(Reader& in, int& line, ReadRecord readRecord) {
 // reads; any failure ends in its message and the program's end.
 template <typename Reader, typename ReadRecord>
 EquipmentTable loadDatabase(const std::filesystem::path& path, Host& host, ReadRecord readRecord) {
-    host.setBusy(true);
-    std::ifstream file = openDatabase(path, host);
+    BusyPointer busy(host);
+    std::ifstream file = openDatabase(path, host, busy);
     int line = 1;
     EquipmentTable table;
     try {
@@ -66,9 +68,8 @@ EquipmentTable loadDatabase(const std::filesystem::path& path, Host& host, ReadR
         table = readLists(in, line, readRecord);
         table.recognise();
     } catch (const Unreadable&) {
-        failLoading(host, loadingMessageAt(line));
+        failLoading(busy, host, loadingMessageAt(line));
     }
-    host.setBusy(false);
     return table;
 }
 
