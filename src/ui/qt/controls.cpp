@@ -204,6 +204,48 @@ void Panel3D::setEmphasised(bool emphasised) {
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     face_.paint(painter, rect(), font(), isEnabled());
+    // The focused button: a dotted frame inside its bevel, drawn as the grids mark their
+    // row, so that it looks the same under every style.
+    if (actsAsButton_ && hasFocus()) {
+        QPen pen(buttonTextColour());
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void Panel3D::keyPressEvent(QKeyEvent* event) {
+    if (actsAsButton_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        switch (event->key()) {
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!event->isAutoRepeat()) click();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                emit stepped(-1);
+                return;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                emit stepped(1);
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Panel3D::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (actsAsButton_) update();
+}
+
+void Panel3D::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (actsAsButton_) update();
 }
 
 void Panel3D::changeEvent(QEvent* event) {

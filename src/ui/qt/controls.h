@@ -77,7 +77,9 @@ public:
     bool emphasised() const { return face_.emphasised; }
     void setEmphasised(bool emphasised);
     // A panel that answers clicks (the location and list-mode buttons) is read out as
-    // a button, and a screen reader's press clicks it.
+    // a button, and a screen reader's press clicks it. With the keyboard, Space and Enter
+    // click it and the arrows ask for the group's previous or next button (`stepped`),
+    // as in a group of radio buttons; the window decides which one that is.
     bool actsAsButton() const { return actsAsButton_; }
     void setActsAsButton(bool button) { actsAsButton_ = button; }
     void click() { emit clicked(); }
@@ -86,10 +88,15 @@ signals:
     void clicked();
     void doubleClicked();
     void pressed(Qt::MouseButton button, QPoint globalPosition);
+    // An arrow on a focused button: -1 for the previous button (Left, Up), 1 for the next.
+    void stepped(int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

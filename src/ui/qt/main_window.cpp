@@ -891,8 +891,8 @@ void MainWindow::buildShortcuts() {
 }
 
 // Tab runs through the panels left to right, top to bottom: the armor, the
-// miscellaneous information, the lists with their rows, the shown location's slots, then
-// the critical list's rows and bar.
+// miscellaneous information, the lists with their rows, the shown location's button and
+// slots, then the critical list's rows and bar and its mode button.
 void MainWindow::buildTabOrder() {
     std::vector<QWidget*> order;
     auto bar = [&](ScrollControl control, int position) {
@@ -911,10 +911,46 @@ void MainWindow::buildTabOrder() {
     bar(ScrollControl::ListBox, 0);
     // The slots of the shown location (the hidden panels are passed over), then the
     // critical list.
+    for (Location location : allLocations) order.push_back(layoutButtons_[location]);
     for (Location location : allLocations) order.push_back(slotPanels_[location]);
     order.push_back(criticalGrid_);
     bar(ScrollControl::CriticalList, 0);
+    for (CriticalListMode mode : allCriticalListModes) order.push_back(modeButtons_[mode]);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// An arrow on a button of a group presses the group's previous or next button shown,
+// round the ends, as a click on it would; the keyboard goes with the choice (refresh).
+void MainWindow::pressNextShown(const std::vector<Panel3D*>& group, Panel3D* from, int step) {
+    const auto at = std::find(group.begin(), group.end(), from);
+    if (at == group.end()) return;
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(group.size());
+    std::ptrdiff_t i = at - group.begin();
+    for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
+        i = ((i + step) % count + count) % count;
+        Panel3D* next = group[static_cast<std::size_t>(i)];
+        if (next->isHidden() || !next->isEnabled()) continue;
+        next->click();
+        return;
+    }
+}
+
+// A group of buttons standing for one choice is one stop of the tab order, as a group
+// of radio buttons is: the button of the current choice takes the keyboard by Tab (not
+// by a click, which leaves the keyboard where it was), and the keyboard on another
+// button of the group moves to it with the choice.
+void MainWindow::followChoice(const std::vector<Panel3D*>& group, Panel3D* chosen) {
+    bool focused = false;
+    for (Panel3D* button : group) {
+        if (button != chosen) focused = focused || button->hasFocus();
+        button->setFocusPolicy(button == chosen ? Qt::TabFocus : Qt::NoFocus);
+    }
+    // The chosen button takes the keyboard before the one left may hide, which would hand
+    // it on down the tab order. (The current choice's button is always one shown.)
+    if (focused) {
+        chosen->setVisible(true);
+        chosen->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // The grid hands the wheel to the bar: its own wheel event would otherwise go nowhere.
@@ -1207,6 +1243,11 @@ void MainWindow::buildLayoutPanel(QWidget* parent) {
         connect(button, &Panel3D::clicked, this,
                 [this, index] { handle([&] { clickLocation(editor_, index); }); });
         layoutButtons_[location] = button;
+        connect(button, &Panel3D::stepped, this, [this, location](int step) {
+            std::vector<Panel3D*> group;
+            for (Location l : allLocations) group.push_back(layoutButtons_[l]);
+            pressNextShown(group, layoutButtons_[location], step);
+        });
 
         auto* panel = new CellGrid(QStringLiteral("p_location(%1)").arg(index), parent,
                                    Bevel::raised, Qt::AlignHCenter | Qt::AlignTop);
@@ -1404,6 +1445,11 @@ void MainWindow::buildCriticalPanel(QWidget* parent) {
         connect(button, &Panel3D::clicked, this,
                 [this, mode] { handle([&] { clickMode(editor_, mode); }); });
         modeButtons_[mode] = button;
+        connect(button, &Panel3D::stepped, this, [this, mode](int step) {
+            std::vector<Panel3D*> group;
+            for (CriticalListMode m : allCriticalListModes) group.push_back(modeButtons_[m]);
+            pressNextShown(group, modeButtons_[mode], step);
+        });
     }
 }
 
@@ -1537,6 +1583,9 @@ void MainWindow::refreshLayout() {
             shownPanel->setVisible(true);
             shownPanel->setFocus(Qt::OtherFocusReason);
         }
+    std::vector<Panel3D*> locationButtons;
+    for (Location location : allLocations) locationButtons.push_back(layoutButtons_[location]);
+    followChoice(locationButtons, layoutButtons_[w.shownLocation]);
     for (Location location : allLocations) {
         const int index = code(location);
         const QString caption = qs(locationCaption(d, index));
@@ -1584,6 +1633,9 @@ void MainWindow::refreshCritical() {
         for (auto& [bar, control] : scrollBars_)
             if (control.first == ScrollControl::CriticalList) bar->setAccessibleName(listName);
     }
+    std::vector<Panel3D*> modeButtons;
+    for (CriticalListMode m : allCriticalListModes) modeButtons.push_back(modeButtons_[m]);
+    followChoice(modeButtons, modeButtons_[mode]);
     for (CriticalListMode m : allCriticalListModes) {
         criticalHeaders_[m]->setVisible(mode == m);
         modeButtons_[m]->setBevel(bevelOfStyle(modeButtonStyle(w, m)));

@@ -112,6 +112,9 @@ private:
     void buildShortcuts();
     void buildTabOrder();
     void wheelOver(QWidget* grid, ValueScrollBar* bar);
+    // The location buttons and the list-mode buttons as groups for the keyboard.
+    void pressNextShown(const std::vector<Panel3D*>& group, Panel3D* from, int step);
+    void followChoice(const std::vector<Panel3D*>& group, Panel3D* chosen);
     // The value box beside a bar: the wheel over it steps the bar, a click on it lets a
     // number be typed, which Enter sets through the bar's own setter.
     void boxOfBar(CellGrid* grid, int cell, ValueScrollBar* bar);
