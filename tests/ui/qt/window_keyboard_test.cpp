@@ -2,6 +2,7 @@
 // mouse and wheel events on the offscreen platform: the lists and slots, the value
 // boxes, Find Item, the ratings kept current, and what the window says and shows.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -87,6 +89,7 @@ private slots:
     void criticalRowsInstallWithEnter();
     void slotsTakeArrowsDeleteAndTheMenuKey();
     void tabRunsThroughThePanels();
+    void choiceButtonsTakeTheKeyboard();
     void findItemShowsTheRowForEnter();
     void wheelOverAValueBoxStepsOnce();
     void typedValuesGoThroughTheSetter();
@@ -208,13 +211,84 @@ void WindowKeyboardTest::tabRunsThroughThePanels() {
     key(list, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(listBar));
     key(listBar, Qt::Key_Tab);
-    // The shown location's slots come next (the head's, on a new design).
+    // The shown location's button and slots come next (the head's, on a new design): one
+    // stop for the eight buttons.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.find<Panel3D>("p_layout(1)")));
+    key(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid(f, "p_location(1)")));
     key(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid(f, "p_list_box(2)")));
     key(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(),
              static_cast<QWidget*>(f.find<ValueScrollBar>("v_critical_list")));
+    // Then the list mode shown: one stop for its two buttons.
+    key(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.find<Panel3D>("p_mode(1)")));
+    key(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(f.find<ValueScrollBar>("v_critical_list")));
+}
+
+void WindowKeyboardTest::choiceButtonsTakeTheKeyboard() {
+    WindowFixture f;
+    QVERIFY(activate(f));
+    auto* listBar = f.find<ValueScrollBar>("v_list_box");
+    auto button = [&](const char* name) { return f.find<Panel3D>(QString::fromLatin1(name)); };
+    auto focused = [](Panel3D* b) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(b);
+        return b->hasFocus() && read->state().focused && read->state().checked;
+    };
+    listBar->setFocus();
+    key(listBar, Qt::Key_Tab);
+    QVERIFY(focused(button("p_layout(1)")));
+
+    // Right shows the next location, as its click does, and the keyboard goes with it.
+    key(button("p_layout(1)"), Qt::Key_Right);
+    QCOMPARE(f.state.shownLocation, Location::LeftTorso);
+    QVERIFY(grid(f, "p_location(2)")->isVisible());
+    QVERIFY(!grid(f, "p_location(1)")->isVisible());
+    QVERIFY(focused(button("p_layout(2)")));
+    QCOMPARE(button("p_layout(1)")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button("p_layout(2)")->focusPolicy(), Qt::TabFocus);
+    // Up goes back; past the first comes the last.
+    key(button("p_layout(2)"), Qt::Key_Up);
+    key(button("p_layout(1)"), Qt::Key_Left);
+    QCOMPARE(f.state.shownLocation, Location::RightLeg);
+    QVERIFY(focused(button("p_layout(8)")));
+
+    // An armless design's arm buttons are passed over. The arm shown goes, and the
+    // keyboard on its button goes to the head's, shown instead.
+    for (int i = 0; i < 3; ++i) key(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(f.state.shownLocation, Location::LeftArm);
+    trigger(f, "&Mech Type", "m_mech_type(2)");
+    QVERIFY(button("p_layout(5)")->isHidden());
+    QCOMPARE(f.state.shownLocation, Location::Head);
+    QVERIFY(focused(button("p_layout(1)")));
+    for (int i = 0; i < 3; ++i) key(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(f.state.shownLocation, Location::RightTorso);
+    key(button("p_layout(4)"), Qt::Key_Down);
+    QCOMPARE(f.state.shownLocation, Location::LeftLeg);
+    QVERIFY(grid(f, "p_location(7)")->isVisible());
+    QVERIFY(focused(button("p_layout(7)")));
+
+    // The list-mode buttons are a group of their own. Space and Enter press the focused
+    // button as a click does (the keyboard put on the other button, as a screen reader
+    // may); the arrows go round the two.
+    Panel3D* weapons = button("p_mode(2)");
+    weapons->setFocus(Qt::OtherFocusReason);
+    key(weapons, Qt::Key_Space);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::WeaponList);
+    QCOMPARE(f.find<FramePanel>("p_critical_list")->caption(), QStringLiteral("Weapon List"));
+    QVERIFY(focused(weapons));
+    key(weapons, Qt::Key_Right);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::CriticalList);
+    QVERIFY(focused(button("p_mode(1)")));
+    QSignalSpy presses(button("p_mode(1)"), &Panel3D::clicked);
+    key(button("p_mode(1)"), Qt::Key_Enter);
+    key(button("p_mode(1)"), Qt::Key_Return);
+    QCOMPARE(presses.count(), 2);
+    QCOMPARE(f.state.criticalListMode, CriticalListMode::CriticalList);
+    QCOMPARE(f.state.shownLocation, Location::LeftLeg);
 }
 
 void WindowKeyboardTest::findItemShowsTheRowForEnter() {
