@@ -589,13 +589,14 @@ void WindowUseTest::optionButtonsTakeArrowsOnlyWithTheFocus() {
 void WindowUseTest::tabRunsThroughThePanelsInReadingOrder() {
     UseFixture f;
     // Armor top to bottom, then the miscellaneous bars row by row, then the lists with
-    // their rows, the shown location's slots and the critical list's rows.
+    // their rows, the shown location's button and slots, the critical list's rows and the
+    // shown list mode's button.
     const QStringList expected{
         "v_armor(1)",     "v_armor(2)",     "v_armor(12)",   "v_armor(3)",    "v_armor(13)",
         "v_armor(4)",     "v_armor(14)",    "v_armor(5)",    "v_armor(6)",    "v_armor(7)",
         "v_armor(8)",     "v_mech_weight",  "v_heat_sinks",  "v_walk",        "v_jump_rating",
-        "o_list_base(1)", "o_list_type(1)", "p_list_box(1)", "v_list_box",    "p_location(1)",
-        "p_list_box(2)",  "v_critical_list",
+        "o_list_base(1)", "o_list_type(1)", "p_list_box(1)", "v_list_box",    "p_layout(1)",
+        "p_location(1)",  "p_list_box(2)",  "v_critical_list", "p_mode(1)",
     };
     f.find(QStringLiteral("v_armor(1)"))->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
