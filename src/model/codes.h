@@ -41,6 +41,20 @@ enum class Artemis { None = 1, Srms = 2, Lrms = 3, Both = 4 };
 // adds to a rack.
 inline constexpr const char* artemisIVFireControl = "Artemis IV FCS";
 inline constexpr const char* artemisVFireControl = "Artemis V FCS";
+// The two systems, and what the fire control of each adds to every rack it guides: the
+// slots, the tons and the text its slots show. The rack's own weight and criticals, the
+// Cockpit menu's fitting and the record sheet's fire-control row all take them from here.
+enum class ArtemisSystem { iv = 1, v = 2 };
+struct FireControlFigures {
+    int extraSlots;
+    double tons;
+    const char* text;
+};
+inline constexpr FireControlFigures artemisIVFigures{1, 1.0, artemisIVFireControl};
+inline constexpr FireControlFigures artemisVFigures{2, 1.5, artemisVFireControl};
+constexpr const FireControlFigures& fireControlFigures(ArtemisSystem system) {
+    return system == ArtemisSystem::iv ? artemisIVFigures : artemisVFigures;
+}
 enum class InternalType { Standard = 1, EndoSteel = 2, Composite = 3, Reinforced = 4 };
 enum class Myomer { Standard = 1, TripleStrength = 2, Masc = 3 };
 enum class EngineType { Standard = 1, Compact = 2, XL = 3, XXL = 4 };

@@ -98,16 +98,16 @@ bool artemisVApplies(const Editor& editor, const ItemRef& ref) {
 float itemWeight(const Editor& editor, const ItemRef& ref) {
     const float w = editor.record(ref).weight;
     if (w < 0.0f) return editor.design.specialValues.named(static_cast<int>(-w));
-    if (artemisIVApplies(editor, ref)) return w + 1.0f;
-    if (artemisVApplies(editor, ref)) return w + 1.5f;
+    if (artemisIVApplies(editor, ref)) return w + static_cast<float>(artemisIVFigures.tons);
+    if (artemisVApplies(editor, ref)) return w + static_cast<float>(artemisVFigures.tons);
     return w;
 }
 
 int itemCriticals(const MechDesign& design, const EquipmentTable& table, const ItemRef& ref) {
     const int c = table.record(ref).criticals;
     if (c < 0) return roundHalfEven(design.specialValues.named(-c));
-    if (artemisIVApplies(design, table, ref)) return c + 1;
-    if (artemisVApplies(design, table, ref)) return c + 2;
+    if (artemisIVApplies(design, table, ref)) return c + artemisIVFigures.extraSlots;
+    if (artemisVApplies(design, table, ref)) return c + artemisVFigures.extraSlots;
     return c;
 }
 

@@ -12,18 +12,6 @@ namespace tarvex {
 
 namespace {
 
-struct SystemFigures {
-    int slots;
-    double tons;
-    const char* text;
-};
-constexpr SystemFigures artemisIV{1, 1.0, artemisIVFireControl};
-constexpr SystemFigures artemisV{2, 1.5, artemisVFireControl};
-
-const SystemFigures& figures(ArtemisSystem system) {
-    return system == ArtemisSystem::iv ? artemisIV : artemisV;
-}
-
 bool covers(Artemis choice, RackKind kind) {
     const Artemis own = kind == RackKind::srm ? Artemis::Srms : Artemis::Lrms;
     return choice == own || choice == Artemis::Both;
@@ -46,7 +34,7 @@ int firstEmptySlot(const MechDesign& d, Location location) {
 // Gives a placed rack its fire-control slots, in its own location or, from the head or
 // the centre torso, in the other of the two; a rack with room in neither goes back to
 // the critical list and gets its fire control when it is installed again.
-void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
+void fitPlacedRack(Editor& editor, int row, const FireControlFigures& system) {
     MechDesign& d = editor.design;
     std::optional<Location> found;
     int first = 0;
@@ -59,13 +47,13 @@ void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
     const bool onTurret = (rack.flags & slotflag::turret) != 0;
 
     std::optional<Location> fitted;
-    if (freeSlots(d, location) >= system.slots) {
+    if (freeSlots(d, location) >= system.extraSlots) {
         fitted = location;
     } else if ((location == Location::Head || location == Location::CenterTorso) && !onTurret) {
         // A rack on a turret must lie wholly on it, so it cannot spill over.
         const Location partner =
             location == Location::Head ? Location::CenterTorso : Location::Head;
-        if (freeSlots(d, partner) >= system.slots) fitted = partner;
+        if (freeSlots(d, partner) >= system.extraSlots) fitted = partner;
     }
     if (!fitted) {
         uninstallPlacedItem(editor, location, first);
@@ -77,7 +65,7 @@ void fitPlacedRack(Editor& editor, int row, const SystemFigures& system) {
     if (rear) flags |= slotflag::rear;
     if (onTurret && target == location) flags |= slotflag::turret;
     const std::string text = rear ? "(" + std::string(system.text) + ")" : system.text;
-    for (int i = 0; i < system.slots; ++i) {
+    for (int i = 0; i < system.extraSlots; ++i) {
         const int slot = firstEmptySlot(d, target);
         SlotEntry& e = d.grid.at(target, slot);
         e.techBase = rack.techBase;
@@ -116,7 +104,7 @@ bool choiceOffered(Artemis otherChoice, Artemis choice) {
 
 void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool adding) {
     MechDesign& d = editor.design;
-    const SystemFigures& f = figures(system);
+    const FireControlFigures& f = fireControlFigures(system);
     if (!adding) {
         // The fire control still in force is the old choice's, so it tells the slots of
         // this system apart from those of the other.
@@ -148,7 +136,7 @@ void selectArtemisV(Editor& editor, Artemis chosen) {
 }
 
 double fireControlTons(ArtemisSystem system) {
-    return figures(system).tons;
+    return fireControlFigures(system).tons;
 }
 
 bool artemisVMenuOffered(const MechDesign& d) {

@@ -5,7 +5,6 @@
 
 namespace tarvex {
 
-enum class ArtemisSystem { iv = 1, v = 2 };
 enum class RackKind { srm, lrm };
 
 void selectArtemisIV(Editor& editor, Artemis chosen);

@@ -266,7 +266,7 @@ WeaponRow fireControlRow(const MechDesign& d, const Placement& p, int quantity,
         fcs = SheetLocationCode::HeadCenterTorso;
     else if (fcs == SheetLocationCode::HeadCenterTorso)
         fcs = SheetLocationCode::HeadWithArtemis;
-    std::string fcsName = system == ArtemisSystem::iv ? artemisIVFireControl : artemisVFireControl;
+    std::string fcsName = fireControlFigures(system).text;
     if (p.mode == Mode::Rear) fcsName = "(" + fcsName + ")";
     WeaponRow row;
     row.quantity = quantity;
