@@ -794,12 +794,14 @@ constexpr MenuRow menuRows[] = {
 };
 
 // Each table lists its rows in the order of their type, so a row is found by its number;
-// every command has a route and at least one caption.
+// every command has at least one caption. (That every command has a route is a test's:
+// GCC cannot compare a function's address in a constant expression in the sanitized
+// build.)
 constexpr bool commandsInOrder() {
     for (std::size_t i = 0; i < std::size(commandRows); ++i) {
         const CommandRow& row = commandRows[i];
-        if (static_cast<std::size_t>(row.command) != i || row.route == nullptr ||
-            row.captions[0] == nullptr || row.name == nullptr)
+        if (static_cast<std::size_t>(row.command) != i || row.captions[0] == nullptr ||
+            row.name == nullptr)
             return false;
     }
     return std::size(commandRows) == static_cast<std::size_t>(MenuCommand::ArmorListLock) + 1;

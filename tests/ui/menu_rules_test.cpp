@@ -18,6 +18,12 @@ void placeHeatSinks(WindowEditor& e) {
     while (e.design.unplaced.size() > 0) installLast(e, Location::LeftTorso);
 }
 
+// A chosen item runs its row's route; a row without one would fail only when chosen.
+TEST(CommandTable, EveryCommandHasARoute) {
+    for (const CommandRow& row : commandTable())
+        EXPECT_NE(row.route, nullptr) << row.name;
+}
+
 TEST(FileMenu, SaveAndPrintNeedEverythingPlacedWithinTheTonnage) {
     struct Case {
         const char* what;
