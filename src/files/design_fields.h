@@ -55,6 +55,11 @@ struct ChoiceField {
     std::int16_t DesignFile::*file;
     Choice MechDesign::*design;
 };
+// Deduction guides for the field kinds that are templates: clang 14, which builds the
+// fuzz targets, does not deduce an aggregate's template arguments from its members.
+template <typename Choice>
+ChoiceField(std::string_view, int, const char*, std::int16_t DesignFile::*, Choice MechDesign::*)
+    -> ChoiceField<Choice>;
 
 // A switch, stored as -1 (on) or 0 (off); a load records it, then `shows` sets what the
 // window shows with it.
@@ -80,6 +85,12 @@ struct NumberField {
     Limits limits;
     Rule rule = nullptr;
 };
+template <typename Held>
+NumberField(std::string_view, int, const char*, std::int16_t DesignFile::*, Held MechDesign::*,
+            Limits) -> NumberField<Held>;
+template <typename Held>
+NumberField(std::string_view, int, const char*, std::int16_t DesignFile::*, Held MechDesign::*,
+            Limits, Rule) -> NumberField<Held>;
 
 // A weight or a price, stored as a single (a price of 0 is "n/a"); a load records it.
 template <typename Held>
@@ -91,6 +102,9 @@ struct AmountField {
     Held MechDesign::*design;
     float high;
 };
+template <typename Held>
+AmountField(std::string_view, int, const char*, float DesignFile::*, Held MechDesign::*, float)
+    -> AmountField<Held>;
 
 // The eleven armor values in designFileArmorOrder, each set through the armor change
 // rule once the structure follows the loaded mech type.
@@ -115,6 +129,9 @@ struct EntriesField {
     Held MechDesign::*design;
     float high;
 };
+template <typename Held, std::size_t N>
+EntriesField(std::string_view, int, const char*, std::array<float, N> DesignFile::*,
+             Held MechDesign::*, float) -> EntriesField<Held, N>;
 // The turret loads the file keeps are those of locations 1..4: entries 1..4.
 static_assert([] {
     for (std::size_t i = 0; i < turretLoadLocations.size(); ++i)
