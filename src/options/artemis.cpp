@@ -135,10 +135,6 @@ void selectArtemisV(Editor& editor, Artemis chosen) {
     selectArtemis(editor, chosen, ArtemisSystem::v, &MechDesign::artemisV);
 }
 
-double fireControlTons(ArtemisSystem system) {
-    return fireControlFigures(system).tons;
-}
-
 bool artemisVMenuOffered(const MechDesign& d) {
     return d.techBase == TechBase::Clan;
 }

@@ -13,9 +13,6 @@ void selectArtemisV(Editor& editor, Artemis chosen);
 // already on the design.
 void applyArtemis(Editor& editor, RackKind kind, ArtemisSystem system, bool adding);
 
-// The tons the fire control of one system adds to each rack it guides.
-double fireControlTons(ArtemisSystem system);
-
 // What the Cockpit menu offers of the two Artemis submenus when it opens.
 bool artemisVMenuOffered(const MechDesign& design);
 bool artemisIVChoiceOffered(const MechDesign& design, Artemis choice);

@@ -185,7 +185,7 @@ WeaponRow placedOptionRow(const MechDesign& d, const char* name, const OptionPla
 }
 
 float fireControlWeight(ArtemisSystem system) {
-    return static_cast<float>(fireControlTons(system));
+    return static_cast<float>(fireControlFigures(system).tons);
 }
 
 using RowSink = std::function<void(const WeaponRow&)>;
